@@ -1,0 +1,15 @@
+// Least forms of routines of this subsystem that are not built yet: each
+// does what its callers need of it and no more; a job kind that needs the
+// real routine ends with a message.
+#include "cosmo/cosmo.h"
+#include "main/main.h"
+
+namespace karvo {
+
+void cosini() { not_available("Solvation (EPS=)"); }
+void ini_linear_cosmo() {}
+void coscav() {}
+void mkbmat() {}
+void coscavz(Array2<double>&, Array1<int>&) {}
+
+}  // namespace karvo

@@ -1,0 +1,43 @@
+// Input data set and keywords: locating and copying the data set, keyword
+// and title lines, reading one data set, file names, and the number and
+// keyword-value readers.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "modules/array.h"
+
+namespace karvo {
+
+// Locate the data set named on the command line and copy it to the
+// working file on channel ir.
+void getdat(int ir, int iw);
+// Command-line arguments as the program received them (set by the entry).
+inline int program_argc = 0;
+inline char** program_argv = nullptr;
+
+// Keyword and title lines of the next data set.
+void gettxt();
+// Write the keyword and title lines to a channel.
+void wrttxt(int unit);
+// Read and check one data set.
+void readmo();
+
+// File names of the job from jobnam.
+void init_filenames();
+
+// Value of the first number at or after position start (1-based) of text; 0 if none.
+double reada(std::string_view text, int start);
+// Characters first..last of text as a signed decimal number.
+double digit(std::string_view text, int first, int last);
+// Values of the words among the first n characters of line (tabs and
+// commas become blanks in line); at most 40 words.
+void nuchar(std::string& line, int n, double* values, int& count);
+// Upper-case characters 1..n of text in place (tabs become blanks); the
+// file names after EXTERNAL= keep their case.
+void upcase(std::string& text, int n);
+// Value of option `name` inside the parenthesised keyword opened by `key`.
+double wrdkey(std::string_view text, std::string_view key, std::string_view name, double def);
+
+}  // namespace karvo

@@ -1,0 +1,133 @@
+#include <cmath>
+#include <string>
+
+#include "input/input.h"
+#include "modules/text.h"
+
+namespace karvo {
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_exp(char c) { return c == 'D' || c == 'E' || c == 'd' || c == 'e'; }
+
+}  // namespace
+
+double digit(std::string_view s, int first, int last) {
+  if (last < first) return 0.0;
+  double value = 0.0;
+  bool neg = false;
+  int k = first;
+  for (; k <= last; ++k) {
+    char c = at(s, k);
+    if (is_digit(c)) {
+      value = value * 10.0 + (c - '0');
+    } else if (c == ' ' || c == '+') {
+    } else if (c == '-') {
+      neg = true;
+    } else if (c == '.') {
+      ++k;
+      break;
+    } else {
+      return neg ? -value : value;
+    }
+  }
+  double scale = 0.1;
+  for (; k <= last; ++k) {
+    char c = at(s, k);
+    if (is_digit(c)) {
+      value += (c - '0') * scale;
+      scale *= 0.1;
+    } else if (c == ' ') {
+    } else {
+      break;
+    }
+  }
+  return neg ? -value : value;
+}
+
+double reada(std::string_view s, int start) {
+  const int n = static_cast<int>(s.size());
+  if (start < 1) start = 1;
+  int j = 0;
+  for (int i = start; i <= n; ++i) {
+    char c = s[i - 1];
+    char c1 = at(s, i + 1), c2 = at(s, i + 2);
+    if (is_digit(c) || ((c == '+' || c == '-') && (is_digit(c1) || (c1 == '.' && is_digit(c2)))) ||
+        (c == '.' && is_digit(c1))) {
+      j = i;
+      break;
+    }
+  }
+  if (j == 0) return 0.0;
+  int end = j;  // last character of the number
+  int kexp = 0;
+  for (int i = j + 1; i <= n; ++i) {
+    char c = s[i - 1];
+    char c1 = at(s, i + 1), c2 = at(s, i + 2);
+    bool ok = false;
+    if (is_digit(c)) {
+      ok = true;
+    } else if (c == '.' && (is_digit(c1) || is_exp(c1))) {
+      ok = true;
+    } else if (is_exp(c) && kexp == 0) {
+      ok = true;
+      kexp = i;
+    } else if ((c == '+' || c == '-') && kexp != 0 &&
+               (is_digit(c1) || (c1 == '.' && (is_digit(c2) || is_exp(c2))))) {
+      ok = true;
+    }
+    if (!ok) break;
+    end = i;
+  }
+  if (kexp == end) {  // a trailing exponent letter is dropped
+    --end;
+    kexp = 0;
+  }
+  if (kexp == 0) return digit(s, j, end);
+  double m = digit(s, j, kexp - 1);
+  double x = digit(s, kexp + 1, end);
+  return m * std::pow(10.0, x);
+}
+
+void nuchar(std::string& line, int n, double* values, int& count) {
+  count = 0;
+  if (n < 1) return;
+  if (n > static_cast<int>(line.size())) n = static_cast<int>(line.size());
+  for (int i = 0; i < n; ++i)
+    if (line[i] == '\t' || line[i] == ',') line[i] = ' ';
+  for (int j = 1; j <= n && count < 40; ++j) {
+    if (line[j - 1] != ' ' && (j == 1 || line[j - 2] == ' ')) {
+      values[count] = reada(line, j);
+      ++count;
+    }
+  }
+}
+
+void upcase(std::string& text, int n) {
+  std::string before = text;
+  if (n > static_cast<int>(text.size())) n = static_cast<int>(text.size());
+  for (int i = 0; i < n; ++i) {
+    if (text[i] == '\t')
+      text[i] = ' ';
+    else
+      text[i] = to_upper(text[i]);
+  }
+  int i = index(text, "EXTERNAL");
+  if (i > 0) {
+    int j = index_from(text, " ", i + 1);
+    if (j > i)
+      for (int k = i + 9; k <= j && k <= static_cast<int>(text.size()); ++k) text[k - 1] = before[k - 1];
+  }
+}
+
+double wrdkey(std::string_view text, std::string_view key, std::string_view name, double def) {
+  int i = index(text, key);
+  if (i == 0) return def;
+  int j = index_from(text, ") ", i);
+  std::string option = j > 0 ? sub(text, i, j + 1) : sub(text, i);
+  int k = index(option, name);
+  if (k == 0) return def;
+  return reada(text, i + k);  // from the name's second character
+}
+
+}  // namespace karvo

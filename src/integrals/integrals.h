@@ -1,0 +1,16 @@
+// NDDO integrals.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "modules/array.h"
+
+namespace karvo {
+
+// Factorial tables of the integral code.
+void fbx();
+// Tables of the d-orbital integral code.
+void fordd();
+
+}  // namespace karvo

@@ -1,0 +1,61 @@
+#include <string>
+
+#include "auxfile/auxfile.h"
+#include "main/main.h"
+#include "modules/chanel_c.h"
+#include "modules/files.h"
+#include "modules/molkst_c.h"
+#include "modules/text.h"
+
+namespace karvo {
+namespace {
+bool first_structured = true;
+int aux_layout = 1;
+}  // namespace
+
+void karend(std::string_view message) {
+  molkst_c::karerr = true;
+  std::string m = "To_file:END_OF_JOB" + trim(message);
+  to_screen(m);
+}
+
+void to_screen(std::string_view message) {
+  int n = len_trim(message);
+  std::string head = fixed(message.substr(0, static_cast<std::size_t>(std::min(n, 8))), 8);
+  if (head != "To_file:") {
+    if (chanel_c::iw0 < 0) return;
+    files::write_line(chanel_c::iw0, message.substr(0, static_cast<std::size_t>(n)));
+    files::flush_unit(chanel_c::iw0);
+    return;
+  }
+  const std::string& key = molkst_c::keywrd;
+  if (index(key, " AUX") == 0) return;
+  if (first_structured) {
+    first_structured = false;
+    aux_layout = 1;
+    int i = index(key, " AUX(");
+    if (i > 0) {
+      int j = index_from(key, ")", i);
+      if (j > 0 && index(sub(key, i, j + 1), "V0") > 0) aux_layout = 0;
+    }
+  }
+  std::string m(message.substr(0, static_cast<std::size_t>(n)));
+  if (aux_layout == 0)
+    version0(m);
+  else
+    current_version(m);
+}
+
+void web_message(int channel, std::string_view page) {
+  files::write_line(channel, "");
+  files::write_line(channel, std::string(10, ' ') + " For more information, see: " + manual_address + trim(page));
+  files::write_line(channel, "");
+}
+
+void not_available(std::string_view what) {
+  std::string text = std::string(what) + " is not available in this version of KARVO";
+  files::write_line(chanel_c::iw, " " + text);
+  karend(text);
+}
+
+}  // namespace karvo

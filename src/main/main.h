@@ -1,0 +1,55 @@
+// Job control: the job driver, the failure convention, message routing,
+// the CPU clock and stop file, shared-array sizing, the molecular set-up
+// and the energy-and-gradient hub.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "modules/array.h"
+
+namespace karvo {
+
+// Job driver, called once by the program entry.
+void run_karvo();
+
+// Fatal-error exit of the current job: sets molkst_c::karerr and routes
+// "To_file:END_OF_JOB" with the text.  The caller writes its own message
+// to the output file first, then returns; every caller tests karerr.
+void karend(std::string_view message);
+// Router of progress messages: "To_file:..." to the auxiliary-file writer,
+// everything else to the screen channel iw0.
+void to_screen(std::string_view message);
+// Pointer to a page of the on-line manual.
+void web_message(int channel, std::string_view page);
+// Base address of the on-line manual (a setting).
+inline std::string manual_address = "https://karvo.invalid/manual/";
+// Ends the job of a kind that this version does not provide.
+void not_available(std::string_view what);
+
+// Shared arrays: n < 1 releases everything, mode 1 the geometry arrays for
+// n geometry lines, other modes the electronic arrays of the current job.
+void setup_karvo_arrays(int n, int mode);
+// Report of a failed allocation in the named routine; sets karerr.
+void memory_error(std::string_view name);
+
+// CPU clock: mode 0 resets the origin, 1 plain reading, 2 reading with the
+// stop-file check.  Also flushes the output file.
+double second(int mode);
+// Elapsed-time trace (keyword TIMES).
+void timer(std::string_view label);
+// "COMPUTATION TIME" line.
+void timout(int channel, double seconds);
+// Unit letter and value for a time in seconds.
+void prttim(double seconds, double& value, char& unit);
+// Build stamp and version.
+void getdatestamp(std::string& date, std::string& version);
+// Forget the clock's run state (for tests that run the driver twice in one process).
+void reset_clock_state();
+
+// Molecular set-up of the current data set (mode 0 prints, other modes quiet).
+void moldat(int mode);
+// Energy and gradient of the variables xparam.
+void compfg(Array1<double>& xparam, bool int_, double& escf, bool fulscf, Array1<double>& grad, bool lgrad);
+
+}  // namespace karvo

@@ -1,0 +1,414 @@
+#include <unistd.h>
+
+#include <string>
+
+#include "ci/meci_c.h"
+#include "corrections/corrections.h"
+#include "cosmo/cosmo_c.h"
+#include "esp/esp.h"
+#include "geometry/geometry.h"
+#include "input/input.h"
+#include "integrals/integrals.h"
+#include "main/main.h"
+#include "modules/chanel_c.h"
+#include "modules/common_arrays_c.h"
+#include "modules/files.h"
+#include "modules/format.h"
+#include "modules/funcon_c.h"
+#include "modules/molkst_c.h"
+#include "modules/parameters_c.h"
+#include "modules/text.h"
+#include "optimizers/optimizers.h"
+#include "parameters/parameters.h"
+#include "paths/maps_c.h"
+#include "paths/paths.h"
+#include "perception/perception.h"
+#include "polar/polar.h"
+#include "results/results.h"
+#include "scf/scf.h"
+#include "vibrations/vibrations.h"
+#include "vorlan/vorlan.h"
+#include "vorlan/vorlan_c.h"
+
+namespace karvo {
+namespace {
+
+using namespace molkst_c;
+using chanel_c::iw;
+
+bool has(const char* k) { return index(keywrd, k) > 0; }
+
+// Open the output file, retrying while it is unavailable.  Returns false
+// after 20 failures.
+bool open_output() {
+  files::close_unit(iw);
+  int failures = 0;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    if (files::open_unit(iw, chanel_c::output_fn, "unknown") == 0) {
+      if (failures > 0) files::write_line(0, " Fault successfully corrected.  Job continuing");
+      return true;
+    }
+    ++failures;
+    files::write_line(0, fmt::I(20 - attempt, 3) + " File \"" + trim(chanel_c::output_fn) + "\" is unavailable for use");
+    files::write_line(0, "    Correct fault (probably the output file is in use elsewhere)");
+    ::sleep(5);
+  }
+  const std::string t = "Job abandoned due to output file being unavailable";
+  files::write_line(0, t);
+  karend(t);
+  ::sleep(5);
+  return false;
+}
+
+void delete_stop_file() {
+  if (files::file_exists(chanel_c::end_fn)) {
+    files::open_unit(chanel_c::iend, chanel_c::end_fn, "unknown");
+    files::close_unit(chanel_c::iend, true);
+  }
+}
+
+// Warning when the input holds data beyond the last data set.
+void extra_data_check() {
+  int items = 0;
+  std::string buf;
+  while (items < 15) {
+    // each read starts on a new line and skips empty lines
+    bool got = false;
+    while (files::read_line(chanel_c::ir, buf) == 0) {
+      if (len_trim(buf) > 0) {
+        got = true;
+        break;
+      }
+    }
+    if (!got) break;
+    ++items;
+    if (items == 14) break;
+  }
+  if (items >= 14) {
+    files::write_line(iw, "");
+    files::write_line(iw, "");
+    files::write_line(iw, std::string(10, ' ') + " WARNING: There are extra data at the end of the input data set.");
+    files::write_line(iw, std::string(10, ' ') + "          There might be an error in the data set.");
+    files::write_line(iw, "");
+  }
+}
+
+void final_cleanup() {
+  setup_karvo_arrays(0, 0);
+  delete_vorlan_arrays();
+  delete_stop_file();
+  if (files::file_exists(chanel_c::input_fn)) {
+    if (!files::is_open(chanel_c::ir)) files::open_unit(chanel_c::ir, chanel_c::input_fn, "unknown");
+    files::close_unit(chanel_c::ir, true);
+  }
+  files::close_unit(iw);
+  jobnam = std::string(240, ' ');
+}
+
+// Announce a job: both to the output file and the router, or only the router.
+void announce(const std::string& title, bool both) {
+  if (both) files::write_line(iw, "     " + title);
+  to_screen(title);
+}
+
+// How a geometry-only job leaves the driver.
+enum class After { end_of_job, next_data_set, cleanup_and_stop, stop_now };
+
+After geometry_only_job() {
+  using chanel_c::iarc;
+  if (files::is_open(iarc)) files::close_unit(iarc);
+  files::open_unit(iarc, chanel_c::archive_fn, "unknown");
+  files::rewind_unit(iarc);
+  if (has(" XYZ"))
+    line = fixed(" GEOMETRY IN CARTESIAN COORDINATES", 400);
+  else if (has(" INT"))
+    line = fixed(" GEOMETRY IN KARVO Z-MATRIX FORMAT", 400);
+  else
+    line = fixed(" GEOMETRY OF SYSTEM SUPPLIED", 400);
+  files::write_line(iw, trim(line));
+  common_arrays_c::xparam(1) = -1.0;
+  if (has(" OLDEN")) {
+    if (!vorlan) {
+      common_arrays_c::p.allocate(mpack);
+      common_arrays_c::pa.allocate(mpack);
+      common_arrays_c::pb.allocate(mpack);
+    } else {
+      set_up_vorlan_arrays();
+    }
+    den_in_out(0);
+    if (karerr) return After::stop_now;
+    if (vorlan) density_for_vorlan(common_arrays_c::p, 0, nelecs / 2, common_arrays_c::pa);
+  }
+  geout(iw);
+  if (has(" AIGOUT")) {
+    for (int unit : {iw, iarc}) {
+      files::write_line(unit, "");
+      files::write_line(unit, "");
+      files::write_line(unit, "  GEOMETRY IN GAUSSIAN Z-MATRIX FORMAT");
+      wrttxt(unit);
+      geoutg(unit);
+    }
+    return After::end_of_job;
+  }
+  if (!vorlan && !has(" PDBOUT") && !has(" RESEQ")) {
+    geout(iarc);
+    return After::end_of_job;
+  }
+  if (!has(" NORES")) geochk();
+  if (has(" RESEQ")) return After::next_data_set;
+  if (karerr) return After::cleanup_and_stop;
+  if (has(" PDBOUT"))
+    pdbout(iarc);
+  else
+    geout(iarc);
+  return After::end_of_job;
+}
+
+// Choose and run the job; returns the reference time for the CPU-time line.
+void run_job(double& tref) {
+  using namespace common_arrays_c;
+  if (has(" SADDLE")) {
+    announce(" Transition state geometry calculated using SADDLE", false);
+    react1();
+  } else if (has(" STEP1")) {
+    announce(" Grid calculation", false);
+    grid();
+    iflepo = -1;
+  } else if (maps_c::latom != 0) {
+    announce(" Path calculation", false);
+    if (has(" STEP") && has(" POINT"))
+      pathk();
+    else
+      paths();
+    iflepo = -1;
+  } else if (has(" FORCE") || has(" IRC=") || has(" THERM") || has(" DFORCE")) {
+    announce(" Force constant calculation", false);
+    last = 1;
+    force();
+    iflepo = -1;
+  } else if (has(" DRC") || has(" IRC")) {
+    announce(" Reaction coordinate calculation", false);
+    for (int i = 1; i <= static_cast<int>(na.size()); ++i) na(i) = 0;
+    if (!maps_c::react.allocated()) maps_c::react.allocate_fill(0.0, 3 * numat);
+    drc(maps_c::react, maps_c::react);
+    iflepo = -1;
+  } else if (has(" NLLSQ")) {
+    announce(" Transition state refinement using NLLSQ", true);
+    nllsq();
+  } else if (has(" SIGMA")) {
+    announce(" Transition state refinement using SIGMA", true);
+    powsq();
+  } else if (has(" 1SCF") || nvar == 0) {
+    iflepo = 1;
+    iscf = 1;
+    last = 1;
+    bool lgrad = has(" GRAD");
+    for (int i = 1; i <= nvar; ++i) grad(i) = 0.0;
+    ++numcal;
+    to_screen(" Single point calculation");
+    tref = second(2);
+    compfg(xparam, true, escf, true, grad, lgrad);
+    iflepo = 1;
+  } else if (has(" DFP") || has(" FLEPO") || has(" BFGS") || nvar == 1) {
+    announce(" Geometry optimization using BFGS", true);
+    flepo(xparam, nvar, escf);
+  } else if (has(" TS")) {
+    announce(" Transition state refinement using EF", true);
+    ef(xparam, escf);
+  } else if (has(" LBFGS") || has(" GEO_REF") || (nvar > 2000 && !has(" EF"))) {
+    announce(" Geometry optimization using L-BFGS", true);
+    lbfgs(xparam, escf);
+  } else {
+    announce(" Geometry optimization using EF", true);
+    ef(xparam, escf);
+  }
+}
+
+}  // namespace
+
+void run_karvo() {
+  using namespace common_arrays_c;
+  using parameters_c::tore;
+  // Run set-up.
+  for (int k = 1; k <= 107; ++k)
+    tore(k) = static_cast<double>(parameters_c::ios(k) + parameters_c::iop(k) + parameters_c::iod(k));
+  fbx();
+  fordd();
+  trunc_1 = 7.0;
+  trunc_2 = 0.22;
+  getdat(chanel_c::ir, iw);
+  to_screen("To_file: Start of reading in data");
+  if (natoms == 0 || karerr) {
+    files::close_unit(iw);
+    files::close_unit(chanel_c::ir);
+    return;
+  }
+  if (!open_output()) {
+    final_cleanup();
+    return;
+  }
+  files::rewind_unit(iw);
+  isok = true;
+  double tref = second(1);
+  if (karerr) {
+    final_cleanup();
+    return;
+  }
+  natoms += 200;
+  setup_karvo_arrays(natoms, 1);
+  maxatoms = natoms;
+  if (karerr) {
+    final_cleanup();
+    return;
+  }
+
+  for (;;) {
+    // Per-data-set resets.
+    karerr = false;
+    gnorm = 0.0;
+    press.fill(0.0);
+    e_hb = 0.0;
+    cosmo_c::solv_energy = 0.0;
+    ++numcal;
+    nscf = 0;
+    ++step_num;
+    e_disp = 0.0;
+    vorlan_c::nres = 0;
+    meci_c::nmos = 0;
+    stress = 0.0;
+    na1 = 0;
+    cosmo_c::lpka = false;
+    no_pka = 0;
+    time0 = second(1);
+    mm_corrections.fill(false);
+    if (numcal > 1) to_screen("To_file: Leaving KARVO");
+
+    readmo();
+    if (numcal == 1) {
+      if (natoms == 0) {
+        files::write_line(0, "");
+        files::write_line(0, "");
+        files::write_line(0, std::string(10, ' ') + " Data set exists, but does not contain any atoms.");
+        files::write_line(0, "");
+        files::write_line(0, "");
+        karend(" Data set exists, but does not contain any atoms.");
+        files::write_line(0, "     (Check the first few lines of the data-set for an extra blank line.");
+        files::write_line(0, "      If there is an extra line, delete it and re-submit.)");
+        // The program stops here; it leaves no working or stop file behind.
+        delete_stop_file();
+        files::close_unit(chanel_c::ir, true);
+        files::close_all();
+        std::_Exit(0);
+      }
+      if (karerr) break;
+    }
+    if (natoms == 0) break;
+    if (karerr) continue;
+
+    to_screen(" Keywords used: " + trim(keywrd));
+    lxfac = has(" XFAC");
+    bool end_of_job = false;
+    bool run_ends = false;
+    bool next_at_once = false;
+
+    switch_();
+    if (!karerr && has(" EXTERNAL")) datin(iw);
+    if (karerr) end_of_job = true;
+    if (!end_of_job) {
+      for (int k = 57; k <= 71; ++k)
+        if (parameters_c::zs(k) < 0.1) tore(k) = 3.0;
+      moldat(0);
+      if (!karerr) calpar();
+      if (karerr) end_of_job = true;
+    }
+    if (!end_of_job) {
+      to_screen("To_file: Data read in");
+      if (has(" 0SCF") || has(" RESEQ")) {
+        After a = geometry_only_job();
+        if (a == After::stop_now) return;  // the density could not be read: the run ends here
+        run_ends = a == After::cleanup_and_stop;
+        next_at_once = a == After::next_data_set;
+      } else {
+        // Prepare the calculation.
+        cosmo_c::useps = false;
+        cosmo_c::iseps = has(" EPS=") || has(" PKA");
+        setup_karvo_arrays(1, 2);
+        cosmo_c::iseps = has(" EPS=");
+        if (!karerr) {
+          nw.deallocate();
+          nw.allocate(numat);
+          if (numat >= 1) nw(1) = 1;
+          for (int i = 1; i < numat; ++i) {
+            int m = nlast(i) - nfirst(i) + 1;
+            nw(i + 1) = nw(i) + m * (m + 1) / 2;
+          }
+          atheat = 0.0;
+          for (int i = 1; i <= numat; ++i) {
+            int e = nat(i);
+            double heat = parameters_c::eheat(e);
+            if (has(" SPARKL") && e >= 57 && e <= 71 && parameters_c::zs(e) < 0.1)
+              heat = parameters_c::eheat_sparkles(e - 56);
+            atheat += heat - parameters_c::eisol(e) * funcon_c::fpc(9);
+          }
+          atheat += c_triple_bond_c();
+          maps_c::rxn_coord = 1.0e9;
+          if (vorlan) {
+            geochk();
+            if (karerr) continue;  // straight to the next data set
+            vorlan_c::rapid = has(" RAPID");
+            set_up_vorlan_arrays();
+            if (karerr) {
+              run_ends = true;
+            } else {
+              picopt(-1);
+              if (vorlan_c::rapid) set_up_rapid();
+            }
+          }
+          if (!run_ends && !karerr) {
+            run_job(tref);
+            if (!karerr) {
+              last = 1;
+              if (iflepo >= 0) {
+                writmo();
+                if (!karerr && has(" POLAR")) polar();
+                if (!karerr && has(" STATIC")) {
+                  ++numcal;
+                  static_polarizability();
+                }
+                if (!karerr && has("PMEP")) pmep();
+                if (!karerr && has(" ESP")) esp();
+              }
+            }
+          }
+        }
+      }
+    }
+    if (run_ends) {
+      final_cleanup();
+      return;
+    }
+    if (next_at_once) {
+      ncomments = 0;
+      continue;
+    }
+    // End of the job.
+    double t = second(2) - tref;
+    if (t > 1.0e7) t -= 1.0e7;
+    files::write_line(iw, "");
+    files::write_line(iw, "");
+    files::write_line(iw, "");
+    files::write_line(iw, " TOTAL CPU TIME: " + fmt::F(t, 16, 2) + " SECONDS");
+    files::write_line(iw, "");
+    files::write_line(iw, " == KARVO DONE ==");
+    p.deallocate();
+    maps_c::react.deallocate();
+    delete_stop_file();
+    ncomments = 0;
+  }
+
+  // End of input.
+  extra_data_check();
+  final_cleanup();
+}
+
+}  // namespace karvo

@@ -1,0 +1,102 @@
+// File channels by unit number.
+//
+// Every file of a job is reached through its unit number (see chanel_c):
+// open by name with a status, read and write in sequence, rewind,
+// backspace, end-file, close with or without deletion.  Unit 0 is the
+// standard error stream, 5 standard input and 6 standard output; they are
+// always open.
+//
+// Sequential semantics follow the Fortran rules the program's logic relies
+// on: a write after opening, rewinding or reading ends the file at the
+// record written (the rest of an old file is cut off).
+//
+// Unformatted files share one framing: each record is preceded and followed
+// by its byte count as a 4-byte little-endian integer; integers are 4 bytes,
+// reals 8, logicals 4 (1 true, 0 false).  Record / RecordReader build and
+// take apart one record.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace karvo::files {
+
+// Fortran-style open.  status: "old", "new", "unknown", "replace", "scratch";
+// form: "formatted" or "unformatted"; position: "asis"/"rewind" or "append";
+// action: "readwrite", "read" or "write".  Returns 0 on success, otherwise a
+// non-zero status (1 does not exist, 2 permission denied, 3 already
+// exists, 4 other failure).  An already open unit is closed first.
+int open_unit(int unit, std::string_view name, std::string_view status = "unknown",
+              std::string_view form = "formatted", std::string_view position = "asis",
+              std::string_view action = "readwrite");
+void close_unit(int unit, bool delete_file = false);
+bool is_open(int unit);
+std::string unit_name(int unit);
+// Whether a file (not a directory) of that name exists.
+bool file_exists(std::string_view name);
+// Whether the name names anything (file or directory).
+bool path_exists(std::string_view name);
+bool delete_file(std::string_view name);
+
+void rewind_unit(int unit);
+// Step back over the last record read or written.
+void backspace_unit(int unit);
+// Cut the file at the current position.
+void endfile_unit(int unit);
+// Push written data to disk; returns false when that fails.
+bool flush_unit(int unit);
+
+// Formatted records.  read_line returns 0, -1 at end of file, >0 on error;
+// the line has its end-of-line characters (LF, CR LF) removed.
+int read_line(int unit, std::string& line);
+// Read a line and pad/cut it to `width` characters.
+int read_line(int unit, std::string& line, std::size_t width);
+// Write one record; returns 0 or a non-zero status.
+int write_line(int unit, std::string_view text);
+
+// Unformatted records.
+class Record {
+ public:
+  Record& i4(std::int32_t v);
+  Record& r8(double v);
+  Record& l4(bool v);
+  Record& r8s(const double* v, std::size_t n);
+  Record& i4s(const std::int32_t* v, std::size_t n);
+  Record& chars(std::string_view s, std::size_t n);
+  const std::vector<unsigned char>& bytes() const { return b_; }
+
+ private:
+  std::vector<unsigned char> b_;
+};
+
+class RecordReader {
+ public:
+  RecordReader() = default;
+  explicit RecordReader(std::vector<unsigned char> b) : b_(std::move(b)) {}
+  // Each getter returns false (and leaves the value) when the record is too short.
+  bool i4(std::int32_t& v);
+  bool r8(double& v);
+  bool l4(bool& v);
+  bool r8s(double* v, std::size_t n);
+  bool i4s(std::int32_t* v, std::size_t n);
+  bool chars(std::string& s, std::size_t n);
+  std::size_t size() const { return b_.size(); }
+  std::size_t remaining() const { return b_.size() - pos_; }
+  std::vector<unsigned char>& raw() { return b_; }
+
+ private:
+  bool take(void* dst, std::size_t n);
+  std::vector<unsigned char> b_;
+  std::size_t pos_ = 0;
+};
+
+int write_record(int unit, const Record& rec);
+// Reads the next record; 0 ok, -1 end of file, >0 a corrupt or short record.
+int read_record(int unit, RecordReader& rec);
+
+// Close every open unit (end of the program).
+void close_all();
+
+}  // namespace karvo::files

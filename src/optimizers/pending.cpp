@@ -1,0 +1,15 @@
+// Least forms of routines of this subsystem that are not built yet: each
+// does what its callers need of it and no more; a job kind that needs the
+// real routine ends with a message.
+#include "main/main.h"
+#include "optimizers/optimizers.h"
+
+namespace karvo {
+
+void flepo(Array1<double>&, int, double&) { not_available("Geometry optimization using BFGS"); }
+void ef(Array1<double>&, double&) { not_available("Geometry optimization using EF"); }
+void lbfgs(Array1<double>&, double&) { not_available("Geometry optimization using L-BFGS"); }
+void nllsq() { not_available("Transition state refinement using NLLSQ"); }
+void powsq() { not_available("Transition state refinement using SIGMA"); }
+
+}  // namespace karvo

@@ -1,0 +1,11 @@
+// Path and grid state.
+#pragma once
+
+#include "modules/array.h"
+
+namespace karvo::maps_c {
+inline int latom = 0, lparam = 0;
+inline int latom1 = 0, lpara1 = 0, latom2 = 0, lpara2 = 0;
+inline Array1<double> react;
+inline double rxn_coord = 1.0e9;
+}  // namespace karvo::maps_c

@@ -1,0 +1,17 @@
+// Least forms of routines of this subsystem that are not built yet: each
+// does what its callers need of it and no more; a job kind that needs the
+// real routine ends with a message.
+#include "main/main.h"
+#include "vorlan/vorlan.h"
+
+namespace karvo {
+
+void set_up_vorlan_arrays() { not_available("The VORLAN localized-orbital SCF"); }
+void delete_vorlan_arrays() {}
+void picopt(int) {}
+void set_up_rapid() {}
+void density_for_vorlan(Array1<double>&, int, int, Array1<double>&) {}
+void hcore_for_vorlan() { not_available("The VORLAN localized-orbital SCF"); }
+void iter_for_vorlan(double& elect) { elect = 0.0; }
+
+}  // namespace karvo

@@ -1,0 +1,163 @@
+// Runs every whole-job test under tests/jobs (see README.md there).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> job_dirs() {
+  std::vector<std::string> out;
+  fs::path root = fs::path(KARVO_SOURCE_DIR) / "tests" / "jobs";
+  for (auto& e : fs::directory_iterator(root))
+    if (e.is_directory() && fs::exists(e.path() / "expect")) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::vector<std::string> read_lines(const fs::path& p) {
+  std::vector<std::string> v;
+  std::ifstream in(p, std::ios::binary);
+  std::string l;
+  while (std::getline(in, l)) v.push_back(l);
+  return v;
+}
+
+std::string rtrim(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.pop_back();
+  return s;
+}
+
+// First number after `text` on a line; NaN when absent.
+double number_after(const std::string& line, const std::string& text) {
+  auto p = line.find(text);
+  if (p == std::string::npos) return NAN;
+  std::string rest = line.substr(p + text.size());
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    char c = rest[i];
+    if ((c >= '0' && c <= '9') || ((c == '-' || c == '+' || c == '.') && i + 1 < rest.size())) {
+      char* end = nullptr;
+      double v = std::strtod(rest.c_str() + i, &end);
+      if (end != rest.c_str() + i) return v;
+    }
+  }
+  return NAN;
+}
+
+class Job : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Job, Output) {
+  const std::string name = GetParam();
+  fs::path src = fs::path(KARVO_SOURCE_DIR) / "tests" / "jobs" / name;
+  fs::path work = fs::temp_directory_path() / ("karvo_job_" + name + "_" + std::to_string(::getpid()));
+  fs::remove_all(work);
+  fs::create_directories(work);
+  for (auto& e : fs::directory_iterator(src))
+    fs::copy(e.path(), work / e.path().filename(), fs::copy_options::recursive);
+
+  std::vector<std::string> expect = read_lines(src / "expect");
+  std::vector<std::string> runs;
+  for (auto& l : expect)
+    if (l == "run" || l.rfind("run ", 0) == 0) runs.push_back(l.size() > 4 ? l.substr(4) : "");
+  if (runs.empty()) {
+    for (auto& e : fs::directory_iterator(src))
+      if (e.path().extension() == ".kar") runs.push_back(e.path().filename().string());
+    std::sort(runs.begin(), runs.end());
+  }
+  ASSERT_FALSE(runs.empty()) << "no data set in " << name;
+  std::string err_text;
+  for (auto& r : runs) {
+    std::string cmd = "cd '" + work.string() + "' && timeout 300 '" + KARVO_BINARY + "' " + r +
+                      " < /dev/null > stdout.txt 2> stderr.txt";
+    int rc = std::system(cmd.c_str());
+    EXPECT_EQ(rc, 0) << "karvo " << r << " exited with " << rc;
+    std::ifstream e(work / "stderr.txt");
+    std::stringstream ss;
+    ss << e.rdbuf();
+    err_text += ss.str();
+  }
+  fs::path current = work / (fs::path(runs[0]).stem().string() + ".out");
+  std::vector<std::string> lines = read_lines(current);
+  std::size_t order_pos = 0;
+  for (auto& raw : expect) {
+    if (raw.empty() || raw[0] == '#' || raw == "run" || raw.rfind("run ", 0) == 0) continue;
+    auto sp = raw.find(' ');
+    std::string key = raw.substr(0, sp);
+    std::string arg = sp == std::string::npos ? "" : raw.substr(sp + 1);
+    auto any = [&](auto pred) { return std::any_of(lines.begin(), lines.end(), pred); };
+    if (key == "in") {
+      current = work / arg;
+      lines = read_lines(current);
+      order_pos = 0;
+      EXPECT_TRUE(fs::exists(current)) << arg << " was not written";
+    } else if (key == "contains") {
+      EXPECT_TRUE(any([&](const std::string& l) { return l.find(arg) != std::string::npos; }))
+          << current.filename() << " lacks: [" << arg << "]";
+    } else if (key == "line") {
+      EXPECT_TRUE(any([&](const std::string& l) { return rtrim(l) == rtrim(arg); }))
+          << current.filename() << " lacks the line: [" << arg << "]";
+    } else if (key == "absent") {
+      EXPECT_FALSE(any([&](const std::string& l) { return l.find(arg) != std::string::npos; }))
+          << current.filename() << " has: [" << arg << "]";
+    } else if (key == "count") {
+      auto s2 = arg.find(' ');
+      int n = std::stoi(arg.substr(0, s2));
+      std::string text = arg.substr(s2 + 1);
+      long c = std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l.find(text) != std::string::npos; });
+      EXPECT_EQ(c, n) << current.filename() << ": count of [" << text << "]";
+    } else if (key == "order") {
+      bool found = false;
+      for (std::size_t i = order_pos; i < lines.size(); ++i)
+        if (lines[i].find(arg) != std::string::npos) {
+          order_pos = i + 1;
+          found = true;
+          break;
+        }
+      EXPECT_TRUE(found) << current.filename() << ": [" << arg << "] not found in order";
+    } else if (key == "number") {
+      // TEXT VALUE TOL: the last two words are the value and the tolerance
+      auto p2 = arg.find_last_of(' ');
+      auto p1 = arg.find_last_of(' ', p2 - 1);
+      std::string text = arg.substr(0, p1);
+      double want = std::stod(arg.substr(p1 + 1, p2 - p1 - 1));
+      double tol = std::stod(arg.substr(p2 + 1));
+      double got = NAN;
+      for (auto& l : lines) {
+        if (l.find(text) != std::string::npos) {
+          got = number_after(l, text);
+          break;
+        }
+      }
+      EXPECT_FALSE(std::isnan(got)) << current.filename() << ": no number after [" << text << "]";
+      EXPECT_NEAR(got, want, tol) << current.filename() << ": [" << text << "]";
+    } else if (key == "stderr") {
+      EXPECT_NE(err_text.find(arg), std::string::npos) << "stderr lacks: [" << arg << "]";
+    } else if (key == "exists") {
+      EXPECT_TRUE(fs::exists(work / arg)) << arg;
+    } else if (key == "missing") {
+      EXPECT_FALSE(fs::exists(work / arg)) << arg;
+    } else {
+      ADD_FAILURE() << "unknown expectation: " << raw;
+    }
+  }
+  if (!HasFailure()) fs::remove_all(work);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Job, ::testing::ValuesIn(job_dirs()),
+                         [](const ::testing::TestParamInfo<std::string>& i) {
+                           std::string n = i.param;
+                           for (auto& c : n)
+                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
+
+}  // namespace
