@@ -23,6 +23,12 @@ void gettxt();
 void wrttxt(int unit);
 // Read and check one data set.
 void readmo();
+// Steps of readmo built with the keyword check: the calculation heading,
+// method flags and keyword glossary; the geometry reports after the path
+// points; the closing checks at the end of the data set.
+void calculation_heading();
+void geometry_reports();
+void closing_checks();
 
 // File names of the job from jobnam.
 void init_filenames();
