@@ -12,5 +12,8 @@ namespace karvo {
 void fbx();
 // Tables of the d-orbital integral code.
 void fordd();
+// One-centre two-electron terms of the d-orbital elements, after the
+// derived parameters.
+void inid();
 
 }  // namespace karvo

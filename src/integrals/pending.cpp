@@ -7,5 +7,6 @@ namespace karvo {
 
 void fbx() {}
 void fordd() {}
+void inid() {}
 
 }  // namespace karvo
