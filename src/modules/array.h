@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <memory>
 #include <new>
+#include <type_traits>
 
 namespace karvo {
 
@@ -217,6 +218,10 @@ struct View1 {
   View1(T* ptr, long size) : p(ptr), n(size) {}
   template <typename U, int R>
   View1(Array<U, R>& a) : p(a.data()), n(static_cast<long>(a.size())) {}
+  template <typename U, int R>
+  View1(const Array<U, R>& a) requires std::is_const_v<T> : p(a.data()), n(static_cast<long>(a.size())) {}
+  template <typename U>
+  View1(const View1<U>& o) requires(!std::is_same_v<U, T>) : p(o.p), n(o.n) {}
   T& operator()(long i) const {
 #ifdef KARVO_BOUNDS_CHECK
     if (i < 1 || (n > 0 && i > n)) array_bounds_fault("view", i, 1, n);
@@ -237,6 +242,10 @@ struct View2 {
   View2(T* ptr, long lead, long ncols = 0) : p(ptr), ld(lead), cols(ncols) {}
   template <typename U>
   View2(Array<U, 2>& a) : p(a.data()), ld(a.extent(1)), cols(a.extent(2)) {}
+  template <typename U>
+  View2(const Array<U, 2>& a) requires std::is_const_v<T> : p(a.data()), ld(a.extent(1)), cols(a.extent(2)) {}
+  template <typename U>
+  View2(const View2<U>& o) requires(!std::is_same_v<U, T>) : p(o.p), ld(o.ld), cols(o.cols) {}
   T& operator()(long i, long j) const {
 #ifdef KARVO_BOUNDS_CHECK
     if (i < 1 || i > ld) array_bounds_fault("view first", i, 1, ld);
