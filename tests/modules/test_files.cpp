@@ -105,7 +105,7 @@ TEST(Files, UnformattedRecordsAreFramedByTheirLength) {
   files::close_unit(44);
 
   // A record whose length runs past the end of the file is corrupt, not a crash.
-  std::ofstream(p, std::ios::binary) << std::string("\xff\xff\x00\x00abc", 7);
+  std::ofstream(p, std::ios::binary) << std::string("\xff\xff\x00\x00" "abc", 7);
   ASSERT_EQ(files::open_unit(44, p.string(), "old", "unformatted", "asis", "read"), 0);
   EXPECT_GT(files::read_record(44, in), 0);
   files::close_unit(44);
