@@ -17,7 +17,9 @@ inline void empty_lines(int n) {
   for (int i = 0; i < n; ++i) out("");
 }
 // s preceded by n blanks.
-inline std::string indent(int n, std::string_view s) { return std::string(static_cast<std::size_t>(n), ' ') + std::string(s); }
+inline std::string indent(int n, std::string_view s) {
+  return std::string(static_cast<std::size_t>(n), ' ') + std::string(s);
+}
 }  // namespace setup_lines
 
 // Empirical-formula line of the real atoms, into molkst_c::formula.

@@ -192,9 +192,10 @@ TEST_F(Peptide, BondSpecificCorrectionFlags) {
     std::vector<Atom> g;
     for (std::size_t i = 0; i < c.elements.size(); ++i) g.push_back({c.elements[i], 5.0 * i, 0, 0});
     place(g);
-    for (std::size_t i = 0; i < c.bonds.size(); ++i) {
-      nbonds(static_cast<int>(i) + 1) = static_cast<int>(c.bonds[i].size());
-      for (std::size_t k = 0; k < c.bonds[i].size(); ++k) ibonds(static_cast<int>(k) + 1, static_cast<int>(i) + 1) = c.bonds[i][k];
+    for (int i = 1; i <= static_cast<int>(c.bonds.size()); ++i) {
+      const auto& list = c.bonds[i - 1];
+      nbonds(i) = static_cast<int>(list.size());
+      for (int k = 1; k <= nbonds(i); ++k) ibonds(k, i) = list[k - 1];
     }
     set_up_peptide(distances, 0, false);
     EXPECT_EQ(mm_corrections(1), c.nsp2);
