@@ -221,9 +221,10 @@ const Group library[57] = {
 // clang-format on
 
 // Names of the twenty test operations.
-const char* const opname[20] = {"C2(x)    ", "C2(y)    ", "C2(z)    ", "Sigma(XY)", "Sigma(v) ", "Sigma(d) ", "Inversion",
-                                " C3      ", " C4      ", " C5      ", " C6      ", " C7      ", " C8      ", " S4      ",
-                                " S6      ", " S8      ", " S10     ", " S12     ", " ??      ", "C(Inf)   "};
+const char* const opname[20] = {"C2(x)    ", "C2(y)    ", "C2(z)    ", "Sigma(XY)", "Sigma(v) ",
+                                "Sigma(d) ", "Inversion", " C3      ", " C4      ", " C5      ",
+                                " C6      ", " C7      ", " C8      ", " S4      ", " S6      ",
+                                " S8      ", " S10     ", " S12     ", " ??      ", "C(Inf)   "};
 
 int generators(const Group& g) {
   int n = 0;
@@ -280,8 +281,8 @@ void print_library() {
     const Group& g = library[k];
     const int ng = generators(g), m = representations(g);
     files::write_line(iw, std::string(" ") + "         Point Group: " + fixed(g.name, 4));
-    files::write_line(iw, " No. Ops:" + fmt::I(ng + 1, 4) + " No. Reps:" + fmt::I(m, 4) + " Table:" +
-                              fmt::I(table[k], 4) + " \"Magic\" No.:" + fmt::I(g.magic, 9));
+    files::write_line(iw, " No. Ops:" + fmt::I(ng + 1, 4) + " No. Reps:" + fmt::I(m, 4) +
+                              " Table:" + fmt::I(table[k], 4) + " \"Magic\" No.:" + fmt::I(g.magic, 9));
     files::write_line(iw, "");
     std::string line = std::string(10, ' ') + "   Identity   ";
     for (int c = 0; c < ng; ++c) line += std::string(opname[g.gen[c] - 1]) + " ";

@@ -250,8 +250,7 @@ void chi(double toler, View2<const double> coord, int io, int& nfix) {
   for (int a = 1; a <= n; ++a) {
     double y[3];
     for (int i = 1; i <= 3; ++i)
-      y[i - 1] = sc::elem(i, 1, io) * coord(1, a) + sc::elem(i, 2, io) * coord(2, a) +
-                 sc::elem(i, 3, io) * coord(3, a);
+      y[i - 1] = sc::elem(i, 1, io) * coord(1, a) + sc::elem(i, 2, io) * coord(2, a) + sc::elem(i, 3, io) * coord(3, a);
     int image = 0;
     for (int b = 1; b <= n && image == 0; ++b)
       if (nat(b) == nat(a) && std::fabs(coord(1, b) - y[0]) <= toler && std::fabs(coord(2, b) - y[1]) <= toler &&
@@ -505,7 +504,8 @@ void molsym(View2<double> coord, int& ierr, Mat3& r) {
     for (int k = 1; k <= 3; ++k) coord(k, a) -= shift[k - 1];
 
   Fixed1<double, 6> f;
-  moments(coord, n, [&](int a) { return static_cast<double>(nat(a)); }, f);
+  moments(
+      coord, n, [&](int a) { return static_cast<double>(nat(a)); }, f);
 
   enum class Path { single, linear, symmetric_top, asymmetric_top } path = Path::asymmetric_top;
   bool spherical = false;
@@ -568,7 +568,8 @@ void molsym(View2<double> coord, int& ierr, Mat3& r) {
       for (int b = 1; b <= n; ++b) s += std::sqrt(dist2(coord, a, b));
       dsum(a) = s;
     }
-    moments(coord, n, [&](int a) { return dsum(a); }, f);
+    moments(
+        coord, n, [&](int a) { return dsum(a); }, f);
     sc::ielem(19) = 0;
     f(1) -= 0.8 * f(1);
     f(3) -= 0.8 * f(1);

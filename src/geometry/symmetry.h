@@ -46,8 +46,7 @@ void symoir(int itype, View2<const double> vects, View1<const double> eigs, int 
 double charmo(View2<const double> vects, View1<const int> codes, int i, int c, const Mat3& r, int n, bool& rebuild);
 double charvi(View2<const double> vects, int i, int c, const Mat3& r, int n);
 // Character of C.I. state i under class c; i = -1 releases its work space.
-double charst(View2<const double> vects, View1<const int> codes, int i, int c, const Mat3& r, int n,
-              bool& rebuild);
+double charst(View2<const double> vects, View1<const int> codes, int i, int c, const Mat3& r, int n, bool& rebuild);
 // d functions of an atom: h := the d part in the symmetry axes, d := h
 // moved by the operation of class c.
 void dtrans(View1<double> d, View1<double> h, int c, bool& rebuild, const Mat3& r);

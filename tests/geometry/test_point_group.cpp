@@ -50,9 +50,15 @@ std::vector<Case> molecule_table() {
       {"benzene", benzene(), "D6h"},
       {"ethylene", ethylene(), "D2h"},
       {"staggered ethane", ethane(), "D3d"},
-      {"hydrogen peroxide", {{8, 0.725, 0, 0}, {8, -0.725, 0, 0}, {1, 0.95, 0.70, 0.55}, {1, -0.95, -0.70, 0.55}}, "C2"},
+      {"hydrogen peroxide",
+       {{8, 0.725, 0, 0}, {8, -0.725, 0, 0}, {1, 0.95, 0.70, 0.55}, {1, -0.95, -0.70, 0.55}},
+       "C2"},
       {"CHFClBr",
-       {{6, 0, 0, 0}, {1, 0.63, 0.63, 0.63}, {9, 0.78, -0.78, -0.78}, {17, -1.02, 1.02, -1.02}, {35, -1.12, -1.12, 1.12}},
+       {{6, 0, 0, 0},
+        {1, 0.63, 0.63, 0.63},
+        {9, 0.78, -0.78, -0.78},
+        {17, -1.02, 1.02, -1.02},
+        {35, -1.12, -1.12, 1.12}},
        "C1"},
       {"carbon dioxide", {{6, 0, 0, 0}, {8, 0, 0, 1.16}, {8, 0, 0, -1.16}}, "D*h"},
       {"hydrogen cyanide", {{1, 0, 0, -1.064}, {6, 0, 0, 0}, {7, 0, 0, 1.156}}, "C*v"},
@@ -160,8 +166,14 @@ TEST_F(PointGroup, SeverelyFaultyCubicGeometryEndsTheJob) {
   // pairs of atoms 0.05 Angstrom apart.
   Molecule m{{6, 0, 0, 0}};
   for (double t : {0.0, 0.04})
-    for (const Atom& a : Molecule{{9, 1, 1, 1}, {9, 1, 1, -1}, {9, 1, -1, 1}, {9, 1, -1, -1},
-                                  {9, -1, 1, 1}, {9, -1, 1, -1}, {9, -1, -1, 1}, {9, -1, -1, -1}})
+    for (const Atom& a : Molecule{{9, 1, 1, 1},
+                                  {9, 1, 1, -1},
+                                  {9, 1, -1, 1},
+                                  {9, 1, -1, -1},
+                                  {9, -1, 1, 1},
+                                  {9, -1, 1, -1},
+                                  {9, -1, -1, 1},
+                                  {9, -1, -1, -1}})
       m.push_back(apply(about_z(t), {9, 0.9 * a.x, 0.9 * a.y, 0.9 * a.z}));
   Output out("faulty_cubic");
   set_molecule(m);
@@ -423,7 +435,8 @@ TEST_F(PointGroup, MoleculesBuiltFromEachGroupAreFoundAndTheirModesLabelled) {
   const Mat3 c3_111 = matrix({0, 0, 1, 1, 0, 0, 0, 1, 0});
   const double phi = (1.0 + std::sqrt(5.0)) / 2.0, a = 0.7;
   const Molecule tetrahedron{{6, a, a, a}, {6, a, -a, -a}, {6, -a, a, -a}, {6, -a, -a, a}};
-  const Molecule octahedron{{6, 1.3, 0, 0}, {6, -1.3, 0, 0}, {6, 0, 1.3, 0}, {6, 0, -1.3, 0}, {6, 0, 0, 1.3}, {6, 0, 0, -1.3}};
+  const Molecule octahedron{{6, 1.3, 0, 0},  {6, -1.3, 0, 0}, {6, 0, 1.3, 0},
+                            {6, 0, -1.3, 0}, {6, 0, 0, 1.3},  {6, 0, 0, -1.3}};
   Molecule icosahedron;
   for (double s1 : {-0.74, 0.74})
     for (double s2 : {-0.74, 0.74}) {
@@ -433,6 +446,7 @@ TEST_F(PointGroup, MoleculesBuiltFromEachGroupAreFoundAndTheirModesLabelled) {
     }
   const Mat3 c5 = about_axis(0, 1, phi, 2.0 * std::numbers::pi / 5.0);
 
+  // clang-format off
   const std::vector<Built> axial_groups = {
       {"Cs", 2, {sxy}}, {"Ci", 2, {inv}}, {"C2", 2, {c2z}}, {"D2", 2, {c2z, c2y}}, {"C2v", 2, {c2z, sxz}},
       {"C2h", 2, {c2z, sxy}}, {"D2h", 2, {c2z, c2y, sxy}}, {"C3", 3, {cn(3)}}, {"C4", 4, {cn(4)}},
@@ -448,6 +462,7 @@ TEST_F(PointGroup, MoleculesBuiltFromEachGroupAreFoundAndTheirModesLabelled) {
       {"D7h", 7, {cn(7), c2x, sxy}}, {"D7d", 7, {cn(7), c2y, inv}}, {"C8h", 8, {cn(8), sxy}},
       {"D8h", 8, {cn(8), c2x, sxy}},
   };
+  // clang-format on
   std::vector<Case> cases;
   for (const Built& b : axial_groups) cases.push_back({b.group, axial(b), b.group});
   cases.push_back({"T", cubic({c2z, c3_111}, tetrahedron), "T"});
@@ -470,4 +485,3 @@ TEST_F(PointGroup, MoleculesBuiltFromEachGroupAreFoundAndTheirModesLabelled) {
     expect_complete_labels(n3, c.what);
   }
 }
-

@@ -117,11 +117,11 @@ std::vector<Orbital> water_spd() {
     c[4 + k] = 1.0;
     return c;
   };
-  return {{-40, {{1}, {0}, {0}}, "a1", 1},    {-30, {{0, 1, 0, 0}, {0}, {0}}, "b1", 1},
+  return {{-40, {{1}, {0}, {0}}, "a1", 1},          {-30, {{0, 1, 0, 0}, {0}, {0}}, "b1", 1},
           {-29, {{0, 0, 1, 0}, {0}, {0}}, "b2", 1}, {-28, {{0, 0, 0, 1}, {0}, {0}}, "a1", 2},
-          {-20, {d(0), {0}, {0}}, "a1", 3},    {-19, {d(1), {0}, {0}}, "b1", 2},
-          {-18, {d(2), {0}, {0}}, "a1", 4},    {-17, {d(3), {0}, {0}}, "b2", 2},
-          {-16, {d(4), {0}, {0}}, "a2", 1},    {-5, {{0}, {r2}, {r2}}, "a1", 5},
+          {-20, {d(0), {0}, {0}}, "a1", 3},         {-19, {d(1), {0}, {0}}, "b1", 2},
+          {-18, {d(2), {0}, {0}}, "a1", 4},         {-17, {d(3), {0}, {0}}, "b2", 2},
+          {-16, {d(4), {0}, {0}}, "a2", 1},         {-5, {{0}, {r2}, {r2}}, "a1", 5},
           {-4, {{0}, {r2}, {-r2}}, "b2", 3}};
 }
 
@@ -204,8 +204,8 @@ TEST_F(Symmetry, DegeneratePairsAreNamedAsSets) {
 }
 
 TEST_F(Symmetry, WithoutSymmetryEveryOrbitalIsA) {
-  const Molecule m{{6, 0, 0, 0}, {1, 0.63, 0.63, 0.63}, {9, 0.78, -0.78, -0.78}, {17, -1.02, 1.02, -1.02},
-                   {35, -1.12, -1.12, 1.12}};
+  const Molecule m{
+      {6, 0, 0, 0}, {1, 0.63, 0.63, 0.63}, {9, 0.78, -0.78, -0.78}, {17, -1.02, 1.02, -1.02}, {35, -1.12, -1.12, 1.12}};
   std::vector<Orbital> orbs;
   for (int i = 0; i < 5; ++i) {
     std::vector<std::vector<double>> c(5, std::vector<double>{0.0});
@@ -260,7 +260,9 @@ void force_operations(const Molecule& m) {
   symr();
 }
 
-double packed_at(const std::vector<double>& f, int i, int j) { return i >= j ? f[ipack(i, j) - 1] : f[ipack(j, i) - 1]; }
+double packed_at(const std::vector<double>& f, int i, int j) {
+  return i >= j ? f[ipack(i, j) - 1] : f[ipack(j, i) - 1];
+}
 
 // Dipole derivatives with the symmetry of the current (centred) molecule.
 Array2<double> invariant_dipoles() {
@@ -292,7 +294,8 @@ double asymmetry(const std::vector<double>& f) {
             double t = 0.0;
             for (int u = 1; u <= 3; ++u)
               for (int v = 1; v <= 3; ++v)
-                t += sc::r(p, u, k) * packed_at(f, 3 * sc::ipo(i, k) - 3 + u, 3 * sc::ipo(j, k) - 3 + v) * sc::r(q, v, k);
+                t += sc::r(p, u, k) * packed_at(f, 3 * sc::ipo(i, k) - 3 + u, 3 * sc::ipo(j, k) - 3 + v) *
+                     sc::r(q, v, k);
             worst = std::max(worst, std::fabs(t - packed_at(f, 3 * i - 3 + p, 3 * j - 3 + q)));
           }
   return worst;
@@ -306,9 +309,8 @@ TEST_F(Symmetry, AtomMapsCloseIntoTheWholeGroup) {
     Molecule m;
     const char* group;
     int nsym;
-  } cases[] = {{"water", water(), "C2v", 4},      {"ammonia", ammonia(), "C3v", 6},
-               {"benzene", benzene(), "D6h", 24}, {"ethane", ethane(), "D3d", 12},
-               {"methane", methane(), "Td", 24},  {"SF6", sf6(), "Oh", 48},
+  } cases[] = {{"water", water(), "C2v", 4},    {"ammonia", ammonia(), "C3v", 6}, {"benzene", benzene(), "D6h", 24},
+               {"ethane", ethane(), "D3d", 12}, {"methane", methane(), "Td", 24}, {"SF6", sf6(), "Oh", 48},
                {"C60", c60(), "Ih", 120}};
   for (const Case& c : cases) {
     Output out("symr");
@@ -378,14 +380,16 @@ TEST_F(Symmetry, SymmetrisedMatricesHaveTheGroupsSymmetry) {
   // about 1e-10, the frame of the detection being).
   std::vector<double> k = invariant_force_matrix(), f = k;
   Array2<double> dip = invariant_dipoles(), d0 = dip;
-  symt(View1<double>(f.data(), static_cast<long>(f.size())), dip, View1<double>(work.data(), static_cast<long>(work.size())));
+  symt(View1<double>(f.data(), static_cast<long>(f.size())), dip,
+       View1<double>(work.data(), static_cast<long>(work.size())));
   for (std::size_t l = 0; l < f.size(); ++l) EXPECT_NEAR(f[l], k[l], 1e-8);
   for (int q = 1; q <= n3; ++q)
     for (int p = 1; p <= 3; ++p) EXPECT_NEAR(dip(p, q), d0(p, q), 1e-8);
   // Any other matrix becomes invariant, and stays so.
   for (std::size_t l = 0; l < f.size(); ++l) f[l] = std::sin(1.0 + 7.0 * l);
   EXPECT_GT(asymmetry(f), 0.1);
-  symt(View1<double>(f.data(), static_cast<long>(f.size())), dip, View1<double>(work.data(), static_cast<long>(work.size())));
+  symt(View1<double>(f.data(), static_cast<long>(f.size())), dip,
+       View1<double>(work.data(), static_cast<long>(work.size())));
   EXPECT_LT(asymmetry(f), 1e-8);
   std::vector<double> again = f;
   symt(View1<double>(again.data(), static_cast<long>(again.size())), dip,
@@ -395,7 +399,10 @@ TEST_F(Symmetry, SymmetrisedMatricesHaveTheGroupsSymmetry) {
 
 TEST_F(Symmetry, C1HasOnlyTheIdentity) {
   Output out("symr_c1");
-  force_operations({{6, 0, 0, 0}, {1, 0.63, 0.63, 0.63}, {9, 0.78, -0.78, -0.78}, {17, -1.02, 1.02, -1.02},
+  force_operations({{6, 0, 0, 0},
+                    {1, 0.63, 0.63, 0.63},
+                    {9, 0.78, -0.78, -0.78},
+                    {17, -1.02, 1.02, -1.02},
                     {35, -1.12, -1.12, 1.12}});
   EXPECT_EQ(sc::nsym, 1);
   const int n3 = 15;
@@ -408,7 +415,8 @@ TEST_F(Symmetry, C1HasOnlyTheIdentity) {
     sympop(View1<double>(f.data(), static_cast<long>(f.size())), b, skip, dip);
     EXPECT_EQ(skip, 0);
   }
-  symt(View1<double>(f.data(), static_cast<long>(f.size())), dip, View1<double>(work.data(), static_cast<long>(work.size())));
+  symt(View1<double>(f.data(), static_cast<long>(f.size())), dip,
+       View1<double>(work.data(), static_cast<long>(work.size())));
   EXPECT_EQ(f, f0);
 }
 
@@ -419,7 +427,8 @@ TEST_F(Symmetry, AtomMapFaultsEndTheJob) {
     const char* fault;
   } cases[] = {
       {"an atom moved by 0.4 Angstrom still maps", {water()[0], water()[1], {1, 0.4, -0.7572, -0.4692}}, nullptr},
-      {"an atom moved by 1 Angstrom", {water()[0], water()[1], {1, 1.0, -0.7572, -0.4692}},
+      {"an atom moved by 1 Angstrom",
+       {water()[0], water()[1], {1, 1.0, -0.7572, -0.4692}},
        "  ONE ATOM MAPS ONTO NO OTHER ATOM "},
       {"two atoms 0.3 Angstrom apart at an image",
        {water()[0], water()[1], water()[2], {1, 0.3, -0.7572, -0.4692}},

@@ -30,16 +30,26 @@ using Molecule = std::vector<Atom>;
 
 inline double mass_of(int z) {
   switch (z) {
-    case 1: return 1.00794;
-    case 6: return 12.011;
-    case 7: return 14.0067;
-    case 8: return 15.9994;
-    case 9: return 18.9984;
-    case 10: return 20.1797;
-    case 16: return 32.065;
-    case 17: return 35.453;
-    case 35: return 79.904;
-    default: return 2.0 * z;
+    case 1:
+      return 1.00794;
+    case 6:
+      return 12.011;
+    case 7:
+      return 14.0067;
+    case 8:
+      return 15.9994;
+    case 9:
+      return 18.9984;
+    case 10:
+      return 20.1797;
+    case 16:
+      return 32.065;
+    case 17:
+      return 35.453;
+    case 35:
+      return 79.904;
+    default:
+      return 2.0 * z;
   }
 }
 
@@ -114,8 +124,8 @@ inline Molecule benzene() {
   return m;
 }
 inline Molecule ethylene() {
-  return {{6, 0.6695, 0, 0},        {6, -0.6695, 0, 0},       {1, 1.2321, 0.9289, 0},
-          {1, 1.2321, -0.9289, 0},  {1, -1.2321, 0.9289, 0},  {1, -1.2321, -0.9289, 0}};
+  return {{6, 0.6695, 0, 0},       {6, -0.6695, 0, 0},      {1, 1.2321, 0.9289, 0},
+          {1, 1.2321, -0.9289, 0}, {1, -1.2321, 0.9289, 0}, {1, -1.2321, -0.9289, 0}};
 }
 inline Molecule ethane() {
   return Molecule{{6, 0, 0, 0.768}, {6, 0, 0, -0.768}} + ring(1, 3, 1.0192, 1.1573) + ring(1, 3, 1.0192, -1.1573, 60.0);
@@ -191,9 +201,7 @@ inline std::string group_of(const Molecule& m) {
 // The output file of a test, read back.
 struct Output {
   std::string path;
-  explicit Output(const std::string& name) : path(name + ".out") {
-    files::open_unit(chanel_c::iw, path, "replace");
-  }
+  explicit Output(const std::string& name) : path(name + ".out") { files::open_unit(chanel_c::iw, path, "replace"); }
   ~Output() { files::close_unit(chanel_c::iw, true); }
   std::vector<std::string> lines() {
     files::flush_unit(chanel_c::iw);
