@@ -36,8 +36,6 @@ void gmetry(Array2<double>& geo, Array2<double>& coord) {
 
 void symtry() {}
 
-void symtrz(View2<double>, View1<double>, int, bool) {}
-
 void setcup() {
   using namespace molkst_c;
   cutofp = 1.0e10;

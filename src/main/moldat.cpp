@@ -11,6 +11,7 @@
 #include "geometry/elemts_c.h"
 #include "geometry/geometry.h"
 #include "geometry/pending_hub.h"
+#include "geometry/symmetry_c.h"
 #include "input/input.h"
 #include "main/main.h"
 #include "main/setup.h"
