@@ -52,16 +52,20 @@ bool make_room() {
   return true;
 }
 
+// Entry number by element code and type, for the entries of this call.
+std::map<long, int> entry_of;
+long entry_key(int code, int type) { return 64L * code + type; }
+
 // Store an entry, replacing an earlier one of the same element code and type.
 bool store(int code, int type, double value) {
-  for (int k = 1; k <= lpars; ++k) {
-    if (ijpars(1, k) == code && ijpars(2, k) == type) {
-      parsij(k) = value;
-      return true;
-    }
+  auto it = entry_of.find(entry_key(code, type));
+  if (it != entry_of.end()) {
+    parsij(it->second) = value;
+    return true;
   }
   if (!make_room()) return false;
   ++lpars;
+  entry_of[entry_key(code, type)] = lpars;
   ijpars(1, lpars) = code;
   ijpars(2, lpars) = type;
   parsij(lpars) = value;
@@ -171,6 +175,7 @@ void datin(int iw) {
   const std::string& key = molkst_c::keywrd;
   const bool quiet_end = has(" 0SCF") || has(" RESEQ");
   lpars = 0;
+  entry_of.clear();
   if (!make_room()) return;
 
   // File names: the text after EXTERNAL= (or PARAMS=) up to the next blank,
@@ -251,11 +256,10 @@ void datin(int iw) {
 
 void write_params(int iw) {
   static bool heading_written = false;
-  // Entry number by element code and type.
   std::map<long, int> entry;
-  for (int k = 1; k <= lpars; ++k) entry[64L * ijpars(1, k) + ijpars(2, k)] = k;
+  for (int k = 1; k <= lpars; ++k) entry[entry_key(ijpars(1, k), ijpars(2, k))] = k;
   auto find = [&](int code, int type) {
-    auto it = entry.find(64L * code + type);
+    auto it = entry.find(entry_key(code, type));
     return it == entry.end() ? 0 : it->second;
   };
   auto print = [&](const std::string& line) {
