@@ -101,7 +101,9 @@ TEST(Tables, ElementsWithoutDataAreZero) {
     for (int z = 1; z <= 107; ++z) {
       if (in_file.count(z) || z == 85 || z == 87 || (z == 99 && std::string(c.method) == "PM7")) continue;
       for (auto& [col, arr] : element_arrays)
-        if (!c.fixed.count({col, z})) EXPECT_EQ((*arr)(z), 0.0) << c.method << " element " << z << " " << col;
+        if (!c.fixed.count({col, z})) {
+          EXPECT_EQ((*arr)(z), 0.0) << c.method << " element " << z << " " << col;
+        }
       for (int k = 1; k <= 4; ++k) EXPECT_EQ(guess1(z, k), 0.0) << c.method << " " << z;
     }
   }
@@ -207,7 +209,9 @@ TEST(Tables, PairTablesHoldExactlyTheSet) {
   EXPECT_EQ(nonzero_cells(xfac), 15);
   for (int i = 1; i <= 100; ++i)
     for (int j = 1; j <= 100; ++j)
-      if (xfac(i, j) != 0.0) EXPECT_EQ(xfac(i, j), 1.0);
+      if (xfac(i, j) != 0.0) {
+        EXPECT_EQ(xfac(i, j), 1.0);
+      }
 
   load("PM6");
   auto rows = csv("pm6-pairs.csv");
