@@ -2,11 +2,19 @@
 // does what its callers need of it and no more; a job kind that needs the
 // real routine ends with a message.
 #include "geometry/geometry.h"
+#include "main/main.h"
 
 namespace karvo {
 
-void geout(int) {}
-void geoutg(int) {}
-void pdbout(int) {}
+void getgeg(int, View1<int>, View2<double>, View2<int>, View1<int>, View1<int>, View1<int>) {
+  not_available("Gaussian-style Z-matrix input");
+}
+void geoutg(int) { not_available("Gaussian-style Z-matrix output"); }
+void getpdb() { not_available("Reading PDB files"); }
+void pdbout(int) { not_available("PDB output"); }
+double snapth(double theta) {
+  not_available("SNAP");
+  return theta;
+}
 
 }  // namespace karvo
