@@ -35,6 +35,7 @@ void fatal(const std::string& written, const std::string& text) {
   karend(text);
 }
 const std::string ten(10, ' ');
+constexpr double reader_deg = 0.017453292519943;  // the geometry reader's degrees to radians
 
 
 // How reading a data set ended.
@@ -279,7 +280,10 @@ bool path_points() {
         return false;
       }
       react(n + 1) = u * value[k];
-      if (std::fabs(react(n + 1) - react(n)) < 1.0e-12) {
+      // The points are also compared as typed: the value in the geometry was
+      // turned into radians with a factor that differs from u in the 12th digit.
+      const double typed = n == 1 && u != 1.0 ? react(1) / reader_deg : react(n) / u;
+      if (std::fabs(react(n + 1) - react(n)) < 1.0e-12 || std::fabs(value[k] - typed) < 1.0e-12) {
         write("");
         write("");
         write("");
@@ -503,6 +507,8 @@ Read read_data_set() {
     keywrd = std::string(241, ' ');
     gettxt();
     if (karerr) return Read::end_of_input;
+    // (The leading blank first, so that ECHO typed first on the line is found too.)
+    lead_blank(keywrd, 241);
     if (has(" ECHO") && !echo_input()) return Read::failed;
     lead_blank(keywrd, 241);
     lead_blank(koment, 81);
