@@ -247,6 +247,7 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
       write(std::string(10, ' ') + " Maximum number of atoms exceeded");
       write(std::string(10, ' ') + " Maximum allowed:" + fmt::I(capacity, 6));
       karend(" Maximum number of atoms exceeded");
+      skip_block(iread);
       return;
     }
     const int line_no = natoms + 1;
@@ -260,6 +261,7 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
         write(" Line :'" + trim(raw) + "'");
         write("");
         print_faulty();
+        skip_block(iread);
         return;
       }
       if (open > 0) {
@@ -273,6 +275,7 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
           write("Line :\"" + trim(raw) + "\"");
           write("");
           print_faulty();
+          skip_block(iread);
           return;
         }
         txtatm(line_no) = fixed(label, 41);
@@ -300,7 +303,8 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
       }
       if (label > 107) {
         write("  ILLEGAL ATOMIC NUMBER");
-        return listing(labels, geo, lopt, na, nb, nc);
+        listing(labels, geo, lopt, na, nb, nc);
+        return skip_block(iread);
       }
     } else {
       const double v = reada(word, 1);
@@ -325,7 +329,8 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
           mass = 3.016;
         } else {
           write("  UNRECOGNIZED ELEMENT NAME: (" + element + ")");
-          return listing(labels, geo, lopt, na, nb, nc);
+          listing(labels, geo, lopt, na, nb, nc);
+          return skip_block(iread);
         }
       }
     }
@@ -421,6 +426,7 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
       return;
     }
     print_faulty();
+    skip_block(iread);
     return;
   }
   if (natoms == 0) {

@@ -114,9 +114,11 @@ void descriptions_heading() {
 
 bool cartesian_atom(int atom) { return common_arrays_c::na(atom) == 0; }
 
+// A faulty line of the block: the rest of the block is passed over.
 void refuse(const std::string& written, const std::string& text) {
   files::write_line(chanel_c::iw, written);
   karend(text);
+  skip_block(chanel_c::ir);
 }
 
 }  // namespace

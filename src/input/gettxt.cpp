@@ -2,6 +2,7 @@
 #include <string>
 
 #include "input/input.h"
+#include "input/readmo_c.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/files.h"
@@ -54,6 +55,17 @@ struct Keywords {
   }
 };
 
+// A refused keyword line: the rest of the data set's text lines (further
+// keyword lines, the two title lines) are passed over, so that the reader
+// can go on from the geometry.
+void pass_text_lines(int further_keyword_lines) {
+  std::string l;
+  for (int k = 0; k < further_keyword_lines; ++k)
+    if (!next_line(l) || index(l, " + ") == 0) break;
+  next_line(l);
+  next_line(l);
+}
+
 void setup_failure(const std::string& name, bool long_report) {
   files::write_line(chanel_c::iw, " SETUP FILE MISSING, EMPTY OR CORRUPT");
   files::write_line(chanel_c::iw, " (Setup file name: '" + trim(name) + "')");
@@ -67,6 +79,7 @@ void setup_failure(const std::string& name, bool long_report) {
   }
   numcal = 2;
   karend("SETUP FILE MISSING, EMPTY OR CORRUPT");
+  pass_text_lines(0);
 }
 
 // SETUP on a continuation line: append the file's first line when there is
@@ -96,6 +109,7 @@ void setup_on_continuation(Keywords& k, bool replace_refkey2) {
 }
 
 void end_of_input(bool previous_had_aux) {
+  readmo_c::end_of_input = true;
   if (numcal < 2) {
     files::write_line(chanel_c::iw, " ERROR IN READ OF FIRST THREE LINES");
     karend(" ERROR IN READ OF FIRST THREE LINES");
@@ -124,6 +138,7 @@ void gettxt() {
   title = null_text;
   for (int i = 1; i <= 6; ++i) refkey(i) = null_text;
   const bool previous_had_aux = last_had_aux || index(keywrd, "AUX") > 0;
+  readmo_c::end_of_input = false;
   std::string l;
   if (!next_line(l)) return end_of_input(previous_had_aux);
   refkey(1) = l;
@@ -156,6 +171,7 @@ void gettxt() {
     if (!files::file_exists(name)) return setup_failure(name, true);
     if (files::open_unit(chanel_c::isetup, name, "old", "formatted", "asis", "read") != 0) {
       karend("COULD NOT OPEN SETUP FILE: " + trim(name));
+      pass_text_lines(0);
       return;
     }
     std::string s;
@@ -186,6 +202,7 @@ void gettxt() {
         files::write_line(chanel_c::iw, " Remove the '+' sign from the third line of keywords, and re-run.");
         web_message(chanel_c::iw, "plus.html");
         karend(" A maximum of three lines of keywords are allowed.");
+        pass_text_lines(3);
         return;
       }
       const int q = index(keywrd, " +");

@@ -24,6 +24,9 @@ void gettxt();
 void wrttxt(int unit);
 // Read and check one data set.
 void readmo();
+// Abandon the rest of a block of the data set: read up to and including
+// the next blank line, so that the next data set is read from its start.
+void skip_block(int unit);
 // Steps of readmo built with the keyword check: the calculation heading,
 // method flags and keyword glossary; the geometry reports after the path
 // points; the closing checks at the end of the data set.

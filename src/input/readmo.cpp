@@ -41,6 +41,40 @@ constexpr double reader_deg = 0.017453292519943;  // the geometry reader's degre
 // How reading a data set ended.
 enum class Read { ok, end_of_input, failed, stop_run };
 
+// Blocks of the current data set not read yet.  When the data set fails,
+// they are passed over, so that the next data set is read from its start.
+struct Owed {
+  bool geometry = false, symmetry = false, path = false, pi = false;
+} owed;
+
+// Whether the pi-bond list stands in the data set (SETPI without a file name).
+bool pi_list_in_data_set() {
+  const int i = index(keywrd, " SETPI");
+  if (i == 0) return false;
+  int e = index_from(keywrd, " ", i + 6);
+  if (e == 0) e = 242;
+  return index(sub(keywrd, i + 1, e - 1), "=") == 0;
+}
+
+// Whether path points follow the geometry: a coordinate flagged -1 that is
+// not one of the two coordinates of a grid, and no STEP= or POINT=.
+bool path_points_follow() {
+  if (has(" STEP=") || has(" POINT=")) return false;
+  int n = 0;
+  for (int i = 1; i <= natoms; ++i)
+    for (int j = 1; j <= 3; ++j)
+      if (common_arrays_c::lopt(j, i) < 0) ++n;
+  return n == 1 || (n > 1 && !has(" STEP1"));
+}
+
+void pass_owed_blocks() {
+  for (bool* b : {&owed.geometry, &owed.symmetry, &owed.path, &owed.pi})
+    if (*b) {
+      skip_block(ir);
+      *b = false;
+    }
+}
+
 // A line that does not begin with a blank gets one: the characters up to
 // the first one followed by two blanks move one place right, at most up to
 // position `last` (the character there is lost).
@@ -196,6 +230,7 @@ bool flags_and_variables() {
       }
   }
   if (has(" SYMM") || has(" SYM ") || ndep > 0) {
+    owed.symmetry = false;
     getsym(locpar, idepfn, locdep, depmul);
     if (karerr) return false;
     if (readmo_c::cartesian || readmo_c::int_) {
@@ -262,6 +297,7 @@ bool flags_and_variables() {
 
 bool path_points() {
   using maps_c::react;
+  owed.path = false;
   if (maps_c::latom == 0 || has(" STEP=") || has(" POINT=")) return true;
   const double u = readmo_c::path_unit;
   int& n = readmo_c::ireact;
@@ -277,6 +313,7 @@ bool path_points() {
       if (n + 1 > most) {
         const std::string t = " TOO MANY POINTS SUPPLIED FOR REACTION PATH: AT MOST " + std::to_string(most - 1) + " ARE ALLOWED";
         fatal(t, trim_both(t));
+        skip_block(ir);
         return false;
       }
       react(n + 1) = u * value[k];
@@ -290,6 +327,7 @@ bool path_points() {
         write(" TWO ADJACENT POINTS ARE IDENTICAL:  " + fmt::F(react(n + 1) / u, 7, 3) + "  " + fmt::F(react(n) / u, 7, 3));
         write(" THIS IS NOT ALLOWED IN A PATH CALCULATION");
         karend("TWO ADJACENT POINTS ARE IDENTICAL: THIS IS NOT ALLOWED IN A PATH CALCULATION");
+        skip_block(ir);
         return false;
       }
       ++n;
@@ -324,6 +362,7 @@ bool path_points() {
 bool pi_bonds() {
   using common_arrays_c::labels;
   using common_arrays_c::pibonds;
+  owed.pi = false;
   const int i = index(keywrd, " SETPI");
   if (i == 0) return true;
   pibonds.deallocate();
@@ -351,12 +390,15 @@ bool pi_bonds() {
       unit = pi_file;
     }
   }
-  auto done = [&](bool ok) {
-    if (unit == pi_file) files::close_unit(pi_file);
-    return ok;
-  };
   int n = 0;
   std::string l;
+  auto done = [&](bool ok) {
+    if (unit == pi_file)
+      files::close_unit(pi_file);
+    else if (!ok && len_trim(l) > 0)
+      skip_block(ir);  // the rest of the list
+    return ok;
+  };
   while (files::read_line(unit, l, 400) == 0 && len_trim(l) > 0) {
     int p = 1;
     while (l[static_cast<std::size_t>(p - 1)] == ' ') ++p;
@@ -444,6 +486,10 @@ Read read_geometry(bool& gaussian, bool& again) {
       files::rewind_unit(ir);
       getpdb();
       readmo_c::pdb = true;
+      if (karerr) {
+        // The input was rewound: a later data set cannot be found again.
+        return numcal > 1 ? Read::stop_run : Read::failed;
+      }
     }
     if (natoms == -3) {
       again = true;
@@ -506,9 +552,17 @@ Read read_data_set() {
   for (;;) {
     keywrd = std::string(241, ' ');
     gettxt();
-    if (karerr) return Read::end_of_input;
+    owed = Owed{};
+    if (karerr) {
+      if (readmo_c::end_of_input) return Read::end_of_input;
+      // A refused keyword line: its text lines are passed; the geometry and
+      // the blocks the keywords ask for are passed over.
+      owed = {true, has(" SYMM") || has(" SYM "), false, pi_list_in_data_set()};
+      return Read::failed;
+    }
     // (The leading blank first, so that ECHO typed first on the line is found too.)
     lead_blank(keywrd, 241);
+    owed = {!has(" OLDGEO"), has(" SYMM") || has(" SYM "), false, pi_list_in_data_set()};
     if (has(" ECHO") && !echo_input()) return Read::failed;
     lead_blank(keywrd, 241);
     lead_blank(koment, 81);
@@ -518,10 +572,13 @@ Read read_data_set() {
     readmo_c::cartesian = has(" XYZ") || has(" IRC") || has(" DRC");
     oldgeo = has(" OLDGEO");
     bool again = false;
+    owed.geometry = false;  // the geometry readers pass over what they leave of a faulty block
     const Read r = read_geometry(gaussian, again);
     if (r != Read::ok) return r;
     if (!again) break;
   }
+  owed.symmetry = owed.symmetry && ndep == 0;
+  owed.path = path_points_follow();
   if (has(" NORES") && !readmo_c::pdb && !oldgeo) {
     const std::string t = "NORES can only be used when the geometry is in PDB format.";
     fatal(t, t);  // reported again after the keyword glossary
@@ -556,6 +613,12 @@ Read read_data_set() {
 
 }  // namespace
 
+void skip_block(int unit) {
+  std::string l;
+  while (files::read_line(unit, l) == 0 && len_trim(l) > 0) {
+  }
+}
+
 void readmo() {
   switch (read_data_set()) {
     case Read::ok:
@@ -567,6 +630,7 @@ void readmo() {
     case Read::failed:
       // A faulty data set after the first is skipped; the job driver ends
       // the run only when no atoms are left at all.
+      pass_owed_blocks();
       if (natoms == 0 && numcal > 1) natoms = -1;
       break;
   }

@@ -22,6 +22,9 @@ inline std::string idate = std::string(24, ' ');
 // atom in internal coordinates, else 1).
 inline int ireact = 0;
 inline double path_unit = 1.0;
+// The keyword and title reader met the end of the input (rather than a
+// faulty keyword line).
+inline bool end_of_input = false;
 // Work vector of AUTOSYM, one value per variable.
 inline Array1<double> xyzt;
 

@@ -144,6 +144,16 @@ TEST_F(Readmo, PiBonds) {
   EXPECT_TRUE(karerr);
   EXPECT_TRUE(printed(" pi bond between atoms    1 and    9 is impossible - atom number too large"));
 
+  // More pairs than atoms, or an atom number below 1, are refused, not stored.
+  karerr = false;
+  read_set("0SCF SETPI", methane, "1 2\n1 3\n1 4\n1 5\n2 3\n2 4\n\n");
+  EXPECT_TRUE(karerr);
+  EXPECT_TRUE(printed(" Too many pi bonds: at most 5 can be given"));
+  karerr = false;
+  read_set("0SCF SETPI", methane, "1\n\n");
+  EXPECT_TRUE(karerr);
+  EXPECT_TRUE(printed(" pi bond between atoms    1 and    0 is impossible - atom number too small"));
+
   karerr = false;
   read_set("0SCF SETPI", methane, "\n");
   EXPECT_FALSE(karerr);  // only a warning with 0SCF
