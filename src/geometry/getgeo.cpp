@@ -118,18 +118,21 @@ void listing(View1<int> labels, View2<double> geo, View2<int> lopt, View1<int> n
 }
 
 // Search an archive file for the start of its data set (a blank first line
-// in the first data set of a run).  Returns false when getgeo must stop
-// with an error.
-bool archive_search(int iread) {
+// in the first data set of a run); -3 in natoms when it is found.
+void archive_search(int iread) {
   files::rewind_unit(iread);
   std::string s;
   for (int n = 0; n < 10000; ++n) {
     int st = files::read_line(iread, s);
     if (st < 0) {
       karend("Error in GETGEO");
-      return false;
+      return;
     }
-    if (st > 0) return false;
+    if (st > 0) {
+      write(" DATA CURRENTLY READ IN ARE ");
+      molkst_c::natoms = 0;
+      return;
+    }
     if (contains(s, "FINAL GEOMETRY OBTAINED") || contains(s, "GEOMETRY IN CARTESIAN COORDINATE") ||
         contains(s, "GEOMETRY IN KARVO Z-MATRIX"))
       break;
@@ -138,7 +141,6 @@ bool archive_search(int iread) {
   files::write_line(0, "but it appears to an archive file");
   files::write_line(0, "An attempt will be made to read it as an .ARC file");
   molkst_c::natoms = -3;
-  return true;
 }
 
 // Report of a line whose connectivity cannot define a position.

@@ -37,7 +37,6 @@ void fatal(const std::string& written, const std::string& text) {
 const std::string ten(10, ' ');
 constexpr double reader_deg = 0.017453292519943;  // the geometry reader's degrees to radians
 
-
 // How reading a data set ended.
 enum class Read { ok, end_of_input, failed, stop_run };
 
@@ -47,13 +46,19 @@ struct Owed {
   bool geometry = false, symmetry = false, path = false, pi = false;
 } owed;
 
-// Whether the pi-bond list stands in the data set (SETPI without a file name).
-bool pi_list_in_data_set() {
+// The word of the keyword SETPI (SETPI or SETPI=name); empty without it.
+std::string setpi_word() {
   const int i = index(keywrd, " SETPI");
-  if (i == 0) return false;
+  if (i == 0) return std::string();
   int e = index_from(keywrd, " ", i + 6);
   if (e == 0) e = 242;
-  return index(sub(keywrd, i + 1, e - 1), "=") == 0;
+  return sub(keywrd, i + 1, e - 1);
+}
+
+// Whether the pi-bond list stands in the data set (SETPI without a file name).
+bool pi_list_in_data_set() {
+  const std::string w = setpi_word();
+  return !w.empty() && index(w, "=") == 0;
 }
 
 // Whether path points follow the geometry: a coordinate flagged -1 that is
@@ -363,17 +368,14 @@ bool pi_bonds() {
   using common_arrays_c::labels;
   using common_arrays_c::pibonds;
   owed.pi = false;
-  const int i = index(keywrd, " SETPI");
-  if (i == 0) return true;
+  const std::string word = setpi_word();
+  if (word.empty()) return true;
   pibonds.deallocate();
   pibonds.allocate(2, std::max(numat, 0));
   pibonds.fill(0);
   int unit = ir;
   constexpr int pi_file = 27;
   {
-    int e = index_from(keywrd, " ", i + 6);
-    if (e == 0) e = 242;
-    const std::string word = sub(keywrd, i + 1, e - 1);
     const int eq = index(word, "=");
     if (eq > 0) {
       const std::string name = trim(sub(word, eq + 1));
