@@ -149,50 +149,108 @@ double charg(double r, int l1, int l2, int m, double da, double db, double a) {
   }
 }
 
-double rijkl(int ni, int nj, int ij, int kl, double r) {
+namespace {
+
+// Multipole content of a local distribution (packed number 1..45, 0 the
+// core): its terms of order l and component m with their coefficients.
+struct Terms {
+  int n = 0;
+  int l[3] = {}, m[3] = {};
+  double c[3] = {};
+};
+
+const Terms* distribution_terms() {
+  static Terms t[46];
+  static bool made = false;
+  if (made) return t;
   using namespace mndod_c;
-  using parameters_c::ddp;
-  using parameters_c::po;
-  // One side of the integral: a local distribution (packed number > 0) or
-  // the core (0) of element e.
-  struct Side {
-    int e, p, t, lmin, lmax;
-    bool core;
-  };
-  auto side = [](int e, int k) {
-    Side s{e, 0, 1, 0, 0, k == 0};
-    if (k == 0) return s;
-    int i = orb1(k), j = orb2(k);
-    int li = i == 1 ? 0 : i <= 4 ? 1 : 2, lj = j == 1 ? 0 : j <= 4 ? 1 : 2;
-    s.p = indexd(i, j);
-    s.t = blk(k);
-    s.lmin = li - lj;
-    s.lmax = li + lj < 2 ? li + lj : 2;
-    return s;
-  };
-  auto coef = [](const Side& s, int l, int m) { return s.core ? (l == 0 && m == 0 ? 1.0 : 0.0) : ch(s.p, l, m); };
-  auto rho = [](const Side& s, int l) {
-    if (s.core) return po(9, s.e);
-    if (l >= 1) return po(s.t, s.e);
-    return s.t == 1 ? po(1, s.e) : s.t == 3 ? po(7, s.e) : po(8, s.e);
-  };
-  auto sep = [](const Side& s, int l) { return l >= 1 ? ddp(s.t, s.e) : 0.0; };
-  Side sa = side(ni, ij), sb = side(nj, kl);
-  double sum = 0.0;
-  for (int la = sa.lmin; la <= sa.lmax; ++la)
-    for (int lb = sb.lmin; lb <= sb.lmax; ++lb) {
-      int mm = la < lb ? la : lb;
-      double a = rho(sa, la) + rho(sb, lb);
-      a *= a;
-      for (int m = 0; m <= mm; ++m) {
-        double c = coef(sa, la, m) * coef(sb, lb, m);
-        if (m > 0) c += coef(sa, la, -m) * coef(sb, lb, -m);
-        if (c == 0.0) continue;
-        sum += c * charg(r, la, lb, m, sep(sa, la), sep(sb, lb), a);
-      }
-    }
-  return sum;
+  t[0].n = 1;
+  t[0].c[0] = 1.0;
+  for (int k = 1; k <= 45; ++k) {
+    int p = indexd(orb1(k), orb2(k));
+    for (int l = 0; l <= 2; ++l)
+      for (int m = -2; m <= 2; ++m)
+        if (ch(p, l, m) != 0.0) {
+          Terms& x = t[k];
+          x.l[x.n] = l;
+          x.m[x.n] = m;
+          x.c[x.n] = ch(p, l, m);
+          ++x.n;
+        }
+  }
+  made = true;
+  return t;
 }
+
+// The multipoles of one pair at distance r (bohr).  A multipole is fixed by
+// its class: the shell-pair type of its distribution and its order (0 ss,
+// 1 sp l1, 2 pp l0, 3 pp l2, 4 sd l2, 5 pd l1, 6 dd l0, 7 dd l2, 8 core),
+// which gives its charge separation and additive term.  The interactions of
+// two classes are made once per pair and component.
+class Multipoles {
+ public:
+  Multipoles(int ni, int nj, double r) : r_(r) {
+    side(ni, sep_[0], rho_[0]);
+    side(nj, sep_[1], rho_[1]);
+  }
+  // Integral (in hartree) of A's local distribution ij with B's kl (0 the core).
+  double integral(int ij, int kl) {
+    const Terms* t = distribution_terms();
+    const Terms &a = t[ij], &b = t[kl];
+    const int ta = ij == 0 ? 0 : mndod_c::blk(ij), tb = kl == 0 ? 0 : mndod_c::blk(kl);
+    double sum = 0.0;
+    for (int x = 0; x < a.n; ++x)
+      for (int y = 0; y < b.n; ++y) {
+        if (a.m[x] != b.m[y]) continue;
+        int m = a.m[x] < 0 ? -a.m[x] : a.m[x];
+        sum += a.c[x] * b.c[y] * value(cls(ta, a.l[x]), cls(tb, b.l[y]), a.l[x], b.l[y], m);
+      }
+    return sum;
+  }
+
+ private:
+  static int cls(int t, int l) {
+    switch (t) {
+      case 0: return 8;
+      case 1: return 0;
+      case 2: return 1;
+      case 3: return l == 0 ? 2 : 3;
+      case 4: return 4;
+      case 5: return 5;
+      default: return l == 0 ? 6 : 7;
+    }
+  }
+  static void side(int e, double* sep, double* rho) {
+    using parameters_c::ddp;
+    using parameters_c::po;
+    constexpr int type[8] = {1, 2, 3, 3, 4, 5, 6, 6};
+    for (int c = 0; c < 8; ++c) {
+      sep[c] = ddp(type[c], e);
+      rho[c] = po(type[c], e);
+    }
+    sep[0] = sep[2] = sep[6] = sep[8] = 0.0;
+    rho[2] = po(7, e);
+    rho[6] = po(8, e);
+    rho[8] = po(9, e);
+  }
+  double value(int ca, int cb, int la, int lb, int m) {
+    double& v = cache_[ca][cb][m];
+    if (!have_[ca][cb][m]) {
+      double a = rho_[0][ca] + rho_[1][cb];
+      v = charg(r_, la, lb, m, sep_[0][ca], sep_[1][cb], a * a);
+      have_[ca][cb][m] = true;
+    }
+    return v;
+  }
+  double r_;
+  double sep_[2][9], rho_[2][9];
+  double cache_[9][9][3];
+  bool have_[9][9][3] = {};
+};
+
+}  // namespace
+
+double rijkl(int ni, int nj, int ij, int kl, double r) { return Multipoles(ni, nj, r).integral(ij, kl); }
 
 void reppd2(int ni, int nj, double r, View1<const double> ri, View1<double> rep, Fixed2<double, 10, 2>& core) {
   using namespace mndod_c;
@@ -208,6 +266,7 @@ void reppd2(int ni, int nj, double r, View1<const double> ri, View1<double> rep,
   if (molkst_c::method_pm7) to_point(r * funcon_c::fpc(3), pc, wt);
   const int na = local_orbitals(ni), nb = local_orbitals(nj);
   const int da = na * (na + 1) / 2, db = nb * (nb + 1) / 2;
+  Multipoles mp(ni, nj, r);
   for (int n = 35; n <= 491; ++n) {
     int ij = ij_loc(n), kl = kl_loc(n);
     if (ij > da || kl > db) {
@@ -220,7 +279,7 @@ void reppd2(int ni, int nj, double r, View1<const double> ri, View1<double> rep,
     } else if (s < -34) {
       rep(n) = -rep(-s);
     } else {
-      double v = e * rijkl(ni, nj, ij, kl, r);
+      double v = e * mp.integral(ij, kl);
       if (molkst_c::method_pm7) {
         bool squares = orb1(ij) == orb2(ij) && orb1(kl) == orb2(kl);
         v = squares ? v * wt + (1.0 - wt) * pc : v * wt;
@@ -233,8 +292,8 @@ void reppd2(int ni, int nj, double r, View1<const double> ri, View1<double> rep,
   constexpr int dist[6] = {11, 12, 15, 18, 21, 36};
   for (int k = 5; k <= 10; ++k) core(k, 1) = core(k, 2) = 0.0;
   for (int k = 0; k < 6; ++k) {
-    if (dorbs(ni)) core(k + 5, 1) = -e * tore(nj) * rijkl(ni, nj, dist[k], 0, r);
-    if (dorbs(nj)) core(k + 5, 2) = -e * tore(ni) * rijkl(ni, nj, 0, dist[k], r);
+    if (dorbs(ni)) core(k + 5, 1) = -e * tore(nj) * mp.integral(dist[k], 0);
+    if (dorbs(nj)) core(k + 5, 2) = -e * tore(ni) * mp.integral(0, dist[k]);
   }
 }
 

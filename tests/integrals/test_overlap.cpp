@@ -159,3 +159,115 @@ TEST(Overlap, RotationCovariance) {
 
 }  // namespace
 }  // namespace karvo
+
+namespace karvo {
+namespace {
+
+// Gauss-Legendre rule of n points on [-1, 1].
+void gauss_legendre(int n, double* x, double* w) {
+  for (int i = 0; i < n; ++i) {
+    double z = std::cos(3.141592653589793 * (i + 0.75) / (n + 0.5)), dp = 0.0;
+    for (int it = 0; it < 100; ++it) {
+      double p0 = 1.0, p1 = z;
+      for (int k = 2; k <= n; ++k) {
+        double p2 = ((2 * k - 1) * z * p1 - (k - 1) * p0) / k;
+        p0 = p1;
+        p1 = p2;
+      }
+      dp = n * (z * p1 - p0) / (z * z - 1.0);
+      double dz = p1 / dp;
+      z -= dz;
+      if (std::fabs(dz) < 1e-16) break;
+    }
+    x[i] = z;
+    w[i] = 2.0 / ((1.0 - z * z) * dp * dp);
+  }
+}
+
+// A Slater function n, l, m (m = 0, 1, 2 of cosine type) with exponent z.
+struct Sto {
+  int n, l, m;
+  double z;
+};
+
+// Normalised angular factor of the real harmonic (l, m) at cos(theta) = c
+// (the cos(m phi) factor apart).
+double theta_part(int l, int m, double c) {
+  const double pi = 3.141592653589793;
+  double s = std::sqrt(std::max(0.0, 1.0 - c * c));
+  switch (l * 10 + m) {
+    case 0: return std::sqrt(1.0 / (4 * pi));
+    case 10: return std::sqrt(3.0 / (4 * pi)) * c;
+    case 11: return std::sqrt(3.0 / (4 * pi)) * s;
+    case 20: return std::sqrt(5.0 / (16 * pi)) * (3 * c * c - 1);
+    case 21: return std::sqrt(15.0 / (4 * pi)) * s * c;
+    default: return std::sqrt(15.0 / (16 * pi)) * s * s;
+  }
+}
+
+// Overlap of a on the origin with b at distance r (bohr) along +z, both in
+// the molecular axes, by quadrature in elliptical coordinates.
+double overlap_by_quadrature(const Sto& a, const Sto& b, double r) {
+  if (a.m != b.m) return 0.0;
+  const int np = 48;
+  double x[np], w[np];
+  gauss_legendre(np, x, w);
+  auto fact = [](int k) { return std::tgamma(k + 1.0); };
+  double na = std::pow(2 * a.z, a.n + 0.5) / std::sqrt(fact(2 * a.n));
+  double nb = std::pow(2 * b.z, b.n + 0.5) / std::sqrt(fact(2 * b.n));
+  double phi = a.m == 0 ? 2 * 3.141592653589793 : 3.141592653589793;
+  // mu from 1 to 1 + 80 / c in panels, c the decay rate in mu.
+  double c = 0.5 * (a.z + b.z) * r, top = 80.0 / c;
+  const int panels = 12;
+  double sum = 0.0;
+  for (int p = 0; p < panels; ++p)
+    for (int i = 0; i < np; ++i) {
+      double mu = 1.0 + top * (p + 0.5 * (x[i] + 1.0)) / panels, wm = w[i] * 0.5 * top / panels;
+      for (int j = 0; j < np; ++j) {
+        double nu = x[j];
+        double ra = 0.5 * r * (mu + nu), rb = 0.5 * r * (mu - nu);
+        double ca = (1 + mu * nu) / (mu + nu), cb = (mu * nu - 1) / (mu - nu);
+        double f = (mu * mu - nu * nu) * std::pow(ra, a.n - 1) * std::pow(rb, b.n - 1) *
+                   std::exp(-a.z * ra - b.z * rb) * theta_part(a.l, a.m, ca) * theta_part(b.l, b.m, cb);
+        sum += wm * w[j] * f;
+      }
+    }
+  return na * nb * r * r * r / 8.0 * phi * sum;
+}
+
+// The overlaps of diat (closed forms and the general formula) equal the
+// overlap integrals computed by quadrature.
+TEST(Overlap, AgreesWithQuadrature) {
+  struct Case {
+    Method m;
+    int ni, nj;
+    double r;
+  };
+  // Molecular orbitals along z with their (l, m): s, pz, px, dz2, dxz, dx2-y2.
+  struct Orb {
+    int index, l, m;
+  };
+  const Orb orbs[] = {{1, 0, 0}, {4, 1, 0}, {2, 1, 1}, {7, 2, 0}, {6, 2, 1}, {5, 2, 2}};
+  for (const Case& c : {Case{Method::am1, 8, 1, 0.96}, Case{Method::am1, 6, 8, 1.2}, Case{Method::pm6, 14, 17, 2.1},
+                        Case{Method::pm6, 22, 16, 2.3}, Case{Method::mndod, 17, 16, 2.0}}) {
+    testing::load_method(c.m);
+    using namespace parameters_c;
+    const double v[3] = {0.0, 0.0, c.r};
+    double di[81];
+    diat(c.ni, c.nj, v, View2<double>(di, 9, 9));
+    auto sto = [](int e, const Orb& o) {
+      double z = o.l == 0 ? zs(e) : o.l == 1 ? zp(e) : zd(e);
+      return Sto{npq(e, o.l + 1), o.l, o.m, z};
+    };
+    for (const Orb& oa : orbs)
+      for (const Orb& ob : orbs) {
+        if (oa.index > natorb(c.ni) || ob.index > natorb(c.nj)) continue;
+        double ref = overlap_by_quadrature(sto(c.ni, oa), sto(c.nj, ob), c.r / a0());
+        EXPECT_NEAR(di[(oa.index - 1) + 9 * (ob.index - 1)], ref, 2e-6)
+            << testing::method_name(c.m) << " " << c.ni << "-" << c.nj << " orbitals " << oa.index << ", " << ob.index;
+      }
+  }
+}
+
+}  // namespace
+}  // namespace karvo
