@@ -63,11 +63,12 @@ void clear_parameters() {
   dorbs.fill(false);
 }
 
-void load_rows(const char* const* rows) {
+void load_rows(const char* const* rows, int only = 0) {
   using namespace parameters_c;
   for (; *rows; ++rows) {
     std::vector<double> v = split(*rows);
     int e = static_cast<int>(v[0]);
+    if (only != 0 && e != only) continue;
     E107* cols[] = {&uss, &upp, &udd, &zs, &zp, &zd, &zsn, &zpn, &zdn, &betas,
                     &betap, &betad, &gss, &gsp, &gpp, &gp2, &hsp, &f0sd, &g2sd, &alp};
     for (int c = 0; c < 20; ++c) (*cols[c])(e) = v[c + 1];
@@ -99,7 +100,20 @@ double secant(F f, double target, double y1) {
   return y2;
 }
 
+const char* const* rows_of(Method m) {
+  switch (m) {
+    case Method::mndo: return test_data::mndo_rows;
+    case Method::am1: return test_data::am1_rows;
+    case Method::pm3: return test_data::pm3_rows;
+    case Method::rm1: return test_data::rm1_rows;
+    case Method::mndod: return test_data::mndod_rows;
+    default: return test_data::pm6_rows;
+  }
+}
+
 }  // namespace
+
+void borrow_element(Method from, int e) { load_rows(rows_of(from), e); }
 
 const char* method_name(Method m) {
   switch (m) {
@@ -192,15 +206,7 @@ void load_method(Method m) {
   overlaps_c::cutof2 = 1.0e10;
 
   clear_parameters();
-  switch (m) {
-    case Method::mndo: load_rows(test_data::mndo_rows); break;
-    case Method::am1: load_rows(test_data::am1_rows); break;
-    case Method::pm3: load_rows(test_data::pm3_rows); break;
-    case Method::rm1: load_rows(test_data::rm1_rows); break;
-    case Method::pm6:
-    case Method::pm7: load_rows(test_data::pm6_rows); break;
-    case Method::mndod: load_rows(test_data::mndod_rows); break;
-  }
+  load_rows(rows_of(m));
   if (m == Method::pm6 || m == Method::pm7)
     for (const char* const* r = test_data::pm6_pair_rows; *r; ++r) {
       std::vector<double> v = split(*r);

@@ -16,6 +16,10 @@ void load_method(Method m);
 // of transition metals from their internal exponents), then inid.
 void derive_parameters();
 
+// Copies element e of another method's rows into the working set (before
+// derive_parameters), for elements the method's own rows lack.
+void borrow_element(Method from, int e);
+
 // Name of a method for messages.
 const char* method_name(Method m);
 

@@ -88,6 +88,19 @@ TEST(CoreCore, EveryBranch) {
          return e0(8, 1) * (1 + 0.96 * std::exp(-alp(8) * 0.96) + std::exp(-alp(1) * 0.96)) +
                 all_gaussians(8, 1, 0.96);
        }},
+      {"PM3 Na-H with pair parameters", Method::pm3, 11, 1, 1.9,
+       [] {
+         tore(11) = 1;
+         set_pair(11, 1, 1.800472, 3.171946);
+       },
+       [&] { return e0(11, 1) * (1 + 2 * 3.171946 * std::exp(-1.800472 * 1.9)); }},
+      {"RM1 N-H", Method::rm1, 7, 1, 1.01, [] {},
+       [&] {
+         return e0(7, 1) * (1 + 1.01 * std::exp(-alp(7) * 1.01) + std::exp(-alp(1) * 1.01)) +
+                all_gaussians(7, 1, 1.01);
+       }},
+      {"AM1 negative pair factor keeps the Gaussians", Method::am1, 6, 1, 1.1, [] { set_pair(6, 1, 2.0, -0.5); },
+       [&] { return e0(6, 1) * (1 - std::exp(-2.0 * 1.1)) + all_gaussians(6, 1, 1.1); }},
       {"RM1 exponent below 1e-6 with a pair factor", Method::rm1, 7, 6, 1.3, [] { set_pair(7, 6, 0.0, 0.3); },
        [&] { return e0(7, 6) * (1 + 0.6 * std::exp(-1.2 * 1.3)); }},
       {"MNDO-d Na-H", Method::mndod, 11, 1, 1.9, [] {},

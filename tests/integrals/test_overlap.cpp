@@ -66,8 +66,12 @@ TEST(Overlap, ClosedFormsEqualGeneralFormula) {
       };
       bool pa = c.ni > 1, pb = c.nj > 1;
       EXPECT_NEAR(s[0], general(1, 1, 1), 2e-6) << c.ni << "-" << c.nj << " at " << r;
-      if (pb) EXPECT_NEAR(s[3], general(1, 2, 1), 2e-6) << c.ni << "-" << c.nj << " s-p at " << r;
-      if (pa) EXPECT_NEAR(s[1], general(2, 1, 1), 2e-6) << c.ni << "-" << c.nj << " p-s at " << r;
+      if (pb) {
+        EXPECT_NEAR(s[3], general(1, 2, 1), 2e-6) << c.ni << "-" << c.nj << " s-p at " << r;
+      }
+      if (pa) {
+        EXPECT_NEAR(s[1], general(2, 1, 1), 2e-6) << c.ni << "-" << c.nj << " p-s at " << r;
+      }
       if (pa && pb) {
         EXPECT_NEAR(s[4], general(2, 2, 1), 2e-6) << c.ni << "-" << c.nj << " pp sigma at " << r;
         EXPECT_NEAR(s[13], general(2, 2, 2), 2e-6) << c.ni << "-" << c.nj << " pp pi at " << r;

@@ -65,7 +65,15 @@ Energies energies(const Pair& r, int na, int nb, const double pa[9][9], const do
 struct PairCase {
   Method m;
   int ni, nj;
+  int borrowed = 0;  // an element taken from the PM6 rows
 };
+
+void load(const PairCase& c) {
+  testing::load_method(c.m);
+  if (c.borrowed == 0) return;
+  testing::borrow_element(Method::pm6, c.borrowed);
+  testing::derive_parameters();
+}
 
 // s-p and s-p-d pairs of every method that has them.
 const PairCase invariance_cases[] = {
@@ -76,12 +84,14 @@ const PairCase invariance_cases[] = {
     {Method::pm7, 1, 8},    {Method::pm7, 8, 6},    {Method::pm7, 22, 6},   {Method::pm7, 16, 22},
     {Method::mndod, 1, 6},  {Method::mndod, 6, 8},  {Method::mndod, 6, 17}, {Method::mndod, 17, 16},
     {Method::mndod, 1, 16},
+    // MNDO and AM1 carry d orbitals for transition metals (titanium here).
+    {Method::mndo, 6, 22, 22},  {Method::am1, 22, 8, 22},  {Method::am1, 22, 22, 22},
 };
 
 TEST(Pair, RotationalInvariance) {
   std::mt19937 gen(12345);
   for (const PairCase& c : invariance_cases) {
-    testing::load_method(c.m);
+    load(c);
     int na = parameters_c::natorb(c.ni), nb = parameters_c::natorb(c.nj);
     const double xi[3] = {0.2, -0.4, 0.1};
     for (double len : {1.3, 2.6}) {
@@ -116,7 +126,7 @@ TEST(Pair, RotationalInvariance) {
 // electron-core vectors.
 TEST(Pair, ExchangeOfTheAtoms) {
   for (const PairCase& c : invariance_cases) {
-    testing::load_method(c.m);
+    load(c);
     const double xi[3] = {0.2, -0.4, 0.1}, xj[3] = {1.1, 0.5, -0.9};
     Pair ab = run(c.ni, c.nj, xi, xj), ba = run(c.nj, c.ni, xj, xi);
     const char* name = testing::method_name(c.m);

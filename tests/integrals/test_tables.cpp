@@ -81,7 +81,9 @@ TEST_F(Tables, SymmetryRelations) {
   EXPECT_EQ(isym(491), 414);
   int nonzero = 0;
   for (int k = 1; k <= 491; ++k) {
-    if (k <= 34) EXPECT_EQ(isym(k), 0);
+    if (k <= 34) {
+      EXPECT_EQ(isym(k), 0);
+    }
     if (isym(k) == 0) continue;
     ++nonzero;
     EXPECT_GE(std::abs(isym(k)), 35);
