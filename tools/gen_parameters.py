@@ -94,6 +94,8 @@ METHODS = [
          pairs="alpb_and_xfac_pm6", pair_file="pm6-pairs.csv",
          stated={"uss": {98: "-3.0"}, "gss": {98: "12.0"},
                  "alp": {85: "3.0", 87: "3.0", **{z: "1.5" for z in POINT_IONS}}},
+         # Constants of method terms held in the Gaussian row of element 99.
+         constants_file="pm6-method-constants.csv",
          stated_pairs=[]),
     dict(key="pm7", module="parameters_for_pm7_c", csv=None,
          names=dict(uss="uss7", upp="upp7", udd="udd7", zs="zs7", zp="zp7", zd="zd7",
@@ -214,6 +216,9 @@ def element_values(method):
             values[c][z] = literal(v)
     for a, k, v in method.get("stated_gauss", []):
         gauss.setdefault((a, k), {})[99] = literal(v)
+    if method.get("constants_file"):
+        for r in read_rows(method["constants_file"]):
+            gauss.setdefault((int(r["array"]), int(r["k"])), {})[99] = literal(r["value"])
     return values, gauss, dropped
 
 
