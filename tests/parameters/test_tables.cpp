@@ -99,7 +99,8 @@ TEST(Tables, ElementsWithoutDataAreZero) {
     if (c.file)
       for (auto& r : csv(c.file)) in_file.insert(std::stoi(r.at("z")));
     for (int z = 1; z <= 107; ++z) {
-      if (in_file.count(z) || z == 85 || z == 87 || (z == 99 && std::string(c.method) == "PM7")) continue;
+      const bool pm6_family = std::string(c.method) == "PM6" || std::string(c.method) == "PM7";
+      if (in_file.count(z) || z == 85 || z == 87 || (z == 99 && pm6_family)) continue;
       for (auto& [col, arr] : element_arrays)
         if (!c.fixed.count({col, z})) {
           EXPECT_EQ((*arr)(z), 0.0) << c.method << " element " << z << " " << col;
@@ -107,6 +108,11 @@ TEST(Tables, ElementsWithoutDataAreZero) {
       for (int k = 1; k <= 4; ++k) EXPECT_EQ(guess1(z, k), 0.0) << c.method << " " << z;
     }
   }
+  // PM6's method constants in the Gaussian row of element 99 come from their own file.
+  load("PM6");
+  Fixed2<double, 107, 4>* arrays[] = {&guess1, &guess2, &guess3};
+  for (auto& r : csv("pm6-method-constants.csv"))
+    EXPECT_EQ((*arrays[std::stoi(r.at("array")) - 1])(99, std::stoi(r.at("k"))), std::stod(r.at("value")));
 }
 
 TEST(Tables, TellingElementRows) {
