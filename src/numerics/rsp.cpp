@@ -81,10 +81,11 @@ void lapack_tridiagonal(int n, int nwant, View1<const double> d, View1<const dou
 }
 
 // Applies the reflectors of rows 3..n, in that order, to the columns of
-// vec: for each column, s = u.y and y = y - s h**2 u.  The columns are
-// taken in panels that stay in cache while the reflectors stream past, and
-// each sweep that updates a column also forms its dot product with the
-// next reflector.
+// vec: for each column, s = u.y and y = y - s h**2 u.  The reflectors are
+// taken in groups that stay in cache while every column in turn passes
+// through the group, and each sweep that updates a column also forms its
+// dot product with the next reflector.  Every column sees exactly the same
+// operations as when the reflectors are applied one at a time to all.
 void back_transform(int n, int nwant, View1<const double> a, View1<double> vec, int ld) {
   if (n < 3 || nwant < 1) return;
   const double* ap = a.data();
@@ -92,31 +93,27 @@ void back_transform(int n, int nwant, View1<const double> a, View1<double> vec, 
     while (i <= n && ap[ipack(i, i) - 1] == 0.0) ++i;
     return i;
   };
-  const int first = transformed_from(3);
-  if (first > n) return;
-  constexpr int max_panel = 256;
-  const int panel = std::clamp(32768 / n, 1, max_panel);
-  double s[max_panel];
-  double* y[max_panel];
-  for (int j0 = 1; j0 <= nwant; j0 += panel) {
-    const int w = std::min(panel, nwant - j0 + 1);
-    for (int c = 0; c < w; ++c) {
-      y[c] = vec.data() + static_cast<long>(ld) * (j0 - 1 + c);
-      s[c] = kernels::dot(ap + ipack(first, 1) - 1, y[c], first - 1);
-    }
-    for (int i = first; i <= n;) {
-      const int next = transformed_from(i + 1);
-      const double h = ap[ipack(i, i) - 1];
-      const double hh = h * h;
-      const double* u = ap + ipack(i, 1) - 1;
-      if (next <= n) {
-        const double* un = ap + ipack(next, 1) - 1;
-        for (int c = 0; c < w; ++c) s[c] = kernels::axpy_dot(i - 1, -(s[c] * hh), u, y[c], next - 1, un);
-      } else {
-        for (int c = 0; c < w; ++c) kernels::axpy(i - 1, -(s[c] * hh), u, y[c]);
+  constexpr long group_values = 65536;  // reflector values of one group
+  for (int i0 = transformed_from(3); i0 <= n;) {
+    // The group: rows i0 .. i1-1.
+    int i1 = i0 + 1;
+    for (long size = i0 - 1; i1 <= n && size + (i1 - 1) <= group_values; ++i1) size += i1 - 1;
+    for (int j = 1; j <= nwant; ++j) {
+      double* y = vec.data() + static_cast<long>(ld) * (j - 1);
+      double s = kernels::dot(ap + ipack(i0, 1) - 1, y, i0 - 1);
+      for (int i = i0; i < i1;) {
+        const int next = transformed_from(i + 1);
+        const double h = ap[ipack(i, i) - 1];
+        const double* u = ap + ipack(i, 1) - 1;
+        const double alpha = -(s * (h * h));
+        if (next < i1)
+          s = kernels::axpy_dot(i - 1, alpha, u, y, next - 1, ap + ipack(next, 1) - 1);
+        else
+          kernels::axpy(i - 1, alpha, u, y);
+        i = next;
       }
-      i = next;
     }
+    i0 = transformed_from(i1);
   }
 }
 
