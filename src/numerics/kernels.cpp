@@ -8,6 +8,12 @@
 
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
 #define KARVO_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
+// No fused multiply-add in the clones that have it: the same roundings
+// everywhere.
+#pragma GCC optimize("fp-contract=off")
+// GCC notes that the default build passes such vectors differently; no
+// vector ever crosses a call here.
+#pragma GCC diagnostic ignored "-Wpsabi"
 #else
 #define KARVO_CLONES
 #endif
@@ -19,10 +25,7 @@ typedef double v4 __attribute__((vector_size(32)));
 
 // Always inlined, also in unoptimised builds: a vector passed to a function
 // built for another instruction set would not arrive where it is expected.
-// (GCC still notes the calling convention of such a function; no call is made.)
 #define KARVO_VECTOR_HELPER inline __attribute__((always_inline))
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
 
 KARVO_VECTOR_HELPER v4 load(const double* p) {
   v4 v;
@@ -33,7 +36,6 @@ KARVO_VECTOR_HELPER void store(double* p, v4 v) { std::memcpy(p, &v, sizeof v); 
 KARVO_VECTOR_HELPER v4 splat(double x) { return v4{x, x, x, x}; }
 KARVO_VECTOR_HELPER double sum(v4 v) { return (v[0] + v[2]) + (v[1] + v[3]); }
 KARVO_VECTOR_HELPER v4 vabs(v4 v) { return v4{std::fabs(v[0]), std::fabs(v[1]), std::fabs(v[2]), std::fabs(v[3])}; }
-#pragma GCC diagnostic pop
 
 }  // namespace
 
