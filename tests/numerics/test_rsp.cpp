@@ -11,6 +11,7 @@
 
 #include "numerics/blas.h"
 #include "numerics/numerics.h"
+#include "views.h"
 #include "numerics/rsp_stages.h"
 
 using namespace karvo;
@@ -19,10 +20,6 @@ namespace {
 
 using Dense = std::vector<double>;  // n x n, column-major
 
-template <typename T>
-View1<T> view(std::vector<T>& v) {
-  return View1<T>(v.data(), static_cast<long>(v.size()));
-}
 
 struct Case {
   const char* name;
