@@ -129,24 +129,35 @@ KARVO_CLONES void sym_row_product(long j, const double* row, const double* x, do
   p[m] += r + row[m] * xj;
 }
 
-KARVO_CLONES void sym_row_update(long j, double* row, const double* u, const double* q) {
-  const double uj = u[j - 1], qj = q[j - 1];
-  const v4 vu = splat(uj), vq = splat(qj);
+KARVO_CLONES void sym_row_update(long j, double* row, int c, const double* const* u, const double* const* q) {
+  const long m = j - 1;
   long k = 0;
-  for (; k + 4 <= j; k += 4) store(row + k, load(row + k) - vu * load(q + k) - vq * load(u + k));
-  for (; k < j; ++k) row[k] = row[k] - uj * q[k] - qj * u[k];
+  for (; k + 4 <= j; k += 4) {
+    v4 a0 = load(row + k);
+    for (int t = 0; t < c; ++t) a0 = a0 - splat(u[t][m]) * load(q[t] + k) - splat(q[t][m]) * load(u[t] + k);
+    store(row + k, a0);
+  }
+  for (; k < j; ++k) {
+    double a0 = row[k];
+    for (int t = 0; t < c; ++t) a0 = a0 - u[t][m] * q[t][k] - q[t][m] * u[t][k];
+    row[k] = a0;
+  }
 }
 
-KARVO_CLONES void sym_row_update_product(long j, double* row, const double* u, const double* q, const double* x,
-                                         double* p) {
+KARVO_CLONES void sym_row_update_product(long j, double* row, int c, const double* const* u, const double* const* q,
+                                         const double* x, double* p) {
   const long m = j - 1;
-  const double uj = u[m], qj = q[m], xj = x[m];
-  const v4 vu = splat(uj), vq = splat(qj), b = splat(xj);
+  const double xj = x[m];
+  const v4 b = splat(xj);
   v4 s0 = splat(0.0), s1 = s0;
   long k = 0;
   for (; k + 8 <= m; k += 8) {
-    v4 a0 = load(row + k) - vu * load(q + k) - vq * load(u + k);
-    v4 a1 = load(row + k + 4) - vu * load(q + k + 4) - vq * load(u + k + 4);
+    v4 a0 = load(row + k), a1 = load(row + k + 4);
+    for (int t = 0; t < c; ++t) {
+      const v4 vu = splat(u[t][m]), vq = splat(q[t][m]);
+      a0 = a0 - vu * load(q[t] + k) - vq * load(u[t] + k);
+      a1 = a1 - vu * load(q[t] + k + 4) - vq * load(u[t] + k + 4);
+    }
     store(row + k, a0);
     store(row + k + 4, a1);
     store(p + k, load(p + k) + a0 * b);
@@ -155,19 +166,22 @@ KARVO_CLONES void sym_row_update_product(long j, double* row, const double* u, c
     s1 += a1 * load(x + k + 4);
   }
   for (; k + 4 <= m; k += 4) {
-    v4 a0 = load(row + k) - vu * load(q + k) - vq * load(u + k);
+    v4 a0 = load(row + k);
+    for (int t = 0; t < c; ++t) a0 = a0 - splat(u[t][m]) * load(q[t] + k) - splat(q[t][m]) * load(u[t] + k);
     store(row + k, a0);
     store(p + k, load(p + k) + a0 * b);
     s0 += a0 * load(x + k);
   }
   double r = sum(s0 + s1);
   for (; k < m; ++k) {
-    double a0 = row[k] - uj * q[k] - qj * u[k];
+    double a0 = row[k];
+    for (int t = 0; t < c; ++t) a0 = a0 - u[t][m] * q[t][k] - q[t][m] * u[t][k];
     row[k] = a0;
     p[k] += a0 * xj;
     r += a0 * x[k];
   }
-  const double am = row[m] - uj * q[m] - qj * u[m];
+  double am = row[m];
+  for (int t = 0; t < c; ++t) am = am - u[t][m] * q[t][m] - q[t][m] * u[t][m];
   row[m] = am;
   p[m] += r + am * xj;
 }

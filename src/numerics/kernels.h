@@ -27,12 +27,14 @@ double axpy_asum(long n, double alpha, const double* x, double* y);
 // product to p, p[k] += row[k]*x[j-1] for k < j-1 and p[j-1] += row.x.
 void sym_row_product(long j, const double* row, const double* x, double* p);
 
-// Rank-two update of row j of a packed symmetric matrix,
-// row[k] = row[k] - u[j-1]*q[k] - q[j-1]*u[k], k < j.
-void sym_row_update(long j, double* row, const double* u, const double* q);
+// Rank-two updates of row j of a packed symmetric matrix by the c pairs
+// (u[t], q[t]) in turn, t = 0..c-1:
+// row[k] = row[k] - u[t][j-1]*q[t][k] - q[t][j-1]*u[t][k], k < j.
+void sym_row_update(long j, double* row, int c, const double* const* u, const double* const* q);
 
-// The two above in one sweep: update row j with u and q, then add the
-// updated row's share of the product with x to p.
-void sym_row_update_product(long j, double* row, const double* u, const double* q, const double* x, double* p);
+// The update above, then the updated row's share of the product with x
+// added to p (as sym_row_product), in one sweep.
+void sym_row_update_product(long j, double* row, int c, const double* const* u, const double* const* q,
+                            const double* x, double* p);
 
 }  // namespace karvo::kernels

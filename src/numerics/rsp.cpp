@@ -80,13 +80,15 @@ void lapack_tridiagonal(int n, int nwant, View1<const double> d, View1<const dou
           work.data(), iwork.data(), ifail.data(), &info, 1, 1);
 }
 
+}  // namespace
+
 // Applies the reflectors of rows 3..n, in that order, to the columns of
 // vec: for each column, s = u.y and y = y - s h**2 u.  The reflectors are
 // taken in groups that stay in cache while every column in turn passes
 // through the group, and each sweep that updates a column also forms its
 // dot product with the next reflector.  Every column sees exactly the same
 // operations as when the reflectors are applied one at a time to all.
-void back_transform(int n, int nwant, View1<const double> a, View1<double> vec, int ld) {
+void rsp_back_transform(int n, int nwant, View1<const double> a, View1<double> vec, int ld) {
   if (n < 3 || nwant < 1) return;
   const double* ap = a.data();
   auto transformed_from = [&](int i) {
@@ -116,8 +118,6 @@ void back_transform(int n, int nwant, View1<const double> a, View1<double> vec, 
     i0 = transformed_from(i1);
   }
 }
-
-}  // namespace
 
 void rsp(View1<double> a, int n, int nwant, View1<double> eig, View1<double> vec) {
   if (n == 1) {
@@ -151,7 +151,7 @@ void evvrsp(int msgflag, int n, int nwant, long lena, int ldvec, View1<double> a
   auto work = [&](int k) { return View1<double>(scratch.data() + static_cast<std::size_t>(k) * n, n); };
   View1<double> d = work(0), e = work(1), e2 = work(2);
   View1<int> tag(tags.data(), n);
-  etred3(n, a, d, e, e2, work(3), work(4));
+  etred3(n, a, d, e, e2, View1<double>(scratch.data() + 3 * static_cast<std::size_t>(n), 5L * n));
   eqlrat(n, d, e, e2, eig, tag, ierr, work(3), qlmax);
   if (ierr != 0) {
     try {
@@ -166,43 +166,71 @@ void evvrsp(int msgflag, int n, int nwant, long lena, int ldvec, View1<double> a
     int verr = 0;
     einvit(ldvec, n, d, e, e2, nwant, eig, tag, vec, verr, work(3), work(4), work(5), work(6), work(7));
   }
-  back_transform(n, nwant, a, vec, ldvec);
+  rsp_back_transform(n, nwant, a, vec, ldvec);
 }
 
-void etred3(int n, View1<double> a, View1<double> d, View1<double> e, View1<double> e2, View1<double> w1,
-            View1<double> w2) {
-  // The step of row i needs p = A u / h of the leading block; that product
-  // is formed in w2 while the previous step updates the block, so that each
-  // step passes over the packed matrix once.  w1 holds q.
-  double* q = w1.data();
-  double* p = w2.data();
+void etred3(int n, View1<double> a, View1<double> d, View1<double> e, View1<double> e2, View1<double> w) {
+  // The rank-two updates of up to `depth` steps are kept pending (u in the
+  // reflector rows, q in w) and applied to the leading block in one pass,
+  // which also forms the next step's product; in between, a row is brought
+  // up to date just before it is reduced, and the product of the block with
+  // u is taken from the stored block less the pending updates.  Each
+  // element receives the same updates in the same order as step by step.
+  constexpr int depth = 4;
+  double* p = w.data();
+  double* qbuf[depth];
+  for (int t = 0; t < depth; ++t) qbuf[t] = w.data() + static_cast<std::size_t>(t + 1) * n;
+  const double* us[depth];
+  const double* qs[depth];
+  int c = 0;
   if (n >= 3) {
     double dmax = std::fabs(a(ipack(n, n)));
-    double h = reflector(n, a, d, e, e2, dmax);
-    if (h != 0.0) block_product(n - 1, a, &a(ipack(n, 1)), p);
+    double h = 0.0;
+    bool ready = false;         // row i is up to date and its reflector formed
+    bool have_product = false;  // p holds the block times u, nothing pending
     for (int i = n; i >= 3; --i) {
       const int l = i - 1;
-      double hnext = 0.0;
+      if (!ready) {
+        if (c > 0) kernels::sym_row_update(i, &a(ipack(i, 1)), c, us, qs);
+        h = reflector(i, a, d, e, e2, dmax);
+        have_product = false;
+      }
+      ready = false;
       if (h != 0.0) {
+        // p = A u / h, K = u.p / 2h, q = p - K u.
         const double* u = &a(ipack(i, 1));
+        if (!have_product) {
+          block_product(l, a, u, p);
+          for (int t = 0; t < c; ++t) {
+            const double qu = kernels::dot(qs[t], u, l), uu = kernels::dot(us[t], u, l);
+            kernels::axpy(l, -qu, us[t], p);
+            kernels::axpy(l, -uu, qs[t], p);
+          }
+        }
         for (int k = 0; k < l; ++k) p[k] /= h;
         const double kk = kernels::dot(u, p, l) / (2.0 * h);
+        double* q = qbuf[c];
         for (int k = 0; k < l; ++k) q[k] = p[k] - kk * u[k];
+        us[c] = u;
+        qs[c] = q;
+        ++c;
+      }
+      if (c == depth || (i == 3 && c > 0)) {
         // Row l first: it is the next step's row.
-        kernels::sym_row_update(l, &a(ipack(l, 1)), u, q);
-        if (l >= 3) hnext = reflector(l, a, d, e, e2, dmax);
+        kernels::sym_row_update(l, &a(ipack(l, 1)), c, us, qs);
+        double hnext = l >= 3 ? reflector(l, a, d, e, e2, dmax) : 0.0;
         if (hnext != 0.0) {
           const double* unext = &a(ipack(l, 1));
           std::fill(p, p + (l - 1), 0.0);
-          for (int j = 1; j < l; ++j) kernels::sym_row_update_product(j, &a(ipack(j, 1)), u, q, unext, p);
+          for (int j = 1; j < l; ++j) kernels::sym_row_update_product(j, &a(ipack(j, 1)), c, us, qs, unext, p);
         } else {
-          for (int j = 1; j < l; ++j) kernels::sym_row_update(j, &a(ipack(j, 1)), u, q);
+          for (int j = 1; j < l; ++j) kernels::sym_row_update(j, &a(ipack(j, 1)), c, us, qs);
         }
-      } else if (l >= 3) {
-        hnext = reflector(l, a, d, e, e2, dmax);
-        if (hnext != 0.0) block_product(l - 1, a, &a(ipack(l, 1)), p);
+        c = 0;
+        ready = l >= 3;
+        h = hnext;
+        have_product = hnext != 0.0;
       }
-      h = hnext;
     }
   }
   d(1) = a(1);
@@ -345,12 +373,15 @@ void einvit(int ld, int n, View1<const double> d, View1<const double> e, View1<c
         ++group;
         if (order * (x1 - x0) <= eps3) x1 = x0 + order * eps3;
       }
-      // Factorise T - x1 I on rows p..q with row interchanges.
+      // Factorise T - x1 I on rows p..q with row interchanges.  A row is
+      // interchanged also on a tie, |e(i)| = |u|: then a row kept in place
+      // always has band1 = u different from e(i), and the forward
+      // substitution can tell the two cases apart by band1 = e(i).
       for (int i = p; i <= q; ++i) y(i) = start;
       double u = d(p) - x1;
       double vv = p < q ? e(p + 1) : 0.0;
       for (int i = p + 1; i <= q; ++i) {
-        if (std::fabs(e(i)) > std::fabs(u)) {
+        if (std::fabs(e(i)) >= std::fabs(u)) {
           double xu = u / e(i);
           b4(i) = xu;
           b1(i - 1) = e(i);
@@ -414,7 +445,7 @@ void einvit(int ld, int n, View1<const double> d, View1<const double> e, View1<c
         }
         for (int i = p + 1; i <= q; ++i) {
           double x = y(i);
-          if (std::fabs(b1(i - 1) - e(i)) < 1.0e-20) {
+          if (b1(i - 1) == e(i)) {  // interchanged at this row
             x = y(i - 1);
             y(i - 1) = y(i);
           }

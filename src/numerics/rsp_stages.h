@@ -20,9 +20,8 @@ void evvrsp(int msgflag, int n, int nwant, long lena, int ldvec, View1<double> a
 
 // Householder reduction of the packed matrix a to tridiagonal form d, e
 // (e(i) = element (i, i-1)), e2 = e squared; a keeps the reflector record.
-// w1, w2: work vectors.
-void etred3(int n, View1<double> a, View1<double> d, View1<double> e, View1<double> e2, View1<double> w1,
-            View1<double> w2);
+// w: work, 5n values.
+void etred3(int n, View1<double> a, View1<double> d, View1<double> e, View1<double> e2, View1<double> w);
 
 // Rational QL: all eigenvalues, ascending, each with the number of its
 // diagonal block (tags); block ends are marked by zeros in e2.  w: work.
@@ -35,5 +34,9 @@ void eqlrat(int n, View1<const double> d, View1<const double> e, View1<double> e
 void einvit(int ld, int n, View1<const double> d, View1<const double> e, View1<const double> e2, int nwant,
             View1<const double> eig, View1<const int> tags, View1<double> vec, int& ierr, View1<double> b1,
             View1<double> b2, View1<double> b3, View1<double> b4, View1<double> y);
+
+// Back-transformation: applies the reflectors of the record in a (rows
+// 3..n) to the first nwant columns of vec (leading dimension ld).
+void rsp_back_transform(int n, int nwant, View1<const double> a, View1<double> vec, int ld);
 
 }  // namespace karvo

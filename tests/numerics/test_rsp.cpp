@@ -302,3 +302,29 @@ TEST(Rsp, Epseta) {
   EXPECT_EQ(eps, 1.0e-39);
   EXPECT_EQ(eta, std::ldexp(1.0, -52));
 }
+
+TEST(Rsp, InverseIterationWithTiedPivots) {
+  // Path graphs (zero diagonal, unit subdiagonal) at their exact
+  // eigenvalues: the elimination meets pivots |u| = |e(i)| = 1, where a row
+  // kept in place must not be taken for an interchanged one.
+  for (int n : {9, 15, 31}) {
+    std::vector<double> d(n, 0.0), e(n, 1.0), e2(n, 1.0), eig(n), vec(static_cast<std::size_t>(n) * n), b1(n), b2(n),
+        b3(n), b4(n), y(n);
+    e[0] = e2[0] = 0.0;
+    std::vector<int> tags(n, 1);
+    for (int k = 1; k <= n; ++k) eig[k - 1] = 2.0 * std::cos((n + 1 - k) * M_PI / (n + 1));
+    int ierr = -1;
+    einvit(n, n, view(d), view(e), view(e2), n, view(eig), cview(tags), view(vec), ierr, view(b1), view(b2), view(b3),
+           view(b4), view(y));
+    EXPECT_EQ(ierr, 0);
+    double worst = 0.0;
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) {
+        double t = -eig[j] * vec[i + n * j];
+        if (i > 0) t += vec[i - 1 + n * j];
+        if (i + 1 < n) t += vec[i + 1 + n * j];
+        worst = std::max(worst, std::fabs(t));
+      }
+    EXPECT_LT(worst, 1e-14) << "path of " << n;
+  }
+}
