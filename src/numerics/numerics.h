@@ -17,7 +17,9 @@ namespace karvo {
 // triangle by rows, n(n+1)/2 values; destroyed) and the eigenvectors of the
 // lowest nwant of them, as columns of vec (leading dimension n).  The
 // diagonal element i is raised by i*1.0e-10 first, which lifts exact
-// degeneracies; n = 1 is returned as it is, with the vector 1.0.
+// degeneracies; n = 1 is returned as it is, with the vector 1.0.  Should
+// the QL iteration not converge, LAPACK finishes the call: the result is
+// always complete.
 void rsp(View1<double> a, int n, int nwant, View1<double> eig, View1<double> vec);
 // Tolerances of the orbital-rotation code: eps = 1.0e-39, eta = 2**-52.
 void epseta(double& eps, double& eta);
