@@ -5,7 +5,7 @@
 # OPENBLAS_NUM_THREADS is set.
 set -e
 top="$(cd "$(dirname "$0")/.." && pwd)"
-dir="${KARVO_BENCH_DIR:-$top/build/bench}"
+dir="${KARVO_BENCH_DIR:-$top/build/bench-release}"
 mkdir -p "$dir"
 cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DKARVO_BENCH=ON > "$dir/cmake.log" 2>&1 || { cat "$dir/cmake.log"; exit 1; }
 cmake --build "$dir" --target bench_rsp -j 4 > "$dir/build.log" 2>&1 || { cat "$dir/build.log"; exit 1; }
