@@ -1,0 +1,330 @@
+// The symmetric eigensolver against LAPACK's dsyev on the same (perturbed)
+// matrix: eigenvalues one by one, eigenvectors as the projectors onto the
+// subspaces of (near-)degenerate eigenvalues, whose bases are arbitrary.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "numerics/blas.h"
+#include "numerics/numerics.h"
+#include "views.h"
+#include "numerics/rsp_stages.h"
+
+using namespace karvo;
+
+namespace {
+
+using Dense = std::vector<double>;  // n x n, column-major
+
+
+struct Case {
+  const char* name;
+  int n;
+  Dense a;
+};
+
+std::vector<double> pack(const Dense& a, int n) {
+  std::vector<double> p(static_cast<std::size_t>(n) * (n + 1) / 2);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= i; ++j) p[ipack(i, j) - 1] = a[(i - 1) + static_cast<std::size_t>(n) * (j - 1)];
+  return p;
+}
+
+Dense random_symmetric(int n, unsigned seed, double scale = 1.0) {
+  std::mt19937 gen(seed);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  Dense a(static_cast<std::size_t>(n) * n);
+  for (int j = 0; j < n; ++j)
+    for (int i = j; i < n; ++i) a[i + static_cast<std::size_t>(n) * j] = a[j + static_cast<std::size_t>(n) * i] = scale * u(gen);
+  return a;
+}
+
+// Eigenvalues ascending and vectors of a (full storage) by dsyev.
+void oracle(Dense a, int n, std::vector<double>& w, Dense& v) {
+  int lwork = -1, info = 0;
+  double q = 0.0;
+  w.assign(n, 0.0);
+  dsyev_("V", "L", &n, a.data(), &n, w.data(), &q, &lwork, &info, 1, 1);
+  lwork = static_cast<int>(q);
+  std::vector<double> work(lwork);
+  dsyev_("V", "L", &n, a.data(), &n, w.data(), work.data(), &lwork, &info, 1, 1);
+  ASSERT_EQ(info, 0);
+  v = a;
+}
+
+// Q diag(values) Q', Q the orthogonal eigenvectors of a random matrix.
+Dense with_spectrum(const std::vector<double>& values, unsigned seed) {
+  int n = static_cast<int>(values.size());
+  std::vector<double> w;
+  Dense q;
+  oracle(random_symmetric(n, seed), n, w, q);
+  Dense qd = q;
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i) qd[i + static_cast<std::size_t>(n) * j] *= values[j];
+  Dense a(static_cast<std::size_t>(n) * n);
+  const double one = 1.0, zero = 0.0;
+  dgemm_("N", "T", &n, &n, &n, &one, qd.data(), &n, q.data(), &n, &zero, a.data(), &n, 1, 1);
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < j; ++i) a[i + static_cast<std::size_t>(n) * j] = a[j + static_cast<std::size_t>(n) * i];
+  return a;
+}
+
+// Checks the result of rsp (eig, and the first nwant columns of vec) for
+// the matrix a before its diagonal was raised by i*1e-10.
+void check_against_oracle(const char* name, const Dense& a0, int n, int nwant, const std::vector<double>& eig,
+                          const std::vector<double>& vec) {
+  SCOPED_TRACE(name);
+  Dense a = a0;
+  for (int i = 0; i < n; ++i) a[i + static_cast<std::size_t>(n) * i] += (i + 1) * 1.0e-10;
+  std::vector<double> w;
+  Dense v;
+  oracle(a, n, w, v);
+  double anorm = 0.0;
+  for (double x : w) anorm = std::max(anorm, std::fabs(x));
+  anorm = std::max(anorm, 1.0e-300);
+  const double eps = std::numeric_limits<double>::epsilon();
+  const double value_tol = 20.0 * n * eps * anorm;
+
+  for (int i = 1; i < n; ++i) ASSERT_LE(eig[i - 1], eig[i]) << "not ascending at " << i;
+  double worst = 0.0;
+  for (int i = 0; i < n; ++i) worst = std::max(worst, std::fabs(eig[i] - w[i]));
+  EXPECT_LE(worst, value_tol) << "largest eigenvalue error";
+  if (nwant == 0) return;
+
+  // Orthonormal columns, and small residuals |A v - lambda v|.
+  const std::size_t nn = n;
+  const double one = 1.0, zero = 0.0;
+  Dense gram(static_cast<std::size_t>(nwant) * nwant), av(nn * nwant);
+  dgemm_("T", "N", &nwant, &nwant, &n, &one, vec.data(), &n, vec.data(), &n, &zero, gram.data(), &nwant, 1, 1);
+  double ortho = 0.0;
+  for (int j = 0; j < nwant; ++j)
+    for (int i = 0; i < nwant; ++i)
+      ortho = std::max(ortho, std::fabs(gram[i + static_cast<std::size_t>(nwant) * j] - (i == j ? 1.0 : 0.0)));
+  EXPECT_LE(ortho, 100.0 * n * eps) << "columns not orthonormal";
+  dgemm_("N", "N", &n, &nwant, &n, &one, a.data(), &n, vec.data(), &n, &zero, av.data(), &n, 1, 1);
+  double resid = 0.0;
+  for (int j = 0; j < nwant; ++j)
+    for (std::size_t i = 0; i < nn; ++i) resid = std::max(resid, std::fabs(av[i + nn * j] - eig[j] * vec[i + nn * j]));
+  EXPECT_LE(resid, 100.0 * n * eps * anorm) << "largest residual";
+
+  // Subspaces: eigenvalues closer than gap_tol form one cluster; the
+  // columns of a cluster (cut at nwant only between clusters) must span the
+  // oracle's subspace.  |P - P_ref| = sqrt(2) |V - V_ref V_ref' V|.
+  const double gap_tol = 1.0e-6 * anorm;
+  int j1 = 0;
+  while (j1 < nwant) {
+    int j2 = j1;
+    while (j2 + 1 < n && w[j2 + 1] - w[j2] < gap_tol) ++j2;
+    if (j2 >= nwant) break;  // a cluster cut by nwant has no defined subspace
+    const int k = j2 - j1 + 1;
+    double gap = std::numeric_limits<double>::infinity();
+    if (j1 > 0) gap = std::min(gap, w[j1] - w[j1 - 1]);
+    if (j2 + 1 < n) gap = std::min(gap, w[j2 + 1] - w[j2]);
+    const double* vc = vec.data() + nn * j1;
+    const double* rc = v.data() + nn * j1;
+    Dense m(static_cast<std::size_t>(k) * k), r(vc, vc + nn * k);
+    dgemm_("T", "N", &k, &k, &n, &one, rc, &n, vc, &n, &zero, m.data(), &k, 1, 1);
+    const double minus = -1.0;
+    dgemm_("N", "N", &n, &k, &k, &minus, rc, &n, m.data(), &k, &one, r.data(), &n, 1, 1);
+    double f = 0.0;
+    for (double x : r) f += x * x;
+    const double dist = std::sqrt(2.0 * f);
+    EXPECT_LE(dist, 1.0e-13 + 10.0 * n * eps * anorm / gap)
+        << "subspace of eigenvalues " << j1 + 1 << ".." << j2 + 1 << " (gap " << gap << ")";
+    j1 = j2 + 1;
+  }
+}
+
+// Runs rsp on a and checks it; vec beyond the wanted columns must stay untouched.
+void run_case(const Case& c, int nwant) {
+  std::vector<double> p = pack(c.a, c.n);
+  std::vector<double> eig(c.n), vec(static_cast<std::size_t>(c.n) * c.n + 1, 7.0);
+  rsp(view(p), c.n, nwant, view(eig), view(vec));
+  for (std::size_t i = static_cast<std::size_t>(c.n) * nwant; i < vec.size(); ++i)
+    ASSERT_EQ(vec[i], 7.0) << c.name << ": written past the wanted vectors";
+  check_against_oracle(c.name, c.a, c.n, nwant, eig, vec);
+}
+
+// Spectrum with the given multiplicities of the values 1, 2, 3, ... (and
+// -value for every other one), shuffled into a random basis.
+Dense degenerate(const std::vector<int>& multiplicity, unsigned seed) {
+  std::vector<double> values;
+  for (std::size_t k = 0; k < multiplicity.size(); ++k)
+    for (int m = 0; m < multiplicity[k]; ++m) values.push_back((k % 2 ? -1.0 : 1.0) * (k + 1));
+  return with_spectrum(values, seed);
+}
+
+std::vector<Case> cases() {
+  std::vector<Case> v;
+  v.push_back({"random 2", 2, random_symmetric(2, 1)});
+  v.push_back({"random 3", 3, random_symmetric(3, 2)});
+  v.push_back({"random 10", 10, random_symmetric(10, 3)});
+  v.push_back({"random 57", 57, random_symmetric(57, 4)});
+  v.push_back({"random 200", 200, random_symmetric(200, 5)});
+  v.push_back({"random 1000", 1000, random_symmetric(1000, 6)});
+  v.push_back({"small scale", 40, random_symmetric(40, 7, 1.0e-5)});
+  v.push_back({"large scale", 40, random_symmetric(40, 8, 1.0e5)});
+  v.push_back({"degenerate 12", 12, degenerate({3, 1, 4, 2, 2}, 9)});
+  v.push_back({"degenerate 150", 150, degenerate({50, 1, 30, 9, 60}, 10)});
+  v.push_back({"degenerate 1000", 1000, degenerate({200, 1, 1, 300, 7, 491}, 11)});
+  // A ring: eigenvalues 2 cos(2 pi k / n), pairs of equal values.
+  {
+    int n = 64;
+    Dense a(static_cast<std::size_t>(n) * n, 0.0);
+    for (int i = 0; i < n; ++i) {
+      int j = (i + 1) % n;
+      a[i + static_cast<std::size_t>(n) * j] = a[j + static_cast<std::size_t>(n) * i] = 1.0;
+    }
+    v.push_back({"ring 64", n, a});
+  }
+  // Already tridiagonal (no reflector is needed), with a zero in the
+  // subdiagonal so that the tridiagonal matrix splits into two blocks.
+  {
+    int n = 30;
+    Dense a(static_cast<std::size_t>(n) * n, 0.0);
+    for (int i = 0; i < n; ++i) {
+      a[i + static_cast<std::size_t>(n) * i] = std::sin(1.0 + i);
+      if (i + 1 < n && i != 14) a[i + 1 + static_cast<std::size_t>(n) * i] = a[i + static_cast<std::size_t>(n) * (i + 1)] = 0.5;
+    }
+    v.push_back({"tridiagonal, split", n, a});
+  }
+  // Two independent blocks and isolated diagonal elements.
+  {
+    int n = 25;
+    Dense a(static_cast<std::size_t>(n) * n, 0.0);
+    Dense b1 = random_symmetric(10, 12), b2 = degenerate({4, 3, 3}, 13);
+    for (int j = 0; j < 10; ++j)
+      for (int i = 0; i < 10; ++i) {
+        a[i + static_cast<std::size_t>(n) * j] = b1[i + 10 * j];
+        a[(i + 12) + static_cast<std::size_t>(n) * (j + 12)] = b2[i + 10 * j];
+      }
+    a[10 + n * 10] = 0.25;
+    a[11 + n * 11] = -3.0;
+    for (int i = 22; i < n; ++i) a[i + static_cast<std::size_t>(n) * i] = 1.0;
+    v.push_back({"blocks", n, a});
+  }
+  return v;
+}
+
+}  // namespace
+
+TEST(Rsp, AgreesWithLapackOnAllVectors) {
+  for (const Case& c : cases()) run_case(c, c.n);
+}
+
+TEST(Rsp, FewerVectors) {
+  // Vectors for the lowest nwant only; nwant 0 leaves vec alone.
+  for (const Case& c : cases()) {
+    if (c.n > 200) continue;
+    run_case(c, c.n / 3);
+    run_case(c, 0);
+  }
+}
+
+TEST(Rsp, OrderOne) {
+  // Returned as it is: no perturbation, and the vector 1.0 also without vectors.
+  for (int nwant : {1, 0}) {
+    std::vector<double> a{-2.5}, eig{0.0}, vec{0.0};
+    rsp(view(a), 1, nwant, view(eig), view(vec));
+    EXPECT_EQ(eig[0], -2.5);
+    EXPECT_EQ(vec[0], 1.0);
+    EXPECT_EQ(a[0], -2.5);
+  }
+  std::vector<double> a{4.0}, eig{0.0};
+  rsp(view(a), 1, 0, view(eig), View1<double>());  // no vector storage: nothing written there
+  EXPECT_EQ(eig[0], 4.0);
+}
+
+TEST(Rsp, DiagonalMatricesGiveTheRaisedDiagonalAndUnitVectors) {
+  // Every row is its own block; the values come back exactly, sorted.
+  struct D {
+    std::vector<double> diag;
+  } tables[] = {{{0.0, 0.0, 0.0, 0.0, 0.0}}, {{3.0, -1.0, 2.0, -1.0, 0.5, 7.0}}};
+  for (auto& t : tables) {
+    const int n = static_cast<int>(t.diag.size());
+    std::vector<double> p(n * (n + 1) / 2, 0.0), eig(n), vec(n * n, 9.0);
+    std::vector<std::pair<double, int>> want;
+    for (int i = 1; i <= n; ++i) {
+      p[ipack(i, i) - 1] = t.diag[i - 1];
+      want.push_back({t.diag[i - 1] + i * 1.0e-10, i});
+    }
+    std::stable_sort(want.begin(), want.end());
+    rsp(view(p), n, n, view(eig), view(vec));
+    for (int j = 0; j < n; ++j) {
+      EXPECT_EQ(eig[j], want[j].first) << "eigenvalue " << j + 1;
+      for (int i = 1; i <= n; ++i) EXPECT_EQ(vec[(i - 1) + n * j], i == want[j].second ? 1.0 : 0.0);
+    }
+  }
+}
+
+TEST(Rsp, UnconvergedQlFallsBackToLapack) {
+  // With the QL iteration cut short the stage reports the failing
+  // eigenvalue; the result is still complete.
+  const int n = 60;
+  Dense a = degenerate({20, 1, 39}, 14);
+  Dense b = random_symmetric(n, 15);
+  for (int qlmax : {0, 1}) {
+    for (const Dense* m : {&a, &b}) {
+      for (int nwant : {n, 7, 0}) {
+        std::vector<double> p = pack(*m, n), eig(n, 0.0), vec(static_cast<std::size_t>(n) * n, 0.0);
+        for (int i = 1; i <= n; ++i) p[ipack(i, i) - 1] += i * 1.0e-10;
+        int ierr = 0;
+        evvrsp(-1, n, nwant, static_cast<long>(n) * n, n, view(p), view(eig), view(vec), 0, ierr, qlmax);
+        EXPECT_GT(ierr, 0);
+        check_against_oracle(qlmax ? "fallback, one iteration" : "fallback, no iteration", *m, n, nwant, eig, vec);
+      }
+    }
+  }
+}
+
+TEST(Rsp, EqlratFailureIsReported) {
+  // The stage alone: l of the first eigenvalue that needed more iterations.
+  const int n = 6;
+  std::vector<double> d{1, 2, 3, 4, 5, 6}, e{0, 1, 1, 1, 1, 1}, e2{0, 1, 1, 1, 1, 1}, eig(n), w(n);
+  std::vector<int> tags(n);
+  int ierr = -1;
+  eqlrat(n, view(d), view(e), view(e2), view(eig), view(tags), ierr, view(w), 0);
+  EXPECT_EQ(ierr, 1);
+  e2 = {0, 1, 1, 1, 1, 1};
+  eqlrat(n, view(d), view(e), view(e2), view(eig), view(tags), ierr, view(w));
+  EXPECT_EQ(ierr, 0);
+  for (int i = 1; i < n; ++i) EXPECT_LT(eig[i - 1], eig[i]);
+  for (int t : tags) EXPECT_EQ(t, 1);  // one block
+}
+
+TEST(Rsp, Epseta) {
+  double eps = 0.0, eta = 0.0;
+  epseta(eps, eta);
+  EXPECT_EQ(eps, 1.0e-39);
+  EXPECT_EQ(eta, std::ldexp(1.0, -52));
+}
+
+TEST(Rsp, InverseIterationWithTiedPivots) {
+  // Path graphs (zero diagonal, unit subdiagonal) at their exact
+  // eigenvalues: the elimination meets pivots |u| = |e(i)| = 1, where a row
+  // kept in place must not be taken for an interchanged one.
+  for (int n : {9, 15, 31}) {
+    std::vector<double> d(n, 0.0), e(n, 1.0), e2(n, 1.0), eig(n), vec(static_cast<std::size_t>(n) * n), b1(n), b2(n),
+        b3(n), b4(n), y(n);
+    e[0] = e2[0] = 0.0;
+    std::vector<int> tags(n, 1);
+    for (int k = 1; k <= n; ++k) eig[k - 1] = 2.0 * std::cos((n + 1 - k) * M_PI / (n + 1));
+    int ierr = -1;
+    einvit(n, n, view(d), view(e), view(e2), n, view(eig), cview(tags), view(vec), ierr, view(b1), view(b2), view(b3),
+           view(b4), view(y));
+    EXPECT_EQ(ierr, 0);
+    double worst = 0.0;
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) {
+        double t = -eig[j] * vec[i + n * j];
+        if (i > 0) t += vec[i - 1 + n * j];
+        if (i + 1 < n) t += vec[i + 1 + n * j];
+        worst = std::max(worst, std::fabs(t));
+      }
+    EXPECT_LT(worst, 1e-14) << "path of " << n;
+  }
+}
