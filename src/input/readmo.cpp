@@ -87,7 +87,9 @@ void lead_blank(std::string& s, int last) {
   if (s.empty() || s[0] == ' ') return;
   int p = 1;
   while (!(at(s, p + 1) == ' ' && at(s, p + 2) == ' ')) ++p;
-  const int end = std::min(p + 1, last);
+  // (A line that fills its whole field moves up to its end: the last
+  // character falls off.)
+  const int end = std::min({p + 1, last, static_cast<int>(s.size())});
   s = " " + s.substr(0, static_cast<std::size_t>(end - 1)) + s.substr(static_cast<std::size_t>(end));
 }
 
