@@ -25,9 +25,10 @@ void wrttxt(int unit);
 void readmo();
 // Steps of readmo built with the keyword check: the calculation heading,
 // method flags and keyword glossary; the geometry reports after the path
-// points; the closing checks at the end of the data set.
+// points (int_ is readmo's internal-coordinate flag, which the check of the
+// optimisation flags needs); the closing checks at the end of the data set.
 void calculation_heading();
-void geometry_reports();
+void geometry_reports(bool int_);
 void closing_checks();
 
 // File names of the job from jobnam.
