@@ -14,8 +14,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The folder named by KARVO_JOB, or every folder.
 std::vector<std::string> job_dirs() {
   std::vector<std::string> out;
+  if (const char* one = std::getenv("KARVO_JOB"); one && *one) {
+    out.push_back(one);
+    return out;
+  }
   fs::path root = fs::path(KARVO_SOURCE_DIR) / "tests" / "jobs";
   for (auto& e : fs::directory_iterator(root))
     if (e.is_directory() && fs::exists(e.path() / "expect")) out.push_back(e.path().filename().string());
@@ -57,6 +62,7 @@ class Job : public ::testing::TestWithParam<std::string> {};
 TEST_P(Job, Output) {
   const std::string name = GetParam();
   fs::path src = fs::path(KARVO_SOURCE_DIR) / "tests" / "jobs" / name;
+  ASSERT_TRUE(fs::exists(src / "expect")) << "no job folder " << name;
   fs::path work = fs::temp_directory_path() / ("karvo_job_" + name + "_" + std::to_string(::getpid()));
   fs::remove_all(work);
   fs::create_directories(work);

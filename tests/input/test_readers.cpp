@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "input/input.h"
+
+using namespace karvo;
+
+TEST(Reada, NumbersAsTheKeywordReaderSeesThem) {
+  struct Case {
+    const char* text;
+    int start;
+    double want;
+  } cases[] = {
+      {" CHARGE=-2", 1, -2.0},  {"T=1.5D2", 1, 150.0}, {"GNORM=.05", 1, 0.05}, {"X=-.5", 1, -0.5},
+      {"X=5.", 1, 5.0},         {"X=1.2.3", 1, 1.2},   {"X=5-3", 1, 5.0},      {"X=1E", 1, 1.0},
+      {"X=2E-3", 1, 0.002},     {"1.5-1", 1, 1.5},     {"1.5-1", 4, -1.0},     {"no digits here", 1, 0.0},
+      {"X=1E2.5", 1, 316.22776601683796}, {"A=+7 B=3", 1, 7.0}, {"A=+7 B=3", 5, 3.0}, {"abc 12", 40, 0.0},
+      {"T=3.0E+2", 1, 300.0},   {"1d1", 1, 10.0},      {"x=.5e1", 1, 5.0},     {"-.e", 1, 0.0},
+  };
+  for (auto& c : cases) EXPECT_NEAR(reada(c.text, c.start), c.want, 1e-12) << c.text << " from " << c.start;
+}
+
+TEST(Reada, DigitRules) {
+  EXPECT_EQ(digit("12.5", 1, 4), 12.5);
+  EXPECT_EQ(digit("--3", 1, 3), -3.0);  // any number of minus signs negates once
+  EXPECT_EQ(digit("1 2", 1, 3), 12.0);  // blanks are skipped
+  EXPECT_EQ(digit("7", 2, 1), 0.0);
+  EXPECT_EQ(digit("4.5.6", 1, 5), 4.5);
+}
+
+TEST(Nuchar, WordsAndValues) {
+  std::string line = "1.0,2.0\t3";
+  double v[40];
+  int n = 0;
+  nuchar(line, static_cast<int>(line.size()), v, n);
+  EXPECT_EQ(line, "1.0 2.0 3");
+  ASSERT_EQ(n, 3);
+  EXPECT_EQ(v[0], 1.0);
+  EXPECT_EQ(v[1], 2.0);
+  EXPECT_EQ(v[2], 3.0);
+
+  line = "C 1.0 X";
+  nuchar(line, 7, v, n);
+  ASSERT_EQ(n, 3);
+  EXPECT_EQ(v[0], 1.0);  // a word without a number takes the next one found
+  EXPECT_EQ(v[1], 1.0);
+  EXPECT_EQ(v[2], 0.0);
+
+  std::string many;
+  for (int i = 1; i <= 45; ++i) many += std::to_string(i) + " ";
+  nuchar(many, static_cast<int>(many.size()), v, n);
+  EXPECT_EQ(n, 40);
+  EXPECT_EQ(v[39], 40.0);
+  nuchar(line, 0, v, n);
+  EXPECT_EQ(n, 0);
+}
+
+TEST(Upcase, KeepsTheCaseOfExternalFileNames) {
+  std::string t = "external=/data/Set1/p.txt aux";
+  upcase(t, 29);
+  EXPECT_EQ(t, "EXTERNAL=/data/Set1/p.txt AUX");
+  std::string u = "pm6\tcharge=1";
+  upcase(u, static_cast<int>(u.size()));
+  EXPECT_EQ(u, "PM6 CHARGE=1");
+}
+
+TEST(Wrdkey, OptionInsideParentheses) {
+  const std::string key = " POLAR(BETA=2.0 GAMMA=1) T=5";
+  EXPECT_EQ(wrdkey(key, "POLAR(", "GAMMA", 9.0), 1.0);
+  EXPECT_EQ(wrdkey(key, "POLAR(", "BETA", 9.0), 2.0);
+  EXPECT_EQ(wrdkey(key, "POLAR(", "TOL", 9.0), 9.0);
+  EXPECT_EQ(wrdkey(key, "ESP(", "GAMMA", 9.0), 9.0);
+}

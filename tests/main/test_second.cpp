@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "main/main.h"
+#include "modules/chanel_c.h"
+#include "modules/files.h"
+#include "modules/format.h"
+#include "modules/molkst_c.h"
+
+using namespace karvo;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path dir() {
+  fs::path d = fs::temp_directory_path() / ("karvo_clock_" + std::to_string(::getpid()));
+  fs::create_directories(d);
+  return d;
+}
+
+std::string capture(void (*fn)()) {
+  fs::path p = dir() / "capture.txt";
+  files::open_unit(60, p.string(), "replace");
+  int saved = chanel_c::iw;
+  chanel_c::iw = 60;
+  fn();
+  chanel_c::iw = saved;
+  files::close_unit(60);
+  std::ifstream in(p);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TEST(Clock, StopFile) {
+  reset_clock_state();
+  fs::path end = dir() / "job.end";
+  std::ofstream(end) << "stop left over from an earlier run\n";
+  chanel_c::end_fn = end.string();
+  // The first reading deletes a stale request; it does not stop the run.
+  double t0 = second(1);
+  EXPECT_LT(t0, 1.0e6);
+  EXPECT_FALSE(fs::exists(end));
+  EXPECT_LT(second(2), 1.0e6);
+  // A line written during the run stops it at the next mode-2 reading.
+  std::ofstream(end) << "stop\n";
+  EXPECT_GT(second(1), -1.0);  // plain readings do not look at the file
+  EXPECT_LT(second(1), 1.0e6);
+  double t = second(2);
+  EXPECT_GE(t, 1.0e7);
+  EXPECT_GE(second(1), 1.0e7);  // the offset lasts until the next mode-2 reading
+  // Emptying the file removes the offset again.
+  std::ofstream(end, std::ios::trunc).close();
+  EXPECT_LT(second(2), 1.0e6);
+  fs::remove(end);
+  reset_clock_state();
+}
+
+TEST(Clock, EmptyStopFileIsCreatedAndHasNoEffect) {
+  reset_clock_state();
+  fs::path end = dir() / "fresh.end";
+  fs::remove(end);
+  chanel_c::end_fn = end.string();
+  EXPECT_LT(second(2), 1.0e6);
+  EXPECT_TRUE(fs::exists(end));
+  EXPECT_LT(second(2), 1.0e6);
+  files::close_unit(chanel_c::iend);
+  fs::remove(end);
+  reset_clock_state();
+}
+
+TEST(Clock, ComputationTimeLines) {
+  struct Case {
+    double s;
+    const char* want;
+  } cases[] = {
+      {90061.0, "          COMPUTATION TIME =  1 DAY   1 HOURS  1 MINUTES AND   1.000 SECONDS"},
+      {2.0 * 86400 + 7200 + 180 + 4.5, "          COMPUTATION TIME =  2 DAYS   2 HOURS  3 MINUTES AND   4.500 SECONDS"},
+      {3600.0 + 61.25, "          COMPUTATION TIME =  1 HOURS  1 MINUTES AND   1.250 SECONDS"},
+      {61.0, "          COMPUTATION TIME =  1 MINUTES AND   1.000 SECONDS"},
+      {59.5, "          COMPUTATION TIME        =         59.500 SECONDS"},
+  };
+  for (auto& c : cases) {
+    static double secs;
+    secs = c.s;
+    std::string out = capture([] { timout(chanel_c::iw, secs); });
+    EXPECT_EQ(out, std::string(c.want) + "\n") << c.s;
+  }
+}
+
+TEST(Clock, TimeUnits) {
+  struct Case {
+    double s, value;
+    char unit;
+  } cases[] = {{604800.0, 1.0, 'W'}, {59.9, 59.9, 'S'}, {86400.0 * 3, 3.0, 'D'}, {7200.0, 2.0, 'H'}, {90.0, 1.5, 'M'}};
+  for (auto& c : cases) {
+    double v;
+    char u;
+    prttim(c.s, v, u);
+    EXPECT_DOUBLE_EQ(v, c.value);
+    EXPECT_EQ(u, c.unit);
+  }
+}
+
+TEST(Clock, TimerLabels) {
+  reset_clock_state();
+  chanel_c::end_fn = (dir() / "timer.end").string();
+  std::string out = capture([] {
+    timer("BEFORE SCF");
+    timer("");
+    timer("AFTER SCF");
+  });
+  EXPECT_EQ(out.find("BEFORE"), std::string::npos);
+  EXPECT_NE(out.find("  AFTER SCF          INTERVAL:"), std::string::npos);
+  EXPECT_NE(out.find(" INTEGRAL:"), std::string::npos);
+  files::close_unit(chanel_c::iend, true);
+  reset_clock_state();
+}
+
+TEST(Failures, KarendSetsTheFlagAndRoutesTheText) {
+  molkst_c::karerr = false;
+  molkst_c::keywrd = std::string(241, ' ');  // no AUX: nothing is written anywhere
+  std::string out = capture([] { karend("X"); });
+  EXPECT_TRUE(molkst_c::karerr);
+  EXPECT_EQ(out, "");
+  molkst_c::karerr = false;
+}
+
+TEST(Failures, PlainMessagesGoToTheScreenChannelOnly) {
+  fs::path p = dir() / "screen.txt";
+  files::open_unit(61, p.string(), "replace");
+  chanel_c::iw0 = 61;
+  to_screen(" progress line   ");
+  to_screen("To_file");  // seven characters: a plain message
+  to_screen("To_file: Data read in");  // structured: not for the screen
+  chanel_c::iw0 = -1;
+  to_screen(" dropped");
+  files::close_unit(61);
+  std::ifstream in(p);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(all, " progress line\nTo_file\n");
+}
+
+TEST(Failures, MemoryErrorMessage) {
+  molkst_c::karerr = false;
+  std::string out = capture([] { memory_error("fock2   "); });
+  EXPECT_EQ(out, "\n          Unable to allocate memory in subroutine fock2\n\n");
+  EXPECT_TRUE(molkst_c::karerr);
+  molkst_c::karerr = false;
+}

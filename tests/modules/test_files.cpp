@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "modules/files.h"
+
+using namespace karvo;
+namespace fs = std::filesystem;
+
+namespace {
+fs::path scratch(const char* name) {
+  fs::path d = fs::temp_directory_path() / ("karvo_files_" + std::to_string(::getpid()));
+  fs::create_directories(d);
+  return d / name;
+}
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+}  // namespace
+
+TEST(Files, SequentialWriteEndsTheFile) {
+  auto p = scratch("seq.txt");
+  std::ofstream(p) << "old line one\nold line two\nold line three\n";
+  ASSERT_EQ(files::open_unit(40, p.string(), "unknown"), 0);
+  std::string l;
+  ASSERT_EQ(files::read_line(40, l), 0);
+  EXPECT_EQ(l, "old line one");
+  files::write_line(40, "new");
+  files::close_unit(40);
+  EXPECT_EQ(slurp(p), "old line one\nnew\n");
+}
+
+TEST(Files, RewindBackspaceAndEndOfFile) {
+  auto p = scratch("bs.txt");
+  ASSERT_EQ(files::open_unit(41, p.string(), "replace"), 0);
+  files::write_line(41, "a");
+  files::write_line(41, "b");
+  files::backspace_unit(41);
+  files::write_line(41, "c");
+  files::rewind_unit(41);
+  std::string l;
+  ASSERT_EQ(files::read_line(41, l), 0);
+  EXPECT_EQ(l, "a");
+  ASSERT_EQ(files::read_line(41, l), 0);
+  EXPECT_EQ(l, "c");
+  EXPECT_EQ(files::read_line(41, l), -1);
+  files::close_unit(41, true);
+  EXPECT_FALSE(files::file_exists(p.string()));
+}
+
+TEST(Files, CrLfLinesAndStatus) {
+  auto p = scratch("crlf.txt");
+  std::ofstream(p, std::ios::binary) << "one\r\ntwo";
+  ASSERT_EQ(files::open_unit(42, p.string(), "old", "formatted", "asis", "read"), 0);
+  std::string l;
+  ASSERT_EQ(files::read_line(42, l, 6), 0);
+  EXPECT_EQ(l, "one   ");
+  ASSERT_EQ(files::read_line(42, l), 0);
+  EXPECT_EQ(l, "two");
+  EXPECT_NE(files::write_line(42, "x"), 0);  // opened for reading only
+  files::close_unit(42);
+  EXPECT_EQ(files::open_unit(43, scratch("absent.txt").string(), "old"), 1);
+  EXPECT_FALSE(files::file_exists(scratch("absent.txt").string()));  // nothing created
+  EXPECT_EQ(files::open_unit(43, p.string(), "new"), 3);
+  EXPECT_NE(files::open_unit(43, fs::temp_directory_path().string(), "old"), 0);  // a directory
+}
+
+TEST(Files, UnformattedRecordsAreFramedByTheirLength) {
+  auto p = scratch("rec.bin");
+  ASSERT_EQ(files::open_unit(44, p.string(), "replace", "unformatted"), 0);
+  files::Record r;
+  const double v[2] = {1.5, -2.0};
+  r.i4(7).l4(true).r8s(v, 2);
+  ASSERT_EQ(files::write_record(44, r), 0);
+  files::Record r2;
+  r2.i4(-1);
+  ASSERT_EQ(files::write_record(44, r2), 0);
+  files::close_unit(44);
+  std::string raw = slurp(p);
+  ASSERT_EQ(raw.size(), 4u + 24 + 4 + 4 + 4 + 4);
+  EXPECT_EQ(static_cast<unsigned char>(raw[0]), 24);  // little-endian byte count before ...
+  EXPECT_EQ(static_cast<unsigned char>(raw[28]), 24);  // ... and after the record
+
+  ASSERT_EQ(files::open_unit(44, p.string(), "old", "unformatted", "asis", "read"), 0);
+  files::RecordReader in;
+  ASSERT_EQ(files::read_record(44, in), 0);
+  std::int32_t i = 0;
+  bool b = false;
+  double w[2] = {};
+  EXPECT_TRUE(in.i4(i));
+  EXPECT_TRUE(in.l4(b));
+  EXPECT_TRUE(in.r8s(w, 2));
+  EXPECT_FALSE(in.r8(w[0]));  // nothing left
+  EXPECT_EQ(i, 7);
+  EXPECT_TRUE(b);
+  EXPECT_EQ(w[1], -2.0);
+  files::backspace_unit(44);
+  ASSERT_EQ(files::read_record(44, in), 0);
+  EXPECT_EQ(in.size(), 24u);
+  ASSERT_EQ(files::read_record(44, in), 0);
+  EXPECT_EQ(files::read_record(44, in), -1);
+  files::close_unit(44);
+
+  // A record whose length runs past the end of the file is corrupt, not a crash.
+  std::ofstream(p, std::ios::binary) << std::string("\xff\xff\x00\x00" "abc", 7);
+  ASSERT_EQ(files::open_unit(44, p.string(), "old", "unformatted", "asis", "read"), 0);
+  EXPECT_GT(files::read_record(44, in), 0);
+  files::close_unit(44);
+}
