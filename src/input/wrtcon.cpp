@@ -494,14 +494,15 @@ void dynamics(std::string& allkey) {
 }
 
 // EXTERNAL=name, or EXTERNAL="name with blanks": one pair of lines per
-// occurrence.
-void external_files(std::string& allkey) {
-  if (!myword(allkey, " EXTERNAL")) return;
+// occurrence.  PARAMS= names files in the same way.
+void parameter_files(std::string& allkey, std::string_view literal, std::string_view text) {
+  if (!myword(allkey, literal)) return;
   const std::string& k = keywrd;
-  for (int i = find_keyword(k, " EXTERNAL"); i > 0; i = find_keyword(k, " EXTERNAL", i + 1)) {
+  const int eq = static_cast<int>(literal.size());  // offset of the "=" from the leading blank
+  for (int i = find_keyword(k, literal); i > 0; i = find_keyword(k, literal, i + 1)) {
     std::string name;
-    if (at(k, i + 9) == '=') {
-      const int v = i + 10;
+    if (at(k, i + eq) == '=') {
+      const int v = i + eq + 1;
       const int e = file_name_end(k, v, true);
       if (at(k, v) == '"' && e > v && at(k, e) == '"') {
         name = sub(k, v + 1, e - 1);
@@ -510,10 +511,17 @@ void external_files(std::string& allkey) {
         name = sub(k, v, e);
       }
     }
-    put(" *  EXTERNAL - USE ATOMIC PARAMETERS FROM THE FOLLOWING FILE");
+    put(text);
     put(std::string(15, ' ') + name);
   }
 }
+
+// Keywords that other parts of the program act on and that the tables
+// above do not explain.
+constexpr Gloss more_controls[] = {
+    {" AIDER", " *  AIDER    - REFERENCE DERIVATIVES TO BE READ FROM THE DATA SET"},
+    {" PARASOK", " *  PARASOK  - ALLOW MIXTURES OF METHODS WHERE PARAMETERS ARE MISSING"},
+};
 
 }  // namespace
 
@@ -546,7 +554,11 @@ void wrtcon(std::string& allkey) {
   unit_cells(allkey);
   point_counts(allkey);
   dynamics(allkey);
-  external_files(allkey);
+  parameter_files(allkey, " EXTERNAL", " *  EXTERNAL - USE ATOMIC PARAMETERS FROM THE FOLLOWING FILE");
+  parameter_files(allkey, " PARAMS", " *  PARAMS   - WITH EXTERNAL, USE ATOMIC PARAMETERS FROM THE FOLLOWING FILE");
+  glossary(allkey, more_controls);
+  if (myword(allkey, " DEN="))
+    put(" *  DEN=     - DENSITY OF POINTS ON THE ESP SURFACE =" + F(keyword_value(" DEN="), 7, 3) + " PER A**2");
 }
 
 }  // namespace karvo

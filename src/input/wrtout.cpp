@@ -99,6 +99,13 @@ constexpr Gloss last_prints[] = {
     {" THERMO", " *  THERMO   - THERMODYNAMIC QUANTITIES TO BE CALCULATED"},
 };
 
+// Keywords that other parts of the program act on and that the tables
+// above do not explain.
+constexpr Gloss more_prints[] = {
+    {" COORD", " *  COORD    - GEOMETRY PRINTED WITH ANGLES AS STORED"},
+    {" SIZE", " *  SIZE     - PRINT THE C.I. STATES WITH MECI OR ESR"},
+};
+
 void brillouin_zone(std::string& allkey) {
   const int i = find_keyword(keywrd, " K=");
   if (!myword(allkey, " K=")) return;
@@ -137,6 +144,7 @@ void wrtout(std::string& allkey) {
     put(" *  Z=" + I(nint(reada(keywrd, i + 2)), 2) + "   - NUMBER OF FORMULA UNITS IN UNIT CELL");
   glossary(allkey, last_prints);
   brillouin_zone(allkey);
+  glossary(allkey, more_prints);
 }
 
 }  // namespace karvo

@@ -239,12 +239,35 @@ void valued(std::string& allkey) {
     put(" *  THRESH   - DEFAULT THRESHOLD FOR LMO's:" + G(std::max(keyword_value(" THRESH"), 1.0e-25), 12, 3));
 }
 
+// Keywords that other parts of the program act on and that the tables
+// above do not explain.
+constexpr Gloss more_working[] = {
+    {" NOUPD", " *  NOUPD    - DO NOT UPDATE THE TRUST RADIUS IN EF"},
+    {" NOMALU", " *  NOMALUN  - DO NOT RE-USE ENERGIES IN THE BFGS LINE SEARCH"},
+    {" NODIRECT", " *  NODIRECT - IN VORLAN SCF, STORE ALL TWO-ELECTRON INTEGRALS"},
+    {" SEMIDIRECT", " *  SEMIDIRECT- IN VORLAN SCF, STORE TWO-ELECTRON INTEGRALS OF NEAR PAIRS ONLY"},
+};
+
+void more_valued(std::string& allkey) {
+  if (myword(allkey, " CUTOFS="))
+    put(" *  CUTOFS=  - CUTOFF FOR OVERLAP INTEGRALS =" + F(keyword_value(" CUTOFS="), 6, 2) + "A");
+  const int i = find_keyword(keywrd, " RE-LOC");
+  if (!myword(allkey, " RE-LOC")) return;
+  const int b = index_from(keywrd, " ", i + 1);
+  if (int e = index(sub(keywrd, i, b > 0 ? b : 241), "="); e > 0)
+    put(" *  RE-LOC=n - RE-LOCALIZE LMOs EVERY" + I(nint(reada(keywrd, i + e)), 6) + " SCF CALCULATIONS");
+  else
+    put(" *  RE-LOC   - RE-LOCALIZE LMOs AT END OF CALCULATION");
+}
+
 }  // namespace
 
 void wrtwor(std::string& allkey) {
   glossary(allkey, fixed_rows);
   time_limit(allkey);
   valued(allkey);
+  glossary(allkey, more_working);
+  more_valued(allkey);
 }
 
 }  // namespace karvo
