@@ -222,7 +222,8 @@ bool atom_flags(std::string& allkey, bool no) {
       no ? "- DO NOT OPTIMIZE COORDINATES OF ATOMS OF TYPE " : "- OPTIMIZE COORDINATES OF ATOMS OF TYPE ";
   line = fixed(keywrd, 400);
   for (int i = find_keyword(line, literal); i > 0; i = find_keyword(line, literal)) {
-    const int e = index_from(line, " ", i + 1) - 1;
+    const int e = index_from(line, " ", i + 1) - 1;  // line is blank beyond the keywords
+    if (e < i) break;
     const std::string word = sub(line, i + 1, e);
     const int len = static_cast<int>(word.size());
     if (len == base + 3) {

@@ -32,7 +32,9 @@ TEST_F(KeywordTest, AtomTypeFlags) {
     for (const auto& l : c.lines) EXPECT_TRUE(has_line(lines, l)) << c.keywords << "\n" << dump(lines);
     EXPECT_EQ(molkst_c::karerr, c.fails) << c.keywords;
     // a malformed value ends the check inside the control group
-    if (c.fails) EXPECT_FALSE(any_contains(lines, " *  T=")) << c.keywords;
+    if (c.fails) {
+      EXPECT_FALSE(any_contains(lines, " *  T=")) << c.keywords;
+    }
   }
 }
 
