@@ -14,5 +14,9 @@ void geout(int iprt);
 void geoutg(int iprt);
 // PDB output.
 void pdbout(int iprt);
+// Cartesian coordinates of the real atoms from the geometry.
+void gmetry(Array2<double>& geo, Array2<double>& coord);
+// Impose the symmetry dependences on geo.
+void symtry();
 
 }  // namespace karvo

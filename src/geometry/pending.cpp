@@ -2,10 +2,7 @@
 // does what its callers need of it and no more; a job kind that needs the
 // real routine ends with a message.
 #include "geometry/geometry.h"
-#include "input/keywords.h"
-#include "main/main.h"
-#include "modules/common_arrays_c.h"
-#include "modules/molkst_c.h"
+#include "geometry/symmetry.h"
 
 namespace karvo {
 
@@ -13,19 +10,7 @@ void geout(int) {}
 void geoutg(int) {}
 void pdbout(int) {}
 
-// Cartesian lines only: every line but dummy atoms, in line order.
-void gmetry(Array2<double>& geo, Array2<double>& coord) {
-  using common_arrays_c::labels;
-  using common_arrays_c::na;
-  for (int i = 1, k = 0; i <= molkst_c::natoms; ++i) {
-    if (na(i) != 0) {
-      not_available("Conversion of internal coordinates");
-      return;
-    }
-    if (labels(i) == 99) continue;
-    ++k;
-    for (int j = 1; j <= 3; ++j) coord(j, k) = geo(j, i);
-  }
-}
+// Characters of C.I. states: the identity only, so that states stay unnamed.
+double charst(View2<const double>, View1<const int>, int, int c, const Mat3&, int, bool&) { return c == 1 ? 1.0 : 0.0; }
 
 }  // namespace karvo

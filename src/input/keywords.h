@@ -76,7 +76,4 @@ void glossary(std::string& allkey, const Gloss (&rows)[N]) {
   for (const Gloss& r : rows) glossary(allkey, r.word, r.text);
 }
 
-// Internal to Cartesian coordinates of the real atoms (geometry subsystem).
-void gmetry(Array2<double>& geo, Array2<double>& coord);
-
 }  // namespace karvo

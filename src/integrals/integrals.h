@@ -15,5 +15,9 @@ void fordd();
 // One-centre two-electron terms of the d-orbital elements, after the
 // derived parameters.
 void inid();
+// Slater-Condon radial integral R^k (eV) of the distributions (a b) and
+// (c d) of four Slater functions, each given by its principal quantum
+// number and exponent.
+double rsc(int k, int na, double ea, int nb, double eb, int nc, double ec, int nd, double ed);
 
 }  // namespace karvo

@@ -36,7 +36,8 @@ inline E107 f0dd, f2dd, f4dd, f0pd, f2pd, g1pd, g3pd;
 inline Fixed1<int, 107> natorb;
 inline Fixed1<bool, 107> dorbs;
 
-// Fixed per-element data (defined in parameters/fixed_data.cpp).
+// Fixed per-element data (parameters/fixed_data.cpp and
+// parameters/generated_fixed_data.cpp), never changed.
 extern const Fixed1<int, 107> ios, iop, iod;
 extern const Fixed2<int, 107, 3> npq;
 extern const Fixed1<bool, 107> main_group;

@@ -1,4 +1,6 @@
-// Fixed per-element data.
+// Fixed per-element data that follow from rules: principal quantum
+// numbers, main-group flags, d electrons of the Lewis-structure code, and
+// the names of the parameter types.
 #include "modules/parameters_c.h"
 
 namespace karvo::parameters_c {
@@ -71,12 +73,7 @@ const Fixed1<bool, 107> main_group = make_main_group();
 const Fixed1<int, 107> ndelec = make_ndelec();
 const Fixed1<std::string, 37> partyp = make_partyp();
 
-// Occupations, masses, atomic heats and radii are generated from the data
-// files; until then they are zero.
-const Fixed1<int, 107> ios, iop, iod;
-const E107 ams;
-const E107 eheat;
-const Fixed1<double, 15> eheat_sparkles;
-const E107 covalent_atom_radius;
+// Occupations, masses, atomic heats and covalent radii come from the data
+// files: generated_fixed_data.cpp.
 
 }  // namespace karvo::parameters_c

@@ -70,6 +70,8 @@ TEST_P(Job, Output) {
     fs::copy(e.path(), work / e.path().filename(), fs::copy_options::recursive);
 
   std::vector<std::string> expect = read_lines(src / "expect");
+  for (auto& l : expect)
+    if (l.rfind("pending", 0) == 0) GTEST_SKIP() << l;
   std::vector<std::string> runs;
   for (auto& l : expect)
     if (l == "run" || l.rfind("run ", 0) == 0) runs.push_back(l.size() > 4 ? l.substr(4) : "");

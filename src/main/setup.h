@@ -1,0 +1,43 @@
+// Stages of the molecular set-up and the trace hook of the energy hub.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "modules/array.h"
+#include "modules/chanel_c.h"
+#include "modules/files.h"
+
+namespace karvo {
+
+// Lines of the set-up stages and the hub on the output file.
+namespace setup_lines {
+inline void out(std::string_view s) { files::write_line(chanel_c::iw, s); }
+inline void empty_lines(int n) {
+  for (int i = 0; i < n; ++i) out("");
+}
+// s preceded by n blanks.
+inline std::string indent(int n, std::string_view s) {
+  return std::string(static_cast<std::size_t>(n), ' ') + std::string(s);
+}
+}  // namespace setup_lines
+
+// Empirical-formula line of the real atoms, into molkst_c::formula.
+void empiri();
+
+// Electron count, wavefunction, spin state, occupancy and default C.I.
+// active space from the electron total (core charges less the charge);
+// quiet suppresses the confirmation and occupancy lines.
+void set_up_occupancy(double electrons, bool quiet);
+
+// Peptide-linkage torsion list and the bond-specific correction flags.
+// distances: interatomic distances of the real atoms, lower triangle packed
+// by rows; charge: the charge of the system.
+void set_up_peptide(View1<const double> distances, int charge, bool quiet);
+
+// Test hook of compfg: when set, called with the name of each operation
+// that compfg delegates ("gmetry", "hcore", "iter", ...) right after it
+// returns, so that a test can follow the order of the steps.
+inline void (*compfg_trace)(const char* operation) = nullptr;
+
+}  // namespace karvo

@@ -1,0 +1,406 @@
+// The energy hub: the order of its steps around the SCF, what it saves and
+// restores, and how the heat of formation is put together.  The later
+// subsystems are least forms; the trace hook records each delegated call and
+// lets a case act right after it (give the SCF a result, raise an error).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cosmo/cosmo_c.h"
+#include "main/setup.h"
+#include "modules/funcon_c.h"
+#include "setup_fixture.h"
+
+namespace karvo::setup_test {
+namespace {
+
+using namespace molkst_c;
+using namespace common_arrays_c;
+
+std::vector<std::string> calls;
+std::map<std::string, std::function<void()>> after;
+
+void record(const char* operation) {
+  calls.emplace_back(operation);
+  auto a = after.find(operation);
+  if (a != after.end()) a->second();
+}
+
+using Trace = std::vector<std::string>;
+constexpr double ev = 23.060529;
+
+class Compfg : public SetupTest {
+ protected:
+  Array1<double> variables, gradient;
+
+  void SetUp() override {
+    SetupTest::SetUp();
+    calls.clear();
+    after.clear();
+    compfg_trace = record;
+    funcon_c::fpc(9) = ev;
+    cosmo_c::iseps = cosmo_c::useps = cosmo_c::noeps = false;
+    cosmo_c::solv_energy = 0.0;
+    lxfac = false;
+    pressure = 0.0;
+    density = 0.0;
+    stress = 0.0;
+    keywords("1SCF");
+    atoms(methane());
+    numat = 5;
+    for (int i = 1; i <= 5; ++i) nat(i) = labels(i);
+    norbs = 8;
+    nelecs = 8;
+    nclose = nopen = 4;
+    fract = 0.0;
+    atheat = 50.0;
+    enuclr = 0.0;
+    elect = 0.0;
+    // the SCF of these cases: core repulsion 3 eV, electronic energy -10 eV
+    after["hcore"] = [] { enuclr = 3.0; };
+    after["iter"] = [] { elect = -10.0; };
+    variables.allocate_fill(0.0, 10);
+    gradient.allocate_fill(0.0, 10);
+  }
+  void TearDown() override {
+    compfg_trace = nullptr;
+    SetupTest::TearDown();
+  }
+  // Variable 1 is the x coordinate of geometry line 1.
+  void one_variable(double x) {
+    nvar = 1;
+    loc(1, 1) = 1;
+    loc(2, 1) = 1;
+    variables(1) = x;
+  }
+  double run(bool scf = true, bool lgrad = true) {
+    double heat = 777.0;
+    compfg(variables, scf, heat, true, gradient, lgrad);
+    return heat;
+  }
+  // Clears the error that a least form raises for a subsystem not built yet.
+  static void succeeds(const char* operation) {
+    after[operation] = [] { karerr = false; };
+  }
+};
+
+TEST_F(Compfg, OrderOfTheSteps) {
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    Trace expected;
+  };
+  const std::vector<Case> cases = {
+      {"closed shell", [] {}, {"gmetry", "hcore", "iter", "deriv"}},
+      {"symmetry and HCORE", [] { ndep = 1; keywords("1SCF HCORE"); },
+       {"symtry", "gmetry", "prtpar", "hcore", "iter", "deriv"}},
+      {"PM6 nitrogen correction before the SCF", [] { mm_corrections(1) = true; },
+       {"gmetry", "hcore", "nsp2_correction", "iter", "deriv"}},
+      {"PM7 terms before the SCF",
+       [] {
+         method_pm6 = false;
+         method_pm7 = true;
+         mm_corrections(2) = true;
+         mm_corrections(1) = true;
+       },
+       {"gmetry", "hcore", "si_o_h_correction", "h_bond_correction", "iter", "deriv"}},
+      {"PM6-D dispersion after the SCF", [] { keywords("1SCF PM6-D3"); },
+       {"gmetry", "hcore", "iter", "h_bond_correction", "deriv"}},
+      {"PM7 with PM6-H keyword: once, before the SCF",
+       [] {
+         keywords("1SCF PM6-H");
+         method_pm6 = false;
+         method_pm7 = true;
+       },
+       {"gmetry", "hcore", "h_bond_correction", "iter", "deriv"}},
+      {"C.I. state density for FORCE", [] { keywords("FORCE C.I.=2"); },
+       {"gmetry", "hcore", "iter", "deriv", "mecip"}},
+      {"open shell counts as C.I. for FORCE",
+       [] {
+         keywords("FORCE");
+         nclose = 3;
+         nopen = 4;
+         fract = 1.0;
+       },
+       {"gmetry", "hcore", "iter", "deriv", "mecip"}},
+      {"no electrons: no SCF, no gradient", [] { nelecs = 0; }, {"gmetry", "hcore"}},
+      {"VORLAN", [] { vorlan = true; succeeds("hcore_for_vorlan"); },
+       {"gmetry", "hcore_for_vorlan", "iter_for_vorlan", "deriv"}},
+      {"XFAC without POP", [] { lxfac = true; keywords("XFAC"); }, {"xfac_value"}},
+      {"XFAC with POP",
+       [] {
+         lxfac = true;
+         keywords("XFAC POP=1,0,0");
+         pa.allocate(36);
+       }, {"gmetry", "hcore", "iter", "deriv"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    c.prepare();
+    run();
+    EXPECT_EQ(calls, c.expected);
+    EXPECT_FALSE(karerr);
+    vorlan = false;
+  }
+  // without the SCF flag or the gradient flag
+  TearDown();
+  SetUp();
+  run(false, false);
+  EXPECT_EQ(calls, Trace{"gmetry"});
+}
+
+TEST_F(Compfg, SolvationRunsTwoSCFsOnTheFirstCallOnly) {
+  cosmo_c::iseps = true;
+  succeeds("cosini");
+  std::vector<bool> active;
+  after["hcore"] = [&] {
+    enuclr = 3.0;
+    active.push_back(cosmo_c::useps);
+  };
+  run();
+  EXPECT_EQ(calls, (Trace{"cosini", "gmetry", "coscav", "mkbmat", "hcore", "iter", "hcore", "iter", "deriv"}));
+  EXPECT_EQ(active, (std::vector<bool>{false, true}));
+  EXPECT_FALSE(cosmo_c::noeps);
+  calls.clear();
+  run();
+  EXPECT_EQ(calls, (Trace{"gmetry", "coscav", "mkbmat", "hcore", "iter", "deriv"}));
+  EXPECT_EQ(active.back(), true);
+}
+
+TEST_F(Compfg, SolvatedVorlanRunAddsItsSolvationEnergy) {
+  vorlan = true;
+  cosmo_c::iseps = true;
+  cosmo_c::solv_energy = 1.0;
+  succeeds("cosini");
+  bool active = false;
+  after["hcore_for_vorlan"] = [&] {
+    karerr = false;
+    enuclr = 3.0;
+    active = cosmo_c::useps;
+  };
+  after["iter_for_vorlan"] = [] { elect = -10.0; };
+  const double heat = run();
+  vorlan = false;
+  EXPECT_EQ(calls, (Trace{"cosini", "ini_linear_cosmo", "gmetry", "coscavz", "hcore_for_vorlan", "iter_for_vorlan",
+                          "deriv"}));
+  EXPECT_TRUE(active);
+  EXPECT_NEAR(heat, (-10.0 + 3.0 + 1.0) * ev + 50.0, 1e-9);
+}
+
+TEST_F(Compfg, AnErrorEndsTheCallAtOnce) {
+  struct Case {
+    const char* failing;
+    std::function<void()> prepare;
+    Trace expected;
+  };
+  const std::vector<Case> cases = {
+      {"gmetry", [] {}, {"gmetry"}},
+      {"iter", [] {}, {"gmetry", "hcore", "iter"}},
+      {"deriv", [] {}, {"gmetry", "hcore", "iter", "deriv"}},
+      {"h_bond_correction", [] { keywords("1SCF PM6-DH+"); }, {"gmetry", "hcore", "iter", "h_bond_correction"}},
+      {"cosini", [] { cosmo_c::iseps = true; }, {"cosini"}},
+      {"coscav", [] { cosmo_c::iseps = true; succeeds("cosini"); }, {"cosini", "gmetry", "coscav"}},
+      // the conventional one-electron matrix is not followed by a test
+      {"hcore", [] {}, {"gmetry", "hcore", "iter"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failing);
+    TearDown();
+    SetUp();
+    c.prepare();
+    auto previous = after[c.failing];
+    after[c.failing] = [previous] {
+      if (previous) previous();
+      karerr = true;
+    };
+    gradient(1) = 5.0;
+    const double heat = run();
+    EXPECT_EQ(calls, c.expected);
+    if (std::string(c.failing) != "deriv") {
+      EXPECT_EQ(heat, 777.0);  // left as it was
+    }
+    EXPECT_EQ(gradient(1), 5.0);
+  }
+}
+
+TEST_F(Compfg, HeatOfFormationAndTheTermsAroundTheScf) {
+  // plain: electronic energy and core repulsion in eV plus atheat
+  EXPECT_NEAR(run(), -7.0 * ev + 50.0, 1e-9);
+  EXPECT_DOUBLE_EQ(atheat, 50.0);
+  EXPECT_DOUBLE_EQ(emin, -7.0 * ev + 50.0);
+
+  // polymer under pressure: minus the cell length times the pressure, during
+  // this evaluation only
+  struct Case {
+    int cells;
+    double pressure;
+    double term;
+  };
+  const std::vector<Case> cases = {
+      {1, 0.2, -0.2 * 5.0}, {3, 0.5, -0.5 * 24.0}, {2, 0.5, 0.0}, {1, 1.0e-4, 0.0}, {1, -1.0e-4, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.cells) + " vectors");
+    TearDown();
+    SetUp();
+    auto g = methane();
+    const Atom cell[3] = {{107, 3, 4, 0}, {107, 0, 3, 0}, {107, 0, 0, 4}};
+    const Atom crystal[3] = {{107, 2, 0, 0}, {107, 0, 3, 0}, {107, 0, 0, 4}};
+    for (int v = 0; v < c.cells; ++v) g.push_back(c.cells == 3 ? crystal[v] : cell[v]);
+    atoms(g);
+    pressure = c.pressure;
+    double during = 0.0;
+    after["iter"] = [&] {
+      elect = -10.0;
+      during = atheat;
+    };
+    const double heat = run();
+    EXPECT_EQ(id, c.cells);
+    EXPECT_NEAR(during, 50.0 + c.term, 1e-12);
+    EXPECT_NEAR(heat, -7.0 * ev + 50.0 + c.term, 1e-9);
+    EXPECT_DOUBLE_EQ(atheat, 50.0);
+  }
+}
+
+TEST_F(Compfg, ReferenceGeometryRestraint) {
+  keywords("1SCF GEO_REF");
+  density = 2.0;
+  geoa.allocate_fill(0.0, 3, natoms + 300);
+  for (int i = 1; i <= natoms; ++i)
+    for (int k = 1; k <= 3; ++k) geoa(k, i) = geo(k, i);
+  geoa(1, 2) += 0.1;
+  geoa(3, 5) -= 0.2;
+  const double heat = run();
+  EXPECT_NEAR(stress, 0.01 + 0.04, 1e-12);
+  EXPECT_NEAR(heat, -7.0 * ev + 50.0 + 2.0 * 0.05, 1e-9);
+}
+
+TEST_F(Compfg, WithoutScfThePreviousElectronicEnergyIsUsed) {
+  elect = -4.0;
+  enuclr = 1.0;
+  const double heat = run(false);
+  EXPECT_NEAR(heat, -3.0 * ev + 50.0, 1e-9);
+  // no electrons: core repulsion alone, electronic energy cleared
+  TearDown();
+  SetUp();
+  nelecs = 0;
+  elect = -4.0;
+  EXPECT_NEAR(run(), 3.0 * ev + 50.0, 1e-9);
+  EXPECT_EQ(elect, 0.0);
+}
+
+TEST_F(Compfg, PeptideAndAiderTermsStayOutOfTheLowestEnergy) {
+  // four atoms with a 90 degree dihedral 1-2-3-4 and a trans one 1-2-3-5
+  keywords("1SCF AIDER");
+  atoms({{1, 1, 0, 0}, {6, 0, 0, 0}, {6, 0, 1, 0}, {1, 0, 1, 1}, {1, -1, 1, 0}});
+  numat = 5;
+  molmec_c::nnhco = 2;
+  molmec_c::htype = 1.5;
+  const int t[2][4] = {{1, 2, 3, 4}, {1, 2, 3, 5}};
+  for (int k = 0; k < 2; ++k)
+    for (int a = 0; a < 4; ++a) molmec_c::nhco(a + 1, k + 1) = t[k][a];
+  one_variable(1.0);
+  aicorr.allocate_fill(2.0, 1);
+  const double base = -7.0 * ev + 50.0;
+  EXPECT_NEAR(run(), base + 1.5, 1e-9);
+  EXPECT_DOUBLE_EQ(emin, base);
+  EXPECT_DOUBLE_EQ(xparef(1), 1.0);
+
+  // the same calculation, the variable moved: AIDER adds (x - xref) aicorr
+  one_variable(1.5);
+  after["iter"] = [] { elect = -9.0; };
+  const double heat = run();
+  EXPECT_DOUBLE_EQ(geo(1, 1), 1.5);
+  EXPECT_DOUBLE_EQ(coord(1, 1), 1.5);
+  EXPECT_DOUBLE_EQ(xparef(1), 1.0);
+  // the dihedral 1-2-3-4 is still 90 degrees
+  EXPECT_NEAR(heat, -6.0 * ev + 50.0 + 1.5 + 0.5 * 2.0, 1e-9);
+  EXPECT_DOUBLE_EQ(emin, base);  // the lower of the two, terms excluded
+  molmec_c::nnhco = 0;
+}
+
+TEST_F(Compfg, ParameterFitDensityWritesOnlyExistingElements) {
+  struct Case {
+    int orbitals;
+    std::vector<double> diagonal;
+  };
+  const std::vector<Case> cases = {
+      {1, {2.0}},
+      {4, {2.0, 1.0, 1.0, 1.0}},
+      {9, {2.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.orbitals);
+    TearDown();
+    SetUp();
+    lxfac = true;
+    keywords("XFAC POP=2,3,5");
+    norbs = c.orbitals;
+    const int m = norbs * (norbs + 1) / 2;
+    pa.allocate_fill(9.0, m);
+    p.allocate_fill(9.0, m);
+    for (int k = 1; k <= 9; ++k) pdiag(k) = -1.0;
+    run();
+    ASSERT_EQ(static_cast<int>(p.size()), m);
+    for (int i = 1; i <= norbs; ++i) {
+      EXPECT_DOUBLE_EQ(pdiag(i), c.diagonal[i - 1]);
+      EXPECT_DOUBLE_EQ(p(ipack(i, i)), c.diagonal[i - 1]);
+      EXPECT_DOUBLE_EQ(pa(ipack(i, i)), c.diagonal[i - 1] / 2);
+      for (int j = 1; j < i; ++j) EXPECT_EQ(p(ipack(i, j)), 0.0);
+    }
+    for (int k = norbs + 1; k <= 9; ++k) EXPECT_EQ(pdiag(k), -1.0);
+  }
+}
+
+TEST_F(Compfg, PrintedHeatParametersAndGradient) {
+  keywords("1SCF COMPFG");
+  nvar = 9;
+  for (int i = 1; i <= 9; ++i) {
+    loc(1, i) = 1 + (i - 1) / 3;
+    loc(2, i) = 1 + (i - 1) % 3;
+    variables(i) = 0.5 * i;
+  }
+  funcon_c::fpc(9) = 23.0;
+  EXPECT_EQ(run(), -111.0);
+  EXPECT_TRUE(line_printed("  HEAT OF FORMATION       -111.00000000000000"));
+  EXPECT_TRUE(line_printed(" PARAMETERS        0.500   1.000   1.500   2.000   2.500   3.000   3.500   4.000"));
+  EXPECT_TRUE(line_printed("   4.500"));
+  EXPECT_TRUE(line_printed(" GRADIENT          0.000   0.000   0.000   0.000   0.000   0.000   0.000   0.000"));
+}
+
+TEST_F(Compfg, DebuggingPrintShowsFiveAtomsUnlessLarge) {
+  for (const char* keys : {"1SCF COMPFG DEBUG", "1SCF COMPFG DEBUG LARGE"}) {
+    SCOPED_TRACE(keys);
+    TearDown();
+    SetUp();
+    keywords(keys);
+    auto g = methane();
+    g.push_back({1, 3, 3, 3});
+    g.push_back({1, -3, 3, 3});
+    atoms(g);
+    numat = 7;
+    for (int i = 1; i <= 7; ++i) nat(i) = labels(i);
+    run();
+    const auto lines = output();
+    int geo_lines = 0, xyz_lines = 0, section = 0;
+    for (const auto& l : lines) {
+      if (l == " COORDINATES IN ARRAY 'GEO'") section = 1;
+      else if (l == " CARTESIAN COORDINATES") section = 2;
+      else if (l.size() > 7 && l.substr(4, 3) == "   " && l[3] != ' ') (section == 1 ? geo_lines : xyz_lines)++;
+    }
+    const int expected = std::string(keys).find("LARGE") != std::string::npos ? 7 : 5;
+    EXPECT_EQ(geo_lines, expected);
+    EXPECT_EQ(xyz_lines, expected);
+    EXPECT_TRUE(line_printed("   1    C          0.00000       0.00000       0.00000    0    0    0"));
+    EXPECT_TRUE(line_printed("   2    H        0.627600000     0.627600000     0.627600000"));
+  }
+}
+
+}  // namespace
+}  // namespace karvo::setup_test
