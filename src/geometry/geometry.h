@@ -8,15 +8,61 @@
 
 namespace karvo {
 
-// Print the geometry (channel iw: table; other channels: data-set form).
+// ---- Geometry input and output ----
+
+// Read the geometry block of a data set from channel iread.  The result
+// code is left in molkst_c::natoms: > 0 lines read, 0 faulty or empty,
+// -1 not in the program's own form (Gaussian style), -2 PDB records,
+// -3 an archive file whose data set begins further on.
+void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord, View2<int> lopt, View1<int> na,
+            View1<int> nb, View1<int> nc, bool& int_);
+// Print the geometry: iprt = 1 the table on the output file; any other
+// value the data-set form on channel |iprt| (with comments, keyword and
+// title lines first when iprt > 1).
 void geout(int iprt);
-// Gaussian-style Z-matrix output.
+// Gaussian-style Z-matrix input and output.
+void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, View1<int> na, View1<int> nb,
+            View1<int> nc);
 void geoutg(int iprt);
-// PDB output.
+// PDB input and output.
+void getpdb();
 void pdbout(int iprt);
-// Cartesian coordinates of the real atoms from the geometry.
-void gmetry(Array2<double>& geo, Array2<double>& coord);
-// Impose the symmetry dependences on geo.
+// ---- Coordinates ----
+
+// Cartesian coordinates of the real atoms from the geometry lines.
+void gmetry(View2<double> geo, View2<double> coord);
+// Internal coordinates of atoms 1..numat of xyz; na, nb, nc = 0 are chosen.
+// Angles are multiplied by degree.
+void xyzint(View2<const double> xyz, int numat, View1<int> na, View1<int> nb, View1<int> nc, double degree,
+            View2<double> geo);
+// Angle at atom j between atoms i and k, radians (nearest images in solids).
+void bangle(View2<const double> xyz, int i, int j, int k, double& angle);
+// Dihedral i-j-k-l, radians, 0 to 2 pi (nearest images in solids).
+void dihed(View2<const double> xyz, int i, int j, int k, int l, double& angle);
+// Minus the angle that turns plane vector (a1, a2) into (b1, b2); the
+// inputs are normalised in place.
+void dang(double& a1, double& a2, double& b1, double& b2, double& angle);
+// Snapped angle of the keyword SNAP.
+double snapth(double theta);
+
+// ---- Unit cells ----
+
+// Images and cut-off of a polymer, layer or crystal.
+void setcup();
+// Length, area or volume of the cell of n translation vectors.
+double volume(const Fixed2<double, 3, 3>& tvec, int n);
+// Print n vectors as fractional coefficients of the cell's vectors (crystals).
+void xyzcry(const Fixed2<double, 3, 3>& tvec, int n, View2<double> vectors, int channel);
+
+// ---- Symmetry constraints ----
+
+// Read (ndep = 0) or print (ndep > 0) the symmetry dependences.
+void getsym(Array1<int>& locpar, Array1<int>& idepfn, Array1<int>& locdep, Array1<double>& depmul);
+// Impose the dependences on geo.
 void symtry();
+// Value and coordinate (1..3) set by symmetry function m from reference atom loc.
+void haddon(double& w, int& l, int m, int loc, View2<const double> geo, double depmul);
+// AUTOSYM: tie optimisation variables of equal or opposite value.
+void maksym(Array2<int>& loc, Array1<double>& xparam, Array1<double>& xyzt);
 
 }  // namespace karvo

@@ -3,12 +3,20 @@
 // real routine ends with a message.
 #include "geometry/geometry.h"
 #include "geometry/symmetry.h"
+#include "main/main.h"
 
 namespace karvo {
 
-void geout(int) {}
-void geoutg(int) {}
-void pdbout(int) {}
+void getgeg(int, View1<int>, View2<double>, View2<int>, View1<int>, View1<int>, View1<int>) {
+  not_available("Gaussian-style Z-matrix input");
+}
+void geoutg(int) { not_available("Gaussian-style Z-matrix output"); }
+void getpdb() { not_available("Reading PDB files"); }
+void pdbout(int) { not_available("PDB output"); }
+double snapth(double theta) {
+  not_available("SNAP");
+  return theta;
+}
 
 // Characters of C.I. states: the identity only, so that states stay unnamed.
 double charst(View2<const double>, View1<const int>, int, int c, const Mat3&, int, bool&) { return c == 1 ? 1.0 : 0.0; }

@@ -141,6 +141,7 @@ void getdat(int ir, int iw) {
     if (!visited.insert(file).second) {  // a DATA= chain that comes back
       open_output_for_message();
       files::write_line(iw, " INPUT FILE MISSING OR EMPTY");
+      files::close_unit(ir, true);  // a failed intake leaves no working copy behind
       karend("INPUT FILE MISSING OR EMPTY");
       return;
     }
@@ -152,6 +153,7 @@ void getdat(int ir, int iw) {
       files::write_line(0, "");
       files::write_line(0, "");
       to_screen(" File '" + name + "' cannot be opened");
+      files::close_unit(ir, true);  // a failed intake leaves no working copy behind
       karend(" File '" + name + "' cannot be opened");
       return;
     }
@@ -240,6 +242,7 @@ void getdat(int ir, int iw) {
             std::string t = "INPUT FILE PATH MUST BE DEFINED IN \"DATA=<file plus path>\" ";
             // Said on the standard error stream too: nothing else tells the user.
             files::write_line(0, " " + t);
+            files::close_unit(ir, true);  // a failed intake leaves no working copy behind
             karend(t);
             files::close_unit(data_unit);
             return;
@@ -266,6 +269,7 @@ void getdat(int ir, int iw) {
         for (int k = 0; k < 3; ++k) files::write_line(0, "");
         files::write_line(0, std::string(10, ' ') + t);
         to_screen(t);
+        files::close_unit(ir, true);  // a failed intake leaves no working copy behind
         karend(t);
         files::close_unit(data_unit);
         return;
@@ -276,6 +280,7 @@ void getdat(int ir, int iw) {
       files::close_unit(data_unit);
       open_output_for_message();
       files::write_line(iw, " INPUT FILE MISSING OR EMPTY");
+      files::close_unit(ir, true);  // a failed intake leaves no working copy behind
       karend("INPUT FILE MISSING OR EMPTY");
       return;
     }
@@ -297,6 +302,7 @@ void getdat(int ir, int iw) {
   if (nlines < 3) {
     open_output_for_message();
     files::write_line(iw, " INPUT FILE MISSING OR EMPTY");
+    files::close_unit(ir, true);  // a failed intake leaves no working copy behind
     karend("INPUT FILE MISSING OR EMPTY");
     files::close_unit(data_unit);
     return;

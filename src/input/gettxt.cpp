@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 
 #include "input/input.h"
+#include "input/readmo_c.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/files.h"
@@ -13,10 +15,56 @@ namespace {
 using namespace molkst_c;
 const std::string null_text = fixed("    NULL  ", 241);
 
+// Whether the keyword line of the last data set read held AUX (the data-set
+// reader blanks keywrd before each read, so it is remembered here).
+bool last_had_aux = false;
+
 // Read the next line of the working copy, 241 characters wide.
 bool next_line(std::string& s) { return files::read_line(chanel_c::ir, s, 241) == 0; }
 
 void upcase_all(std::string& s) { upcase(s, len_trim(s)); }
+
+// The keyword line being built, and a copy of it with the case as typed
+// (file names are taken from it).  Both are edited at the same positions.
+struct Keywords {
+  std::string cased;
+  // Blank characters i..j in both.
+  void blank_both(int i, int j) {
+    blank(keywrd, i, j);
+    blank(cased, i, j);
+  }
+  // Append a line after one blank; the appended part is upper-cased in keywrd.
+  void append(const std::string& l) {
+    const int at = len_trim(keywrd) + 2;
+    std::string up = l;
+    upcase_all(up);
+    set_sub(keywrd, at, 241, trim(up));
+    set_sub(cased, at, 241, trim(l));
+  }
+  // Place a line from position `at` on.
+  void place(int at, const std::string& l) {
+    set_sub(keywrd, at, 241, trim(l));
+    set_sub(cased, at, 241, trim(l));
+  }
+  // The file name after "SETUP=" at position p, up to the next blank, case kept.
+  std::string setup_name(int p) const {
+    const int start = p + 6;
+    int end = index_from(keywrd, " ", start);
+    if (end == 0) end = 242;
+    return sub(cased, start, end - 1);
+  }
+};
+
+// A refused keyword line: the rest of the data set's text lines (further
+// keyword lines, the two title lines) are passed over, so that the reader
+// can go on from the geometry.
+void pass_text_lines(int further_keyword_lines) {
+  std::string l;
+  for (int k = 0; k < further_keyword_lines; ++k)
+    if (!next_line(l) || index(l, " + ") == 0) break;
+  next_line(l);
+  next_line(l);
+}
 
 void setup_failure(const std::string& name, bool long_report) {
   files::write_line(chanel_c::iw, " SETUP FILE MISSING, EMPTY OR CORRUPT");
@@ -31,44 +79,37 @@ void setup_failure(const std::string& name, bool long_report) {
   }
   numcal = 2;
   karend("SETUP FILE MISSING, EMPTY OR CORRUPT");
+  pass_text_lines(0);
 }
 
-// Text after "SETUP=" up to the next blank, from the case-kept copy.
-std::string setup_name(const std::string& cased, int pos) {
-  int start = pos + 6;
-  int end = index_from(cased, " ", start);
-  if (end == 0) end = static_cast<int>(cased.size()) + 1;
-  return sub(cased, start, end - 1);
-}
-
-// SETUP on a continuation line: append the file's first line when there is one.
-// The file is only read; a missing file adds nothing.
-void setup_on_continuation(std::string& cased, bool replace_refkey2) {
+// SETUP on a continuation line: append the file's first line when there is
+// one.  The file is only read; a missing file adds nothing.
+void setup_on_continuation(Keywords& k, bool replace_refkey2) {
   std::string name;
   int p = index(keywrd, "SETUP=");
   if (p > 0) {
-    name = setup_name(cased, p);
-    blank(keywrd, p, p + 5 + len_trim(name));
+    name = k.setup_name(p);
+    k.blank_both(p, p + 5 + len_trim(name));
   } else {
     p = index(keywrd, "SETUP");
     name = "SETUP";
-    if (p > 0) blank(keywrd, p, p + 4);
+    k.blank_both(p, p + 4);
   }
   std::string l;
   if (files::file_exists(name) && files::open_unit(chanel_c::isetup, name, "old", "formatted", "asis", "read") == 0) {
     files::rewind_unit(chanel_c::isetup);
-    if (files::read_line(chanel_c::isetup, l, 241) == 0) {
-      files::close_unit(chanel_c::isetup);
-      append_fixed(keywrd, l, 241);
+    const bool got = files::read_line(chanel_c::isetup, l, 241) == 0;
+    files::close_unit(chanel_c::isetup);
+    if (got) {
+      k.append(l);
       if (replace_refkey2) refkey(2) = fixed(l, 241);
-    } else {
-      files::close_unit(chanel_c::isetup);
     }
   }
   upcase_all(keywrd);
 }
 
 void end_of_input(bool previous_had_aux) {
+  readmo_c::end_of_input = true;
   if (numcal < 2) {
     files::write_line(chanel_c::iw, " ERROR IN READ OF FIRST THREE LINES");
     karend(" ERROR IN READ OF FIRST THREE LINES");
@@ -79,72 +120,79 @@ void end_of_input(bool previous_had_aux) {
   karend("JOB ENDED NORMALLY");
 }
 
+bool read_titles(bool comment) {
+  std::string l;
+  if (comment) {
+    if (!next_line(l)) return false;
+    koment = l;
+  }
+  if (!next_line(l)) return false;
+  title = l;
+  return true;
+}
+
 }  // namespace
 
 void gettxt() {
   koment = null_text;
   title = null_text;
   for (int i = 1; i <= 6; ++i) refkey(i) = null_text;
-  const bool previous_had_aux = index(keywrd, "AUX") > 0;
+  const bool previous_had_aux = last_had_aux || index(keywrd, "AUX") > 0;
+  readmo_c::end_of_input = false;
   std::string l;
   if (!next_line(l)) return end_of_input(previous_had_aux);
   refkey(1) = l;
   keywrd = l;
-  std::string cased = l;
+  Keywords k{l};
   upcase_all(keywrd);
 
   // Default SETUP file: in the directory of the working file.
   std::string dir;
   {
     std::string in = trim(chanel_c::input_fn);
-    int k = std::max(index_back(in, "/"), index_back(in, "\\"));
-    dir = k > 0 ? in.substr(0, static_cast<std::size_t>(k)) : std::string();
+    int slash = std::max(index_back(in, "/"), index_back(in, "\\"));
+    dir = slash > 0 ? in.substr(0, static_cast<std::size_t>(slash)) : std::string();
   }
-  std::string default_setup = dir.size() >= 3 ? dir + "SETUP" : "SETUP";
+  const std::string default_setup = dir.size() >= 3 ? dir + "SETUP" : "SETUP";
 
-  if (index(refkey(1), "SETUP") > 0 || index(keywrd, "SETUP") > 0) {
-    // SETUP on the first line.
+  bool ok = true;
+  if (index(keywrd, "SETUP") > 0) {
+    // SETUP on the first line; " +" and "&" are then not continuation marks.
     std::string name;
     int p = index(keywrd, "SETUP=");
     if (p > 0) {
-      name = setup_name(cased, p);
-      blank(keywrd, p, p + 5 + len_trim(name));
+      name = k.setup_name(p);
+      k.blank_both(p, p + 5 + len_trim(name));
     } else {
       name = default_setup;
       p = index(keywrd, "SETUP");
-      blank(keywrd, p, p + 5);
+      k.blank_both(p, p + 5);
     }
     if (!files::file_exists(name)) return setup_failure(name, true);
     if (files::open_unit(chanel_c::isetup, name, "old", "formatted", "asis", "read") != 0) {
       karend("COULD NOT OPEN SETUP FILE: " + trim(name));
+      pass_text_lines(0);
       return;
     }
     std::string s;
-    int st = files::read_line(chanel_c::isetup, s, 241);
+    const int st = files::read_line(chanel_c::isetup, s, 241);
     files::close_unit(chanel_c::isetup);
     if (st != 0) return setup_failure(name, false);
-    upcase_all(s);
-    append_fixed(keywrd, s, 241);
+    k.append(s);
     refkey(1) = fixed(trim(keywrd), 241);
     refkey(2) = null_text;
     if (len_trim(s) == 0) return setup_failure(name, false);
-    if (!next_line(l)) return end_of_input(previous_had_aux);
-    koment = l;
-    if (!next_line(l)) return end_of_input(previous_had_aux);
-    title = l;
+    ok = read_titles(true);
   } else if (index(sub(keywrd, 1, len_trim(keywrd)), " +") > 0) {
     // Continued with " +".
     int p = index(keywrd, " +");
-    blank(keywrd, p, p + 1);
+    k.blank_both(p, p + 1);
     if (!next_line(l)) return end_of_input(previous_had_aux);
     refkey(2) = l;
-    int from = len_trim(keywrd) + 1;  // the blank before the appended part
-    std::string part = l;
-    upcase_all(part);
-    append_fixed(keywrd, part, 241);
-    cased = fixed(trim(cased) + " " + trim(l), 241);
+    const int from = len_trim(keywrd) + 1;  // the blank before the appended part
+    k.append(l);
     if (index(keywrd, "SETUP") > 0) {
-      setup_on_continuation(cased, true);
+      setup_on_continuation(k, true);
     } else if (index(sub(keywrd, from), " +") > 0) {
       if (!next_line(l)) return end_of_input(previous_had_aux);
       refkey(3) = l;
@@ -154,49 +202,42 @@ void gettxt() {
         files::write_line(chanel_c::iw, " Remove the '+' sign from the third line of keywords, and re-run.");
         web_message(chanel_c::iw, "plus.html");
         karend(" A maximum of three lines of keywords are allowed.");
+        pass_text_lines(3);
         return;
       }
-      int q = index(keywrd, " +");
-      blank(keywrd, q, q + 1);
-      append_fixed(keywrd, l, 241);
+      const int q = index(keywrd, " +");
+      k.blank_both(q, q + 1);
+      k.append(l);
       upcase_all(keywrd);
     }
-    if (!next_line(l)) return end_of_input(previous_had_aux);
-    koment = l;
-    if (!next_line(l)) return end_of_input(previous_had_aux);
-    title = l;
+    ok = read_titles(true);
   } else if (index(keywrd, "&") > 0) {
     // Continued with "&": the second line is keywords, not a comment.
-    int p = index(keywrd, "&");
-    int first_end = len_trim(keywrd);
-    keywrd[p - 1] = ' ';
+    const int p = index(keywrd, "&");
+    const int first_end = len_trim(keywrd);
+    k.blank_both(p, p);
     if (!next_line(l)) return end_of_input(previous_had_aux);
     refkey(2) = l;
-    append_fixed(keywrd, l, 241);
-    cased = fixed(trim(cased) + " " + trim(l), 241);
+    k.append(l);
     upcase_all(keywrd);
     if (index(keywrd, "SETUP") > 0) {
-      setup_on_continuation(cased, false);
-      if (!next_line(l)) return end_of_input(previous_had_aux);
-      title = l;
+      setup_on_continuation(k, false);
+      ok = read_titles(false);
     } else if (index(sub(keywrd, first_end), "&") > 0) {
       if (!next_line(l)) return end_of_input(previous_had_aux);
       refkey(3) = l;
-      int e = len_trim(keywrd);
       // the third line goes in from the last non-blank character on
-      set_sub(keywrd, e, 241, trim(l));
+      k.place(len_trim(keywrd), l);
       upcase_all(keywrd);
     } else {
-      if (!next_line(l)) return end_of_input(previous_had_aux);
-      title = l;
+      ok = read_titles(false);
     }
   } else {
-    if (!next_line(l)) return end_of_input(previous_had_aux);
-    koment = l;
-    if (!next_line(l)) return end_of_input(previous_had_aux);
-    title = l;
+    ok = read_titles(true);
   }
+  if (!ok) return end_of_input(previous_had_aux);
   upcase(keywrd, 241);
+  last_had_aux = index(keywrd, "AUX") > 0;
 }
 
 void wrttxt(int unit) {

@@ -3,6 +3,7 @@
 // keyword-value readers.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ void gettxt();
 void wrttxt(int unit);
 // Read and check one data set.
 void readmo();
+// Abandon the rest of a block of the data set: read up to and including
+// the next blank line, so that the next data set is read from its start.
+void skip_block(int unit);
 // Steps of readmo built with the keyword check: the calculation heading,
 // method flags and keyword glossary; the geometry reports after the path
 // points (int_ is readmo's internal-coordinate flag, which the check of the
@@ -30,6 +34,11 @@ void readmo();
 void calculation_heading();
 void geometry_reports(bool int_);
 void closing_checks();
+// Consistency of the optimisation flags with the coordinate system (a step
+// of the geometry reports, after the keyword echo).
+void flag_consistency();
+// The reference geometry of GEO_REF (a step of readmo after the pi bonds).
+void reference_geometry();
 
 // File names of the job from jobnam.
 void init_filenames();
@@ -46,5 +55,13 @@ void nuchar(std::string& line, int n, double* values, int& count);
 void upcase(std::string& text, int n);
 // Value of option `name` inside the parenthesised keyword opened by `key`.
 double wrdkey(std::string_view text, std::string_view key, std::string_view name, double def);
+// Nearest integer, halves away from zero, as numbers read from text are
+// rounded; values beyond the integer range are held at its ends, NaN gives 0.
+inline int nint(double x) {
+  if (x != x) return 0;
+  if (x <= -2.0e9) return -2000000000;
+  if (x >= 2.0e9) return 2000000000;
+  return static_cast<int>(std::lround(x));
+}
 
 }  // namespace karvo

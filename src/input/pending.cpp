@@ -1,28 +1,22 @@
-// Least form of the data-set reader: keyword and title lines, then the
-// geometry lines are counted up to the blank line that ends them.
-#include <string>
-
+// Least forms of routines of this subsystem that are not built yet: each
+// does what its callers need of it and no more; a job kind that needs the
+// real routine ends with a message.
 #include "input/input.h"
-#include "modules/chanel_c.h"
-#include "modules/files.h"
+#include "main/main.h"
 #include "modules/molkst_c.h"
 #include "modules/text.h"
 
 namespace karvo {
 
-void readmo() {
-  using namespace molkst_c;
-  gettxt();
-  if (karerr) {
-    natoms = 0;
+void reference_geometry() {
+  using molkst_c::keywrd;
+  int i = index(keywrd, " GEO_REF");
+  if (i == 0) return;
+  if (index(keywrd, " 0SCF") > 0) {
+    blank(keywrd, i, i + 7);
     return;
   }
-  if (keywrd[0] != ' ') keywrd = fixed(" " + keywrd, 241);
-  natoms = 0;
-  std::string l;
-  while (files::read_line(chanel_c::ir, l) == 0 && len_trim(l) > 0) ++natoms;
-  numat = 0;
-  nvar = 0;
+  not_available("GEO_REF (a reference geometry)");
 }
 
 }  // namespace karvo

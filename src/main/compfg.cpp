@@ -9,7 +9,6 @@
 #include "cosmo/cosmo_c.h"
 #include "geometry/elemts_c.h"
 #include "geometry/geometry.h"
-#include "geometry/pending_hub.h"
 #include "gradients/gradients.h"
 #include "input/input.h"
 #include "main/main.h"

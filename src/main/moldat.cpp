@@ -10,7 +10,7 @@
 
 #include "geometry/elemts_c.h"
 #include "geometry/geometry.h"
-#include "geometry/pending_hub.h"
+#include "geometry/symmetry.h"
 #include "geometry/symmetry_c.h"
 #include "input/input.h"
 #include "main/main.h"

@@ -27,7 +27,6 @@ void refuse(std::initializer_list<std::string> lines, const std::string& text) {
   karend(text);
 }
 
-int nint(double x) { return static_cast<int>(std::lround(x)); }
 
 // n and m of "OPEN(n,m)" or "C.I.=(n,m)" found at position i; the first
 // number follows the parenthesis, the second the first comma of the eleven

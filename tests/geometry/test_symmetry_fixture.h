@@ -14,6 +14,7 @@
 #include "geometry/symmetry.h"
 #include "geometry/symmetry_c.h"
 #include "modules/chanel_c.h"
+#include "main/main.h"
 #include "modules/common_arrays_c.h"
 #include "modules/files.h"
 #include "modules/molkst_c.h"
@@ -163,14 +164,11 @@ inline void set_molecule(const Molecule& m, const std::vector<int>& orbitals = {
   molkst_c::numat = n;
   molkst_c::natoms = n;
   molkst_c::karerr = false;
-  ca::coord.allocate(3, n);
-  ca::nat.allocate(n);
-  ca::atmass.allocate(n);
-  ca::nfirst.allocate(n);
-  ca::nlast.allocate(n);
-  ca::nbonds.allocate_fill(0, n);
-  ca::ibonds.allocate_fill(0, 15, n);
-  symmetry_c::jelem.allocate(20, n);
+  // The geometry arrays as the run has them, the lines Cartesian.
+  setup_karvo_arrays(n, 1);
+  ca::lopt.allocate_fill(0, 3, n);
+  ca::nbonds.fill(0);
+  ca::ibonds.fill(0);
   int norbs = 0;
   for (int a = 1; a <= n; ++a) {
     const Atom& t = m[a - 1];
@@ -178,6 +176,11 @@ inline void set_molecule(const Molecule& m, const std::vector<int>& orbitals = {
     ca::coord(2, a) = t.y;
     ca::coord(3, a) = t.z;
     ca::nat(a) = t.el;
+    ca::labels(a) = t.el;
+    ca::geo(1, a) = t.x;
+    ca::geo(2, a) = t.y;
+    ca::geo(3, a) = t.z;
+    ca::na(a) = ca::nb(a) = ca::nc(a) = 0;
     ca::atmass(a) = mass_of(t.el);
     int k = orbitals.empty() ? 0 : orbitals[a - 1];
     ca::nfirst(a) = norbs + 1;

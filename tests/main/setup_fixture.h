@@ -58,6 +58,7 @@ class SetupTest : public ::testing::Test {
     for (int k = 1; k <= 107; ++k) {
       uss(k) = upp(k) = udd(k) = 0.0;
       zs(k) = zp(k) = zd(k) = 0.0;
+      gss(k) = 0.0;
       tore(k) = 0.0;
       natorb(k) = 0;
     }
@@ -86,6 +87,7 @@ class SetupTest : public ::testing::Test {
     zs(el) = s_exp;
     zp(el) = p_exp;
     zd(el) = d_exp;
+    gss(el) = 10.0;  // present, so the parameter check passes
     tore(el) = core;
   }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cosmo/cosmo_c.h"
+#include "geometry/symmetry_c.h"
 #include "main/setup.h"
 #include "modules/funcon_c.h"
 #include "setup_fixture.h"
@@ -96,7 +97,15 @@ TEST_F(Compfg, OrderOfTheSteps) {
   };
   const std::vector<Case> cases = {
       {"closed shell", [] {}, {"gmetry", "hcore", "iter", "deriv"}},
-      {"symmetry and HCORE", [] { ndep = 1; keywords("1SCF HCORE"); },
+      {"symmetry and HCORE",
+       [] {
+         // one dependence that sets a coordinate to its own value
+         ndep = 1;
+         symmetry_c::idepfn(1) = 1;
+         symmetry_c::locpar(1) = 2;
+         symmetry_c::locdep(1) = 2;
+         keywords("1SCF HCORE");
+       },
        {"symtry", "gmetry", "prtpar", "hcore", "iter", "deriv"}},
       {"PM6 nitrogen correction before the SCF", [] { mm_corrections(1) = true; },
        {"gmetry", "hcore", "nsp2_correction", "iter", "deriv"}},

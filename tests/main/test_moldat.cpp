@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "geometry/pending_hub.h"
 #include "geometry/symmetry_c.h"
 #include "main/setup.h"
 #include "setup_fixture.h"

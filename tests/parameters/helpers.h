@@ -16,6 +16,7 @@
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
 #include "modules/files.h"
+#include "integrals/integrals.h"
 #include "modules/molkst_c.h"
 #include "modules/text.h"
 
@@ -37,6 +38,13 @@ inline void job(const std::string& method, const std::string& keywords = "") {
   method_mndod = method == "MNDOD";
   keywrd = fixed(" " + method + " " + keywords + " ", 241);
   karerr = false;
+  // The run set-up fills the integral tables once, before any job.
+  static bool tables = [] {
+    fbx();
+    fordd();
+    return true;
+  }();
+  (void)tables;
 }
 
 // The real atoms of the molecule, by element number.

@@ -1,0 +1,31 @@
+// State of the data-set reader kept between its steps and from one data
+// set to the next.
+#pragma once
+
+#include <string>
+
+#include "modules/array.h"
+
+namespace karvo::readmo_c {
+
+// " INT " was given with the last geometry in the program's own form
+// (false for a Gaussian-style geometry); true at the start of the run.
+inline bool int_ = true;
+// XYZ, IRC or DRC requested for the current data set.
+inline bool cartesian = false;
+// The current geometry came from PDB records.
+inline bool pdb = false;
+// Date and time at which the current data set was read.
+inline std::string idate = std::string(24, ' ');
+// Values stored in maps_c::react for the path coordinate, and the unit
+// factor of the values read for it (degrees to radians for an angle of an
+// atom in internal coordinates, else 1).
+inline int ireact = 0;
+inline double path_unit = 1.0;
+// The keyword and title reader met the end of the input (rather than a
+// faulty keyword line).
+inline bool end_of_input = false;
+// Work vector of AUTOSYM, one value per variable.
+inline Array1<double> xyzt;
+
+}  // namespace karvo::readmo_c
