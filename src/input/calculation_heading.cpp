@@ -5,6 +5,7 @@
 
 #include "input/input.h"
 #include "input/keywords.h"
+#include "input/readmo_c.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/files.h"
@@ -15,9 +16,6 @@ namespace karvo {
 namespace {
 
 using namespace molkst_c;
-
-// Date and time at which the current data set is read.
-std::string idate(24, ' ');
 
 std::string date_text() {
   std::time_t now = std::time(nullptr);
@@ -57,7 +55,7 @@ void method_flags() {
 
 void calculation_heading() {
   using chanel_c::iw;
-  idate = date_text();
+  readmo_c::idate = date_text();
   if (files::write_line(iw, stars) != 0) {
     const std::string text = " Unable to write to file '" + trim(chanel_c::output_fn) + "'";
     files::write_line(0, "");
@@ -85,7 +83,7 @@ void calculation_heading() {
   put("");
   put("");
   put(stars);
-  put(" *  CALCULATION DONE: " + std::string(31, ' ') + idate + "  *");
+  put(" *  CALCULATION DONE: " + std::string(31, ' ') + readmo_c::idate + "  *");
   wrtkey();
   if (karerr) {
     put(" *");

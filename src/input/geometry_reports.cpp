@@ -87,41 +87,9 @@ void open_log() {
 
 }  // namespace
 
-void check_flags(bool int_) {
-  if (has_keyword(" 0SCF")) return;
-  const int n = nvar;
-  if (n == 0 || n >= 3 * numat - 6 || !int_) return;
-  const bool cartesian = has_keyword(" XYZ") || has_keyword(" IRC") || has_keyword(" DRC");
-  if (!cartesian && (!has_keyword(" 1SCF") || has_keyword(" GRAD"))) {
-    put("");
-    put("");
-    put(pad10 + " CARTESIAN COORDINATES READ IN, AND CALCULATION ");
-    put(pad10 + "TO BE RUN IN INTERNAL COORDINATES, ");
-    put(pad10 + "BUT NOT ALL COORDINATES MARKED FOR OPTIMISATION");
-    put("");
-    put("");
-    put(pad10 + "KARVO, BY DEFAULT, USES INTERNAL COORDINATES");
-    put(pad10 + "TO SPECIFY CARTESIAN COORDINATES USE KEY-WORD :XYZ:");
-    put(pad10 + "YOUR CURRENT CHOICE OF KEY-WORDS INVOLVES A LOGICALLY");
-    put(pad10 + "ABSURD CHOICE SO THE CALCULATION IS TERMINATED AT THIS POINT");
-    karend("INCONSISTENT USE OF OPTIMIZATION FLAGS");
-  } else if (cartesian && !has_keyword(" IRC") && !has_keyword(" DRC") && !has_keyword(" 1SCF")) {
-    put("");
-    put("");
-    put(pad10 + " INTERNAL COORDINATES READ IN, AND CALCULATION ");
-    put(pad10 + "TO BE RUN IN CARTESIAN COORDINATES, ");
-    put(pad10 + "BUT NOT ALL COORDINATES MARKED FOR OPTIMISATION");
-    put("");
-    put("");
-    put(pad10 + " THIS INVOLVES A LOGICALLY ABSURD CHOICE");
-    put(pad10 + " SO THE CALCULATION IS TERMINATED AT THIS POINT");
-    karend("INCONSISTENT USE OF OPTIMIZATION FLAGS");
-  }
-}
-
-void geometry_reports(bool int_) {
+void geometry_reports() {
   wrttxt(chanel_c::iw);
-  check_flags(int_);
+  flag_consistency();
   if (has_keyword(" LOG")) open_log();
   geout(1);
   put(" ");

@@ -29,10 +29,9 @@ void readmo();
 void skip_block(int unit);
 // Steps of readmo built with the keyword check: the calculation heading,
 // method flags and keyword glossary; the geometry reports after the path
-// points (int_ is readmo's internal-coordinate flag, which the check of the
-// optimisation flags needs); the closing checks at the end of the data set.
+// points; the closing checks at the end of the data set.
 void calculation_heading();
-void geometry_reports(bool int_);
+void geometry_reports();
 void closing_checks();
 // Consistency of the optimisation flags with the coordinate system (a step
 // of the geometry reports, after the keyword echo).

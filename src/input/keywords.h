@@ -27,9 +27,6 @@ void leftover_check(std::string& allkey);
 
 // Method flags and the PM6 correction name dh, from the keyword line.
 void method_flags();
-// Consistency of the optimisation flags with the coordinate system;
-// int_ is the data-set reader's internal-coordinate flag.
-void check_flags(bool int_);
 
 // Keyword searches never look inside a file name given as a keyword value
 // (EXTERNAL=, PARAMS=, SETUP=, GEO_REF=, SETPI=), so that a path such as
@@ -46,9 +43,8 @@ bool in_file_name(int i);
 // quote followed by a blank), any other name before the next blank.
 int file_name_end(const std::string& keywrd, int v, bool quote_then_blank);
 
-// Keyword values as integers: rounded to the nearest (halves away from
-// zero) or truncated toward zero, within the range of int.
-int nint(double x);
+// Keyword value truncated toward zero, within the range of int (nint,
+// in input.h, rounds).
 int itrunc(double x);
 // Value of a keyword found by `literal` in keywrd: the number after
 // `text` when that text begins the keyword's word (" IUPD" with " IUPD=",

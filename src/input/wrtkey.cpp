@@ -74,14 +74,6 @@ int find_keyword(std::string_view text, std::string_view word, int from) {
   return 0;
 }
 
-int nint(double x) {
-  constexpr double big = std::numeric_limits<int>::max();
-  if (std::isnan(x)) return 0;
-  if (x >= big) return std::numeric_limits<int>::max();
-  if (x <= -big) return -std::numeric_limits<int>::max();
-  return static_cast<int>(std::round(x));
-}
-
 int itrunc(double x) {
   constexpr double big = std::numeric_limits<int>::max();
   if (std::isnan(x)) return 0;
