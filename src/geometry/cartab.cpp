@@ -7,6 +7,7 @@
 
 #include "geometry/symmetry.h"
 #include "geometry/symmetry_c.h"
+#include "input/keywords.h"
 #include "modules/chanel_c.h"
 #include "modules/files.h"
 #include "modules/format.h"
@@ -316,8 +317,8 @@ void cartab() {
   const std::string& keywrd = molkst_c::keywrd;
   if (numcal_seen != molkst_c::numcal) {
     numcal_seen = molkst_c::numcal;
-    table_print = contains(keywrd, "CARTAB");
-    listing = table_print && contains(keywrd, "LARGE");
+    table_print = (find_keyword(keywrd, "CARTAB") > 0);
+    listing = table_print && (find_keyword(keywrd, "LARGE") > 0);
   }
   if (listing && !listed) {
     listed = true;
@@ -329,7 +330,7 @@ void cartab() {
     k = 56;
     while (k > 1 && !has_required(library[k - 1].magic)) --k;
   }
-  if (contains(keywrd, " NOSYM")) k = 1;
+  if ((find_keyword(keywrd, " NOSYM") > 0)) k = 1;
 
   const Group& g = library[k - 1];
   const int ng = generators(g), m = representations(g);

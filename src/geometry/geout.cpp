@@ -9,6 +9,7 @@
 #include "geometry/geometry.h"
 #include "geometry/symmetry_c.h"
 #include "input/input.h"
+#include "input/keywords.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
 #include "modules/files.h"
@@ -22,7 +23,7 @@
 namespace karvo {
 namespace {
 
-bool has(const char* k) { return index(molkst_c::keywrd, k) > 0; }
+bool has(const char* k) { return find_keyword(molkst_c::keywrd, k) > 0; }
 
 bool real_atom(int label) { return label != 99 && label != 107; }
 

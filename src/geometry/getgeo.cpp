@@ -8,6 +8,7 @@
 
 #include "geometry/geometry.h"
 #include "input/input.h"
+#include "input/keywords.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
@@ -32,7 +33,7 @@ const char* const symbols[107] = {
     "TA", "W ", "RE", "OS", "IR", "PT", "AU", "HG", "TL", "PB", "BI", "PO", "AT", "RN", "FR", "RA", "AC", "TH",
     "PA", "U ", "NP", "PU", "AM", "CM", "BK", "MI", "XX", "+T", "-T", "CB", "++", "+ ", "--", "- ", "TV"};
 
-bool has(const char* k) { return index(molkst_c::keywrd, k) > 0; }
+bool has(const char* k) { return find_keyword(molkst_c::keywrd, k) > 0; }
 
 
 // The words of a geometry line (see step "words" of the reader).

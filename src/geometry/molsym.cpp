@@ -9,6 +9,7 @@
 #include "geometry/geometry.h"
 #include "geometry/symmetry.h"
 #include "geometry/symmetry_c.h"
+#include "input/keywords.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
@@ -479,8 +480,8 @@ void molsym(View2<double> coord, int& ierr, Mat3& r) {
   const int n = molkst_c::numat;
   const auto& nat = common_arrays_c::nat;
   const std::string& keywrd = molkst_c::keywrd;
-  const bool prt = contains(keywrd, " MOLSYM");
-  const bool reorient = !contains(keywrd, " NOREOR");
+  const bool prt = (find_keyword(keywrd, " MOLSYM") > 0);
+  const bool reorient = !(find_keyword(keywrd, " NOREOR") > 0);
   double toler = 0.1;
   ierr = 0;
   sc::name = "????";

@@ -5,6 +5,7 @@
 
 #include "geometry/geometry.h"
 #include "input/input.h"
+#include "input/keywords.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
@@ -66,7 +67,7 @@ void setcup() {
   l1u = l2u = l3u = 0;
   l123 = 1;
   if (id == 0) return;
-  int i = index(keywrd, " CUTOFP");
+  int i = find_keyword(keywrd, " CUTOFP");
   cutofp = i > 0 ? reada(keywrd, i) : 30.0;
   const double d = 4.0 / 3.0 * cutofp;
   const double len1 = length(t, 1);
@@ -121,7 +122,7 @@ void setcup() {
     static const char* faces[3] = {"Distance between faces 2 and 3 is unreasonably small:",
                                    "Distance between faces 1 and 3 is unreasonably small:",
                                    "Distance between faces 1 and 2 is unreasonably small:"};
-    if ((dist[0] < 4.0 || dist[1] < 4.0 || dist[2] < 4.0) && index(keywrd, " GEO-OK") == 0) {
+    if ((dist[0] < 4.0 || dist[1] < 4.0 || dist[2] < 4.0) && find_keyword(keywrd, " GEO-OK") == 0) {
       files::write_line(iw, "");
       files::write_line(iw, "");
       const double lens[3] = {len1, l2, l3};

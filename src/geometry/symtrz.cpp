@@ -9,6 +9,7 @@
 #include "ci/meci_c.h"
 #include "geometry/symmetry.h"
 #include "geometry/symmetry_c.h"
+#include "input/keywords.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
@@ -104,7 +105,7 @@ void symtrz(View2<const double> vects, View1<const double> eigs, int itype, bool
       if (ierr == 0) makopr(n, copy, ierr, r);
       if (itype == 2 && !wanted) {
         // Operations for the force calculation, in the input axes.
-        const bool prt = contains(molkst_c::keywrd, "SYMTRZ");
+        const bool prt = (find_keyword(molkst_c::keywrd, "SYMTRZ") > 0);
         if (prt) {
           files::write_line(chanel_c::iw, " Symmetry Operations in SYMTRZ");
           print_operations();
@@ -163,7 +164,7 @@ void symoir(int itype, View2<const double> vects, View1<const double> eigs, int 
     }
   if (itype == 3) charst(vects, codes, -1, 1, r, n, rebuild);
 
-  const bool prt = contains(keywrd, "SYMOIR");
+  const bool prt = (find_keyword(keywrd, "SYMOIR") > 0);
   if (prt) {
     files::write_line(iw, " Characters of Transform");
     for (int i = 1; i <= nvec; ++i) {

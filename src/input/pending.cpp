@@ -2,6 +2,7 @@
 // does what its callers need of it and no more; a job kind that needs the
 // real routine ends with a message.
 #include "input/input.h"
+#include "input/keywords.h"
 #include "main/main.h"
 #include "modules/molkst_c.h"
 #include "modules/text.h"
@@ -10,9 +11,9 @@ namespace karvo {
 
 void reference_geometry() {
   using molkst_c::keywrd;
-  int i = index(keywrd, " GEO_REF");
+  int i = find_keyword(keywrd, " GEO_REF");
   if (i == 0) return;
-  if (index(keywrd, " 0SCF") > 0) {
+  if (find_keyword(keywrd, " 0SCF") > 0) {
     blank(keywrd, i, i + 7);
     return;
   }

@@ -11,6 +11,7 @@
 #include "geometry/geometry.h"
 #include "geometry/symmetry_c.h"
 #include "input/input.h"
+#include "input/keywords.h"
 #include "input/readmo_c.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
@@ -28,7 +29,7 @@ using namespace molkst_c;
 using chanel_c::ir;
 using chanel_c::iw;
 
-bool has(const char* k) { return index(keywrd, k) > 0; }
+bool has(const char* k) { return find_keyword(keywrd, k) > 0; }
 void write(const std::string& t) { files::write_line(iw, t); }
 void fatal(const std::string& written, const std::string& text) {
   write(written);
@@ -48,9 +49,9 @@ struct Owed {
 
 // The word of the keyword SETPI (SETPI or SETPI=name); empty without it.
 std::string setpi_word() {
-  const int i = index(keywrd, " SETPI");
+  const int i = find_keyword(keywrd, " SETPI");
   if (i == 0) return std::string();
-  int e = index_from(keywrd, " ", i + 6);
+  int e = find_keyword(keywrd, " ", i + 6);
   if (e == 0) e = 242;
   return sub(keywrd, i + 1, e - 1);
 }
@@ -226,7 +227,7 @@ bool restart_variables() {
 bool flags_and_variables() {
   using namespace common_arrays_c;
   using namespace symmetry_c;
-  if (index(keywrd, "INVERT") > 0) {
+  if (find_keyword(keywrd, "INVERT") > 0) {
     nvar = 0;
     for (int i = 1; i <= natoms; ++i)
       for (int j = 1; j <= 3; ++j) {
@@ -272,7 +273,7 @@ bool flags_and_variables() {
   } else {
     numat = natoms;
   }
-  if (index(keywrd, "MINI") == 0) {
+  if (find_keyword(keywrd, "MINI") == 0) {
     nl_atoms = numat;
     l_atom.fill(true);
   } else {
@@ -283,7 +284,7 @@ bool flags_and_variables() {
       if (l_atom(i)) ++nl_atoms;
     if (!build_variables(1, false)) return false;
   }
-  if (has(" RESTART") && !has(" IRC") && index(keywrd, "FORCE") == 0 && !has(" THERMO"))
+  if (has(" RESTART") && !has(" IRC") && find_keyword(keywrd, "FORCE") == 0 && !has(" THERMO"))
     if (!restart_variables()) return false;
   if (maps_c::latom != 0) {
     if (has(" NLLSQ")) {

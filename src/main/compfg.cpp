@@ -11,6 +11,7 @@
 #include "geometry/geometry.h"
 #include "gradients/gradients.h"
 #include "input/input.h"
+#include "input/keywords.h"
 #include "main/main.h"
 #include "main/setup.h"
 #include "modules/chanel_c.h"
@@ -33,7 +34,7 @@ namespace {
 using namespace molkst_c;
 using namespace setup_lines;
 
-bool has(const char* k) { return contains(keywrd, k); }
+bool has(const char* k) { return (find_keyword(keywrd, k) > 0); }
 void traced(const char* operation) {
   if (compfg_trace) compfg_trace(operation);
 }
@@ -62,7 +63,7 @@ void read_flags() {
 // s, p and d spread over the diagonal of orbitals 1 to 9 (those present).
 void xfac_density() {
   using namespace common_arrays_c;
-  const int i = index(keywrd, " POP");
+  const int i = find_keyword(keywrd, " POP");
   const double s = reada(keywrd, i + 5), pp = reada(keywrd, i + 7), d = reada(keywrd, i + 9);
   pa.fill(0.0);
   const long n = static_cast<long>(pa.size());

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "auxfile/auxfile.h"
+#include "input/keywords.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/files.h"
@@ -34,11 +35,11 @@ void to_screen(std::string_view message) {
     return;
   }
   const std::string& key = molkst_c::keywrd;
-  if (index(key, " AUX") == 0) return;
+  if (find_keyword(key, " AUX") == 0) return;
   if (first_structured) {
     first_structured = false;
     aux_layout = 1;
-    int i = index(key, " AUX(");
+    int i = find_keyword(key, " AUX(");
     if (i > 0) {
       int j = index_from(key, ")", i);
       if (j > 0 && index(sub(key, i, j + 1), "V0") > 0) aux_layout = 0;

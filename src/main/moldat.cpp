@@ -13,6 +13,7 @@
 #include "geometry/symmetry.h"
 #include "geometry/symmetry_c.h"
 #include "input/input.h"
+#include "input/keywords.h"
 #include "main/main.h"
 #include "main/setup.h"
 #include "modules/chanel_c.h"
@@ -32,7 +33,7 @@ namespace {
 using namespace molkst_c;
 using namespace setup_lines;
 
-bool has(const char* k) { return contains(keywrd, k); }
+bool has(const char* k) { return (find_keyword(keywrd, k) > 0); }
 const std::string ten(10, ' ');
 
 // Refusal with a text printed after two empty lines, indented by ten blanks.
@@ -109,7 +110,7 @@ void moldat(int mode) {
   const bool debug = has("MOLDAT");
 
   int charge = 0;
-  if (int i = index(keywrd, " CHARGE="); i > 0) {
+  if (int i = find_keyword(keywrd, " CHARGE="); i > 0) {
     charge = static_cast<int>(std::lround(reada(keywrd, i)));
     old_chrge = charge;
   }

@@ -8,6 +8,7 @@
 #include "esp/esp.h"
 #include "geometry/geometry.h"
 #include "input/input.h"
+#include "input/keywords.h"
 #include "integrals/integrals.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
@@ -36,7 +37,7 @@ namespace {
 using namespace molkst_c;
 using chanel_c::iw;
 
-bool has(const char* k) { return index(keywrd, k) > 0; }
+bool has(const char* k) { return find_keyword(keywrd, k) > 0; }
 
 // Open the output file, retrying while it is unavailable.  Returns false
 // after 20 failures.

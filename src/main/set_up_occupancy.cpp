@@ -5,6 +5,7 @@
 
 #include "ci/meci_c.h"
 #include "input/input.h"
+#include "input/keywords.h"
 #include "main/main.h"
 #include "main/setup.h"
 #include "modules/chanel_c.h"
@@ -19,7 +20,7 @@ namespace {
 using namespace molkst_c;
 using namespace setup_lines;
 
-bool has(const char* k) { return contains(keywrd, k); }
+bool has(const char* k) { return (find_keyword(keywrd, k) > 0); }
 
 // Print the lines, end the job with text.
 void refuse(std::initializer_list<std::string> lines, const std::string& text) {
@@ -100,7 +101,7 @@ void set_up_occupancy(double electrons, bool quiet) {
   }
 
   // MS=: twice the spin component.
-  if (int i = index(keywrd, " MS"); i > 0) {
+  if (int i = find_keyword(keywrd, " MS"); i > 0) {
     if (spin_given) {
       const std::string l1 = " MS cannot be used with other keywords that define spin";
       const std::string l2 = " Specify either MS or other keyword, but not both.";
@@ -135,7 +136,7 @@ void set_up_occupancy(double electrons, bool quiet) {
       out(indent(27, "NO. OF BETA  ELECTRONS =" + fmt::I(nbeta, 5)));
     }
     meci_c::nmos = 0;
-    if (int i = index(keywrd, "OPEN("); i > 0) {
+    if (int i = find_keyword(keywrd, "OPEN("); i > 0) {
       int n, m;
       pair_after(i, 5, n, m);
       if (m == 0) {
@@ -184,7 +185,7 @@ void set_up_occupancy(double electrons, bool quiet) {
       nopen_electrons = odd ? 1 : 0;
       meci_c::nmos = nopen_electrons;
     }
-    if (int i = index(keywrd, "OPEN("); i > 0) pair_after(i, 5, nopen_electrons, meci_c::nmos);
+    if (int i = find_keyword(keywrd, "OPEN("); i > 0) pair_after(i, 5, nopen_electrons, meci_c::nmos);
     const int n = nopen_electrons;
     nclose = nelecs / 2;
     nopen = nelecs - 2 * nclose;
@@ -232,7 +233,7 @@ void set_up_occupancy(double electrons, bool quiet) {
         }
       }
     }
-    if (int i = index(keywrd, "C.I.=("); i > 0) {
+    if (int i = find_keyword(keywrd, "C.I.=("); i > 0) {
       int nci, mci;
       pair_after(i, 6, nci, mci);
       int k = mci;
@@ -262,13 +263,13 @@ void set_up_occupancy(double electrons, bool quiet) {
   } else if (msdel != 0 && !uhf) {
     int f = 0;
     bool general = true;
-    if (int i = index(keywrd, "C.I.=("); i > 0) {
+    if (int i = find_keyword(keywrd, "C.I.=("); i > 0) {
       int nci, mci;
       pair_after(i, 6, nci, mci);
       meci_c::nmos = nci;
       f = nclose - mci + 1;
       general = mci == 99;
-    } else if (int i = index(keywrd, "C.I.="); i > 0) {
+    } else if (int i = find_keyword(keywrd, "C.I.="); i > 0) {
       meci_c::nmos = nint(reada(keywrd, i + 5));
     } else {
       meci_c::nmos = std::min(nopen - nclose, norbs);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "input/keywords.h"
 #include "main/main.h"
 #include "main/setup.h"
 #include "modules/chanel_c.h"
@@ -20,7 +21,7 @@ namespace {
 using namespace molkst_c;
 using namespace setup_lines;
 
-bool has(const char* k) { return contains(keywrd, k); }
+bool has(const char* k) { return (find_keyword(keywrd, k) > 0); }
 
 // Number of bonded neighbours of real atom i that are of element el.
 int neighbours_of(int i, int el) {

@@ -92,6 +92,7 @@ std::string exp_text(double x, int w, int d, int k, int e, char c, bool plus) {
   int ap = std::abs(pexp);
   char eb[32];
   if (e > 0) {
+    if (e > 9) e = 9;  // no exponent field is wider
     std::snprintf(eb, sizeof eb, "%0*d", e, ap);
     if (static_cast<int>(std::string(eb).size()) > e) return stars(w);
     expo = std::string(1, c) + (pexp < 0 ? "-" : "+") + eb;

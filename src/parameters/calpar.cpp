@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "input/keywords.h"
 #include "integrals/integrals.h"
 #include "modules/funcon_c.h"
 #include "modules/molkst_c.h"
@@ -104,7 +105,7 @@ void calpar() {
   inid();
   // The capping atom has a vanishing monopole additive term.
   am(102) = 1e-10;
-  if (index(molkst_c::keywrd, " DEP ") > 0) {
+  if (find_keyword(molkst_c::keywrd, " DEP ") > 0) {
     std::string num = molkst_c::method_pm7 ? "7" : "6";
     std::string file_name = fixed("parameters_for_PM" + num + "_C.cpp", 120);
     create_parameters_for_pmx_c(file_name, num);

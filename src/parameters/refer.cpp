@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "input/keywords.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
@@ -20,7 +21,7 @@ namespace {
 
 using journal_references_c::allref;
 
-bool has(const char* k) { return index(molkst_c::keywrd, k) > 0; }
+bool has(const char* k) { return find_keyword(molkst_c::keywrd, k) > 0; }
 
 void out(const std::string& text) { files::write_line(chanel_c::iw, text); }
 

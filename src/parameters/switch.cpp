@@ -1,4 +1,5 @@
 // Loading a method's built-in parameter set into the working set.
+#include "input/keywords.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/conref_c.h"
@@ -176,7 +177,7 @@ void switch_() {
     case Method::mndod: load_mndod(); break;
     case Method::rm1: load_rm1(); break;
   }
-  if (index(key, " SPARK") > 0) {
+  if (find_keyword(key, " SPARK") > 0) {
     if (m == Method::am1) {
       using namespace parameters_for_am1_sparkles_c;
       apply_sparkles(alpam1sp, gssam1sp, guesam1sp1, guesam1sp2, guesam1sp3);
@@ -196,10 +197,10 @@ void switch_() {
       xfac(j, i) = xfac(i, j);
     }
   }
-  int col = (index(key, " OLDFPC") > 0 || index(key, " MNDOD") > 0) ? 2 : 1;
+  int col = (find_keyword(key, " OLDFPC") > 0 || find_keyword(key, " MNDOD") > 0) ? 2 : 1;
   for (int k = 1; k <= 10; ++k) funcon_c::fpc(k) = conref_c::fpcref(col, k);
   fractional_metal_ion();
-  if (index(key, " EXTERNAL") == 0 && uss(1) > -1.0) {
+  if (find_keyword(key, " EXTERNAL") == 0 && uss(1) > -1.0) {
     files::write_line(chanel_c::iw, "  THE HAMILTONIAN REQUESTED IS NOT AVAILABLE IN THIS PROGRAM");
     karend("THE HAMILTONIAN REQUESTED IS NOT AVAILABLE IN THIS PROGRAM");
   }

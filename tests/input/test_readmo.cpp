@@ -124,7 +124,7 @@ TEST_F(Readmo, OnlyOnePathCoordinateUnlessAGrid) {
   EXPECT_TRUE(karerr);
   EXPECT_TRUE(printed(" ONLY ONE REACTION COORDINATE PERMITTED"));
   karerr = false;
-  read_set("STEP1=0.1 STEP2=5", two);
+  read_set("STEP1=0.1 POINT1=3 STEP2=5 POINT2=3", two);  // the keyword check wants each STEP with its POINT
   ASSERT_FALSE(karerr);
   EXPECT_EQ(maps_c::latom, 0);
   EXPECT_EQ(maps_c::latom1, 2);
@@ -159,7 +159,7 @@ TEST_F(Readmo, PiBonds) {
   EXPECT_FALSE(karerr);  // only a warning with 0SCF
   EXPECT_TRUE(printed("Keyword SETPI used, but no pi bonds specified"));
 
-  read_set("SETPI=" + path("bonds.txt"), methane);
+  read_set("0SCF SETPI=" + path("bonds.txt"), methane);  // SETPI needs VORLAN unless the job only reads
   EXPECT_TRUE(karerr);
   EXPECT_TRUE(printed("does not exist. (required by SETPI="));
 }
