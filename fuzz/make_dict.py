@@ -3,7 +3,8 @@
 
 Tokens:
   - every keyword the program tests for: the string literals handed to the
-    keyword searches (has, index, contains, myword, ...) in src/;
+    keyword searches (has, index, contains, myword, glossary, ...) and the
+    literals of the keyword tables in src/;
   - the element symbols of the element table (src/geometry/elemts_c.h), as
     printed (He) and upper case (HE), and a few with a mass (C13);
   - the words that shape a data set: continuation marks, DATA=, SETUP=,
@@ -23,7 +24,10 @@ OUT = TOP / "fuzz" / "karvo.dict"
 KEYWORD = re.compile(r'^ ?[A-Z0-9][A-Z0-9_.+()\-]*[A-Z0-9_.+()=\-]? ?$')
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 # Calls whose literal arguments are keyword tests.
-SEARCH = re.compile(r'\b(?:has|index|contains|myword|index_from|reada_after|keyword)\s*\(')
+SEARCH = re.compile(r"\b(?:has|has_keyword|find_keyword|keyword_value|glossary|index|index_from|contains|myword)\s*\(")
+
+# A row of a keyword table: {" LITERAL", "glossary line"}.
+TABLE_ROW = re.compile(r'^\s*\{\s*"')
 
 STRUCTURE = [
     "\n", "\n\n", "\r\n", "\t", " +\n", "&\n", " + ", "*", "*\n", "DATA=", "DATA=/", "DATA=./",
@@ -42,7 +46,7 @@ def keyword_literals():
         if path.name.startswith("generated_"):
             continue
         for line in path.read_text(errors="replace").splitlines():
-            if not SEARCH.search(line):
+            if not (SEARCH.search(line) or TABLE_ROW.match(line)):
                 continue
             for lit in LITERAL.findall(line):
                 if KEYWORD.match(lit) and re.search(r"[A-Z]", lit) and len(lit.strip()) >= 2:

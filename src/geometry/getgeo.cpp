@@ -187,6 +187,25 @@ bool well_defined(int k, View1<int> na, View1<int> nb, View1<int> nc) {
   return true;
 }
 
+// The first coordinate of the block that is not a number: a word without
+// a digit of its own (which would take the next number of the line), or a
+// value beyond the range of the reals.  Checked once the block has ended,
+// so that the lines of other geometry forms are still recognised.
+struct BadValue {
+  int line = 0;
+  std::string what, word, raw;
+  void check(const std::string& s, const Words& w, int k, double value, int i, const std::string& as_read) {
+    if (k > w.count()) return;  // no such word: the value is 0
+    const std::string t = word_text(s, w, k);
+    const bool digit = std::any_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digit && std::isfinite(value)) return;
+    line = i;
+    what = digit ? "out of range" : "that is not a number";
+    word = t;
+    raw = as_read;
+  }
+};
+
 void fatal(const std::string& written, const std::string& text) {
   write(written);
   karend(text);
@@ -223,6 +242,7 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
   natoms = 0;
   numat = 0;
   bool turning_message = true, stop = false, ended = false;
+  BadValue bad;
   std::string raw, s;
   while (true) {
     const int st = files::read_line(iread, raw, 400);
@@ -354,9 +374,13 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
       for (int j = 1; j <= 3; ++j) {
         geo(j, i) = number(s, w, j + 1);
         lopt(j, i) = 1;
+        if (bad.line == 0) bad.check(s, w, j + 1, geo(j, i), i, raw);
       }
     } else {
-      for (int j = 1; j <= 3; ++j) geo(j, i) = number(s, w, 2 * j);
+      for (int j = 1; j <= 3; ++j) {
+        geo(j, i) = number(s, w, 2 * j);
+        if (bad.line == 0) bad.check(s, w, 2 * j, geo(j, i), i, raw);
+      }
       if (turning && !mini) {
         for (int j = 1; j <= 3; ++j) lopt(j, i) = at(s, w.at(2 * j + 1)) == 'T' ? 1 : 0;
         if (lopt(1, i) == 1 && turning_message) {
@@ -434,6 +458,13 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
   }
   if (natoms == 0) {
     karend("Error in GETGEO");
+    return;
+  }
+  if (bad.line > 0) {
+    write(" Atom" + fmt::I(bad.line, 5) + " has a coordinate " + bad.what + ": '" + bad.word + "'");
+    write(" Line :'" + trim(bad.raw) + "'");
+    write("");
+    print_faulty();
     return;
   }
 
