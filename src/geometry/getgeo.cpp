@@ -187,22 +187,28 @@ bool well_defined(int k, View1<int> na, View1<int> nb, View1<int> nc) {
   return true;
 }
 
-// The first coordinate of the block that is not a number: a word without
-// a digit of its own (which would take the next number of the line), or a
-// value beyond the range of the reals.  Checked once the block has ended,
-// so that the lines of other geometry forms are still recognised.
+// The first number of the block that cannot be used: a coordinate word
+// without a digit of its own (which would take the next number of the
+// line), a coordinate beyond the range of the reals, a mass that is not a
+// positive real.  Reported once the block has ended, so that the lines of
+// other geometry forms are still recognised.
 struct BadValue {
   int line = 0;
   std::string what, word, raw;
+  void set(int i, const char* what_, const std::string& word_, const std::string& as_read) {
+    line = i;
+    what = what_;
+    word = word_;
+    raw = as_read;
+  }
   void check(const std::string& s, const Words& w, int k, double value, int i, const std::string& as_read) {
     if (k > w.count()) return;  // no such word: the value is 0
     const std::string t = word_text(s, w, k);
     const bool digit = std::any_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (digit && std::isfinite(value)) return;
-    line = i;
-    what = digit ? "out of range" : "that is not a number";
-    word = t;
-    raw = as_read;
+    if (!digit)
+      set(i, "a coordinate that is not a number", t, as_read);
+    else if (!std::isfinite(value))
+      set(i, "a coordinate out of range", t, as_read);
   }
 };
 
@@ -368,6 +374,7 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
     }
     // (A number after a dummy-atom symbol, as in X5, is not a mass.)
     labels(i) = label;
+    if (bad.line == 0 && !(mass >= 0.0 && std::isfinite(mass))) bad.set(i, "a mass out of range", trim(word), raw);
 
     // Values and flags.
     if (w.count() == 4) {
@@ -461,7 +468,7 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
     return;
   }
   if (bad.line > 0) {
-    write(" Atom" + fmt::I(bad.line, 5) + " has a coordinate " + bad.what + ": '" + bad.word + "'");
+    write(" Atom" + fmt::I(bad.line, 5) + " has " + bad.what + ": '" + bad.word + "'");
     write(" Line :'" + trim(bad.raw) + "'");
     write("");
     print_faulty();

@@ -46,6 +46,8 @@ const Hostile cases[] = {
      {" Atom    2 has a coordinate out of range: '-1E400'", " GEOMETRY IS FAULTY.  GEOMETRY READ IN IS"}, {}, 2, true},
     {"nan.kar", {" Atom    2 has a coordinate that is not a number: 'NAN'", " GEOMETRY IS FAULTY.  GEOMETRY READ IN IS"}, {}, 2,
      true},
+    {"mass_out_of_range.kar", {" Atom    1 has a mass out of range: 'C1E400'", " GEOMETRY IS FAULTY.  GEOMETRY READ IN IS"}, {}, 2,
+     true},
     // As the number reader has it: the number ends at the second point.
     {"two_points.kar", {" a coordinate written 1.2.3", "  H     1.20000000 +1"}, {}, 3, true},
     {"connectivity_forward.kar",
