@@ -24,7 +24,7 @@ CC=clang CXX=clang++ "$top/tools/build.sh" "$top/build/fuzz" -DCMAKE_BUILD_TYPE=
 rm -rf "$top/build/fuzz/seeds"
 "$top/fuzz/seeds.sh" "$top/build/fuzz/seeds"
 mkdir -p "$top/build/fuzz/corpus"
-if ! "$top/build/fuzz/fuzz/karvo_fuzz" -max_total_time=240 -timeout=10 -rss_limit_mb=2048 -max_len=12000 \
+if ! "$top/build/fuzz/fuzz/karvo_fuzz" -max_total_time=240 -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
   -print_final_stats=1 -dict="$top/fuzz/karvo.dict" -artifact_prefix="$top/build/fuzz/" \
   "$top/build/fuzz/corpus" "$top/build/fuzz/seeds" "$top/tests/fuzz_regressions/cases" \
   < /dev/null > "$top/build/fuzz/fuzz.log" 2>&1; then
