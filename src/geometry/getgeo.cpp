@@ -510,6 +510,12 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
     react.allocate(3 * natoms);
     double value[40];
     std::string vl;
+    // A faulty velocity line ends the job; the velocity lines after it are
+    // passed over, so that the next data set is read from its start.
+    auto pass_rest = [&](int k) {
+      for (int r = k + 1; r <= natoms && files::read_line(iread, vl, 400) == 0; ++r) {
+      }
+    };
     for (int k = 1; k <= natoms; ++k) {
       int count = 0;
       if (files::read_line(iread, vl, 400) == 0) nuchar(vl, len_trim(vl), value, count);
@@ -517,7 +523,13 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
         write("");
         write(std::string(10, ' ') + "  THERE MUST BE EXACTLY THREE VELOCITY DATA PER LINE");
         karend("THERE MUST BE EXACTLY THREE VELOCITY DATA PER LINE.");
-        return;
+        return pass_rest(k);
+      }
+      if (!std::isfinite(value[0]) || !std::isfinite(value[1]) || !std::isfinite(value[2])) {
+        write("");
+        write(std::string(10, ' ') + "  VELOCITY OUT OF RANGE ON LINE" + fmt::I(k, 6));
+        karend("VELOCITY OUT OF RANGE.");
+        return pass_rest(k);
       }
       for (int j = 1; j <= 3; ++j) react(3 * (k - 1) + j) = value[j - 1];
     }

@@ -318,6 +318,12 @@ bool path_points() {
     nuchar(l, len_trim(l), value, count);
     if (count == 0) break;
     for (int k = 0; k < count; ++k) {
+      if (!std::isfinite(value[k])) {
+        const std::string t = " POINT" + fmt::I(n, 6) + " ON THE REACTION COORDINATE IS OUT OF RANGE";
+        fatal(t, trim_both(t));
+        skip_block(ir);
+        return false;
+      }
       if (n + 1 > most) {
         const std::string t = " TOO MANY POINTS SUPPLIED FOR REACTION PATH: AT MOST " + std::to_string(most - 1) + " ARE ALLOWED";
         fatal(t, trim_both(t));
