@@ -1,5 +1,5 @@
-// Least forms of the geometry routines that the molecular set-up and the
-// energy hub call: each does what its callers need of it and no more; a job
+// Least forms of the geometry routines that the molecular set-up, the
+// energy hub and the final print call: each does what its callers need of it and no more; a job
 // kind that needs the real routine ends with a message.
 #include <cmath>
 
@@ -79,5 +79,19 @@ void dihed(View2<double> xyz, int i, int j, int k, int l, double& angle) {
   angle = (x == 0.0 && y == 0.0) ? 0.0 : std::atan2(y, x);
   if (angle < 0.0) angle += 6.283185307179586;
 }
+
+void symopr(int n, View2<double> xyz, int mode, const Fixed2<double, 3, 3>& r) {
+  for (int i = 1; i <= n; ++i) {
+    double v[3] = {xyz(1, i), xyz(2, i), xyz(3, i)};
+    for (int k = 1; k <= 3; ++k)
+      xyz(k, i) = mode >= 0 ? r(1, k) * v[0] + r(2, k) * v[1] + r(3, k) * v[2]
+                            : r(k, 1) * v[0] + r(k, 2) * v[1] + r(k, 3) * v[2];
+  }
+}
+
+// Solids end their job in setcup, so these have nothing to print yet.
+void write_unit_cell_hof(int) {}
+void write_cell(int) {}
+void write_pressure(int) {}
 
 }  // namespace karvo

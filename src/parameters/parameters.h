@@ -22,5 +22,7 @@ void refer();
 void prtpar();
 // Parameter-development value returned by the hub with XFAC.
 double xfac_value();
+// Table " Parameters used" of the parameters in use for the elements present.
+void write_paras_used(int channel);
 
 }  // namespace karvo

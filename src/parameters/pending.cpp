@@ -19,5 +19,6 @@ void calpar() {}
 void refer() {}
 void prtpar() {}
 double xfac_value() { return 0.0; }
+void write_paras_used(int) {}
 
 }  // namespace karvo
