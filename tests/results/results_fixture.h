@@ -121,6 +121,9 @@ class ResultsTest : public ::testing::Test {
     switch_();
     setup_karvo_arrays(30, 1);
     using namespace parameters_c;
+    for (E107* e : {&uss, &upp, &udd, &zs, &zp, &zd, &zsn, &zpn, &zdn, &betas, &betap, &betad, &gss, &gsp, &gpp,
+                    &gp2, &hsp})
+      e->fill(0.0);
     for (int k = 1; k <= 107; ++k) {
       tore(k) = 0.0;
       natorb(k) = 0;
