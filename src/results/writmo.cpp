@@ -196,8 +196,9 @@ void final_point_table() {
     const char* internal[3] = {"BOND       ", "ANGLE      ", "DIHEDRAL   "};
     const bool length = k == 1 || na(j) == 0;
     const double v = length ? xparam(i) : xparam(i) * 57.29577951308232;
-    out(fmt::I(i, 7) + fmt::I(j, 11) + " " + symbol(labels(j)) + "    " + (na(j) == 0 ? cart : internal)[k - 1] +
-        fmt::F(v, 13, 6) + fmt::F(grad(i), 13, 6) + "  " + (length ? "KCAL/ANGSTROM" : "KCAL/RADIAN  "));
+    const std::string type = k >= 1 && k <= 3 ? (na(j) == 0 ? cart : internal)[k - 1] : "           ";
+    out(fmt::I(i, 7) + fmt::I(j, 11) + " " + symbol(labels(j)) + "    " + type + fmt::F(v, 13, 6) +
+        fmt::F(grad(i), 13, 6) + "  " + (length ? "KCAL/ANGSTROM" : "KCAL/RADIAN  "));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "ci/meci_c.h"
 #include "modules/format.h"
 #include "results_fixture.h"
+#include "vorlan/vorlan.h"
 
 namespace karvo::results_test {
 namespace {
@@ -544,6 +545,38 @@ TEST_F(FinalPrint, MethodLabels) {
     EXPECT_GE(find(archive(), std::string(20, ' ') + " SUMMARY OF " + c.label + " CALCULATION"), 0);
     if (c.flag) *c.flag = false;
   }
+}
+
+TEST_F(FinalPrint, VorlanRun) {
+  water();
+  keywords("PM6 1SCF VORLAN PRTINT");
+  vorlan_c::iorbs.allocate(3);
+  vorlan_c::iorbs(1) = 4;
+  vorlan_c::iorbs(2) = vorlan_c::iorbs(3) = 1;
+  // the density in atom-pair blocks (1,1), (2,1), (2,2), (3,1), (3,2), (3,3)
+  const Array1<double> packed = p;
+  p.deallocate();
+  p.allocate_fill(0.0, 21);
+  for (int r = 1; r <= 4; ++r)
+    for (int c = 1; c <= r; ++c) p(ijbo(1, 1) + ipack(r, c)) = packed(ipack(r, c));
+  p(ijbo(2, 2) + 1) = packed(ipack(5, 5));
+  p(ijbo(3, 3) + 1) = packed(ipack(6, 6));
+  vorlan = true;
+  writmo();
+  vorlan = false;
+  vorlan_c::iorbs.deallocate();
+  EXPECT_FALSE(karerr);
+  Lines o = output(), a = archive();
+  for (const char* absent : {"IONIZATION POTENTIAL", "LUMO", "POINT GROUP", "INTERATOMIC DISTANCES", "EIGENVALUES"}) {
+    EXPECT_EQ(find(o, absent), -1) << absent;
+    EXPECT_EQ(find(a, absent), -1) << absent;
+  }
+  EXPECT_GE(find(o, "          ELECTRONIC ENERGY       =       -350.00000 EV"), 0);
+  EXPECT_GE(find(o, "          NO. OF FILLED LEVELS    =          4"), 0);
+  EXPECT_GE(find(o, "    1          O          -0.900000        6.9000     1.80000     5.10000"), 0);
+  EXPECT_GE(find(o, " SUM            1.189     1.765     0.000     2.128"), 0);
+  EXPECT_GE(find(o, "   1.80000   1.50000   1.60000   2.00000   0.55000   0.55000"), 0);
+  EXPECT_GE(find(a, "          DIPOLE                  =          2.12820 DEBYE   "), 0);
 }
 
 class Archive : public ResultsTest {};
