@@ -117,9 +117,8 @@ enum class After { end_of_job, next_data_set, cleanup_and_stop, stop_now };
 
 After geometry_only_job() {
   using chanel_c::iarc;
-  if (files::is_open(iarc)) files::close_unit(iarc);
-  files::open_unit(iarc, chanel_c::archive_fn, "unknown");
-  files::rewind_unit(iarc);
+  // Entries of earlier jobs of the run stay in the archive.
+  connect_archive();
   if (has(" XYZ"))
     line = fixed(" GEOMETRY IN CARTESIAN COORDINATES", 400);
   else if (has(" INT"))
