@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "auxfile/to_screen_c.h"
+#include "input/keywords.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
 #include "modules/files.h"
@@ -44,7 +45,7 @@ void read_flags(Flags& f) {
   double sum = 0.0;
   for (int i = 1; i <= numat; ++i) sum += common_arrays_c::q(i);
   f.chargd = std::fabs(sum) > 0.5;
-  f.force = contains(keywrd, "FORCE") || contains(keywrd, " THERMO") || contains(keywrd, "IRC");
+  f.force = has_keyword("FORCE") || has_keyword(" THERMO") || has_keyword("IRC");
   f.icalcn = numcal;
 }
 

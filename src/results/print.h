@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "geometry/elemts_c.h"
+#include "input/keywords.h"
 #include "modules/chanel_c.h"
 #include "modules/files.h"
 #include "modules/molkst_c.h"
@@ -13,7 +14,7 @@
 namespace karvo::print {
 
 // Whether the keyword line holds the text.
-inline bool has(std::string_view key) { return contains(molkst_c::keywrd, key); }
+inline bool has(std::string_view key) { return has_keyword(key); }
 // One line, or n empty lines, on the output file.
 inline void out(std::string_view s) { files::write_line(chanel_c::iw, s); }
 inline void empty(int n) {

@@ -7,6 +7,7 @@
 
 #include "geometry/elemts_c.h"
 #include "geometry/symmetry_c.h"
+#include "input/keywords.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
 #include "modules/files.h"
@@ -271,7 +272,7 @@ void matou1(View2<const double> a, View1<const double> b, int nc, int nr, int nb
       }
   }
   int first = 1, last = nc;
-  if (kind == 2 && index(molkst_c::keywrd, "ALLVEC") == 0) {
+  if (kind == 2 && !has_keyword("ALLVEC")) {
     const int h = std::max(molkst_c::nclose, molkst_c::nalpha);
     int below = 0, above = 0;
     vectors_window(below, above);
