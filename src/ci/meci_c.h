@@ -12,4 +12,5 @@ inline Array1<int> nalmat;
 inline Array1<double> conf;
 inline Array1<double> cdiag, deltap, eig, vectci, occa;
 inline Array1<int> ispin, ispqr;
+inline Array2<double> rjkab;   // active-space interaction integrals
 }  // namespace karvo::meci_c

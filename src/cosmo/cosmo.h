@@ -13,5 +13,7 @@ void ini_linear_cosmo();
 void coscav();
 void mkbmat();
 void coscavz(Array2<double>& coord, Array1<int>& nat);
+// Write the COSMO surface file <job>.cos.
+void coswrt();
 
 }  // namespace karvo

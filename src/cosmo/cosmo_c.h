@@ -10,6 +10,9 @@ inline bool noeps = false;   // the solvent-free SCF of the calculation is still
 inline double solv_energy = 0.0;
 inline bool lpka = false;
 inline double fepsi = 0.0;   // (eps - 1)/(eps + 0.5)
+inline double ediel = 0.0;   // dielectric energy, eV
+inline double area = 0.0;    // cavity area, square Angstrom
+inline double cosvol = 0.0;  // cavity volume, cubic Angstrom
 inline int nspa = 42;
 inline Array1<double> abcmat, amat, arat, bh, bmat, cmat, cosurf, gden, phinet, qden, qdenet, qscat,
     qscnet, srad, sude, xsp;

@@ -11,5 +11,6 @@ void ini_linear_cosmo() {}
 void coscav() {}
 void mkbmat() {}
 void coscavz(Array2<double>&, Array1<int>&) {}
+void coswrt() {}
 
 }  // namespace karvo

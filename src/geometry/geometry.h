@@ -24,6 +24,11 @@ void geout(int iprt);
 void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, View1<int> na, View1<int> nb,
             View1<int> nc);
 void geoutg(int iprt);
+// Cell and pressure lines of polymers, layers and solids; each writes
+// nothing when the channel is negative.
+void write_unit_cell_hof(int channel);
+void write_cell(int channel);
+void write_pressure(int channel);
 // PDB input and output.
 void getpdb();
 void pdbout(int iprt);

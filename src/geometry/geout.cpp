@@ -23,7 +23,6 @@
 namespace karvo {
 namespace {
 
-bool has(const char* k) { return find_keyword(molkst_c::keywrd, k) > 0; }
 
 bool real_atom(int label) { return label != 99 && label != 107; }
 
@@ -67,9 +66,9 @@ void geout(int iprt) {
 
   // Angle factor and atom count.
   double factor = 57.29577951308232;
-  const bool coord_kw = has(" COORD") || has("VELO");
-  if (coord_kw && !has(" 0SCF")) factor = 1.0;
-  if (coord_kw && has(" 0SCF")) natoms = numat;
+  const bool coord_kw = has_keyword(" COORD") || has_keyword("VELO");
+  if (coord_kw && !has_keyword(" 0SCF")) factor = 1.0;
+  if (coord_kw && has_keyword(" 0SCF")) natoms = numat;
 
   const char* opt = table ? " *" : "+1";
   const char* fixed_flag = table ? "  " : "+0";
@@ -231,7 +230,7 @@ void geout(int iprt) {
     }
     files::write_line(unit, "");
   }
-  if (has(" SETPI") && pibonds.allocated() && numat > 0) {
+  if (has_keyword(" SETPI") && pibonds.allocated() && numat > 0) {
     const int n = static_cast<int>(pibonds.extent(2));
     for (int k = 1; k <= std::min(numat, n) && pibonds(1, k) != 0; ++k)
       files::write_line(unit, fmt::I(pibonds(1, k), 6) + fmt::I(pibonds(2, k), 6) +

@@ -33,7 +33,6 @@ const char* const symbols[107] = {
     "TA", "W ", "RE", "OS", "IR", "PT", "AU", "HG", "TL", "PB", "BI", "PO", "AT", "RN", "FR", "RA", "AC", "TH",
     "PA", "U ", "NP", "PU", "AM", "CM", "BK", "MI", "XX", "+T", "-T", "CB", "++", "+ ", "--", "- ", "TV"};
 
-bool has(const char* k) { return find_keyword(molkst_c::keywrd, k) > 0; }
 
 
 // The words of a geometry line (see step "words" of the reader).
@@ -227,12 +226,12 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
   using chanel_c::iw;
 
   // Keyword switches.
-  const bool turning = (has(" IRC") || has(" DRC")) && !has(" FORCETS");
-  const bool cartesian = has(" XYZ") || has("SADDLE");
-  int_ = has(" INT ");
-  const bool old_convention = has(" KARVO");
-  const bool velocities = has(" VELO");
-  const bool mini = has(" MINI");
+  const bool turning = (has_keyword(" IRC") || has_keyword(" DRC")) && !has_keyword(" FORCETS");
+  const bool cartesian = has_keyword(" XYZ") || has_keyword("SADDLE");
+  int_ = has_keyword(" INT ");
+  const bool old_convention = has_keyword(" KARVO");
+  const bool velocities = has_keyword(" VELO");
+  const bool mini = has_keyword(" MINI");
 
   // Lines this call can hold.
   long capacity = static_cast<long>(txtatm.size());
@@ -500,7 +499,7 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
     bool internal = false;
     for (int k = 1; k <= natoms; ++k)
       if (na(k) != 0) internal = true;
-    if ((internal || (has(" INT ") && !has(" LET"))) && !has(" 0SCF")) {
+    if ((internal || (has_keyword(" INT ") && !has_keyword(" LET"))) && !has_keyword(" 0SCF")) {
       fatal(" COORDINATES MUST BE CARTESIAN WHEN VELOCITY VECTOR IS USED.",
             "COORDINATES MUST BE CARTESIAN WHEN VELOCITY VECTOR IS USED.");
       return;
@@ -576,8 +575,8 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
   // Conversion.
   gmetry(geo, coord);
   if (karerr) return;
-  const bool automatic_internal = has(" 0SCF") && !(cartesian || int_ || has(" RESTART") || has(" RESID") ||
-                                                     has(" GEO_REF"));
+  const bool automatic_internal = has_keyword(" 0SCF") && !(cartesian || int_ || has_keyword(" RESTART") || has_keyword(" RESID") ||
+                                                     has_keyword(" GEO_REF"));
   if (cartesian || int_ || automatic_internal) {
     long sum = 0;
     for (int k = 1; k <= natoms; ++k)
@@ -597,7 +596,7 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
       for (int k = 1; k <= std::min(3, m); ++k)
         for (int j = 1; j <= 3; ++j) lopt(j, k) = 1;
     natoms = numat;
-    if (has("SADDLE"))
+    if (has_keyword("SADDLE"))
       for (int k = 1; k <= natoms; ++k)
         for (int j = 1; j <= 3; ++j) lopt(j, k) = 1;
   }

@@ -43,4 +43,8 @@ inline int nent = 0;
 // Labels: representation name and running number of each vector.
 inline Array1<int> jndex;
 inline Array1<std::string> namo;
+// Label of the electronic state (state_irred_rep blank when none applies).
+inline int state_qn = 0;
+inline std::string state_spin = std::string(8, ' ');
+inline std::string state_irred_rep = std::string(4, ' ');
 }  // namespace karvo::symmetry_c

@@ -29,7 +29,6 @@ using namespace molkst_c;
 using chanel_c::ir;
 using chanel_c::iw;
 
-bool has(const char* k) { return find_keyword(keywrd, k) > 0; }
 void write(const std::string& t) { files::write_line(iw, t); }
 void fatal(const std::string& written, const std::string& text) {
   write(written);
@@ -65,12 +64,12 @@ bool pi_list_in_data_set() {
 // Whether path points follow the geometry: a coordinate flagged -1 that is
 // not one of the two coordinates of a grid, and no STEP= or POINT=.
 bool path_points_follow() {
-  if (has(" STEP=") || has(" POINT=")) return false;
+  if (has_keyword(" STEP=") || has_keyword(" POINT=")) return false;
   int n = 0;
   for (int i = 1; i <= natoms; ++i)
     for (int j = 1; j <= 3; ++j)
       if (common_arrays_c::lopt(j, i) < 0) ++n;
-  return n == 1 || (n > 1 && !has(" STEP1"));
+  return n == 1 || (n > 1 && !has_keyword(" STEP1"));
 }
 
 void pass_owed_blocks() {
@@ -187,7 +186,7 @@ bool build_variables(int threshold, bool find_path) {
           maps_c::react.allocate(4000);
           maps_c::react(1) = geo(j, i);
           readmo_c::ireact = 1;
-        } else if (has(" STEP1")) {
+        } else if (has_keyword(" STEP1")) {
           maps_c::latom1 = maps_c::latom;
           maps_c::lpara1 = maps_c::lparam;
           maps_c::latom2 = i;
@@ -237,7 +236,7 @@ bool flags_and_variables() {
           lopt(j, i) = 1;
       }
   }
-  if (has(" SYMM") || has(" SYM ") || ndep > 0) {
+  if (has_keyword(" SYMM") || has_keyword(" SYM ") || ndep > 0) {
     owed.symmetry = false;
     getsym(locpar, idepfn, locdep, depmul);
     if (karerr) return false;
@@ -245,16 +244,16 @@ bool flags_and_variables() {
       const std::string t = " SYMMETRY CANNOT BE USED WHEN COORDINATE SYSTEMS ARE CHANGED";
       write(" " + t);
       ndep = 0;
-      if (!has(" IRC") && !has(" DRC")) {
-        if (has(" XYZ")) write(std::string(13, ' ') + "(Remove either SYMMETRY or XYZ)");
+      if (!has_keyword(" IRC") && !has_keyword(" DRC")) {
+        if (has_keyword(" XYZ")) write(std::string(13, ' ') + "(Remove either SYMMETRY or XYZ)");
         if (readmo_c::int_) write(std::string(13, ' ') + "(Remove either SYMMETRY or INT)");
         karend(t);
         return false;
       }
     }
   }
-  if (has(" NOOPT")) element_flags(" NOOPT", 4, 7, 8, 7, 0, 0);
-  if (has(" OPT")) element_flags(" OPT", 2, 5, 6, 5, 3, 1);
+  if (has_keyword(" NOOPT")) element_flags(" NOOPT", 4, 7, 8, 7, 0, 0);
+  if (has_keyword(" OPT")) element_flags(" OPT", 2, 5, 6, 5, 3, 1);
   // Dependent coordinates are not variables.  The flag cleared is the one
   // that the function sets, by the kind of its reference atom.
   for (int d = 1; d <= ndep; ++d) {
@@ -284,15 +283,15 @@ bool flags_and_variables() {
       if (l_atom(i)) ++nl_atoms;
     if (!build_variables(1, false)) return false;
   }
-  if (has(" RESTART") && !has(" IRC") && find_keyword(keywrd, "FORCE") == 0 && !has(" THERMO"))
+  if (has_keyword(" RESTART") && !has_keyword(" IRC") && find_keyword(keywrd, "FORCE") == 0 && !has_keyword(" THERMO"))
     if (!restart_variables()) return false;
   if (maps_c::latom != 0) {
-    if (has(" NLLSQ")) {
+    if (has_keyword(" NLLSQ")) {
       fatal(" NLLSQ USED WITH REACTION PATH; THIS OPTION IS NOT ALLOWED",
             "NLLSQ USED WITH REACTION PATH; THIS OPTION IS NOT ALLOWED");
       return false;
     }
-    if (has(" SIGMA")) {
+    if (has_keyword(" SIGMA")) {
       fatal(" SIGMA USED WITH REACTION PATH; THIS OPTION IS NOT ALLOWED",
             "SIGMA USED WITH REACTION PATH; THIS OPTION IS NOT ALLOWED");
       return false;
@@ -306,7 +305,7 @@ bool flags_and_variables() {
 bool path_points() {
   using maps_c::react;
   owed.path = false;
-  if (maps_c::latom == 0 || has(" STEP=") || has(" POINT=")) return true;
+  if (maps_c::latom == 0 || has_keyword(" STEP=") || has_keyword(" POINT=")) return true;
   const double u = readmo_c::path_unit;
   int& n = readmo_c::ireact;
   // react holds the value in the geometry, the points and the end marker.
@@ -348,7 +347,7 @@ bool path_points() {
     }
   }
   const double w = (maps_c::lparam > 1 && common_arrays_c::na(maps_c::latom) > 0) ? 57.29577951308232 : 1.0;
-  if (has(" 0SCF")) return true;
+  if (has_keyword(" 0SCF")) return true;
   if (n < 2) {
     write("");
     write("");
@@ -439,7 +438,7 @@ bool pi_bonds() {
     write("");
     write(std::string(11, ' ') + "Keyword SETPI used, but no pi bonds specified");
     web_message(iw, "SETPI.html");
-    if (!has(" 0SCF") && !has(" RESEQ")) {
+    if (!has_keyword(" 0SCF") && !has_keyword(" RESEQ")) {
       karend("Keyword SETPI used, but no pi bonds specified");
       return done(false);
     }
@@ -465,7 +464,7 @@ bool pi_bonds() {
 Read read_geometry(bool& gaussian, bool& again) {
   using namespace common_arrays_c;
   again = false;
-  if (has(" OLDGEO")) {
+  if (has_keyword(" OLDGEO")) {
     // The geometry left by the previous calculation, when there is one.
     if (numcal == 1 || natoms < 1) {
       const std::string t =
@@ -481,7 +480,7 @@ Read read_geometry(bool& gaussian, bool& again) {
   }
   nvar = 0;
   ndep = 0;
-  if (gaussian || has(" AIGIN")) {
+  if (gaussian || has_keyword(" AIGIN")) {
     readmo_c::int_ = false;
     getgeg(ir, labels, geo, lopt, na, nb, nc);
     if (karerr) return Read::failed;
@@ -507,7 +506,7 @@ Read read_geometry(bool& gaussian, bool& again) {
       return Read::ok;
     }
     if (karerr) return Read::failed;
-    if (has(" SNAP") && natoms >= 1)
+    if (has_keyword(" SNAP") && natoms >= 1)
       for (int i = 1; i <= natoms; ++i)
         if (na(i) != 0) {
           geo(2, i) = snapth(geo(2, i));
@@ -568,20 +567,20 @@ Read read_data_set() {
       if (readmo_c::end_of_input) return Read::end_of_input;
       // A refused keyword line: its text lines are passed; the geometry and
       // the blocks the keywords ask for are passed over.
-      owed = {true, has(" SYMM") || has(" SYM "), false, pi_list_in_data_set()};
+      owed = {true, has_keyword(" SYMM") || has_keyword(" SYM "), false, pi_list_in_data_set()};
       return Read::failed;
     }
     // (The leading blank first, so that ECHO typed first on the line is found too.)
     lead_blank(keywrd, 241);
-    owed = {!has(" OLDGEO"), has(" SYMM") || has(" SYM "), false, pi_list_in_data_set()};
-    if (has(" ECHO") && !echo_input()) return Read::failed;
+    owed = {!has_keyword(" OLDGEO"), has_keyword(" SYMM") || has_keyword(" SYM "), false, pi_list_in_data_set()};
+    if (has_keyword(" ECHO") && !echo_input()) return Read::failed;
     lead_blank(keywrd, 241);
     lead_blank(koment, 81);
     lead_blank(title, len_trim(title) + 1);
     maps_c::latom = 0;
     maps_c::lparam = 0;
-    readmo_c::cartesian = has(" XYZ") || has(" IRC") || has(" DRC");
-    oldgeo = has(" OLDGEO");
+    readmo_c::cartesian = has_keyword(" XYZ") || has_keyword(" IRC") || has_keyword(" DRC");
+    oldgeo = has_keyword(" OLDGEO");
     bool again = false;
     owed.geometry = false;  // the geometry readers pass over what they leave of a faulty block
     const Read r = read_geometry(gaussian, again);
@@ -590,11 +589,11 @@ Read read_data_set() {
   }
   owed.symmetry = owed.symmetry && ndep == 0;
   owed.path = path_points_follow();
-  if (has(" NORES") && !readmo_c::pdb && !oldgeo) {
+  if (has_keyword(" NORES") && !readmo_c::pdb && !oldgeo) {
     const std::string t = "NORES can only be used when the geometry is in PDB format.";
     fatal(t, t);  // reported again after the keyword glossary
   }
-  if (has(" FORCE") && natoms >= 1 && labels(natoms) == 107) {
+  if (has_keyword(" FORCE") && natoms >= 1 && labels(natoms) == 107) {
     const int k = std::min(na(natoms), natoms);
     for (int i = 1; i <= k; ++i)
       if (labels(i) == 99) {
@@ -612,7 +611,7 @@ Read read_data_set() {
   if (!pi_bonds()) return Read::failed;
   reference_geometry();
   if (karerr) return Read::failed;
-  if (has(" AUTOSYM")) {
+  if (has_keyword(" AUTOSYM")) {
     readmo_c::xyzt.deallocate();
     readmo_c::xyzt.allocate(std::max(nvar, 1));
     maksym(loc, xparam, readmo_c::xyzt);
@@ -648,11 +647,11 @@ void readmo() {
 }
 
 void flag_consistency() {
-  if (has(" 0SCF")) return;
+  if (has_keyword(" 0SCF")) return;
   const int n = nvar, m = 3 * numat - 6;
   if (n == 0 || n >= m || !readmo_c::int_) return;
   if (!readmo_c::cartesian) {
-    if (has(" 1SCF") && !has(" GRAD")) return;
+    if (has_keyword(" 1SCF") && !has_keyword(" GRAD")) return;
     write("");
     write("");
     write(ten + " CARTESIAN COORDINATES READ IN, AND CALCULATION ");
@@ -665,7 +664,7 @@ void flag_consistency() {
     write(ten + "YOUR CURRENT CHOICE OF KEY-WORDS INVOLVES A LOGICALLY");
     write(ten + "ABSURD CHOICE SO THE CALCULATION IS TERMINATED AT THIS POINT");
   } else {
-    if (has(" IRC") || has(" DRC") || has(" 1SCF")) return;
+    if (has_keyword(" IRC") || has_keyword(" DRC") || has_keyword(" 1SCF")) return;
     write("");
     write("");
     write(ten + " INTERNAL COORDINATES READ IN, AND CALCULATION ");

@@ -34,7 +34,6 @@ namespace {
 using namespace molkst_c;
 using namespace setup_lines;
 
-bool has(const char* k) { return (find_keyword(keywrd, k) > 0); }
 void traced(const char* operation) {
   if (compfg_trace) compfg_trace(operation);
 }
@@ -48,15 +47,15 @@ struct Flags {
 } flag;
 
 void read_flags() {
-  flag.aider = has("AIDER");
-  flag.times = has("TIMES");
-  flag.usedci = has("C.I.") || (nclose != nopen && std::fabs(fract - 2.0) > 1.0e-20 && fract > 1.0e-20);
-  flag.force = has("FORCE");
-  flag.large = has("LARGE");
-  flag.print = has("COMPFG");
-  flag.debug = has("DEBUG") && flag.print;
-  flag.use_ref_geo = has(" GEO_REF");
-  flag.dh = has(" PM6-D") || has(" PM6-H") || method_pm7;
+  flag.aider = has_keyword("AIDER");
+  flag.times = has_keyword("TIMES");
+  flag.usedci = has_keyword("C.I.") || (nclose != nopen && std::fabs(fract - 2.0) > 1.0e-20 && fract > 1.0e-20);
+  flag.force = has_keyword("FORCE");
+  flag.large = has_keyword("LARGE");
+  flag.print = has_keyword("COMPFG");
+  flag.debug = has_keyword("DEBUG") && flag.print;
+  flag.use_ref_geo = has_keyword(" GEO_REF");
+  flag.dh = has_keyword(" PM6-D") || has_keyword(" PM6-H") || method_pm7;
 }
 
 // One-atom density of the parameter fit from the populations after " POP":
@@ -104,7 +103,7 @@ void compfg(Array1<double>& xparam, bool int_, double& escf, bool fulscf, Array1
   const double ev = funcon_c::fpc(9);
 
   if (lxfac) {
-    if (!has(" POP")) {
+    if (!has_keyword(" POP")) {
       escf = xfac_value();
       traced("xfac_value");
       return;
@@ -172,7 +171,7 @@ void compfg(Array1<double>& xparam, bool int_, double& escf, bool fulscf, Array1
     }
     if (noeps) useps = false;
   }
-  if (has(" HCORE")) {
+  if (has_keyword(" HCORE")) {
     prtpar();
     traced("prtpar");
   }

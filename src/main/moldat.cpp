@@ -33,7 +33,6 @@ namespace {
 using namespace molkst_c;
 using namespace setup_lines;
 
-bool has(const char* k) { return (find_keyword(keywrd, k) > 0); }
 const std::string ten(10, ' ');
 
 // Refusal with a text printed after two empty lines, indented by ten blanks.
@@ -107,7 +106,7 @@ void moldat(int mode) {
   using namespace common_arrays_c;
   using namespace parameters_c;
   const bool quiet = mode == 1;
-  const bool debug = has("MOLDAT");
+  const bool debug = has_keyword("MOLDAT");
 
   int charge = 0;
   if (int i = find_keyword(keywrd, " CHARGE="); i > 0) {
@@ -152,7 +151,7 @@ void moldat(int mode) {
     if (n == 9) ndorbs += 5;
   }
 
-  if (numat == 1 && has("FORCE")) {
+  if (numat == 1 && has_keyword("FORCE")) {
     empty_lines(3);
     out("      A SINGLE ATOM HAS NO VIBRATIONAL MODES");
     karend("A SINGLE ATOM HAS NO VIBRATIONAL MODES");
@@ -224,7 +223,7 @@ void moldat(int mode) {
   if (id > 0) pairs += 2025 * m + 100 * l + h;
   n2elec = held(pairs);
 
-  if (m > 0 && has(" ESP")) {
+  if (m > 0 && has_keyword(" ESP")) {
     line = fixed(" The ESP method does not work with 'd' orbitals", 400);
     refuse_indented(trim(line));
     if (method_pm6) out(ten + " (If possible, use MNDO, AM1, or PM3, with a 1SCF to prevent geometry changes)");
@@ -234,13 +233,13 @@ void moldat(int mode) {
   if (karerr) return;
   lm61 = held(45 * m + 10 * l + h);
   norbs = numat > 0 ? nlast(numat) : 0;
-  if (has(" GRAPH") && norbs > 9500) {
+  if (has_keyword(" GRAPH") && norbs > 9500) {
     line = fixed(" The system is too large for 'GRAPH' to be used.", 400);
     refuse_indented(trim(line));
     out("");
     return;
   }
-  mpack = has(" 0SCF") ? 1 : held(static_cast<long long>(norbs) * (norbs + 1) / 2);
+  mpack = has_keyword(" 0SCF") ? 1 : held(static_cast<long long>(norbs) * (norbs + 1) / 2);
 
   // A charge that takes away more electrons than the atoms have leaves no
   // system to compute (with 0SCF, as for the other electron-count checks,
@@ -259,13 +258,13 @@ void moldat(int mode) {
   set_up_peptide(distances, charge, quiet);
   if (karerr) return;
 
-  if (!quiet && has("PRTINT")) {
+  if (!quiet && has_keyword("PRTINT")) {
     empty_lines(2);
     out(ten + "  INTERATOMIC DISTANCES");
     vecprt(distances, numat);
   }
 
-  if ((closest < 0.2 && !has("GEO-OK")) || closest < 0.0001) {
+  if ((closest < 0.2 && !has_keyword("GEO-OK")) || closest < 0.0001) {
     const int later = input_number(close_i), earlier = input_number(close_j);
     empty_lines(2);
     out("   ATOMS" + fmt::I(later, 6) + " AND" + fmt::I(earlier, 6) + " ARE SEPARATED BY" + fmt::F(closest, 8, 4) +
@@ -274,7 +273,7 @@ void moldat(int mode) {
     out("");
     out("   NOTE THAT THE ATOM NUMBERS CORRESPOND TO THE");
     out("   'CARTESIAN COORDINATES' ATOM LIST.");
-    if (!has(" 0SCF")) {
+    if (!has_keyword(" 0SCF")) {
       if (closest < 0.0001)
         karend("GEOMETRY IN ERROR, FIX FAULT BEFORE CONTINUING. Atoms:" + fmt::I(later, 6) + " and" +
                fmt::I(earlier, 6));

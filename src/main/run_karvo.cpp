@@ -37,7 +37,6 @@ namespace {
 using namespace molkst_c;
 using chanel_c::iw;
 
-bool has(const char* k) { return find_keyword(keywrd, k) > 0; }
 
 // Open the output file, retrying while it is unavailable.  Returns false
 // after 20 failures.
@@ -117,18 +116,17 @@ enum class After { end_of_job, next_data_set, cleanup_and_stop, stop_now };
 
 After geometry_only_job() {
   using chanel_c::iarc;
-  if (files::is_open(iarc)) files::close_unit(iarc);
-  files::open_unit(iarc, chanel_c::archive_fn, "unknown");
-  files::rewind_unit(iarc);
-  if (has(" XYZ"))
+  // Entries of earlier jobs of the run stay in the archive.
+  connect_archive();
+  if (has_keyword(" XYZ"))
     line = fixed(" GEOMETRY IN CARTESIAN COORDINATES", 400);
-  else if (has(" INT"))
+  else if (has_keyword(" INT"))
     line = fixed(" GEOMETRY IN KARVO Z-MATRIX FORMAT", 400);
   else
     line = fixed(" GEOMETRY OF SYSTEM SUPPLIED", 400);
   files::write_line(iw, trim(line));
   common_arrays_c::xparam(1) = -1.0;
-  if (has(" OLDEN")) {
+  if (has_keyword(" OLDEN")) {
     if (!vorlan) {
       common_arrays_c::p.allocate(mpack);
       common_arrays_c::pa.allocate(mpack);
@@ -141,7 +139,7 @@ After geometry_only_job() {
     if (vorlan) density_for_vorlan(common_arrays_c::p, 0, nelecs / 2, common_arrays_c::pa);
   }
   geout(iw);
-  if (has(" AIGOUT")) {
+  if (has_keyword(" AIGOUT")) {
     for (int unit : {iw, iarc}) {
       files::write_line(unit, "");
       files::write_line(unit, "");
@@ -151,14 +149,14 @@ After geometry_only_job() {
     }
     return After::end_of_job;
   }
-  if (!vorlan && !has(" PDBOUT") && !has(" RESEQ")) {
+  if (!vorlan && !has_keyword(" PDBOUT") && !has_keyword(" RESEQ")) {
     geout(iarc);
     return After::end_of_job;
   }
-  if (!has(" NORES")) geochk();
-  if (has(" RESEQ")) return After::next_data_set;
+  if (!has_keyword(" NORES")) geochk();
+  if (has_keyword(" RESEQ")) return After::next_data_set;
   if (karerr) return After::cleanup_and_stop;
-  if (has(" PDBOUT"))
+  if (has_keyword(" PDBOUT"))
     pdbout(iarc);
   else
     geout(iarc);
@@ -168,55 +166,55 @@ After geometry_only_job() {
 // Choose and run the job; returns the reference time for the CPU-time line.
 void run_job(double& tref) {
   using namespace common_arrays_c;
-  if (has(" SADDLE")) {
+  if (has_keyword(" SADDLE")) {
     announce(" Transition state geometry calculated using SADDLE", false);
     react1();
-  } else if (has(" STEP1")) {
+  } else if (has_keyword(" STEP1")) {
     announce(" Grid calculation", false);
     grid();
     iflepo = -1;
   } else if (maps_c::latom != 0) {
     announce(" Path calculation", false);
-    if (has(" STEP") && has(" POINT"))
+    if (has_keyword(" STEP") && has_keyword(" POINT"))
       pathk();
     else
       paths();
     iflepo = -1;
-  } else if (has(" FORCE") || has(" IRC=") || has(" THERM") || has(" DFORCE")) {
+  } else if (has_keyword(" FORCE") || has_keyword(" IRC=") || has_keyword(" THERM") || has_keyword(" DFORCE")) {
     announce(" Force constant calculation", false);
     last = 1;
     force();
     iflepo = -1;
-  } else if (has(" DRC") || has(" IRC")) {
+  } else if (has_keyword(" DRC") || has_keyword(" IRC")) {
     announce(" Reaction coordinate calculation", false);
     for (int i = 1; i <= static_cast<int>(na.size()); ++i) na(i) = 0;
     if (!maps_c::react.allocated()) maps_c::react.allocate_fill(0.0, 3 * numat);
     drc(maps_c::react, maps_c::react);
     iflepo = -1;
-  } else if (has(" NLLSQ")) {
+  } else if (has_keyword(" NLLSQ")) {
     announce(" Transition state refinement using NLLSQ", true);
     nllsq();
-  } else if (has(" SIGMA")) {
+  } else if (has_keyword(" SIGMA")) {
     announce(" Transition state refinement using SIGMA", true);
     powsq();
-  } else if (has(" 1SCF") || nvar == 0) {
+  } else if (has_keyword(" 1SCF") || nvar == 0) {
     iflepo = 1;
     iscf = 1;
     last = 1;
-    bool lgrad = has(" GRAD");
+    bool lgrad = has_keyword(" GRAD");
     for (int i = 1; i <= nvar; ++i) grad(i) = 0.0;
     ++numcal;
     to_screen(" Single point calculation");
     tref = second(2);
     compfg(xparam, true, escf, true, grad, lgrad);
     iflepo = 1;
-  } else if (has(" DFP") || has(" FLEPO") || has(" BFGS") || nvar == 1) {
+  } else if (has_keyword(" DFP") || has_keyword(" FLEPO") || has_keyword(" BFGS") || nvar == 1) {
     announce(" Geometry optimization using BFGS", true);
     flepo(xparam, nvar, escf);
-  } else if (has(" TS")) {
+  } else if (has_keyword(" TS")) {
     announce(" Transition state refinement using EF", true);
     ef(xparam, escf);
-  } else if (has(" LBFGS") || has(" GEO_REF") || (nvar > 2000 && !has(" EF"))) {
+  } else if (has_keyword(" LBFGS") || has_keyword(" GEO_REF") || (nvar > 2000 && !has_keyword(" EF"))) {
     announce(" Geometry optimization using L-BFGS", true);
     lbfgs(xparam, escf);
   } else {
@@ -309,13 +307,13 @@ void run_karvo() {
     if (karerr) continue;
 
     to_screen(" Keywords used: " + trim(keywrd));
-    lxfac = has(" XFAC");
+    lxfac = has_keyword(" XFAC");
     bool end_of_job = false;
     bool run_ends = false;
     bool next_at_once = false;
 
     switch_();
-    if (!karerr && has(" EXTERNAL")) datin(iw);
+    if (!karerr && has_keyword(" EXTERNAL")) datin(iw);
     if (karerr) end_of_job = true;
     if (!end_of_job) {
       for (int k = 57; k <= 71; ++k)
@@ -326,7 +324,7 @@ void run_karvo() {
     }
     if (!end_of_job) {
       to_screen("To_file: Data read in");
-      if (has(" 0SCF") || has(" RESEQ") || geometry_jobs_only) {
+      if (has_keyword(" 0SCF") || has_keyword(" RESEQ") || geometry_jobs_only) {
         After a = geometry_only_job();
         if (a == After::stop_now) return;  // the density could not be read: the run ends here
         run_ends = a == After::cleanup_and_stop;
@@ -334,9 +332,9 @@ void run_karvo() {
       } else {
         // Prepare the calculation.
         cosmo_c::useps = false;
-        cosmo_c::iseps = has(" EPS=") || has(" PKA");
+        cosmo_c::iseps = has_keyword(" EPS=") || has_keyword(" PKA");
         setup_karvo_arrays(1, 2);
-        cosmo_c::iseps = has(" EPS=");
+        cosmo_c::iseps = has_keyword(" EPS=");
         if (!karerr) {
           nw.deallocate();
           nw.allocate(numat);
@@ -349,7 +347,7 @@ void run_karvo() {
           for (int i = 1; i <= numat; ++i) {
             int e = nat(i);
             double heat = parameters_c::eheat(e);
-            if (has(" SPARKL") && e >= 57 && e <= 71 && parameters_c::zs(e) < 0.1)
+            if (has_keyword(" SPARKL") && e >= 57 && e <= 71 && parameters_c::zs(e) < 0.1)
               heat = parameters_c::eheat_sparkles(e - 56);
             atheat += heat - parameters_c::eisol(e) * funcon_c::fpc(9);
           }
@@ -358,7 +356,7 @@ void run_karvo() {
           if (vorlan) {
             geochk();
             if (karerr) continue;  // straight to the next data set
-            vorlan_c::rapid = has(" RAPID");
+            vorlan_c::rapid = has_keyword(" RAPID");
             set_up_vorlan_arrays();
             if (karerr) {
               run_ends = true;
@@ -373,13 +371,13 @@ void run_karvo() {
               last = 1;
               if (iflepo >= 0) {
                 writmo();
-                if (!karerr && has(" POLAR")) polar();
-                if (!karerr && has(" STATIC")) {
+                if (!karerr && has_keyword(" POLAR")) polar();
+                if (!karerr && has_keyword(" STATIC")) {
                   ++numcal;
                   static_polarizability();
                 }
-                if (!karerr && has("PMEP")) pmep();
-                if (!karerr && has(" ESP")) esp();
+                if (!karerr && has_keyword("PMEP")) pmep();
+                if (!karerr && has_keyword(" ESP")) esp();
               }
             }
           }

@@ -20,7 +20,6 @@ namespace {
 using namespace molkst_c;
 using namespace setup_lines;
 
-bool has(const char* k) { return (find_keyword(keywrd, k) > 0); }
 
 // Print the lines, end the job with text.
 void refuse(std::initializer_list<std::string> lines, const std::string& text) {
@@ -46,8 +45,8 @@ constexpr int ms_not_given = 100000;
 }  // namespace
 
 void set_up_occupancy(double electrons, bool quiet) {
-  const bool zero_scf = has(" 0SCF");
-  if (has("C.I.") && uhf) {
+  const bool zero_scf = has_keyword(" 0SCF");
+  if (has_keyword("C.I.") && uhf) {
     empty_lines(2);
     refuse({indent(10, "C.I. NOT ALLOWED WITH UHF ")}, "C.I. NOT ALLOWED WITH UHF");
     return;
@@ -64,7 +63,7 @@ void set_up_occupancy(double electrons, bool quiet) {
   if (!rhf && !uhf) {
     if (odd) {
       uhf = true;
-      if (has(" POLAR")) {
+      if (has_keyword(" POLAR")) {
         empty_lines(2);
         refuse({indent(10, " Keyword POLAR used with an odd-electron system."),
                 indent(10, " By default, UHF is used for odd-electron systems."),
@@ -82,7 +81,7 @@ void set_up_occupancy(double electrons, bool quiet) {
   bool spin_given = false;
   msdel = ms_not_given;
   for (int k = 0; k < 9; ++k) {
-    if (!has(spin_keys[k])) continue;
+    if (!has_keyword(spin_keys[k])) continue;
     spin_given = true;
     std::string name = spin_names[k];
     if ((nelecs - k) % 2 != 0) {
@@ -163,12 +162,12 @@ void set_up_occupancy(double electrons, bool quiet) {
   } else if (rhf) {
     fract = 0.0;
     int nopen_electrons = 0;
-    if (has("BIRAD") || has(" EXCI")) {
+    if (has_keyword("BIRAD") || has_keyword(" EXCI")) {
       meci_c::nmos = 0;
       if (!quiet) {
         empty_lines(2);
         out(" SYSTEM IS A BIRADICAL");
-        if (has(" EXCI")) {
+        if (has_keyword(" EXCI")) {
           empty_lines(2);
           out(" EXCITED STATE CALCULATION");
         }
@@ -258,7 +257,7 @@ void set_up_occupancy(double electrons, bool quiet) {
   }
 
   // Default active space and whether it spans the spin component.
-  if (has(" CIS")) {
+  if (has_keyword(" CIS")) {
     msdel = 0;
   } else if (msdel != 0 && !uhf) {
     int f = 0;
@@ -287,16 +286,16 @@ void set_up_occupancy(double electrons, bool quiet) {
       out(" Number of alpha electrons in active space:" + fmt::I(a, 3));
       out("  Number of beta electrons in active space:" + fmt::I(b, 3));
       out("                      Size of active space:" + fmt::I(nmos, 3));
-      web_message(chanel_c::iw, has(" MS") ? "ms.html" : "active_space.html");
+      web_message(chanel_c::iw, has_keyword(" MS") ? "ms.html" : "active_space.html");
       karend("SPECIFIED SPIN COMPONENT NOT SPANNED BY ACTIVE SPACE");
       return;
     }
   }
 
   // Open-shell C.I. gradients of solids need NOANCI.
-  const bool usedci = has("C.I.") || (nclose < nopen && std::fabs(fract - 2.0) > 1.0e-20 && std::fabs(fract) > 1.0e-20);
-  const bool excited = has("EXCI") || (has("ROOT") && !has("ROOT=1"));
-  if (usedci && !excited && id != 0 && !has(" NOANCI") && !zero_scf) {
+  const bool usedci = has_keyword("C.I.") || (nclose < nopen && std::fabs(fract - 2.0) > 1.0e-20 && std::fabs(fract) > 1.0e-20);
+  const bool excited = has_keyword("EXCI") || (has_keyword("ROOT") && !has_keyword("ROOT=1"));
+  if (usedci && !excited && id != 0 && !has_keyword(" NOANCI") && !zero_scf) {
     refuse({"", " 'NOANCI' MUST BE USED FOR RHF OPEN-SHELL SYSTEMS", " THAT INVOLVE TRANSLATION VECTORS"},
            "\"NOANCI\" MUST BE USED FOR RHF OPEN-SHELL SYSTEMS THAT INVOLVE TRANSLATION VECTORS");
   }

@@ -21,7 +21,6 @@ namespace {
 using namespace molkst_c;
 using namespace setup_lines;
 
-bool has(const char* k) { return (find_keyword(keywrd, k) > 0); }
 
 // Number of bonded neighbours of real atom i that are of element el.
 int neighbours_of(int i, int el) {
@@ -64,7 +63,7 @@ void set_up_peptide(View1<const double> distances, int charge, bool quiet) {
 
   // Each carbonyl carbon gives at most one linkage H-N-C=O, the first in
   // atom order whose nitrogen is not in the list yet.
-  const bool nomm = has("NOMM");
+  const bool nomm = has_keyword("NOMM");
   int c = nomm ? 1 : 0;
   bool full = false;
   std::vector<char> listed(static_cast<std::size_t>(numat) + 1, 0);
@@ -107,8 +106,8 @@ void set_up_peptide(View1<const double> distances, int charge, bool quiet) {
   if (has_nsp2_nitrogen()) mm_corrections(1) = true;
   if (has_si_o_h()) mm_corrections(2) = true;
 
-  if (nelecs % 2 != 0 && !uhf && nnhco > 0 && !quiet && (has(" GRAD") || !has(" 1SCF")) && nvar > 10 &&
-      !has(" GEO-OK") && std::abs(charge) < 400) {
+  if (nelecs % 2 != 0 && !uhf && nnhco > 0 && !quiet && (has_keyword(" GRAD") || !has_keyword(" 1SCF")) && nvar > 10 &&
+      !has_keyword(" GEO-OK") && std::abs(charge) < 400) {
     const std::string ten(10, ' ');
     out("");
     out("");
@@ -124,7 +123,7 @@ void set_up_peptide(View1<const double> distances, int charge, bool quiet) {
     return;
   }
 
-  if (nnhco > 3 && !has(" GEO-OK") && !has(" RESEQ") && !has(" 0SCF") && !has(" CHARGES") && !has(" 1SCF") &&
+  if (nnhco > 3 && !has_keyword(" GEO-OK") && !has_keyword(" RESEQ") && !has_keyword(" 0SCF") && !has_keyword(" CHARGES") && !has_keyword(" 1SCF") &&
       nvar > 0) {
     int internal = 0;
     for (int i = 1; i <= natoms; ++i) internal += na(i) > 0;
@@ -145,7 +144,7 @@ void set_up_peptide(View1<const double> distances, int charge, bool quiet) {
     out(" THERE ARE" + fmt::I((c - 1) / 2, 4) + " PEPTIDE LINKAGES IDENTIFIED IN THIS SYSTEM");
     out(" IF YOU WANT MM CORRECTION TO THE CONH BARRIER, ADD THE KEY-WORD \"MMOK\"");
   } else if (nnhco > 0) {
-    if (has("MMOK")) {
+    if (has_keyword("MMOK")) {
       out(" MOLECULAR MECHANICS CORRECTION APPLIED TO PEPTIDE LINKAGE");
     } else {
       if (!pm6_or_pm7) {

@@ -39,7 +39,7 @@ void release_everything() {
   if (f.allocated()) fock2_release();
   release(aicorr, atmass, c, cb, coord, dxyz, eigb, eigs, errfn, f, fb, geo, geoa, gmin1, gnext1, grad, h, hesinv,
           i1fact, ibonds, ifact, labels, loc, lopt, na, na_store, nat, nb, nbonds, nc, nfirst, nlast, nw, p, pa, pb,
-          pdiag, ptot2, q, simbol, txtatm, uspd, w, wk, xparam, xparef);
+          pdiag, ptot2, q, simbol, txtatm, uspd, w, wk, xparam, xparef, bondab, ipka_sorted, ipka_unsorted, pka_sorted);
   {
     using namespace cosmo_c;
     release(abcmat, amat, arat, bh, bmat, cmat, cosurf, gden, iatsp, idenat, ipiden, isude, nn, nset, nsetf, phinet,
@@ -133,6 +133,8 @@ void electronic_arrays() {
   using molkst_c::norbs;
   const int m = mpack, k = norbs, v = molkst_c::nvar;
   bool ok = group([&] { grad.deallocate(); grad.allocate(v); });
+  // Results of an earlier system (bond orders, pKa lists) go with its arrays.
+  release(bondab, ipka_sorted, ipka_unsorted, pka_sorted);
   if (molkst_c::vorlan) {
     if (!ok) {
       std::string t = " A problem occurred during memory assignment, most likely the system is too big to run. ";

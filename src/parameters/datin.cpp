@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "input/input.h"
+#include "input/keywords.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
@@ -27,7 +28,7 @@ using molkst_c::lpars;
 
 constexpr int initial_capacity = 5000;
 
-bool has(const char* k) { return index(molkst_c::keywrd, k) > 0; }
+bool has(const char* k) { return find_keyword(molkst_c::keywrd, k) > 0; }
 
 // Room for one more entry: the store grows instead of overflowing.
 bool make_room() {

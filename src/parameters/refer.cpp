@@ -21,7 +21,6 @@ namespace {
 
 using journal_references_c::allref;
 
-bool has(const char* k) { return find_keyword(molkst_c::keywrd, k) > 0; }
 
 void out(const std::string& text) { files::write_line(chanel_c::iw, text); }
 
@@ -45,8 +44,8 @@ bool unfilled_or_blank(const std::string& s) { return len_trim(s) == 0; }
 // PM6 and its variants: the general reference, the lanthanide sparkles, and
 // every element that the loaded set leaves without parameters.
 void refer_pm6(const Fixed1<bool, 102>& present) {
-  const bool spark = has(" SPARK");
-  const bool external = has(" EXTERNAL");
+  const bool spark = has_keyword(" SPARK");
+  const bool external = has_keyword(" EXTERNAL");
   bool lanthanide_missing = false, other_missing = false;
   for (int i = 1; i <= 102; ++i) {
     if (!present(i)) continue;
@@ -73,14 +72,14 @@ void refer_pm6(const Fixed1<bool, 102>& present) {
       "application to 70 elements");
   out(" J. Mol. Model. 13, 1173 (2007)");
   out(" https://doi.org/10.1007/s00894-007-0233-4");
-  if (has(" PM6-DH+")) {
+  if (has_keyword(" PM6-DH+")) {
     out("");
     out(" Reference for PM6-DH+:");
     out(" Third-generation hydrogen-bonding corrections for semiempirical QM methods and force fields");
     out(" J. Chem. Theory Comput. 6, 3808 (2010)");
     out(" https://doi.org/10.1021/ct100408b");
   }
-  if (lanthanide_missing || (other_missing && !has("0SCF"))) stop_report();
+  if (lanthanide_missing || (other_missing && !has_keyword("0SCF"))) stop_report();
 }
 
 }  // namespace
@@ -111,7 +110,7 @@ void refer() {
   allref(99, col) = fixed(" DUMMY ATOMS ARE USED; THESE DO NOT AFFECT THE CALCULATION", journal_references_c::ref_length);
   allref(100, col) = std::string(journal_references_c::ref_length, ' ');
   out("");
-  const bool external = has(" EXTERNAL");
+  const bool external = has_keyword(" EXTERNAL");
   bool mixed = false, missing = false;
   for (int i = 1; i <= 102; ++i) {
     if (!present(i)) continue;
@@ -129,7 +128,7 @@ void refer() {
       missing = true;
     }
   }
-  if (mixed && !has("PARASOK")) {
+  if (mixed && !has_keyword("PARASOK")) {
     for (int i = 0; i < 5; ++i) out("");
     for (const char* t : {"SOME ELEMENTS HAVE BEEN SPECIFIED FOR WHICH ONLY MNDO",
                           "PARAMETERS ARE AVAILABLE.  SUCH MIXTURES OF METHODS ARE",
@@ -140,7 +139,7 @@ void refer() {
     karend("MIXED PARAMETER SETS.  USE \"PARASOK\" TO CONTINUE");
     return;
   }
-  if (missing && !has("0SCF")) stop_report();
+  if (missing && !has_keyword("0SCF")) stop_report();
 }
 
 }  // namespace karvo

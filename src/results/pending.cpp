@@ -1,22 +1,23 @@
 // Least forms of routines of this subsystem that are not built yet: each
 // does what its callers need of it and no more; a job kind that needs the
 // real routine ends with a message.
-#include "modules/common_arrays_c.h"
-#include "modules/molkst_c.h"
+#include "main/main.h"
 #include "results/results.h"
+#include "results/writmo_c.h"
 
 namespace karvo {
 
-void writmo() {}
-void chrge(View1<double> p, View1<double> q) {
-  using namespace common_arrays_c;
-  for (int i = 1; i <= molkst_c::numat; ++i) {
-    double s = 0.0;
-    for (int j = nfirst(i); j <= nlast(i); ++j) s += p(j * (j + 1) / 2);
-    q(i) = s;
-  }
+void mullik() { not_available("Mulliken population analysis (MULLIK, GRAPH)"); }
+void bonds() { not_available("Bond orders and valencies (BONDS)"); }
+void local(View2<double>, int, View1<double>, int, std::string_view) {
+  not_available("Localized molecular orbitals (LOCAL)");
 }
-void vecprt(View1<double>, int) {}
-void matout(View2<double>, View1<double>, int, int, int) {}
+void enpart() { not_available("Energy partitioning (ENPART)"); }
+void denrot() { not_available("The sigma-pi bond-order matrix (PI)"); }
+void molval(View2<const double>, View1<const double>, double) {}
+void superd(View2<const double>, View1<const double>, int, int, int, View1<const int>) {
+  not_available("Superdelocalizabilities (SUPER)");
+}
+void path_point() { not_available("The reaction-path point of the final print"); }
 
 }  // namespace karvo

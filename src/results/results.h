@@ -8,13 +8,59 @@
 
 namespace karvo {
 
-// Final results print and archive file.
+// Final results print of the job, with its archive entry and PDB file.
 void writmo();
-// Atomic electron populations from the packed density p.
-void chrge(View1<double> p, View1<double> q);
-// Print a packed lower triangle of order n.
-void vecprt(View1<double> a, int n);
-// Print nc columns and nr rows of a (leading dimension ndim).
-void matout(View2<double> a, View1<double> b, int nc, int nr, int ndim);
+// Connect the archive unit: the first time in a run the file is emptied,
+// later (after it was closed) entries are added; false when it cannot be opened.
+bool connect_archive();
+// Forget the archive's run state (the file opened, the calculation it was
+// opened in), as at the start of a run; for tests that run several runs.
+void reset_archive_state();
+
+// Electron population of each real atom: the sum of the diagonal density
+// elements of its orbitals (packed density, or atom-pair blocks in VORLAN runs).
+void chrge(View1<const double> p, View1<double> q);
+void chrge_for_vorlan(View1<const double> p, View1<double> q);
+
+// Print a packed lower triangle of order |n| with atom, orbital or plain labels.
+void vecprt(View1<const double> a, int n);
+void vecprt_for_vorlan(View1<const double> a, int n);
+// Print columns 1..nc and rows 1..|nr| of a (leading dimension ndim), the
+// value b(k) above column k.
+void matout(View2<const double> a, View1<const double> b, int nc, int nr, int ndim);
+// Print vectors with their values and symmetry labels; kind 2 molecular
+// orbitals (a window around the highest occupied one), 4 C.I. vectors,
+// 5 normal modes.
+void matou1(View2<const double> a, View1<const double> b, int nc, int nr, int nb, int kind);
+
+// Dipole moment (debye) from the density and the net charges q; mode 1 prints
+// the table.  dipvec receives the vector in force-constant runs.
+double dipole(View1<const double> p, Array2<double>& coord, View1<double> dipvec, int mode);
+double dipole_for_vorlan(View1<double> dipvec, int mode);
+
+// Size of the molecule along three perpendicular directions, printed on channel iprt.
+void dimens(Array2<double>& coord, int iprt);
+
+// Gradients of the variables atom by atom; net charge and gradient norms per residue.
+void prtgra();
+void modchg();
+void modgra();
+
+// pKa of the hydroxyl hydrogens: atoms and values in pKa order, atoms and
+// values in atom order, and the count of the pKa-ordered entries.
+void prtpka(Array1<int>& ipka_sorted, Array1<double>& pka_sorted, Array1<int>& ipka_unsorted,
+            Array1<double>& pka_unsorted, int& no_pka);
+// Load the pKa parameter set into the working parameters; the coefficients
+// of pKa = c1 q + c2 r + c3.
+void parameters_for_pka(double& c1, double& c2, double& c3);
+
+// Analyses chosen by keywords in the final print.
+void mullik();
+void bonds();
+void local(View2<double> c, int nocc, View1<double> eig, int mode, std::string_view label);
+void enpart();
+void denrot();
+void molval(View2<const double> c, View1<const double> p, double rhfuhf);
+void superd(View2<const double> c, View1<const double> eig, int norbs, int nelecs, int numat, View1<const int> nat);
 
 }  // namespace karvo

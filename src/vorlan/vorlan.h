@@ -15,5 +15,14 @@ void set_up_rapid();
 void density_for_vorlan(Array1<double>& p, int mode, int nocc, Array1<double>& pa);
 void hcore_for_vorlan();
 void iter_for_vorlan(double& elect);
+// Elements of the atom-pair storage before the block of atoms i and j
+// (either order); -1 beyond the first cut-off, -2 beyond the second or unlisted.
+long ijbo(int i, int j);
+// Re-localize the "OCCUPIED" or "VIRTUAL" localized orbitals.
+void local_for_vorlan(std::string_view label);
+// Print the occupied and virtual localized orbitals.
+void prtlmo();
+// Canonical orbitals from the localized ones (printed when prt is true).
+void eigen(bool store, bool prt);
 
 }  // namespace karvo

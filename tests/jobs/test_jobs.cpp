@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -153,6 +154,21 @@ TEST_P(Job, Output) {
       EXPECT_TRUE(fs::exists(work / arg)) << arg;
     } else if (key == "missing") {
       EXPECT_FALSE(fs::exists(work / arg)) << arg;
+    } else if (key == "same") {
+      // FILE1 FILE2: the same lines, apart from dates and CPU times
+      auto sp2 = arg.find(' ');
+      std::string a = arg.substr(0, sp2), b = sp2 == std::string::npos ? "" : arg.substr(sp2 + 1);
+      auto steady = [&](const std::string& f) {
+        static const std::regex date("[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9][0-9] [0-9:]{8} [0-9]{4}");
+        std::vector<std::string> v = read_lines(work / f);
+        for (auto& l : v) {
+          if (l.find(" TIME") != std::string::npos) l = "<time>";
+          l = std::regex_replace(l, date, "<date>");
+        }
+        return v;
+      };
+      EXPECT_TRUE(fs::exists(work / a) && fs::exists(work / b)) << a << " or " << b << " was not written";
+      EXPECT_EQ(steady(a), steady(b)) << a << " and " << b << " differ";
     } else {
       ADD_FAILURE() << "unknown expectation: " << raw;
     }
