@@ -244,7 +244,7 @@ void moldat(int mode) {
   // A charge that takes away more electrons than the atoms have leaves no
   // system to compute (with 0SCF, as for the other electron-count checks,
   // nothing is refused).
-  if (electrons < 0.0 && electrons + charge >= 0.0 && !has(" 0SCF")) {
+  if (electrons < 0.0 && electrons + charge >= 0.0 && !has_keyword(" 0SCF")) {
     empty_lines(2);
     out(ten + "IMPOSSIBLE CHARGE ON SYSTEM");
     out(ten + "CHARGE ON SYSTEM:        " + fmt::I(charge, 11));

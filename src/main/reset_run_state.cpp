@@ -15,6 +15,7 @@
 #include "modules/molkst_c.h"
 #include "optimizers/ef_c.h"
 #include "paths/maps_c.h"
+#include "results/results.h"
 #include "vorlan/vorlan.h"
 #include "vorlan/vorlan_c.h"
 
@@ -96,12 +97,13 @@ void reset_run_state() {
   {
     using namespace cosmo_c;
     iseps = useps = noeps = lpka = false;
-    solv_energy = fepsi = 0.0;
+    solv_energy = fepsi = ediel = area = cosvol = 0.0;
     nspa = 42;
   }
   vorlan_c::nres = 0;
   vorlan_c::rapid = false;
   vorlan_c::cutofs = 10000.0;
+  vorlan_c::noccupied = vorlan_c::nvirtual = 0;
   meci_c::nmos = meci_c::lab = meci_c::maxci = 0;
   ef_c::nstep = 0;
   symmetry_c::igroup = 1;
@@ -113,6 +115,7 @@ void reset_run_state() {
   reset_message_state();
   reset_keyword_memory();
   reset_system_print();
+  reset_archive_state();
 }
 
 }  // namespace karvo
