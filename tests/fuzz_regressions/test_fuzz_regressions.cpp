@@ -32,6 +32,13 @@ std::string slurp(const fs::path& p) {
   return ss.str();
 }
 
+// A normal end: exit status 0, no sanitizer, bounds or exception report.
+void expect_clean_end(int rc, const std::string& err) {
+  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << "status " << rc << "\n" << err;
+  for (const char* bad : {"internal error", "runtime error", "AddressSanitizer", "terminate called"})
+    EXPECT_EQ(err.find(bad), std::string::npos) << err;
+}
+
 TEST(FuzzRegressions, EveryCaseEndsNormally) {
   const std::vector<fs::path> all = cases();
   ASSERT_FALSE(all.empty());
@@ -43,11 +50,21 @@ TEST(FuzzRegressions, EveryCaseEndsNormally) {
     const auto t0 = std::chrono::steady_clock::now();
     const int rc = std::system(cmd.c_str());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    const std::string e = slurp(err);
-    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << "status " << rc << " after " << seconds << " s\n" << e;
-    for (const char* bad : {"internal error", "runtime error", "AddressSanitizer", "terminate called"})
-      EXPECT_EQ(e.find(bad), std::string::npos) << e;
+    SCOPED_TRACE(std::to_string(seconds) + " s");
+    expect_clean_end(rc, slurp(err));
   }
+  fs::remove(err);
+}
+
+// All cases one after another in one process, as the fuzzer runs them: what
+// one input leaves behind must not upset the next.
+TEST(FuzzRegressions, AllCasesInOneProcess) {
+  std::string cmd = "timeout -s KILL 60 '" + std::string(KARVO_REPLAY) + "'";
+  for (const fs::path& c : cases()) cmd += " '" + c.string() + "'";
+  const fs::path err = fs::temp_directory_path() / ("karvo_fuzz_regressions_" + std::to_string(::getpid()) + ".txt");
+  cmd += " < /dev/null > /dev/null 2> '" + err.string() + "'";
+  const int rc = std::system(cmd.c_str());
+  expect_clean_end(rc, slurp(err));
   fs::remove(err);
 }
 
