@@ -509,7 +509,7 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
     react.allocate(3 * natoms);
     double value[40];
     std::string vl;
-    // A faulty velocity line ends the job; the velocity lines after it are
+    // A velocity out of range ends the job; the velocity lines after it are
     // passed over, so that the next data set is read from its start.
     auto pass_rest = [&](int k) {
       for (int r = k + 1; r <= natoms && files::read_line(iread, vl, 400) == 0; ++r) {
@@ -522,7 +522,7 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
         write("");
         write(std::string(10, ' ') + "  THERE MUST BE EXACTLY THREE VELOCITY DATA PER LINE");
         karend("THERE MUST BE EXACTLY THREE VELOCITY DATA PER LINE.");
-        return pass_rest(k);
+        return;
       }
       if (!std::isfinite(value[0]) || !std::isfinite(value[1]) || !std::isfinite(value[2])) {
         write("");
