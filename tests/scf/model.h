@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
 #include "modules/files.h"
@@ -159,6 +160,17 @@ inline void load(const Model& m, const Occupancy& occ, const std::string& keywor
   funcon_c::fpc(4) = 27.2113834;
   funcon_c::fpc(9) = 23.060529;
   const int mp = mk::mpack;
+  // Geometry lines of carbon atoms at the model's sites, for the final
+  // print of a failed SCF.
+  setup_karvo_arrays(n, 1);
+  for (int i = 1; i <= n; ++i) {
+    labels(i) = 6;
+    geo(1, i) = m.x[i - 1];
+    geo(2, i) = m.y[i - 1];
+    geo(3, i) = 0.0;
+    na(i) = nb(i) = nc(i) = 0;
+    atmass(i) = 12.011;
+  }
   nat.allocate(n);
   nfirst.allocate(n);
   nlast.allocate(n);

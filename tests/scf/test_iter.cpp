@@ -102,6 +102,8 @@ TEST(Iter, NonConvergenceEndsTheJob) {
     EXPECT_EQ(out.has("\n\n          \"\"\"\"\"\"\"\"\"\"\"\"\"UNABLE TO ACHIEVE SELF-CONSISTENCE\n\n"), banner);
     EXPECT_TRUE(std::regex_search(out.text(), std::regex("\n\n          DELTAE= [ -]+0\\.[0-9]{4}E[-+][0-9]{2}     "
                                                          "DELTAP= [ -]+0\\.[0-9]{4}E[-+][0-9]{2}\n\n\n\n")));
+    // the final print of the unconverged state says why it shows no results
+    EXPECT_TRUE(out.has("\n FOR SOME REASON THE SCF CALCULATION FAILED.\n"));
   }
 }
 
