@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ci/ci.h"
 #include "cosmo/cosmo_c.h"
 #include "geometry/symmetry_c.h"
 #include "main/setup.h"
@@ -42,6 +43,7 @@ class Compfg : public SetupTest {
 
   void SetUp() override {
     SetupTest::SetUp();
+    pending_terms_zero_for_tests = true;  // the C.I. and dispersion calls are enough here
     calls.clear();
     after.clear();
     cosmo_c::iseps = cosmo_c::useps = cosmo_c::noeps = false;

@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "ci/ci.h"
 #include "main/main.h"
 #include "model.h"
 
@@ -28,6 +29,10 @@ int iterations(const OutputFile& out) {
 }
 
 std::vector<double> weights(std::initializer_list<double> w) { return std::vector<double>(w); }
+
+// The half-electron and C.I. cases here test the SCF itself; the C.I.
+// correction that follows it is not part of these tests.
+const bool zero_ci_correction = (pending_terms_zero_for_tests = true);
 
 TEST(Iter, ConvergesToTheSelfConsistentEnergy) {
   struct Case {

@@ -424,6 +424,12 @@ def run_exact(methods):
                 f.write("%-24s %12.5f %10.1e\n" % r)
 
 
+# Terms of the methods that CP2K's implementation leaves out, added to its
+# heats: PM6's carbon-carbon triple-bond term, 6 kcal/mol for every
+# two-coordinate carbon triple-bonded to a carbon.
+METHOD_TERMS = {("PM6", "acetylene"): 12.0}
+
+
 def overlap_changes(method):
     path = os.path.join(HERE, "overlaps_%s.txt" % method.lower())
     if not os.path.exists(path):
@@ -434,7 +440,8 @@ def overlap_changes(method):
 def write_jobs():
     mols = dict(molecules())
     expect = ["# KARVO against CP2K: heats of formation at fixed geometries, CP2K's value plus its change for\n"
-              "# exact Slater overlaps (overlaps_<method>.txt; see README.md and heats.py)"]
+              "# exact Slater overlaps (overlaps_<method>.txt; see README.md and heats.py) and the method\n"
+              "# terms CP2K leaves out (METHOD_TERMS in heats.py)"]
     for method in METHODS:
         ref = os.path.join(HERE, "reference_%s.txt" % method.lower())
         if not os.path.exists(ref):
@@ -452,8 +459,8 @@ def write_jobs():
                 f.write("\n")
             expect.append("run %s.kar" % job)
             expect.append("in %s.out" % job)
-            expect.append("number FINAL HEAT OF FORMATION = %.5f %g" % (float(hof) + exact.get(name, 0.0),
-                                                                         TOLERANCE[method]))
+            expected = float(hof) + exact.get(name, 0.0) + METHOD_TERMS.get((method, name), 0.0)
+            expect.append("number FINAL HEAT OF FORMATION = %.5f %g" % (expected, TOLERANCE[method]))
     with open(os.path.join(HERE, "expect.pending"), "w") as f:
         f.write("\n".join(expect) + "\n")
 
