@@ -2,12 +2,15 @@
 // does what its callers need of it and no more; a job kind that needs the
 // real routine ends with a message.
 #include "corrections/corrections.h"
+#include "main/main.h"
 
 namespace karvo {
 
-double c_triple_bond_c() { return 0.0; }
-void h_bond_correction(double& energy, int) { energy = 0.0; }
-double nsp2_correction() { return 0.0; }
-double si_o_h_correction() { return 0.0; }
+// Called only for methods that carry the term; without it their energies
+// would be wrong, so the job ends.
+void h_bond_correction(double& energy, int) {
+  energy = 0.0;
+  if (!pending_terms_zero_for_tests) not_available("The dispersion and hydrogen-bond corrections (PM6-D, PM6-H and PM7 terms)");
+}
 
 }  // namespace karvo

@@ -15,5 +15,11 @@ void mkbmat();
 void coscavz(Array2<double>& coord, Array1<int>& nat);
 // Write the COSMO surface file <job>.cos.
 void coswrt();
+// Solvation core term added to enuclr (after all pairs of hcore).
+void addnuc();
+// Solvation one-electron term added to the diagonal of h.
+void addhcr();
+// Solvation term of the total density ptot added to the Fock matrix f.
+void addfck(View1<double> f, View1<const double> ptot);
 
 }  // namespace karvo

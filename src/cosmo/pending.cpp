@@ -12,5 +12,8 @@ void coscav() {}
 void mkbmat() {}
 void coscavz(Array2<double>&, Array1<int>&) {}
 void coswrt() {}
+void addnuc() {}
+void addhcr() {}
+void addfck(View1<double>, View1<const double>) {}
 
 }  // namespace karvo

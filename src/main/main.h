@@ -33,6 +33,12 @@ void web_message(int channel, std::string_view page);
 inline std::string manual_address = "https://karvo.invalid/manual/";
 // Ends the job of a kind that this version does not provide.
 void not_available(std::string_view what);
+// Energy terms of subsystems not built yet (the C.I. correction, the
+// dispersion and hydrogen-bond corrections) end the job rather than give a
+// wrong energy.  Tests of their callers that only need the calls (the SCF's
+// half-electron convergence, the hub's order of steps) set this to get a
+// zero term instead.
+inline bool pending_terms_zero_for_tests = false;
 
 // Shared arrays: n < 1 releases everything, mode 1 the geometry arrays for
 // n geometry lines, other modes the electronic arrays of the current job.

@@ -6,7 +6,10 @@
 
 namespace karvo {
 
-double xfac_value() { return 0.0; }
+double xfac_value() {
+  if (!pending_terms_zero_for_tests) not_available("The parameter-development term (XFAC)");
+  return 0.0;
+}
 void create_parameters_for_pmx_c(std::string_view, std::string_view) {
   not_available("Writing the parameter set as source (DEP)");
 }

@@ -8,8 +8,5 @@
 namespace karvo {
 
 void geochk() {}
-void set_up_dentate() {
-  for (int i = 1; i <= molkst_c::numat; ++i) common_arrays_c::nbonds(i) = 0;
-}
 
 }  // namespace karvo

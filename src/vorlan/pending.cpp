@@ -32,5 +32,6 @@ long ijbo(int i, int j) {
 void local_for_vorlan(std::string_view) {}
 void prtlmo() {}
 void eigen(bool, bool) {}
+void pinout(int) { not_available("The VORLAN localized-orbital SCF"); }
 
 }  // namespace karvo

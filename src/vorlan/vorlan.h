@@ -24,5 +24,7 @@ void local_for_vorlan(std::string_view label);
 void prtlmo();
 // Canonical orbitals from the localized ones (printed when prt is true).
 void eigen(bool store, bool prt);
+// Localized orbitals of a VORLAN run from (mode 0) or to the density file.
+void pinout(int mode);
 
 }  // namespace karvo

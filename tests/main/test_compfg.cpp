@@ -1,7 +1,8 @@
 // The energy hub: the order of its steps around the SCF, what it saves and
-// restores, and how the heat of formation is put together.  The later
-// subsystems are least forms; the trace hook records each delegated call and
-// lets a case act right after it (give the SCF a result, raise an error).
+// restores, and how the heat of formation is put together.  The integrals
+// and the SCF are the real ones, on PM6 parameters; later subsystems are
+// least forms.  The trace hook records each delegated call and lets a case
+// act right after it (give a step a result, raise an error).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "ci/ci.h"
 #include "cosmo/cosmo_c.h"
 #include "geometry/symmetry_c.h"
 #include "main/setup.h"
 #include "modules/funcon_c.h"
+#include "run_state.h"
 #include "setup_fixture.h"
 
 namespace karvo::setup_test {
@@ -32,7 +35,7 @@ void record(const char* operation) {
 }
 
 using Trace = std::vector<std::string>;
-constexpr double ev = 23.060529;
+constexpr double ev = 23.060529;  // fpc(9) of the current constants
 
 class Compfg : public SetupTest {
  protected:
@@ -40,10 +43,9 @@ class Compfg : public SetupTest {
 
   void SetUp() override {
     SetupTest::SetUp();
+    pending_terms_zero_for_tests = true;  // the C.I. and dispersion calls are enough here
     calls.clear();
     after.clear();
-    compfg_trace = record;
-    funcon_c::fpc(9) = ev;
     cosmo_c::iseps = cosmo_c::useps = cosmo_c::noeps = false;
     cosmo_c::solv_energy = 0.0;
     lxfac = false;
@@ -51,26 +53,29 @@ class Compfg : public SetupTest {
     density = 0.0;
     stress = 0.0;
     keywords("1SCF");
-    atoms(methane());
-    numat = 5;
-    for (int i = 1; i <= 5; ++i) nat(i) = labels(i);
-    norbs = 8;
-    nelecs = 8;
-    nclose = nopen = 4;
-    fract = 0.0;
+    job(methane());
     atheat = 50.0;
     enuclr = 0.0;
     elect = 0.0;
-    // the SCF of these cases: core repulsion 3 eV, electronic energy -10 eV
-    after["hcore"] = [] { enuclr = 3.0; };
-    after["iter"] = [] { elect = -10.0; };
     variables.allocate_fill(0.0, 10);
     gradient.allocate_fill(0.0, 10);
+    compfg_trace = record;
   }
   void TearDown() override {
     compfg_trace = nullptr;
     SetupTest::TearDown();
   }
+  // The job's set-up of a geometry with PM6's parameters, as the driver
+  // makes it before the job runs.
+  void job(const std::vector<Atom>& geometry) {
+    atoms(geometry);
+    test_state::job();
+    ASSERT_FALSE(karerr);
+    ASSERT_DOUBLE_EQ(funcon_c::fpc(9), ev);
+  }
+  // The heat of formation of the last evaluation from its parts: electronic
+  // energy and core repulsion in eV, atheat (50) and the terms given.
+  static double heat_from_parts(double terms = 0.0) { return (elect + enuclr) * ev + 50.0 + terms; }
   // Variable 1 is the x coordinate of geometry line 1.
   void one_variable(double x) {
     nvar = 1;
@@ -168,10 +173,7 @@ TEST_F(Compfg, SolvationRunsTwoSCFsOnTheFirstCallOnly) {
   cosmo_c::iseps = true;
   succeeds("cosini");
   std::vector<bool> active;
-  after["hcore"] = [&] {
-    enuclr = 3.0;
-    active.push_back(cosmo_c::useps);
-  };
+  after["hcore"] = [&] { active.push_back(cosmo_c::useps); };
   run();
   EXPECT_EQ(calls, (Trace{"cosini", "gmetry", "coscav", "mkbmat", "hcore", "iter", "hcore", "iter", "deriv"}));
   EXPECT_EQ(active, (std::vector<bool>{false, true}));
@@ -240,9 +242,12 @@ TEST_F(Compfg, AnErrorEndsTheCallAtOnce) {
 
 TEST_F(Compfg, HeatOfFormationAndTheTermsAroundTheScf) {
   // plain: electronic energy and core repulsion in eV plus atheat
-  EXPECT_NEAR(run(), -7.0 * ev + 50.0, 1e-9);
+  const double plain = run();
+  EXPECT_LT(elect, 0.0);
+  EXPECT_GT(enuclr, 0.0);
+  EXPECT_NEAR(plain, heat_from_parts(), 1e-9);
   EXPECT_DOUBLE_EQ(atheat, 50.0);
-  EXPECT_DOUBLE_EQ(emin, -7.0 * ev + 50.0);
+  EXPECT_DOUBLE_EQ(emin, plain);
 
   // polymer under pressure: minus the cell length times the pressure, during
   // this evaluation only
@@ -252,7 +257,7 @@ TEST_F(Compfg, HeatOfFormationAndTheTermsAroundTheScf) {
     double term;
   };
   const std::vector<Case> cases = {
-      {1, 0.2, -0.2 * 5.0}, {3, 0.5, -0.5 * 24.0}, {2, 0.5, 0.0}, {1, 1.0e-4, 0.0}, {1, -1.0e-4, 0.0},
+      {1, 0.2, -0.2 * 5.0}, {3, 0.5, -0.5 * 120.0}, {2, 0.5, 0.0}, {1, 1.0e-4, 0.0}, {1, -1.0e-4, 0.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.cells) + " vectors");
@@ -260,19 +265,18 @@ TEST_F(Compfg, HeatOfFormationAndTheTermsAroundTheScf) {
     SetUp();
     auto g = methane();
     const Atom cell[3] = {{107, 3, 4, 0}, {107, 0, 3, 0}, {107, 0, 0, 4}};
-    const Atom crystal[3] = {{107, 2, 0, 0}, {107, 0, 3, 0}, {107, 0, 0, 4}};
+    const Atom crystal[3] = {{107, 4, 0, 0}, {107, 0, 5, 0}, {107, 0, 0, 6}};
     for (int v = 0; v < c.cells; ++v) g.push_back(c.cells == 3 ? crystal[v] : cell[v]);
-    atoms(g);
+    job(g);
+    atheat = 50.0;
     pressure = c.pressure;
     double during = 0.0;
-    after["iter"] = [&] {
-      elect = -10.0;
-      during = atheat;
-    };
+    after["iter"] = [&] { during = atheat; };
     const double heat = run();
+    EXPECT_FALSE(karerr);
     EXPECT_EQ(id, c.cells);
     EXPECT_NEAR(during, 50.0 + c.term, 1e-12);
-    EXPECT_NEAR(heat, -7.0 * ev + 50.0 + c.term, 1e-9);
+    EXPECT_NEAR(heat, heat_from_parts(c.term), 1e-9);
     EXPECT_DOUBLE_EQ(atheat, 50.0);
   }
 }
@@ -287,7 +291,7 @@ TEST_F(Compfg, ReferenceGeometryRestraint) {
   geoa(3, 5) -= 0.2;
   const double heat = run();
   EXPECT_NEAR(stress, 0.01 + 0.04, 1e-12);
-  EXPECT_NEAR(heat, -7.0 * ev + 50.0 + 2.0 * 0.05, 1e-9);
+  EXPECT_NEAR(heat, heat_from_parts(2.0 * 0.05), 1e-9);
 }
 
 TEST_F(Compfg, WithoutScfThePreviousElectronicEnergyIsUsed) {
@@ -300,15 +304,17 @@ TEST_F(Compfg, WithoutScfThePreviousElectronicEnergyIsUsed) {
   SetUp();
   nelecs = 0;
   elect = -4.0;
-  EXPECT_NEAR(run(), 3.0 * ev + 50.0, 1e-9);
+  const double heat_no_electrons = run();
   EXPECT_EQ(elect, 0.0);
+  EXPECT_GT(enuclr, 0.0);
+  EXPECT_NEAR(heat_no_electrons, enuclr * ev + 50.0, 1e-9);
 }
 
 TEST_F(Compfg, PeptideAndAiderTermsStayOutOfTheLowestEnergy) {
   // four atoms with a 90 degree dihedral 1-2-3-4 and a trans one 1-2-3-5
   keywords("1SCF AIDER");
-  atoms({{1, 1, 0, 0}, {6, 0, 0, 0}, {6, 0, 1, 0}, {1, 0, 1, 1}, {1, -1, 1, 0}});
-  numat = 5;
+  job({{1, 1, 0, 0}, {6, 0, 0, 0}, {6, 0, 1, 0}, {1, 0, 1, 1}, {1, -1, 1, 0}});
+  atheat = 50.0;
   molmec_c::nnhco = 2;
   molmec_c::htype = 1.5;
   const int t[2][4] = {{1, 2, 3, 4}, {1, 2, 3, 5}};
@@ -316,33 +322,37 @@ TEST_F(Compfg, PeptideAndAiderTermsStayOutOfTheLowestEnergy) {
     for (int a = 0; a < 4; ++a) molmec_c::nhco(a + 1, k + 1) = t[k][a];
   one_variable(1.0);
   aicorr.allocate_fill(2.0, 1);
-  const double base = -7.0 * ev + 50.0;
-  EXPECT_NEAR(run(), base + 1.5, 1e-9);
+  const double first = run();
+  const double base = heat_from_parts();
+  EXPECT_NEAR(first, base + 1.5, 1e-9);
   EXPECT_DOUBLE_EQ(emin, base);
   EXPECT_DOUBLE_EQ(xparef(1), 1.0);
 
-  // the same calculation, the variable moved: AIDER adds (x - xref) aicorr
+  // the same calculation, the variable moved (the C-H bond stretched to
+  // 1.5 A, a higher energy): AIDER adds (x - xref) aicorr
   one_variable(1.5);
-  after["iter"] = [] { elect = -9.0; };
   const double heat = run();
+  const double stretched = heat_from_parts();
+  ASSERT_GT(stretched, base);
   EXPECT_DOUBLE_EQ(geo(1, 1), 1.5);
   EXPECT_DOUBLE_EQ(coord(1, 1), 1.5);
   EXPECT_DOUBLE_EQ(xparef(1), 1.0);
   // the dihedral 1-2-3-4 is still 90 degrees
-  EXPECT_NEAR(heat, -6.0 * ev + 50.0 + 1.5 + 0.5 * 2.0, 1e-9);
+  EXPECT_NEAR(heat, stretched + 1.5 + 0.5 * 2.0, 1e-9);
   EXPECT_DOUBLE_EQ(emin, base);  // the lower of the two, terms excluded
   molmec_c::nnhco = 0;
 }
 
 TEST_F(Compfg, ParameterFitDensityWritesOnlyExistingElements) {
+  // one atom of hydrogen (s), carbon (sp) or chlorine (spd)
   struct Case {
-    int orbitals;
+    int element, orbitals;
     std::vector<double> diagonal;
   };
   const std::vector<Case> cases = {
-      {1, {2.0}},
-      {4, {2.0, 1.0, 1.0, 1.0}},
-      {9, {2.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}},
+      {1, 1, {2.0}},
+      {6, 4, {2.0, 1.0, 1.0, 1.0}},
+      {17, 9, {2.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.orbitals);
@@ -350,7 +360,8 @@ TEST_F(Compfg, ParameterFitDensityWritesOnlyExistingElements) {
     SetUp();
     lxfac = true;
     keywords("XFAC POP=2,3,5");
-    norbs = c.orbitals;
+    job({{c.element, 0, 0, 0}});
+    ASSERT_EQ(norbs, c.orbitals);
     const int m = norbs * (norbs + 1) / 2;
     pa.allocate_fill(9.0, m);
     p.allocate_fill(9.0, m);
@@ -360,7 +371,9 @@ TEST_F(Compfg, ParameterFitDensityWritesOnlyExistingElements) {
     for (int i = 1; i <= norbs; ++i) {
       EXPECT_DOUBLE_EQ(pdiag(i), c.diagonal[i - 1]);
       EXPECT_DOUBLE_EQ(p(ipack(i, i)), c.diagonal[i - 1]);
-      EXPECT_DOUBLE_EQ(pa(ipack(i, i)), c.diagonal[i - 1] / 2);
+      // the SCF starts its alpha density from this diagonal, times its
+      // alpha fraction 1/(2 + 1e-6)
+      EXPECT_NEAR(pa(ipack(i, i)), c.diagonal[i - 1] / 2, 1e-6);
       for (int j = 1; j < i; ++j) EXPECT_EQ(p(ipack(i, j)), 0.0);
     }
     for (int k = norbs + 1; k <= 9; ++k) EXPECT_EQ(pdiag(k), -1.0);
@@ -375,6 +388,9 @@ TEST_F(Compfg, PrintedHeatParametersAndGradient) {
     loc(2, i) = 1 + (i - 1) % 3;
     variables(i) = 0.5 * i;
   }
+  // the SCF's result for this print: core repulsion 3 eV, electronic energy -10 eV
+  after["hcore"] = [] { enuclr = 3.0; };
+  after["iter"] = [] { elect = -10.0; };
   funcon_c::fpc(9) = 23.0;
   EXPECT_EQ(run(), -111.0);
   EXPECT_TRUE(line_printed("  HEAT OF FORMATION       -111.00000000000000"));
@@ -392,9 +408,7 @@ TEST_F(Compfg, DebuggingPrintShowsFiveAtomsUnlessLarge) {
     auto g = methane();
     g.push_back({1, 3, 3, 3});
     g.push_back({1, -3, 3, 3});
-    atoms(g);
-    numat = 7;
-    for (int i = 1; i <= 7; ++i) nat(i) = labels(i);
+    job(g);
     run();
     const auto lines = output();
     int geo_lines = 0, xyz_lines = 0, section = 0;

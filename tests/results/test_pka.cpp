@@ -1,6 +1,7 @@
 // pKa of hydroxyl hydrogens: which hydrogens count, the estimate and its
-// order, and the job's state put back afterwards.  The SCF is a least form;
-// the trace hook of the energy hub gives each evaluation its density.
+// order, and the job's state put back afterwards.  The job is set up with
+// PM6's parameters and its SCF runs; the trace hook of the energy hub then
+// gives each evaluation its density.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "main/setup.h"
 #include "modules/format.h"
 #include "results_fixture.h"
+#include "run_state.h"
 
 namespace karvo::results_test {
 namespace {
@@ -36,15 +38,6 @@ class Pka : public ResultsTest {
 
   void SetUp() override {
     ResultsTest::SetUp();
-    using namespace parameters_c;
-    uss(1) = -11.4;
-    zs(1) = 1.2;
-    for (int el : {6, 8}) {
-      uss(el) = -50.0;
-      upp(el) = -40.0;
-      zs(el) = 2.0;
-      zp(el) = 1.7;
-    }
     keywords("PM6 1SCF PKA");
     evaluations = 0;
     densities.clear();
@@ -53,10 +46,19 @@ class Pka : public ResultsTest {
     compfg_trace = nullptr;
     ResultsTest::TearDown();
   }
-  // Run the estimate; the net charges of the hydrogens in the pKa
-  // evaluation are given per atom (heavy atoms get their core charge back).
+  // Set up the job and run the estimate; the net charges of the hydrogens
+  // in the pKa evaluation are given per atom (heavy atoms get their core
+  // charge back).
   void run(const std::vector<double>& h_charge) {
-    electronic(nelecs_for());
+    set_up();
+    estimate(h_charge);
+  }
+  // The job's set-up of the geometry given to atoms().
+  static void set_up() {
+    test_state::job();
+    ASSERT_FALSE(karerr);
+  }
+  void estimate(const std::vector<double>& h_charge) {
     compfg(xparam, true, escf, true, grad, false);  // the job's own SCF, before the final print
     std::vector<double> pka_density, job_density;
     for (int i = 1; i <= numat; ++i)
@@ -74,11 +76,6 @@ class Pka : public ResultsTest {
     count = 0;
     prtpka(sorted_atoms, sorted_pka, atoms_in_order, pka_in_order, count);
     compfg_trace = nullptr;
-  }
-  static int nelecs_for() {
-    double e = 0.0;
-    for (int i = 1; i <= numat; ++i) e += parameters_c::tore(nat(i));
-    return static_cast<int>(e);
   }
   static double pka(double q, double r) { return c1 * q + c2 * r + c3; }
 };
@@ -167,13 +164,20 @@ TEST_F(Pka, TiesInAtomOrderAndHighValuesLeftOut) {
 
 TEST_F(Pka, TheParametersFoundOnEntryComeBack) {
   atoms(methanol(0.96));
-  parameters_c::uss(8) = -123.4;  // as an EXTERNAL= file might have set it
+  set_up();
+  // as an EXTERNAL= file might have set them
+  parameters_c::uss(8) = -123.4;
   parameters_c::betas(1) = -5.5;
-  run({0, 0, 0.3, 0, 0, 0});
+  const double uss_h = parameters_c::uss(1), zs_i = parameters_c::zs(53), hsp_c = parameters_c::hsp(6);
+  ASSERT_NE(uss_h, -9.3555403);  // the pKa set's values differ from the job's
+  ASSERT_NE(zs_i, 4.9453882);
+  ASSERT_NE(hsp_c, 0.4200022);
+  estimate({0, 0, 0.3, 0, 0, 0});
   EXPECT_EQ(parameters_c::uss(8), -123.4);
   EXPECT_EQ(parameters_c::betas(1), -5.5);
-  EXPECT_EQ(parameters_c::uss(1), -11.4);
-  EXPECT_EQ(parameters_c::zs(53), 0.0);
+  EXPECT_EQ(parameters_c::uss(1), uss_h);
+  EXPECT_EQ(parameters_c::zs(53), zs_i);
+  EXPECT_EQ(parameters_c::hsp(6), hsp_c);
   EXPECT_FALSE(cosmo_c::iseps) << "the solvation flags as they were";
   EXPECT_FALSE(cosmo_c::useps);
 }

@@ -126,7 +126,9 @@ TEST_F(Printers, LargeDiagonalIsScaled) {
     Lines l = since();
     ASSERT_GE(l.size(), 5u);
     const bool scaled = !c.scale_line.empty();
-    if (scaled) EXPECT_EQ(l[0], c.scale_line);
+    if (scaled) {
+      EXPECT_EQ(l[0], c.scale_line);
+    }
     EXPECT_EQ(find(l, "Diagonal Terms"), scaled ? 0 : -1);
     const int row = scaled ? 5 : 4;
     EXPECT_EQ(l[row].substr(0, c.first_row.size()), c.first_row);

@@ -1,0 +1,59 @@
+// Pseudo-diagonalisation: one Jacobi rotation per occupied-virtual pair.
+#include <cmath>
+#include <vector>
+
+#include "numerics/numerics.h"
+#include "scf/scf.h"
+
+namespace karvo {
+
+void diag(View1<const double> fao, View1<double> vector, int nocc, View1<const double> eig, int mdim, int n) {
+  const int nvirt = n - nocc;
+  if (nvirt < 1 || nocc < 1) return;
+  const std::size_t nn = static_cast<std::size_t>(n);
+  // The occupied-virtual block C_occ^T F C_virt, virtual orbital the slow
+  // index, from two dense products on the expanded Fock matrix.
+  std::vector<double> full(nn * nn), ws(nn * nvirt), fmo(static_cast<std::size_t>(nocc) * nvirt), cols;
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= i; ++j) {
+      const double v = fao(ipack(i, j));
+      full[(i - 1) + nn * (j - 1)] = v;
+      full[(j - 1) + nn * (i - 1)] = v;
+    }
+  // The products need the orbitals with leading dimension n.
+  View1<const double> vcols(vector.data(), static_cast<long>(nn * n));
+  if (mdim != n) {
+    cols.resize(nn * n);
+    for (int k = 1; k <= n; ++k)
+      for (int i = 1; i <= n; ++i) cols[(i - 1) + nn * (k - 1)] = vector(i + static_cast<long>(mdim) * (k - 1));
+    vcols = View1<const double>(cols.data(), static_cast<long>(cols.size()));
+  }
+  const View1<const double> vfull(full.data(), static_cast<long>(full.size()));
+  mxm(vfull, n, vcols.from(static_cast<long>(nn) * nocc + 1), n, View1<double>(ws.data(), static_cast<long>(ws.size())),
+      nvirt);
+  mtxm(vcols, nocc, View1<const double>(ws.data(), static_cast<long>(ws.size())), n,
+       View1<double>(fmo.data(), static_cast<long>(fmo.size())), nvirt);
+  double big = 0.0;
+  for (double v : fmo) big = std::fmax(big, std::fabs(v));
+  const double tiny = 0.05 * big;
+  std::size_t k = 0;
+  for (int j = nocc + 1; j <= n; ++j) {
+    double* cj = vector.data() + static_cast<long>(mdim) * (j - 1);
+    for (int i = 1; i <= nocc; ++i) {
+      const double c = fmo[k++];
+      const double e = eig(i) - eig(j);
+      if (std::fabs(c) < tiny || std::fabs(c) < 1.5e-7 * std::fabs(e) || c == 0.0) continue;
+      const double d = std::copysign(std::sqrt(4.0 * c * c + e * e), e >= 0.0 ? 1.0 : -1.0);
+      const double alpha = std::sqrt(0.5 * (1.0 + e / d));
+      const double beta = -std::copysign(std::sqrt(1.0 - alpha * alpha), c);
+      double* ci = vector.data() + static_cast<long>(mdim) * (i - 1);
+      for (int m = 0; m < n; ++m) {
+        const double a = ci[m], b = cj[m];
+        ci[m] = alpha * a + beta * b;
+        cj[m] = alpha * b - beta * a;
+      }
+    }
+  }
+}
+
+}  // namespace karvo
