@@ -66,6 +66,10 @@ const Hostile cases[] = {
      {}, 3, true},
     {"time_negative.kar", {" *  T=       - A TIME OF     -1.0 SECONDS REQUESTED"}, {}, 3, true},
     {"dump_zero.kar", {" *  DUMP=N   - RESTART FILE WRITTEN EVERY     0.000 SECONDS"}, {}, 3, true},
+    // A geometry whose reading failed is half-read: OLDGEO may not take it up.
+    {"oldgeo_after_faulty_geometry.kar",
+     {" GEOMETRY IS FAULTY.  GEOMETRY READ IN IS", " Keyword OLDGEO cannot be used here - the previous geometry was faulty"},
+     {}, 2, true},
     {"no_final_blank_line.kar", {" still runs after the hostile one", "  H     0.76000000 +1"}, {}, 2, false},
     {"data_missing.kar", {}, {" Data file: '/no/such/folder/set.kar' exists, but it cannot be opened."}, 0, false},
     {"data_directory.kar", {}, {" Data file: '/' exists, but it cannot be opened."}, 0, false},
