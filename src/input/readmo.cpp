@@ -461,16 +461,12 @@ bool pi_bonds() {
 // Step G of the reading: the geometry in whichever form it comes.  Sets
 // `again` when the keyword lines are to be read once more (an archive
 // file, or a geometry to be read as a Gaussian-style Z-matrix).
-// Whether the geometry arrays hold a geometry that was read in full.
-bool old_geometry = false;
-
 Read read_geometry(bool& gaussian, bool& again) {
   using namespace common_arrays_c;
   again = false;
   if (has_keyword(" OLDGEO")) {
     // The geometry left by the previous calculation, when there is one.
-    if (numcal == 1 || natoms < 1 || !old_geometry) {
-      // A geometry whose reading failed is left half-read: it is no old geometry.
+    if (numcal == 1 || natoms < 1 || !readmo_c::old_geometry) {
       const std::string t =
           numcal == 1 || natoms < 1
               ? " Keyword OLDGEO cannot be used in the first calculation - there is no old geometry"
@@ -484,7 +480,7 @@ Read read_geometry(bool& gaussian, bool& again) {
     }
     return Read::ok;
   }
-  old_geometry = false;  // until this geometry has been read in full
+  readmo_c::old_geometry = false;  // until this geometry has been read in full
   nvar = 0;
   ndep = 0;
   if (gaussian || has_keyword(" AIGIN")) {
@@ -592,7 +588,7 @@ Read read_data_set() {
     owed.geometry = false;  // the geometry readers pass over what they leave of a faulty block
     const Read r = read_geometry(gaussian, again);
     if (r != Read::ok) return r;
-    old_geometry = true;
+    readmo_c::old_geometry = true;
     if (!again) break;
   }
   owed.symmetry = owed.symmetry && ndep == 0;
