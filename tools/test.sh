@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds KARVO twice (optimised, and with
-# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in both.
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in
+# both, then builds the fuzz target and runs it for four minutes.
 set -e
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/install-deps.sh"
@@ -13,4 +14,23 @@ mkdir -p "$top/build"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$top/build/sanitize" && ctest --output-on-failure -j "$jobs")
+
+# The fuzz target (clang, with both sanitizers), run for a bounded time on
+# the seeds and the regression corpus; the corpus it grows is kept in the
+# build tree for the next run.  Any crash, hang (10 s) or sanitizer report
+# fails the run and leaves the input in build/fuzz/.
+CC=clang CXX=clang++ "$top/tools/build.sh" "$top/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARVO_FUZZ=ON \
+  -DKARVO_TESTS=OFF -DKARVO_BENCH=OFF
+rm -rf "$top/build/fuzz/seeds"
+"$top/fuzz/seeds.sh" "$top/build/fuzz/seeds"
+mkdir -p "$top/build/fuzz/corpus"
+if ! "$top/build/fuzz/fuzz/karvo_fuzz" -max_total_time=240 -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+  -print_final_stats=1 -dict="$top/fuzz/karvo.dict" -artifact_prefix="$top/build/fuzz/" \
+  "$top/build/fuzz/corpus" "$top/build/fuzz/seeds" "$top/tests/fuzz_regressions/cases" \
+  < /dev/null > "$top/build/fuzz/fuzz.log" 2>&1; then
+  tail -n 80 "$top/build/fuzz/fuzz.log"
+  echo "The fuzz target failed: add the input above to tests/fuzz_regressions/cases and fix the fault."
+  exit 1
+fi
+grep -a -E '^(#[0-9]+.*(DONE|pulse)|Done|stat::)' "$top/build/fuzz/fuzz.log" | tail -n 8
 echo "All tests passed."

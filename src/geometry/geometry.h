@@ -36,6 +36,9 @@ void pdbout(int iprt);
 
 // Cartesian coordinates of the real atoms from the geometry lines.
 void gmetry(View2<double> geo, View2<double> coord);
+// Forget which calculation had its system kind printed (for drivers that
+// run several inputs in one process).
+void reset_system_print();
 // Internal coordinates of atoms 1..numat of xyz; na, nb, nc = 0 are chosen.
 // Angles are multiplied by degree.
 void xyzint(View2<const double> xyz, int numat, View1<int> na, View1<int> nb, View1<int> nc, double degree,

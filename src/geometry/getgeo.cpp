@@ -186,6 +186,31 @@ bool well_defined(int k, View1<int> na, View1<int> nb, View1<int> nc) {
   return true;
 }
 
+// The first number of the block that cannot be used: a coordinate word
+// without a digit of its own (which would take the next number of the
+// line), a coordinate beyond the range of the reals, a mass that is not a
+// positive real.  Reported once the block has ended, so that the lines of
+// other geometry forms are still recognised.
+struct BadValue {
+  int line = 0;
+  std::string what, word, raw;
+  void set(int i, const char* what_, const std::string& word_, const std::string& as_read) {
+    line = i;
+    what = what_;
+    word = word_;
+    raw = as_read;
+  }
+  void check(const std::string& s, const Words& w, int k, double value, int i, const std::string& as_read) {
+    if (k > w.count()) return;  // no such word: the value is 0
+    const std::string t = word_text(s, w, k);
+    const bool digit = std::any_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digit)
+      set(i, "a coordinate that is not a number", t, as_read);
+    else if (!std::isfinite(value))
+      set(i, "a coordinate out of range", t, as_read);
+  }
+};
+
 void fatal(const std::string& written, const std::string& text) {
   write(written);
   karend(text);
@@ -222,6 +247,7 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
   natoms = 0;
   numat = 0;
   bool turning_message = true, stop = false, ended = false;
+  BadValue bad;
   std::string raw, s;
   while (true) {
     const int st = files::read_line(iread, raw, 400);
@@ -347,15 +373,20 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
     }
     // (A number after a dummy-atom symbol, as in X5, is not a mass.)
     labels(i) = label;
+    if (bad.line == 0 && !(mass >= 0.0 && std::isfinite(mass))) bad.set(i, "a mass out of range", trim(word), raw);
 
     // Values and flags.
     if (w.count() == 4) {
       for (int j = 1; j <= 3; ++j) {
         geo(j, i) = number(s, w, j + 1);
         lopt(j, i) = 1;
+        if (bad.line == 0) bad.check(s, w, j + 1, geo(j, i), i, raw);
       }
     } else {
-      for (int j = 1; j <= 3; ++j) geo(j, i) = number(s, w, 2 * j);
+      for (int j = 1; j <= 3; ++j) {
+        geo(j, i) = number(s, w, 2 * j);
+        if (bad.line == 0) bad.check(s, w, 2 * j, geo(j, i), i, raw);
+      }
       if (turning && !mini) {
         for (int j = 1; j <= 3; ++j) lopt(j, i) = at(s, w.at(2 * j + 1)) == 'T' ? 1 : 0;
         if (lopt(1, i) == 1 && turning_message) {
@@ -435,6 +466,13 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
     karend("Error in GETGEO");
     return;
   }
+  if (bad.line > 0) {
+    write(" Atom" + fmt::I(bad.line, 5) + " has " + bad.what + ": '" + bad.word + "'");
+    write(" Line :'" + trim(bad.raw) + "'");
+    write("");
+    print_faulty();
+    return;
+  }
 
   // Labels to a common width.
   if (maxtxt > 0)
@@ -471,6 +509,12 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
     react.allocate(3 * natoms);
     double value[40];
     std::string vl;
+    // A velocity out of range ends the job; the velocity lines after it are
+    // passed over, so that the next data set is read from its start.
+    auto pass_rest = [&](int k) {
+      for (int r = k + 1; r <= natoms && files::read_line(iread, vl, 400) == 0; ++r) {
+      }
+    };
     for (int k = 1; k <= natoms; ++k) {
       int count = 0;
       if (files::read_line(iread, vl, 400) == 0) nuchar(vl, len_trim(vl), value, count);
@@ -479,6 +523,12 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
         write(std::string(10, ' ') + "  THERE MUST BE EXACTLY THREE VELOCITY DATA PER LINE");
         karend("THERE MUST BE EXACTLY THREE VELOCITY DATA PER LINE.");
         return;
+      }
+      if (!std::isfinite(value[0]) || !std::isfinite(value[1]) || !std::isfinite(value[2])) {
+        write("");
+        write(std::string(10, ' ') + "  VELOCITY OUT OF RANGE ON LINE" + fmt::I(k, 6));
+        karend("VELOCITY OUT OF RANGE.");
+        return pass_rest(k);
       }
       for (int j = 1; j <= 3; ++j) react(3 * (k - 1) + j) = value[j - 1];
     }

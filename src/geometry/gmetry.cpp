@@ -182,6 +182,11 @@ void system_print() {
 
 }  // namespace
 
+void reset_system_print() {
+  printed_for = 0;
+  conversions = 0;
+}
+
 void gmetry(View2<double> geo, View2<double> coord) {
   using namespace common_arrays_c;
   using molkst_c::natoms;

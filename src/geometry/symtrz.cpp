@@ -82,7 +82,9 @@ void symtrz(View2<const double> vects, View1<const double> eigs, int itype, bool
     for (int a = 1; a <= n; ++a) {
       for (int k = 1; k <= 3; ++k) copy(k, a) = common_arrays_c::coord(k, a);
       saved(a) = nat(a);
-      nat(a) = 20 * nat(a) + static_cast<int>(std::lround(20.0 * common_arrays_c::atmass(a)));
+      // (Masses beyond 1e7 share one type; the type stays within int.)
+      const double mass = std::min(std::fabs(common_arrays_c::atmass(a)), 1.0e7);
+      nat(a) = 20 * nat(a) + static_cast<int>(std::lround(20.0 * mass));
     }
     types = true;
     int ierr = 0;

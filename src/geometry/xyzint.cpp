@@ -143,15 +143,21 @@ void xyzint(View2<const double> xyz, int numat, View1<int> na, View1<int> nb, Vi
       nc(i) = nb(k);
     }
     if (i > 3) {
-      double a;
-      bangle(xyz, na(i), nb(i), nc(i), a);
-      if (a < 0.01 || a > pi - 0.01) {
+      // A third reference taken from an atom whose own references are gone
+      // (a line 2 given in internal coordinates has none) names no usable
+      // atom; it is chosen as for references on one line.
+      const bool usable = nc(i) >= 1 && nc(i) <= numat && nc(i) != i && nc(i) != na(i) && nc(i) != nb(i);
+      double a = 0.0;
+      if (usable) bangle(xyz, na(i), nb(i), nc(i), a);
+      if (!usable || a < 0.01 || a > pi - 0.01) {
         // References almost on one line: take the atom that makes the angle
         // with the reference bond nearest to a right angle.  The angle
         // partner itself is never a candidate (it would make NC = NB).
         double best = 2.0;
+        int first = 0;
         for (int m = 1; m < i; ++m) {
           if (m == na(i) || m == nb(i)) continue;
+          if (first == 0) first = m;
           double beta;
           bangle(xyz, na(i), nb(i), m, beta);
           if (std::fabs(pi / 2 - beta) < best) {
@@ -160,6 +166,8 @@ void xyzint(View2<const double> xyz, int numat, View1<int> na, View1<int> nb, Vi
             if (best < 0.5) break;
           }
         }
+        // (No angle is a number when the coordinates overflow.)
+        if (!usable && best == 2.0) nc(i) = first;
       }
       dihed(xyz, i, na(i), nb(i), nc(i), geo(3, i));
     }

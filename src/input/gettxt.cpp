@@ -133,6 +133,8 @@ bool read_titles(bool comment) {
 
 }  // namespace
 
+void reset_keyword_memory() { last_had_aux = false; }
+
 void gettxt() {
   koment = null_text;
   title = null_text;

@@ -20,6 +20,9 @@ inline char** program_argv = nullptr;
 
 // Keyword and title lines of the next data set.
 void gettxt();
+// Forget the keyword line of the last data set (for drivers that run
+// several inputs in one process).
+void reset_keyword_memory();
 // Write the keyword and title lines to a channel.
 void wrttxt(int unit);
 // Read and check one data set.

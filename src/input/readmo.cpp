@@ -87,7 +87,9 @@ void lead_blank(std::string& s, int last) {
   if (s.empty() || s[0] == ' ') return;
   int p = 1;
   while (!(at(s, p + 1) == ' ' && at(s, p + 2) == ' ')) ++p;
-  const int end = std::min(p + 1, last);
+  // (A line that fills its whole field moves up to its end: the last
+  // character falls off.)
+  const int end = std::min({p + 1, last, static_cast<int>(s.size())});
   s = " " + s.substr(0, static_cast<std::size_t>(end - 1)) + s.substr(static_cast<std::size_t>(end));
 }
 
@@ -315,6 +317,12 @@ bool path_points() {
     nuchar(l, len_trim(l), value, count);
     if (count == 0) break;
     for (int k = 0; k < count; ++k) {
+      if (!std::isfinite(value[k])) {
+        const std::string t = " POINT" + fmt::I(n, 6) + " ON THE REACTION COORDINATE IS OUT OF RANGE";
+        fatal(t, trim_both(t));
+        skip_block(ir);
+        return false;
+      }
       if (n + 1 > most) {
         const std::string t = " TOO MANY POINTS SUPPLIED FOR REACTION PATH: AT MOST " + std::to_string(most - 1) + " ARE ALLOWED";
         fatal(t, trim_both(t));
@@ -458,9 +466,11 @@ Read read_geometry(bool& gaussian, bool& again) {
   again = false;
   if (has_keyword(" OLDGEO")) {
     // The geometry left by the previous calculation, when there is one.
-    if (numcal == 1 || natoms < 1) {
+    if (numcal == 1 || natoms < 1 || !readmo_c::old_geometry) {
       const std::string t =
-          " Keyword OLDGEO cannot be used in the first calculation - there is no old geometry";
+          numcal == 1 || natoms < 1
+              ? " Keyword OLDGEO cannot be used in the first calculation - there is no old geometry"
+              : " Keyword OLDGEO cannot be used here - the previous geometry was faulty";
       write("");
       write("");
       write(ten + t);
@@ -470,6 +480,7 @@ Read read_geometry(bool& gaussian, bool& again) {
     }
     return Read::ok;
   }
+  readmo_c::old_geometry = false;  // until this geometry has been read in full
   nvar = 0;
   ndep = 0;
   if (gaussian || has_keyword(" AIGIN")) {
@@ -577,6 +588,7 @@ Read read_data_set() {
     owed.geometry = false;  // the geometry readers pass over what they leave of a faulty block
     const Read r = read_geometry(gaussian, again);
     if (r != Read::ok) return r;
+    readmo_c::old_geometry = true;
     if (!again) break;
   }
   owed.symmetry = owed.symmetry && ndep == 0;

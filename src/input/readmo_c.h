@@ -25,6 +25,9 @@ inline double path_unit = 1.0;
 // The keyword and title reader met the end of the input (rather than a
 // faulty keyword line).
 inline bool end_of_input = false;
+// The geometry arrays hold a geometry that was read in full (a geometry
+// whose reading failed is left half-read, and OLDGEO may not take it up).
+inline bool old_geometry = false;
 // Work vector of AUTOSYM, one value per variable.
 inline Array1<double> xyzt;
 

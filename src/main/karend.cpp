@@ -14,6 +14,11 @@ bool first_structured = true;
 int aux_layout = 1;
 }  // namespace
 
+void reset_message_state() {
+  first_structured = true;
+  aux_layout = 1;
+}
+
 void karend(std::string_view message) {
   molkst_c::karerr = true;
   std::string m = "To_file:END_OF_JOB" + trim(message);

@@ -12,6 +12,10 @@ namespace karvo {
 
 // Job driver, called once by the program entry.
 void run_karvo();
+// Set by drivers that exercise only the reading of data sets (the fuzz
+// target): every data set that passes reading then runs as a geometry-only
+// job, as with 0SCF.  The program leaves it false.
+inline bool geometry_jobs_only = false;
 
 // Fatal-error exit of the current job: sets molkst_c::karerr and routes
 // "To_file:END_OF_JOB" with the text.  The caller writes its own message
@@ -20,6 +24,9 @@ void karend(std::string_view message);
 // Router of progress messages: "To_file:..." to the auxiliary-file writer,
 // everything else to the screen channel iw0.
 void to_screen(std::string_view message);
+// Forget the auxiliary-file layout chosen by the router (for drivers that
+// run several inputs in one process).
+void reset_message_state();
 // Pointer to a page of the on-line manual.
 void web_message(int channel, std::string_view page);
 // Base address of the on-line manual (a setting).
@@ -52,6 +59,11 @@ void prttim(double seconds, double& value, char& unit);
 void getdatestamp(std::string& date, std::string& version);
 // Forget the clock's run state (for tests that run the driver twice in one process).
 void reset_clock_state();
+// Return the whole run state to what the program starts with: close every
+// file, release every array, reset the run-state values and the routines'
+// memories.  For drivers that run several inputs in one process (tests,
+// the fuzz target); the program itself runs one input and never needs it.
+void reset_run_state();
 
 // Molecular set-up of the current data set (mode 0 prints, other modes quiet).
 void moldat(int mode);

@@ -110,7 +110,7 @@ void moldat(int mode) {
 
   int charge = 0;
   if (int i = find_keyword(keywrd, " CHARGE="); i > 0) {
-    charge = static_cast<int>(std::lround(reada(keywrd, i)));
+    charge = nint(reada(keywrd, i));
     old_chrge = charge;
   }
   if (uss(1) > -1.0) {
@@ -241,6 +241,17 @@ void moldat(int mode) {
   }
   mpack = has_keyword(" 0SCF") ? 1 : held(static_cast<long long>(norbs) * (norbs + 1) / 2);
 
+  // A charge that takes away more electrons than the atoms have leaves no
+  // system to compute (with 0SCF, as for the other electron-count checks,
+  // nothing is refused).
+  if (electrons < 0.0 && electrons + charge >= 0.0 && !has_keyword(" 0SCF")) {
+    empty_lines(2);
+    out(ten + "IMPOSSIBLE CHARGE ON SYSTEM");
+    out(ten + "CHARGE ON SYSTEM:        " + fmt::I(charge, 11));
+    out(ten + "ELECTRONS OF ITS ATOMS:  " + fmt::I(nint(electrons + charge), 11));
+    karend("IMPOSSIBLE CHARGE ON SYSTEM");
+    return;
+  }
   set_up_occupancy(electrons, quiet);
   if (karerr) return;
   starting_density(charge);

@@ -293,11 +293,13 @@ void run_karvo() {
         karend(" Data set exists, but does not contain any atoms.");
         files::write_line(0, "     (Check the first few lines of the data-set for an extra blank line.");
         files::write_line(0, "      If there is an extra line, delete it and re-submit.)");
-        // The program stops here; it leaves no working or stop file behind.
+        // The run stops here, without the clean-up of the arrays; it leaves
+        // no working or stop file behind.  (Returning rather than ending the
+        // process keeps a driver that runs several inputs alive.)
         delete_stop_file();
         files::close_unit(chanel_c::ir, true);
         files::close_all();
-        std::_Exit(0);
+        return;
       }
       if (karerr) break;
     }
@@ -322,7 +324,7 @@ void run_karvo() {
     }
     if (!end_of_job) {
       to_screen("To_file: Data read in");
-      if (has_keyword(" 0SCF") || has_keyword(" RESEQ")) {
+      if (has_keyword(" 0SCF") || has_keyword(" RESEQ") || geometry_jobs_only) {
         After a = geometry_only_job();
         if (a == After::stop_now) return;  // the density could not be read: the run ends here
         run_ends = a == After::cleanup_and_stop;

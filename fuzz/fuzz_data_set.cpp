@@ -1,0 +1,77 @@
+// libFuzzer target: the bytes are a data set.  Each input is written to a
+// scratch data-set file and run through the job driver in this process,
+// every data set as a geometry-only job: the data-set copy, the keyword and
+// title lines, the keyword check, the geometry readers, the conversions,
+// the molecular set-up and the geometry output.  Any crash, sanitizer
+// report, bounds fault or process exit is a finding.
+//
+//   karvo_fuzz -dict=fuzz/karvo.dict CORPUS_DIR SEED_DIRS...
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "input/input.h"
+#include "main/main.h"
+#include "modules/files.h"
+#include "modules/molkst_c.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The scratch folder of this process and the data-set file in it (all the
+// job's files are named after it, so they land there too).
+fs::path scratch;
+std::string data_set;
+
+void remove_scratch() {
+  std::error_code ec;
+  if (!scratch.empty()) fs::remove_all(scratch, ec);
+}
+
+// Empty the scratch folder, so that no file of an earlier input (stop file,
+// SETUP file, restart file, output) changes what this one does.
+void empty_scratch() {
+  std::error_code ec;
+  for (auto& e : fs::directory_iterator(scratch, ec)) fs::remove_all(e.path(), ec);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::string t = (fs::temp_directory_path() / "karvo_fuzz_XXXXXX").string();
+  if (!::mkdtemp(t.data())) {
+    std::perror("karvo_fuzz: mkdtemp");
+    std::abort();
+  }
+  scratch = t;
+  data_set = (scratch / "fuzz.kar").string();
+  std::atexit(remove_scratch);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace karvo;
+  reset_run_state();
+  empty_scratch();
+  {
+    std::ofstream out(data_set, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  static char program[] = "karvo";
+  static char* argv[] = {program, nullptr, nullptr};
+  argv[1] = data_set.data();
+  program_argc = 2;
+  program_argv = argv;
+  std::string date;
+  getdatestamp(date, molkst_c::verson);
+  geometry_jobs_only = true;
+  run_karvo();
+  files::close_all();
+  return 0;
+}

@@ -1,0 +1,71 @@
+// Replays every input that ever broke the fuzz target: each must run to a
+// normal end within 10 seconds, without a sanitizer or bounds report.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> cases() {
+  std::vector<fs::path> v;
+  for (auto& e : fs::directory_iterator(fs::path(KARVO_SOURCE_DIR) / "tests" / "fuzz_regressions" / "cases"))
+    if (e.is_regular_file()) v.push_back(e.path());
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// A normal end: exit status 0, no sanitizer, bounds or exception report.
+void expect_clean_end(int rc, const std::string& err) {
+  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << "status " << rc << "\n" << err;
+  for (const char* bad : {"internal error", "runtime error", "AddressSanitizer", "terminate called"})
+    EXPECT_EQ(err.find(bad), std::string::npos) << err;
+}
+
+TEST(FuzzRegressions, EveryCaseEndsNormally) {
+  const std::vector<fs::path> all = cases();
+  ASSERT_FALSE(all.empty());
+  const fs::path err = fs::temp_directory_path() / ("karvo_fuzz_regression_" + std::to_string(::getpid()) + ".txt");
+  for (const fs::path& c : all) {
+    SCOPED_TRACE(c.filename().string());
+    const std::string cmd = "timeout -s KILL 10 '" + std::string(KARVO_REPLAY) + "' '" + c.string() +
+                            "' < /dev/null > /dev/null 2> '" + err.string() + "'";
+    const auto t0 = std::chrono::steady_clock::now();
+    const int rc = std::system(cmd.c_str());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    SCOPED_TRACE(std::to_string(seconds) + " s");
+    expect_clean_end(rc, slurp(err));
+  }
+  fs::remove(err);
+}
+
+// All cases one after another in one process, as the fuzzer runs them: what
+// one input leaves behind must not upset the next.
+TEST(FuzzRegressions, AllCasesInOneProcess) {
+  std::string cmd = "timeout -s KILL 60 '" + std::string(KARVO_REPLAY) + "'";
+  for (const fs::path& c : cases()) cmd += " '" + c.string() + "'";
+  const fs::path err = fs::temp_directory_path() / ("karvo_fuzz_regressions_" + std::to_string(::getpid()) + ".txt");
+  cmd += " < /dev/null > /dev/null 2> '" + err.string() + "'";
+  const int rc = std::system(cmd.c_str());
+  expect_clean_end(rc, slurp(err));
+  fs::remove(err);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// Hostile data sets: each file of tests/input/hostile is run by the program;
+// each must print the message named for it, end normally, and, where the
+// input holds a data set after the hostile one, still run that one.  Most
+// files are a good data set, the hostile one, and a last good data set
+// titled "still runs after the hostile one".
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Hostile {
+  const char* file;
+  std::vector<std::string> out;  // lines of the output file that must contain these texts, in this order
+  std::vector<std::string> err;  // texts of the standard error stream
+  int done;                      // number of jobs that end with " == KARVO DONE =="
+  bool last_runs;                // the data set after the hostile one runs
+};
+
+const std::string T240(240, 'T');
+
+const Hostile cases[] = {
+    {"empty.kar", {" INPUT FILE MISSING OR EMPTY"}, {}, 0, false},
+    // A file of one line is a DATA= line; without a path there is nothing to read.
+    {"one_keyword_line.kar", {}, {"INPUT FILE PATH MUST BE DEFINED IN \"DATA=<file plus path>\""}, 0, false},
+    {"binary_bytes.kar", {"  UNRECOGNIZED ELEMENT NAME: (", " DATA CURRENTLY READ IN ARE", "NO ATOMS IN SYSTEM"}, {}, 2, true},
+    {"crlf.kar", {" CRLF line endings throughout", "  H     0.75000000 +1"}, {}, 3, true},
+    // Lines are cut at 241 characters; the title gets its leading blank and loses its last character.
+    {"long_line.kar", {" " + T240, "  H     0.75000000 +1"}, {}, 3, true},
+    {"three_words.kar", {" a geometry line of three words", "  H     0.75000000 +1"}, {}, 3, true},
+    {"forty_words.kar", {" a geometry line of forty words", "  H     0.75000000 +1"}, {}, 3, true},
+    {"huge_number.kar",
+     {" Atom    2 has a coordinate out of range: '1E400'", " Line :'H 1e400 0 0'", " GEOMETRY IS FAULTY.  GEOMETRY READ IN IS"},
+     {}, 2, true},
+    {"minus_huge_number.kar",
+     {" Atom    2 has a coordinate out of range: '-1E400'", " GEOMETRY IS FAULTY.  GEOMETRY READ IN IS"}, {}, 2, true},
+    {"nan.kar", {" Atom    2 has a coordinate that is not a number: 'NAN'", " GEOMETRY IS FAULTY.  GEOMETRY READ IN IS"}, {}, 2,
+     true},
+    {"mass_out_of_range.kar", {" Atom    1 has a mass out of range: 'C1E400'", " GEOMETRY IS FAULTY.  GEOMETRY READ IN IS"}, {}, 2,
+     true},
+    {"velocity_out_of_range.kar", {"  VELOCITY OUT OF RANGE ON LINE     1"}, {}, 2, true},
+    {"path_point_out_of_range.kar", {" POINT     2 ON THE REACTION COORDINATE IS OUT OF RANGE"}, {}, 2, true},
+    // As the number reader has it: the number ends at the second point.
+    {"two_points.kar", {" a coordinate written 1.2.3", "  H     1.20000000 +1"}, {}, 3, true},
+    {"connectivity_forward.kar",
+     {" ATOM NUMBER  3 IS ILL-DEFINED", " Connectivity of atom  3: NA= 4, NB= 1, NC= 0",
+      " NA is defined using internal coordinates", "  GEOMETRY READ IN"},
+     {}, 2, true},
+    {"connectivity_backward.kar",
+     {" ATOM NUMBER  4 IS ILL-DEFINED", " Connectivity of atom  4: NA=-3, NB= 0, NC= 0", "  GEOMETRY READ IN"}, {}, 2, true},
+    {"connectivity_self.kar",
+     {" ATOM NUMBER  4 IS ILL-DEFINED", " Connectivity of atom  4: NA= 4, NB= 2, NC= 1", "  GEOMETRY READ IN"}, {}, 2, true},
+    {"charge.kar",
+     {"  CHARGE ON SYSTEM =999999", "IMPOSSIBLE CHARGE ON SYSTEM", "CHARGE ON SYSTEM:             999999",
+      "ELECTRONS OF ITS ATOMS:            2"},
+     {}, 3, true},
+    {"time_negative.kar", {" *  T=       - A TIME OF     -1.0 SECONDS REQUESTED"}, {}, 3, true},
+    {"dump_zero.kar", {" *  DUMP=N   - RESTART FILE WRITTEN EVERY     0.000 SECONDS"}, {}, 3, true},
+    // A geometry whose reading failed is half-read: OLDGEO may not take it up.
+    {"oldgeo_after_faulty_geometry.kar",
+     {" GEOMETRY IS FAULTY.  GEOMETRY READ IN IS", " Keyword OLDGEO cannot be used here - the previous geometry was faulty"},
+     {}, 2, true},
+    {"no_final_blank_line.kar", {" still runs after the hostile one", "  H     0.76000000 +1"}, {}, 2, false},
+    {"data_missing.kar", {}, {" Data file: '/no/such/folder/set.kar' exists, but it cannot be opened."}, 0, false},
+    {"data_directory.kar", {}, {" Data file: '/' exists, but it cannot be opened."}, 0, false},
+};
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> v;
+  std::stringstream ss(text);
+  std::string l;
+  while (std::getline(ss, l)) v.push_back(l);
+  return v;
+}
+
+class HostileDataSet : public ::testing::TestWithParam<Hostile> {};
+
+TEST_P(HostileDataSet, PrintsItsMessageAndTheNextDataSetRuns) {
+  const Hostile& h = GetParam();
+  const fs::path work = fs::temp_directory_path() / ("karvo_hostile_" + std::to_string(::getpid()));
+  fs::remove_all(work);
+  fs::create_directories(work);
+  fs::copy_file(fs::path(KARVO_SOURCE_DIR) / "tests" / "input" / "hostile" / h.file, work / "job.kar");
+  const std::string cmd = "cd '" + work.string() + "' && timeout -s KILL 60 '" + KARVO_BINARY +
+                          "' job.kar < /dev/null > stdout.txt 2> stderr.txt";
+  const int rc = std::system(cmd.c_str());
+  const std::string out = slurp(work / "job.out"), err = slurp(work / "stderr.txt");
+  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << "status " << rc << "\n" << err;
+  for (const char* bad : {"internal error", "runtime error", "AddressSanitizer", "terminate called"})
+    EXPECT_EQ(err.find(bad), std::string::npos) << err;
+
+  const std::vector<std::string> lines = lines_of(out);
+  std::size_t at = 0;
+  for (const std::string& want : h.out) {
+    auto it = std::find_if(lines.begin() + static_cast<long>(at), lines.end(),
+                           [&](const std::string& l) { return l.find(want) != std::string::npos; });
+    EXPECT_NE(it, lines.end()) << "job.out lacks, in order: [" << want << "]\n" << out;
+    if (it != lines.end()) at = static_cast<std::size_t>(it - lines.begin()) + 1;
+  }
+  for (const std::string& want : h.err) EXPECT_NE(err.find(want), std::string::npos) << "stderr lacks [" << want << "]\n" << err;
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l == " == KARVO DONE =="; }),
+            h.done);
+  if (h.last_runs) {
+    // The last data set is printed as read, and its job ends like the others.
+    auto last = std::find_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.find(" still runs after the hostile one") == 0; });
+    ASSERT_NE(last, lines.end()) << out;
+    EXPECT_NE(std::find(last, lines.end(), " == KARVO DONE =="), lines.end());
+  }
+  EXPECT_EQ(out.find('\r'), std::string::npos) << "a carriage return reached the output";
+  EXPECT_FALSE(fs::exists(work / "job.temp"));
+  EXPECT_FALSE(fs::exists(work / "job.end"));
+  fs::remove_all(work);
+}
+
+std::string name_of(const ::testing::TestParamInfo<Hostile>& info) {
+  std::string n = fs::path(info.param.file).stem().string();
+  std::replace(n.begin(), n.end(), '-', '_');
+  return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileDataSet, ::testing::ValuesIn(cases), name_of);
+
+// Every file of the folder is in the table.
+TEST(HostileDataSet, EveryFileHasItsCase) {
+  for (auto& e : fs::directory_iterator(fs::path(KARVO_SOURCE_DIR) / "tests" / "input" / "hostile")) {
+    if (e.path().extension() != ".kar") continue;
+    const std::string f = e.path().filename().string();
+    EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const Hostile& h) { return f == h.file; })) << f;
+  }
+}
+
+}  // namespace
