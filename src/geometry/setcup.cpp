@@ -89,6 +89,16 @@ void setcup() {
       return;
     }
     const double s = sine_between(t, 1, 2);
+    // Vectors (nearly) parallel span no layer: as for the volume of a crystal.
+    const double area = len1 * len2 * s;
+    if (area < 1.0) {
+      files::write_line(iw, "");
+      files::write_line(iw, "");
+      files::write_line(iw, std::string(10, ' ') + "Area of unit cell unreasonably small:" + fmt::F(area, 9, 6) +
+                                " Square Angstroms");
+      karend(" Area of unit cell unreasonably small");
+      return;
+    }
     l1u = images(d / (len1 * s));
     l2u = images(d / (len2 * s));
   } else {

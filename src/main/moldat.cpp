@@ -194,6 +194,10 @@ void moldat(int mode) {
     }
   }
 
+  // The bond search of a solid runs over the images of this job's cell, so
+  // the cell is set up first (for a molecule it sets nothing).
+  setcup();
+  if (karerr) return;
   set_up_dentate();
 
   if (id == 0 && (!vorlan || numat < 200)) {
@@ -229,8 +233,6 @@ void moldat(int mode) {
     if (method_pm6) out(ten + " (If possible, use MNDO, AM1, or PM3, with a 1SCF to prevent geometry changes)");
     return;
   }
-  setcup();
-  if (karerr) return;
   lm61 = held(45 * m + 10 * l + h);
   norbs = numat > 0 ? nlast(numat) : 0;
   if (has_keyword(" GRAPH") && norbs > 9500) {

@@ -67,6 +67,14 @@ TEST_F(Cells, UnsoundCellsEndTheJob) {
   setcup();
   EXPECT_TRUE(karerr);
   EXPECT_TRUE(printed("  Length of third translation vector is too small."));
+  // Parallel vectors span no layer; the images would be beyond counting.
+  karerr = false;
+  cell(2, {2.5, 0, 0, 2.5, 0, 0});
+  setcup();
+  EXPECT_TRUE(karerr);
+  EXPECT_TRUE(printed("Area of unit cell unreasonably small: 0.000000 Square Angstroms"));
+  EXPECT_EQ(l1u, 0);
+  EXPECT_EQ(l2u, 0);
 }
 
 TEST_F(Cells, SizeOfTheCell) {

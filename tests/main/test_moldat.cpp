@@ -56,6 +56,25 @@ TEST_F(Moldat, HydrogenMoleculeCounts) {
   EXPECT_EQ(mpack, 3);
 }
 
+// The bond search of a polymer runs over the images of its own cell, not
+// those an earlier job left: here the only bond is to the next cell's atom.
+TEST_F(Moldat, BondsOfAPolymerReachIntoTheNextCell) {
+  keywords("0SCF");
+  molkst_c::l1u = molkst_c::l2u = molkst_c::l3u = 0;  // as a molecule before it left them
+  atoms({{6, 0, 0, 0}, {6, 2.0, 0, 0}, {107, 3.4, 0, 0}});
+  moldat(1);
+  ASSERT_FALSE(karerr);
+  EXPECT_EQ(id, 1);
+  EXPECT_EQ(molkst_c::l1u, 12);  // int(40 / 3.4) + 1
+  using common_arrays_c::ibonds;
+  using common_arrays_c::nbonds;
+  EXPECT_EQ(nbonds(1), 1);
+  EXPECT_EQ(nbonds(2), 1);
+  EXPECT_EQ(ibonds(1, 2), 1);
+  EXPECT_EQ(ibonds(1, 1), 2);
+  id = 0;
+}
+
 TEST_F(Moldat, DummyAtomsGetNoOrbitalsAndKeepTheirInputNumber) {
   keywords("0SCF");
   atoms({{99, 5, 5, 5}, {8, 0, 0, 0}, {1, 0.96, 0, 0}, {1, 0.96, 0.1, 0}});
