@@ -57,6 +57,8 @@ double snapth(double theta);
 
 // Images and cut-off of a polymer, layer or crystal.
 void setcup();
+// No cell images: the state of a molecule, and of a job whose cell is not set up yet.
+void clear_cell_images();
 // Length, area or volume of the cell of n translation vectors.
 double volume(const Fixed2<double, 3, 3>& tvec, int n);
 // Print n vectors as fractional coefficients of the cell's vectors (crystals).

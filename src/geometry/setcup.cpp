@@ -48,6 +48,16 @@ void too_small(const char* text) {
   files::write_line(chanel_c::iw, text);
 }
 
+// A cell of (nearly) no area or volume ends the job: `what` is "Area" or
+// "Volume", `units` the units of `size`.
+void unreasonably_small(const char* what, double size, const char* units) {
+  const std::string text = std::string(what) + " of unit cell unreasonably small";
+  files::write_line(chanel_c::iw, "");
+  files::write_line(chanel_c::iw, "");
+  files::write_line(chanel_c::iw, std::string(10, ' ') + text + ":" + fmt::F(size, 9, 6) + " " + units);
+  karend(" " + text);
+}
+
 }  // namespace
 
 double volume(const Cell& tvec, int n) {
@@ -59,13 +69,19 @@ double volume(const Cell& tvec, int n) {
   return std::fabs(cx * tvec(1, 3) + cy * tvec(2, 3) + cz * tvec(3, 3));
 }
 
+void clear_cell_images() {
+  using namespace molkst_c;
+  l1u = l2u = l3u = 0;
+  l11 = l21 = l31 = 0;
+  l123 = 1;
+}
+
 void setcup() {
   using namespace molkst_c;
   using chanel_c::iw;
   const Cell& t = common_arrays_c::tvec;
   cutofp = 1.0e10;
-  l1u = l2u = l3u = 0;
-  l123 = 1;
+  clear_cell_images();
   if (id == 0) return;
   int i = find_keyword(keywrd, " CUTOFP");
   cutofp = i > 0 ? reada(keywrd, i) : 30.0;
@@ -90,13 +106,8 @@ void setcup() {
     }
     const double s = sine_between(t, 1, 2);
     // Vectors (nearly) parallel span no layer: as for the volume of a crystal.
-    const double area = len1 * len2 * s;
-    if (area < 1.0) {
-      files::write_line(iw, "");
-      files::write_line(iw, "");
-      files::write_line(iw, std::string(10, ' ') + "Area of unit cell unreasonably small:" + fmt::F(area, 9, 6) +
-                                " Square Angstroms");
-      karend(" Area of unit cell unreasonably small");
+    if (const double area = volume(t, 2); area < 1.0) {
+      unreasonably_small("Area", area, "Square Angstroms");
       return;
     }
     l1u = images(d / (len1 * s));
@@ -117,11 +128,7 @@ void setcup() {
     }
     const double v = volume(t, 3);
     if (v < 1.0) {
-      files::write_line(iw, "");
-      files::write_line(iw, "");
-      files::write_line(iw, std::string(10, ' ') + "Volume of unit cell unreasonably small:" + fmt::F(v, 9, 6) +
-                                " Cubic Angstroms");
-      karend(" Volume of unit cell unreasonably small");
+      unreasonably_small("Volume", v, "Cubic Angstroms");
       return;
     }
     const double l2 = length(t, 2), l3 = length(t, 3);

@@ -553,9 +553,7 @@ Read read_data_set() {
   ndep = 0;
   // The cell images of the previous job do not apply to this data set: its
   // geometry is measured as in a first job until its own cell is set up.
-  l1u = l2u = l3u = 0;
-  l11 = l21 = l31 = 0;
-  l123 = 1;
+  clear_cell_images();
   try {
     if (!lopt.allocated()) lopt.allocate(3, std::max(maxatoms, 0));
   } catch (const std::bad_alloc&) {

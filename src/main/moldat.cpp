@@ -195,7 +195,7 @@ void moldat(int mode) {
   }
 
   // The bond search of a solid runs over the images of this job's cell, so
-  // the cell is set up first (for a molecule it sets nothing).
+  // the cell is set up first (a molecule has no images).
   setcup();
   if (karerr) return;
   set_up_dentate();

@@ -46,8 +46,7 @@ void reset_run_state() {
     nelecs = nclose = nopen = nalpha = nbeta = nalpha_open = nbeta_open = 0;
     fract = 0.0;
     msdel = old_chrge = nvar = ndep = id = 0;
-    l11 = l21 = l31 = l1u = l2u = l3u = 0;
-    l123 = 1;
+    clear_cell_images();
     mers.fill(0);
     nl_atoms = na1 = 0;
     uhf = rhf = false;
