@@ -28,19 +28,6 @@ using chanel_c::iw;
 
 using namespace print;
 
-// Diagonal of a packed matrix of order n, as F10.5 eight to a line.
-void print_diagonal(View1<const double> a, int n, bool packed) {
-  std::string l;
-  for (long i = 1; i <= n; ++i) {
-    l += fmt::F(a(packed ? i * (i + 1) / 2 : i), 10, 5);
-    if (i % 8 == 0) {
-      out(l);
-      l.clear();
-    }
-  }
-  if (!l.empty()) out(l);
-}
-
 // Brillouin-zone file: emptied when a run first opens it, then each call of
 // the final print adds its four records.
 void brillouin_zone() {
@@ -75,14 +62,14 @@ void populations() {
     out(ten("ATOMIC ORBITAL ELECTRON POPULATIONS"));
     out("");
     if (!vorlan) {
-      print_diagonal(p, norbs, true);
+      eight_a_line(p, norbs, true);
     } else {
       long k = 0;
       for (int i = 1; i <= numat; ++i) {
         const long b = ijbo(i, i);
         for (long m = 1; m <= vorlan_c::iorbs(i); ++m) pdiag(++k) = p(b + m * (m + 1) / 2);
       }
-      print_diagonal(pdiag, norbs, false);
+      eight_a_line(pdiag, norbs);
     }
   } else {
     empty(2);
@@ -114,7 +101,7 @@ void spin() {
   if (!has(" SPIN")) {
     out(ten("ATOMIC ORBITAL SPIN POPULATIONS"));
     out("");
-    print_diagonal(pa, norbs, true);
+    eight_a_line(pa, norbs, true);
   } else {
     out(ten("SPIN DENSITY MATRIX"));
     vecprt(pa, norbs);

@@ -234,18 +234,6 @@ void hessian() {
   }
 }
 
-void eight_a_line(const Array1<double>& v, int n) {
-  std::string l;
-  for (int i = 1; i <= n; ++i) {
-    l += fmt::F(v(i), 10, 5);
-    if (i % 8 == 0) {
-      out(l);
-      l.clear();
-    }
-  }
-  if (!l.empty()) out(l);
-}
-
 void orbitals() {
   using namespace common_arrays_c;
   if (id == 0 && !vorlan) {
