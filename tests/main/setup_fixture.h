@@ -20,6 +20,7 @@
 #include "modules/molmec_c.h"
 #include "modules/parameters_c.h"
 #include "modules/text.h"
+#include "test_name.h"
 
 namespace karvo::setup_test {
 
@@ -34,11 +35,8 @@ class SetupTest : public ::testing::Test {
 
   void SetUp() override {
     using namespace molkst_c;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& ch : name)
-      if (ch == '/') ch = '_';
-    path = (std::filesystem::temp_directory_path() / ("karvo_" + name + "_" + std::to_string(::getpid()) + ".out"))
+    path = (std::filesystem::temp_directory_path() /
+            ("karvo_" + test_support::test_name() + "_" + std::to_string(::getpid()) + ".out"))
                .string();
     ASSERT_EQ(files::open_unit(chanel_c::iw, path, "replace"), 0);
     keywords("");

@@ -28,6 +28,7 @@
 #include "paths/maps_c.h"
 #include "results/results.h"
 #include "vorlan/vorlan_c.h"
+#include "test_name.h"
 
 namespace karvo::results_test {
 
@@ -67,11 +68,9 @@ class ResultsTest : public ::testing::Test {
 
   void SetUp() override {
     using namespace molkst_c;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-    for (char& ch : name)
-      if (ch == '/') ch = '_';
-    dir = (std::filesystem::temp_directory_path() / ("karvo_" + name + "_" + std::to_string(::getpid()))).string();
+    dir = (std::filesystem::temp_directory_path() /
+           ("karvo_" + test_support::test_name() + "_" + std::to_string(::getpid())))
+              .string();
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     out_path = dir + "/job.out";

@@ -24,17 +24,14 @@
 #include "numerics/numerics.h"
 #include "scf/iter_c.h"
 #include "scf/scf.h"
+#include "test_name.h"
 
 namespace karvo::test {
 
 // A file name of the running test (tests run in parallel in one directory).
 inline std::string test_file(const std::string& stem) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = stem;
-  if (info) name += std::string("_") + info->test_suite_name() + "_" + info->name();
-  for (auto& ch : name)
-    if (ch == '/') ch = '_';
-  return name;
+  const std::string name = test_support::test_name();
+  return name.empty() ? stem : stem + "_" + name;
 }
 
 // Output file on unit iw; text() reads it back.
