@@ -28,7 +28,6 @@ using molkst_c::lpars;
 
 constexpr int initial_capacity = 5000;
 
-bool has(const char* k) { return find_keyword(molkst_c::keywrd, k) > 0; }
 
 // Room for one more entry: the store grows instead of overflowing.
 bool make_room() {
@@ -174,7 +173,7 @@ int read_file(const std::string& name) {
 
 void datin(int iw) {
   const std::string& key = molkst_c::keywrd;
-  const bool quiet_end = has(" 0SCF") || has(" RESEQ");
+  const bool quiet_end = has_keyword(" 0SCF") || has_keyword(" RESEQ");
   lpars = 0;
   entry_of.clear();
   if (!make_room()) return;

@@ -1,6 +1,7 @@
 // Density extrapolation, damping and clipping of the diagonal.
 #include <cmath>
 
+#include "input/keywords.h"
 #include "modules/molkst_c.h"
 #include "modules/text.h"
 #include "scf/scf.h"
@@ -18,7 +19,7 @@ void cnvg(View1<double> pnew, View1<double> p, View1<double> p1, int niter, doub
   const int norbs = molkst_c::norbs;
   if (molkst_c::numcal != icalcn) {
     icalcn = molkst_c::numcal;
-    rhfuhf = contains(molkst_c::keywrd, "UHF") ? 1.0 : 2.0;
+    rhfuhf = has_keyword("UHF") ? 1.0 : 2.0;
   }
   const double damp = niter > 3 ? 0.05 : 1.0e10;
   const bool extrapolate = niter % 3 == 0;

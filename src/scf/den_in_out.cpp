@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "input/keywords.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
@@ -170,7 +171,7 @@ void den_in_out(int mode) {
     pinout(mode);
     return;
   }
-  const bool text = contains(molkst_c::keywrd, " DENOUTF");
+  const bool text = has_keyword(" DENOUTF");
   if (files::is_open(iden)) files::close_unit(iden);
   if (mode != 0) {
     write_file(text);

@@ -8,6 +8,7 @@
 #include "cosmo/cosmo.h"
 #include "cosmo/cosmo_c.h"
 #include "input/input.h"
+#include "input/keywords.h"
 #include "integrals/integrals.h"
 #include "integrals/overlaps_c.h"
 #include "main/main.h"
@@ -118,7 +119,7 @@ void hcore() {
       if (!ensure(wk, std::max<long>(molkst_c::n2elec, needed))) return;
       ione = 0;
     }
-    debug = contains(molkst_c::keywrd, "HCORE");
+    debug = has_keyword("HCORE");
     read_field();
   }
   // The store must hold the whole layout, whatever the set-up counted.

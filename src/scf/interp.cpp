@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "input/keywords.h"
 #include "modules/chanel_c.h"
 #include "modules/files.h"
 #include "modules/format.h"
@@ -179,7 +180,7 @@ void interp(int o, int v, int& mode, double e, View1<const double> f, View1<doub
   if (molkst_c::numcal != icalcn) {
     icalcn = molkst_c::numcal;
     npnts = 0;
-    debug = contains(molkst_c::keywrd, "INTERP");
+    debug = has_keyword("INTERP");
   }
   // Matrices with leading dimension n (fock: o x v, vecl: o x o, leading dimension o).
   auto C = [&](int i, int j) -> double& { return c(i + nn * (j - 1)); };

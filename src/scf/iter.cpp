@@ -8,6 +8,7 @@
 
 #include "ci/ci.h"
 #include "input/input.h"
+#include "input/keywords.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
@@ -53,8 +54,7 @@ int jalp = 0, ialp = 0, jbet = 0, ibet = 0;
 const char* const abprt[3] = {"     ", "ALPHA", " BETA"};
 Array1<double> angles;
 
-bool has(std::string_view key) { return contains(molkst_c::keywrd, key); }
-double value_of(std::string_view key) { return reada(molkst_c::keywrd, index(molkst_c::keywrd, key)); }
+double value_of(std::string_view key) { return reada(molkst_c::keywrd, find_keyword(molkst_c::keywrd, key)); }
 long nearest(double x) { return std::lround(std::fmax(-2.0e9, std::fmin(2.0e9, x))); }
 
 void out(const std::string& line) { files::write_line(chanel_c::iw, line); }
@@ -128,19 +128,19 @@ bool first_call(bool& near_min) {
   shfmax = 20.0;
   icalcn = molkst_c::numcal;
   irrr = 5;
-  const bool debug_key = has(" DEBUG");
-  minprt = (!has(" SADDLE") && maps_c::latom == 0) || debug_key;
-  prteig = has(" EIGS");
-  prtpl = has(" PL ");
-  prt1el = has(" 1ELE") && debug_key;
-  prtden = has(" DENS") && debug_key;
-  prtfok = has(" FOCK") && debug_key;
-  prtvec = (has(" VEC") || has(" ALLVEC")) && debug_key;
-  debug = has(" ITER");
-  ci = has(" MICROS") || has(" C.I.");
-  okpuly = has(" PULAY");
-  timitr = has(" TIMES") && debug;
-  force = has(" FORCE");
+  const bool debug_key = has_keyword(" DEBUG");
+  minprt = (!has_keyword(" SADDLE") && maps_c::latom == 0) || debug_key;
+  prteig = has_keyword(" EIGS");
+  prtpl = has_keyword(" PL ");
+  prt1el = has_keyword(" 1ELE") && debug_key;
+  prtden = has_keyword(" DENS") && debug_key;
+  prtfok = has_keyword(" FOCK") && debug_key;
+  prtvec = (has_keyword(" VEC") || has_keyword(" ALLVEC")) && debug_key;
+  debug = has_keyword(" ITER");
+  ci = has_keyword(" MICROS") || has_keyword(" C.I.");
+  okpuly = has_keyword(" PULAY");
+  timitr = has_keyword(" TIMES") && debug;
+  force = has_keyword(" FORCE");
   plchek = 0.005;
   pl = 1.0;
   bshift = -80.0;
@@ -152,7 +152,7 @@ bool first_call(bool& near_min) {
   itrmax = 2000;
   shfto = shftbo = 0.0;
   newdg = false;
-  if (has(" FILL")) {
+  if (has_keyword(" FILL")) {
     const double v = value_of(" FILL");
     if (v >= 0.5 && v < n + 0.5) {
       ifill = -static_cast<int>(nearest(v));
@@ -161,17 +161,17 @@ bool first_call(bool& near_min) {
           std::to_string(n) + "); FILL= is ignored");
     }
   }
-  if (has(" SHIFT")) bshift = -value_of(" SHIFT");
-  if (has(" ITRY")) itrmax = static_cast<int>(nearest(value_of(" ITRY")));
+  if (has_keyword(" SHIFT")) bshift = -value_of(" SHIFT");
+  if (has_keyword(" ITRY")) itrmax = static_cast<int>(nearest(value_of(" ITRY")));
   if (std::fabs(bshift) > 1.0e-20) ten = bshift;
   oknewd = std::fabs(bshift) < 0.001;
   allcon = okpuly;
-  gs = !(has(" TS") || has(" NLLSQ") || has(" SIGMA")) && !force;
+  gs = !(has_keyword(" TS") || has_keyword(" NLLSQ") || has_keyword(" SIGMA")) && !force;
   capps = false;
   for (int i = 1; i <= molkst_c::numat; ++i) capps = capps || nat(i) == 102;
   trans = 0.2;
   molkst_c::iscf = 1;
-  if (!has(" OLDENS")) {
+  if (!has_keyword(" OLDENS")) {
     p.fill(0.0);
     pa.fill(0.0);
     pb.fill(0.0);
@@ -213,13 +213,13 @@ bool first_call(bool& near_min) {
           std::fabs(molkst_c::fract) > 1.0e-20;
   if (gs) gs = !(halfe || ci);
   double sc = 1.0e-4;
-  if (has(" NLLSQ") || has(" SIGMA") || has(" TS") || force)
+  if (has_keyword(" NLLSQ") || has_keyword(" SIGMA") || has_keyword(" TS") || force)
     sc = 1.0e-7;
-  else if (has(" PRECISE") || molkst_c::nopen != molkst_c::nclose)
+  else if (has_keyword(" PRECISE") || molkst_c::nopen != molkst_c::nclose)
     sc = 1.0e-6;
-  if (has(" POLAR")) sc = std::min(sc, 1.0e-6);
+  if (has_keyword(" POLAR")) sc = std::min(sc, 1.0e-6);
   scfcrt = std::max(sc, 1.0e-12);
-  const bool given = has(" SCFCRT"), relative = has(" RELSCF");
+  const bool given = has_keyword(" SCFCRT"), relative = has_keyword(" RELSCF");
   if (given)
     scfcrt = value_of(" SCFCRT");
   else if (relative)
@@ -298,7 +298,7 @@ void iter(double& ee, bool fulscf, bool rand) {
     return;
   }
   // Settings of this call.
-  bool ck = has(" KING") || has(" CAMP");
+  bool ck = has_keyword(" KING") || has_keyword(" CAMP");
   if (!fulscf) shift = 0.0;
   if (newdg) newdg = std::fabs(bshift) < 0.001;
   if (molkst_c::last == 1) newdg = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "input/keywords.h"
 #include "modules/chanel_c.h"
 #include "modules/files.h"
 #include "modules/format.h"
@@ -31,7 +32,7 @@ void pulay(View1<double> f, View1<const double> p, int n, View1<double> fppf, Vi
   if (molkst_c::numcal != icalcn) {
     maxlim = 6;
     icalcn = molkst_c::numcal;
-    debug = contains(molkst_c::keywrd, "DEBUGPULAY");
+    debug = has_keyword("DEBUGPULAY");
   }
   if (start) {
     linear = static_cast<long>(n) * (n + 1) / 2;
