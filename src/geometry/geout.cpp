@@ -23,7 +23,6 @@
 namespace karvo {
 namespace {
 
-
 bool real_atom(int label) { return label != 99 && label != 107; }
 
 // Mass as written into the symbol text: 8 wide, 6 - log10(mass) decimals,

@@ -33,8 +33,6 @@ const char* const symbols[107] = {
     "TA", "W ", "RE", "OS", "IR", "PT", "AU", "HG", "TL", "PB", "BI", "PO", "AT", "RN", "FR", "RA", "AC", "TH",
     "PA", "U ", "NP", "PU", "AM", "CM", "BK", "MI", "XX", "+T", "-T", "CB", "++", "+ ", "--", "- ", "TV"};
 
-
-
 // The words of a geometry line (see step "words" of the reader).
 struct Words {
   std::vector<int> start;  // 1-based start positions
@@ -509,12 +507,6 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
     react.allocate(3 * natoms);
     double value[40];
     std::string vl;
-    // A velocity out of range ends the job; the velocity lines after it are
-    // passed over, so that the next data set is read from its start.
-    auto pass_rest = [&](int k) {
-      for (int r = k + 1; r <= natoms && files::read_line(iread, vl, 400) == 0; ++r) {
-      }
-    };
     for (int k = 1; k <= natoms; ++k) {
       int count = 0;
       if (files::read_line(iread, vl, 400) == 0) nuchar(vl, len_trim(vl), value, count);
@@ -528,7 +520,11 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
         write("");
         write(std::string(10, ' ') + "  VELOCITY OUT OF RANGE ON LINE" + fmt::I(k, 6));
         karend("VELOCITY OUT OF RANGE.");
-        return pass_rest(k);
+        // The velocity lines after it are passed over, so that the next data
+        // set is read from its start.
+        for (int r = k + 1; r <= natoms && files::read_line(iread, vl, 400) == 0; ++r) {
+        }
+        return;
       }
       for (int j = 1; j <= 3; ++j) react(3 * (k - 1) + j) = value[j - 1];
     }

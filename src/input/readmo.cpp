@@ -466,11 +466,10 @@ Read read_geometry(bool& gaussian, bool& again) {
   again = false;
   if (has_keyword(" OLDGEO")) {
     // The geometry left by the previous calculation, when there is one.
-    if (numcal == 1 || natoms < 1 || !readmo_c::old_geometry) {
-      const std::string t =
-          numcal == 1 || natoms < 1
-              ? " Keyword OLDGEO cannot be used in the first calculation - there is no old geometry"
-              : " Keyword OLDGEO cannot be used here - the previous geometry was faulty";
+    const bool none = numcal == 1 || natoms < 1;
+    if (none || !readmo_c::old_geometry) {
+      const std::string t = none ? " Keyword OLDGEO cannot be used in the first calculation - there is no old geometry"
+                                 : " Keyword OLDGEO cannot be used here - the previous geometry was faulty";
       write("");
       write("");
       write(ten + t);

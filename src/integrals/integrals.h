@@ -107,5 +107,4 @@ void scprm(int ni, double& f0dd, double& f2dd, double& f4dd, double& r0sd, doubl
 // Radial integral R^k of Slater functions (na, ea) (nb, eb) | (nc, ec) (nd, ed), eV.
 double rsc(int k, int na, double ea, int nb, double eb, int nc, double ec, int nd, double ed);
 
-
 }  // namespace karvo

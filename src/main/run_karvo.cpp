@@ -37,7 +37,6 @@ namespace {
 using namespace molkst_c;
 using chanel_c::iw;
 
-
 // Open the output file, retrying while it is unavailable.  Returns false
 // after 20 failures.
 bool open_output() {

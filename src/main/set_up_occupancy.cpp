@@ -20,13 +20,11 @@ namespace {
 using namespace molkst_c;
 using namespace setup_lines;
 
-
 // Print the lines, end the job with text.
 void refuse(std::initializer_list<std::string> lines, const std::string& text) {
   for (const auto& l : lines) out(l);
   karend(text);
 }
-
 
 // n and m of "OPEN(n,m)" or "C.I.=(n,m)" found at position i; the first
 // number follows the parenthesis, the second the first comma of the eleven

@@ -21,7 +21,6 @@ namespace {
 using namespace molkst_c;
 using namespace setup_lines;
 
-
 // Number of bonded neighbours of real atom i that are of element el.
 int neighbours_of(int i, int el) {
   using namespace common_arrays_c;

@@ -21,7 +21,6 @@ namespace {
 
 using journal_references_c::allref;
 
-
 void out(const std::string& text) { files::write_line(chanel_c::iw, text); }
 
 void report_missing(int element) { out(" DATA ARE NOT AVAILABLE FOR ELEMENT NO." + fmt::I(element, 3)); }
