@@ -18,9 +18,6 @@ double snapth(double theta) {
   return theta;
 }
 
-// Characters of C.I. states: the identity only, so that states stay unnamed.
-double charst(View2<const double>, View1<const int>, int, int c, const Mat3&, int, bool&) { return c == 1 ? 1.0 : 0.0; }
-
 // Cell and pressure output of solids.
 void write_unit_cell_hof(int) {}
 void write_cell(int) {}

@@ -2,6 +2,8 @@
 // operations of the force matrix.
 #pragma once
 
+#include <vector>
+
 #include "modules/array.h"
 
 namespace karvo {
@@ -42,6 +44,10 @@ void cartab();
 
 // Labelling of n-component vectors (m: size of the character store).
 void symoir(int itype, View2<const double> vects, View1<const double> eigs, int n, const Mat3& r, int m);
+// Orbital i (column of vects) in the symmetry axes, u, and moved by the
+// operation of class c, v (both 1..n).
+void orbital_images(View2<const double> vects, View1<const int> codes, int i, int c, const Mat3& r, int n,
+                    bool& rebuild, std::vector<double>& u, std::vector<double>& v);
 // Character of vector i under class c (orbitals; normal modes).
 double charmo(View2<const double> vects, View1<const int> codes, int i, int c, const Mat3& r, int n, bool& rebuild);
 double charvi(View2<const double> vects, int i, int c, const Mat3& r, int n);

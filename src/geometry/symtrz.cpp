@@ -226,10 +226,9 @@ void symoir(int itype, View2<const double> vects, View1<const double> eigs, int 
   }
 }
 
-double charmo(View2<const double> vects, View1<const int> codes, int i, int c, const Mat3& r, int n, bool& rebuild) {
-  if (c == 1) return 1.0;
+void orbital_images(View2<const double> vects, View1<const int> codes, int i, int c, const Mat3& r, int n,
+                    bool& rebuild, std::vector<double>& u, std::vector<double>& v) {
   static std::vector<int> first, count;
-  static std::vector<double> u, v;
   atom_functions(codes, n, first, count);
   u.assign(n + 1, 0.0);
   v.assign(n + 1, 0.0);
@@ -258,6 +257,12 @@ double charmo(View2<const double> vects, View1<const int> codes, int i, int c, c
       }
     }
   }
+}
+
+double charmo(View2<const double> vects, View1<const int> codes, int i, int c, const Mat3& r, int n, bool& rebuild) {
+  if (c == 1) return 1.0;
+  static std::vector<double> u, v;
+  orbital_images(vects, codes, i, c, r, n, rebuild, u, v);
   double s = 0.0;
   for (int k = 1; k <= n; ++k) s += u[k] * v[k];
   return s;

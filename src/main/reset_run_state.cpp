@@ -103,7 +103,8 @@ void reset_run_state() {
   vorlan_c::rapid = false;
   vorlan_c::cutofs = 10000.0;
   vorlan_c::noccupied = vorlan_c::nvirtual = 0;
-  meci_c::nmos = meci_c::lab = meci_c::maxci = 0;
+  meci_c::nmos = meci_c::lab = 0;
+  meci_c::maxci = 1200;
   ef_c::nstep = 0;
   symmetry_c::igroup = 1;
   symmetry_c::name = "C1  ";

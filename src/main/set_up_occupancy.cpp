@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "ci/ci.h"
 #include "ci/meci_c.h"
 #include "input/input.h"
 #include "input/keywords.h"
@@ -26,21 +27,18 @@ void refuse(std::initializer_list<std::string> lines, const std::string& text) {
   karend(text);
 }
 
-// n and m of "OPEN(n,m)" or "C.I.=(n,m)" found at position i; the first
-// number follows the parenthesis, the second the first comma of the eleven
-// characters from i.
-void pair_after(int i, int open_len, int& n, int& m) {
-  n = nint(reada(keywrd, i + open_len));
-  int j = index(sub(keywrd, i, i + 10), ",");
-  m = nint(reada(keywrd, i + j - 1));
-}
-
 const char* const spin_keys[9] = {" SING", " DOUB", " TRIP", " QUAR", " QUIN", " SEXT", " SEPT", " OCTE", " NONE"};
 const char* const spin_names[9] = {"SINGLET", "DOUBLET", "TRIPLET", "QUARTET", "QUINTET",
                                    "SEXTET",  "SEPTET",  "OCTET",   "NONET"};
 constexpr int ms_not_given = 100000;
 
 }  // namespace
+
+void pair_after(int i, int open_len, int& n, int& m) {
+  n = nint(reada(keywrd, i + open_len));
+  int j = index(sub(keywrd, i, i + 10), ",");
+  m = nint(reada(keywrd, i + j - 1));
+}
 
 void set_up_occupancy(double electrons, bool quiet) {
   const bool zero_scf = has_keyword(" 0SCF");
@@ -230,9 +228,7 @@ void set_up_occupancy(double electrons, bool quiet) {
         }
       }
     }
-    if (int i = find_keyword(keywrd, "C.I.=("); i > 0) {
-      int nci, mci;
-      pair_after(i, 6, nci, mci);
+    if (int nci, mci; ci_window(nci, mci)) {
       int k = mci;
       if (mci > nclose) {
         out(indent(7, "NUMBER OF DOUBLY FILLED LEVELS IN C.I. RESET TO" + fmt::I(nclose, 3)));
@@ -260,9 +256,7 @@ void set_up_occupancy(double electrons, bool quiet) {
   } else if (msdel != 0 && !uhf) {
     int f = 0;
     bool general = true;
-    if (int i = find_keyword(keywrd, "C.I.=("); i > 0) {
-      int nci, mci;
-      pair_after(i, 6, nci, mci);
+    if (int nci, mci; ci_window(nci, mci)) {
       meci_c::nmos = nci;
       f = nclose - mci + 1;
       general = mci == 99;

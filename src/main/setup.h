@@ -30,6 +30,11 @@ void empiri();
 // quiet suppresses the confirmation and occupancy lines.
 void set_up_occupancy(double electrons, bool quiet);
 
+// n and m of "OPEN(n,m)" or "C.I.=(n,m)" found in keywrd at position i:
+// the first number follows the parenthesis (open_len characters on), the
+// second the first comma of the eleven characters from i.
+void pair_after(int i, int open_len, int& n, int& m);
+
 // Peptide-linkage torsion list and the bond-specific correction flags.
 // distances: interatomic distances of the real atoms, lower triangle packed
 // by rows; charge: the charge of the system.

@@ -1,0 +1,153 @@
+// Microstates: the strings of each spin, and microstates read from the
+// data set after a MICROS heading.
+#include <string>
+#include <vector>
+
+#include "ci/ci.h"
+#include "ci/meci_c.h"
+#include "ci/meci_state.h"
+#include "input/input.h"
+#include "input/keywords.h"
+#include "main/main.h"
+#include "modules/chanel_c.h"
+#include "modules/files.h"
+#include "modules/format.h"
+#include "modules/molkst_c.h"
+#include "modules/text.h"
+
+namespace karvo {
+namespace {
+
+struct Strings {
+  View2<int> iperm;
+  int nels, nmos, capacity, limci, count;
+  std::vector<int> occ;
+};
+
+// Place electron e (0-based) after orbital `after`; a full placement is
+// written into the next column.
+void rperm(Strings& s, int e, int after) {
+  if (s.count >= s.capacity) return;
+  if (e == s.nels) {
+    const int col = s.count + 1;
+    for (int m = 1; m <= s.nmos; ++m) s.iperm(m, col) = 0;
+    for (int o : s.occ) s.iperm(o, col) = 1;
+    if (s.limci != 0 && col > 1) {
+      int d = 0;
+      for (int m = 1; m <= s.nmos; ++m) d += std::abs(s.iperm(m, col) - s.iperm(m, 1));
+      if (d > s.limci) return;
+    }
+    ++s.count;
+    return;
+  }
+  for (int o = after + 1; o <= s.nmos - (s.nels - e - 1); ++o) {
+    s.occ[e] = o;
+    rperm(s, e + 1, o);
+    if (s.count >= s.capacity) return;
+  }
+}
+
+void missing_block() {
+  const std::string t = "MICROSTATES SPECIFIED BY KEYWORDS BUT MISSING FROM DATA";
+  files::write_line(chanel_c::iw, " " + t);
+  karend(t);
+}
+
+// Next line of the working copy, its first 80 characters upper-cased;
+// false at the end of the file.
+bool next_line(std::string& line) {
+  if (files::read_line(chanel_c::ir, line) != 0) return false;
+  if (line.size() > 400) line.resize(400);
+  upcase(line, 80);
+  return true;
+}
+
+}  // namespace
+
+void perm(View2<int> iperm, int nels, int nmos, int& ncol, int limci) {
+  Strings s{iperm, nels, nmos, ncol, limci, 0, std::vector<int>(std::max(nels, 0))};
+  if (nels >= 0 && nels <= nmos) rperm(s, 0, 0);
+  ncol = s.count;
+}
+
+bool read_microstates(bool print) {
+  using namespace meci_c;
+  const int iw = chanel_c::iw;
+  lab = nint(reada(molkst_c::keywrd, find_keyword(molkst_c::keywrd, "MICROS")));
+  if (print) files::write_line(iw, "    MICROSTATES READ IN");
+  files::rewind_unit(chanel_c::ir);
+  std::string line;
+  // The keyword line, then the heading of the block.
+  bool found = false;
+  for (int n = 0; n < 10000 && !found; ++n) {
+    if (!next_line(line)) break;
+    found = contains(line, "MICRO");
+  }
+  found = false;
+  for (int n = 0; n < 1000 && !found; ++n) {
+    if (!next_line(line)) break;
+    found = contains(line, "MICRO");
+  }
+  if (!found || lab < 1) {
+    missing_block();
+    return false;
+  }
+  microa.deallocate();
+  microb.deallocate();
+  microa.allocate_fill(0, nmos, lab);
+  microb.allocate_fill(0, nmos, lab);
+  int previous = meci_run::ne;
+  for (int m = 1; m <= lab; ++m) {
+    if (!next_line(line)) {
+      missing_block();
+      return false;
+    }
+    // The first digit present marks the first column.
+    int s = 0;
+    const int i0 = index(line, "0"), i1 = index(line, "1");
+    if (i0 > 0 && i1 > 0)
+      s = std::min(i0, i1) - 1;
+    else if (i0 > 0 || i1 > 0)
+      s = std::max(i0, i1) - 1;
+    int count = 0;
+    for (int i = 1; i <= nmos; ++i) {
+      microa(i, m) = at(line, s + i) == '1' ? 1 : 0;
+      microb(i, m) = at(line, s + nmos + i) == '1' ? 1 : 0;
+      count += microa(i, m) + microb(i, m);
+    }
+    if (print) {
+      std::string rec;
+      int n = 0;
+      auto put = [&](int v) {
+        rec += fmt::I(v, 3);
+        if (++n % 20 == 0) {
+          files::write_line(iw, rec);
+          rec.clear();
+        }
+      };
+      for (int i = 1; i <= nmos; ++i) put(microa(i, m));
+      for (int i = 1; i <= nmos; ++i) put(microb(i, m));
+      if (!rec.empty()) files::write_line(iw, rec);
+    }
+    if (count != previous) {
+      meci_run::xx = count;
+      files::write_line(iw, "");
+      files::write_line(iw, std::string(10, ' ') + "NUMBER OF ELECTRONS IN C.I. REDEFINED TO:" + fmt::I(count, 4));
+      files::write_line(iw, "");
+      previous = count;
+    }
+    // A microstate given twice would make the matrix wrong.
+    for (int t = 1; t < m; ++t) {
+      bool same = true;
+      for (int i = 1; i <= nmos && same; ++i) same = microa(i, t) == microa(i, m) && microb(i, t) == microb(i, m);
+      if (same) {
+        files::write_line(iw, " MICROSTATE" + fmt::I(m, 5) + " IS THE SAME AS MICROSTATE" + fmt::I(t, 5));
+        karend("A MICROSTATE IS GIVEN TWICE IN THE MICROS DATA");
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace karvo
