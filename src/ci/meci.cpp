@@ -353,14 +353,7 @@ void state_spins() {
   using namespace meci_c;
   for (int i = 1; i <= lab; ++i) ispin(i) = 0;
   for (int i = 1; i <= labsiz; ++i) {
-    const double* c = &conf(static_cast<long>(i - 1) * lab + 1);
-    double s2 = xx / 2.0;
-    for (int m = 1; m <= lab; ++m) {
-      s2 -= 0.25 * c[m - 1] * c[m - 1] * meci_run::spin(m);
-      double partners = 0.0;
-      for (int p = 2; p <= ispqr(m, 1); ++p) partners += c[ispqr(m, p) - 1];
-      s2 += 2.0 * c[m - 1] * partners;
-    }
+    const double s2 = state_s2(&conf(static_cast<long>(i - 1) * lab + 1));
     const double s = (std::sqrt(std::max(4.0 * s2 + 1.0, 0.0)) - 1.0) / 2.0;
     const double mult = 1.0 + 2.0 * s;
     const int n = static_cast<int>(std::lround(mult));
@@ -558,6 +551,31 @@ void diagonalise(const std::vector<double>& matrix) {
 
 }  // namespace
 
+void microstate_terms() {
+  using namespace meci_c;
+  for (int m = 1; m <= lab; ++m) {
+    int na = 0, both = 0;
+    for (int q = 1; q <= nmos; ++q) {
+      na += microa(q, m);
+      both += microa(q, m) * microb(q, m);
+    }
+    nalmat(m) = na;
+    meci_run::spin(m) = 4.0 * both - (xx - 2.0 * na) * (xx - 2.0 * na);
+  }
+}
+
+double state_s2(const double* c) {
+  using namespace meci_c;
+  double s2 = xx / 2.0;
+  for (int m = 1; m <= lab; ++m) {
+    s2 -= 0.25 * c[m - 1] * c[m - 1] * meci_run::spin(m);
+    double partners = 0.0;
+    for (int p = 2; p <= ispqr(m, 1); ++p) partners += c[ispqr(m, p) - 1];
+    s2 += 2.0 * c[m - 1] * partners;
+  }
+  return s2;
+}
+
 bool ci_window(int& n, int& m) {
   const std::string& k = molkst_c::keywrd;
   const int i = find_keyword(k, "C.I.=(");
@@ -661,7 +679,7 @@ double meci() {
       }
     }
     if (working) out(ten("COMPONENT OF SPIN  = ") + fmt::F((nupp - ndown) * 0.5, 4, 1));
-    const double eref = reference_energy(eiga, mc::xy);
+    eref = reference_energy(eiga, mc::xy);
     std::vector<double> diag;
     if (!select_microstates(eref, diag, working)) return 0.0;
     const int lab = mc::lab;
@@ -683,15 +701,7 @@ double meci() {
     mc::ispqr.allocate_fill(-99999, lab, mc::nmeci + 1);
     nfa.allocate_fill(0, std::max({nmos + 3, mc::nmeci, mc::maxci, lab}));
     mc::conf.allocate_fill(0.0, static_cast<long>(lab) * lab);
-    for (int m = 1; m <= lab; ++m) {
-      int na = 0, both = 0;
-      for (int q = 1; q <= nmos; ++q) {
-        na += mc::microa(q, m);
-        both += mc::microa(q, m) * mc::microb(q, m);
-      }
-      mc::nalmat(m) = na;
-      meci_run::spin(m) = 4.0 * both - (xx - 2.0 * na) * (xx - 2.0 * na);
-    }
+    microstate_terms();
     if (lroot > lab) {
       blank_lines(2);
       out(ten("C.I. IS OF SIZE LESS THAN ROOT SPECIFIED"));
@@ -699,6 +709,9 @@ double meci() {
       karend("C.I. IS OF SIZE LESS THAN ROOT SPECIFIED. MODIFY SIZE OF C.I. OR ROOT NUMBER.");
       return 0.0;
     }
+    mc::cdiag.deallocate();
+    mc::cdiag.allocate(lab);
+    for (int m = 1; m <= lab; ++m) mc::cdiag(m) = diag[static_cast<std::size_t>(m)];
     if (working) print_configurations(diag);
     std::vector<double> matrix(static_cast<std::size_t>(lab) * (lab + 1) / 2);
     mecih(View1<const double>(diag.data() + 1, lab), View1<double>(matrix.data(), static_cast<long>(matrix.size())),

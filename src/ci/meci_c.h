@@ -27,6 +27,6 @@ inline Array1<int> ispin;                  // (lab) 1 singlet .. 9 nonet, 10 und
 inline Array2<int> ispqr;                  // (lab, partners + 1) spin-exchange partners
 inline Array1<double> vectci;              // vectors of the root set, lab values each
 inline Array2<double> deltap;              // (nmos, nmos) active-space density change
-inline Array1<double> cdiag;
+inline Array1<double> cdiag;              // (lab) diagonal energies of the microstates
 inline Array1<int> nbo;  // belongs to the analytical C.I. gradient
 }  // namespace karvo::meci_c

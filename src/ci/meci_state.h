@@ -28,6 +28,7 @@ inline bool getmic = false;
 inline Array1<double> eiga, spin;
 inline Array2<double> oscil;
 inline Array1<int> nfa;
+inline double eref = 0.0;  // reference energy of the last call
 // The density change of the current states has been added to p.
 inline bool density_added = false;
 }  // namespace karvo::meci_run
@@ -36,6 +37,11 @@ namespace karvo {
 // Microstates read after the MICROS heading of the data set (lab of them);
 // false when the job was ended.
 bool read_microstates(bool print);
+// nalmat and the spin term of every microstate of meci_c.
+void microstate_terms();
+// S^2 of the state with coefficients c(0..lab-1), from the spin terms and
+// the spin-exchange partners that the matrix builder listed.
+double state_s2(const double* c);
 // e(i) = eps(i) less the interaction of M.O. i with the reference
 // occupation of the active space.
 void bare_energies(View1<const double> eps, View1<double> e, const Array<double, 4>& xy);
