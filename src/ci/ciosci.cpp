@@ -123,17 +123,14 @@ void ciosci(View2<const double> cact, int kroot, View2<double> oscil, View1<cons
         }
       }
     }
-    // Over the active M.O.s (antisymmetric, zero diagonal).
-    for (int i = 1; i <= nmos; ++i) {
-      D(i, i) = 0.0;
-      for (int j = 1; j < i; ++j) {
+    // Over the active M.O.s.
+    for (int i = 1; i <= nmos; ++i)
+      for (int j = 1; j <= i; ++j) {
         double s = 0.0;
         for (int mu = 1; mu <= norbs; ++mu) s += cact(mu, i) * V(mu, j);
-        D(i, j) = s;
-        D(j, i) = -s;
+        D(i, j) = D(j, i) = s;
       }
-    }
-    // Over the microstates.
+    // Over the microstates, with the phases of the C.I. matrix.
     for (int s = 1; s <= lab; ++s)
       for (int t = 1; t <= s; ++t) {
         int na = 0, nb = 0, alo = 0, ahi = 0, blo = 0, bhi = 0;
@@ -148,17 +145,18 @@ void ciosci(View2<const double> cact, int kroot, View2<double> oscil, View1<cons
           }
         }
         double x = 0.0;
-        if (na == 2 && nb == 0) {
-          int n = microa(alo, s) + microb(alo, s);
+        if (na == 0 && nb == 0) {
+          for (int m = 1; m <= nmos; ++m) x += (microa(m, s) + microb(m, s)) * D(m, m);
+        } else if (na == 2 && nb == 0) {
+          int n = microb(alo, s);
           for (int m = alo + 1; m < ahi; ++m) n += microa(m, s) + microb(m, s);
           x = (n % 2 == 0 ? 1.0 : -1.0) * D(alo, ahi);
         } else if (nb == 2 && na == 0) {
-          int n = microb(blo, s) + microa(bhi, s);
+          int n = microa(bhi, s);
           for (int m = blo + 1; m < bhi; ++m) n += microa(m, s) + microb(m, s);
           x = (n % 2 == 0 ? 1.0 : -1.0) * D(blo, bhi);
         }
-        M(s, t) = x;
-        M(t, s) = -x;
+        M(s, t) = M(t, s) = x;
       }
     for (int r = kroot; r <= kroot + nstate - 1 && r <= nstates; ++r) {
       const double* vr = &vectors(static_cast<long>(r - 1) * lab + 1);
@@ -167,7 +165,9 @@ void ciosci(View2<const double> cact, int kroot, View2<double> oscil, View1<cons
         for (int t = 1; t <= lab; ++t) y += M(s, t) * vr[t - 1];
         mv[static_cast<std::size_t>(s - 1)] = y;
       }
+      // (A state's own term would be its dipole, not a transition.)
       for (int b = 1; b <= nstates; ++b) {
+        if (b == r) continue;
         const double* vb = &vectors(static_cast<long>(b - 1) * lab + 1);
         double g = 0.0;
         for (int s = 1; s <= lab; ++s) g += vb[s - 1] * mv[static_cast<std::size_t>(s - 1)];
