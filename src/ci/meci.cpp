@@ -361,9 +361,11 @@ void state_spins() {
   }
 }
 
-// Consecutive computed states joined into one level (at most 15 states).
+// Consecutive computed states joined into one level (at most 15 states);
+// a state of another spin that happens to be degenerate keeps its line.
 bool same_level(int j) {
-  return mc::eig(j) - mc::eig(j - 1) <= 1.0e-4 && sc::jndex(j) == sc::jndex(j - 1) && sc::namo(j) == sc::namo(j - 1);
+  return mc::eig(j) - mc::eig(j - 1) <= 1.0e-4 && sc::jndex(j) == sc::jndex(j - 1) && sc::namo(j) == sc::namo(j - 1) &&
+         mc::ispin(j) == mc::ispin(j - 1);
 }
 int level_end(int i) {
   int j = i;
@@ -543,10 +545,59 @@ void spin_densities() {
   }
 }
 
+// out = S^2 c over the microstates.
+void s2_times(const double* c, double* out) {
+  using namespace meci_c;
+  for (int m = 1; m <= lab; ++m) out[m - 1] = (xx / 2.0 - 0.25 * meci_run::spin(m)) * c[m - 1];
+  for (int m = 1; m <= lab; ++m)
+    for (int p = 2; p <= ispqr(m, 1); ++p) {
+      const int q = ispqr(m, p);
+      out[m - 1] += c[q - 1];
+      out[q - 1] += c[m - 1];
+    }
+}
+
+// States degenerate to rounding may come out of the eigensolver as any
+// mixture, also of different spins: such a set is turned into states of
+// pure spin.
+void pure_spins() {
+  using namespace meci_c;
+  for (int i = 1; i <= labsiz;) {
+    int j = i;
+    while (j + 1 <= labsiz && eig(j + 1) - eig(j) < 1.0e-7) ++j;
+    const int g = j - i + 1;
+    if (g > 1) {
+      std::vector<double> s(static_cast<std::size_t>(g) * (g + 1) / 2), vals(static_cast<std::size_t>(g)),
+          u(static_cast<std::size_t>(g) * g), work(static_cast<std::size_t>(lab)), rotated(static_cast<std::size_t>(lab) * g, 0.0);
+      for (int b = 1; b <= g; ++b) {
+        s2_times(&conf(static_cast<long>(i + b - 2) * lab + 1), work.data());
+        for (int a = b; a <= g; ++a) {
+          double x = 0.0;
+          const double* ca = &conf(static_cast<long>(i + a - 2) * lab + 1);
+          for (int m = 0; m < lab; ++m) x += ca[m] * work[static_cast<std::size_t>(m)];
+          s[static_cast<std::size_t>(ipack(a, b) - 1)] = x;
+        }
+      }
+      rsp(View1<double>(s.data(), static_cast<long>(s.size())), g, g, View1<double>(vals.data(), g),
+          View1<double>(u.data(), static_cast<long>(u.size())));
+      for (int k = 1; k <= g; ++k)
+        for (int a = 1; a <= g; ++a) {
+          const double f = u[static_cast<std::size_t>(k - 1) * g + a - 1];
+          const double* ca = &conf(static_cast<long>(i + a - 2) * lab + 1);
+          for (int m = 0; m < lab; ++m) rotated[static_cast<std::size_t>(k - 1) * lab + m] += f * ca[m];
+        }
+      for (int k = 1; k <= g; ++k)
+        for (int m = 1; m <= lab; ++m) conf(static_cast<long>(i + k - 2) * lab + m) = rotated[static_cast<std::size_t>(k - 1) * lab + m - 1];
+    }
+    i = j + 1;
+  }
+}
+
 // Eigenvalues and the first labsiz vectors of a copy of the matrix.
 void diagonalise(const std::vector<double>& matrix) {
   std::vector<double> a(matrix);
   rsp(View1<double>(a.data(), static_cast<long>(a.size())), mc::lab, mc::labsiz, mc::eig, mc::conf);
+  pure_spins();
 }
 
 }  // namespace
