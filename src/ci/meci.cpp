@@ -779,7 +779,10 @@ double meci() {
     }
     // Two states degenerate within rounding keep a reproducible order.
     for (int i = 1; i <= lab; ++i) matrix[static_cast<std::size_t>(ipack(i, i) - 1)] += (i % 2 == 0 ? 1 : -1) * i * 1.0e-10;
-    const bool all_states = (last == 3 && prnt2) || first1 || root_ir != "XXXX";
+    // Every state for the state table or a root chosen by its label;
+    // otherwise the lowest lroot + 10, enough for the root in most cases
+    // (a root or root set beyond them makes the loop below compute all).
+    const bool all_states = (last == 3 && prnt2) || root_ir != "XXXX";
     mc::labsiz = all_states ? lab : std::min(lroot + 10, lab);
     for (;;) {
       diagonalise(matrix);

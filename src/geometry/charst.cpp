@@ -3,6 +3,7 @@
 // a combination of microstates (T4, products of determinants of blocks of
 // T2); the character of a state is its expectation value of T4.
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -105,17 +106,42 @@ void set_up_class(View2<const double> vects, View1<const int> codes, int c, cons
       if (microb(q, kk) == 1) work.ib[static_cast<std::size_t>(kk - 1)].push_back(q);
     }
   }
-  work.t4.assign(static_cast<std::size_t>(lab) * lab, 0.0);
+  // The determinants depend on the strings only: one table per spin over
+  // the distinct strings.
+  auto ids = [&](const std::vector<std::vector<int>>& lists, std::vector<std::vector<int>>& distinct) {
+    std::map<std::vector<int>, int> seen;
+    std::vector<int> id(lists.size());
+    for (std::size_t m = 0; m < lists.size(); ++m) {
+      auto it = seen.find(lists[m]);
+      if (it == seen.end()) {
+        it = seen.emplace(lists[m], static_cast<int>(distinct.size())).first;
+        distinct.push_back(lists[m]);
+      }
+      id[m] = it->second;
+    }
+    return id;
+  };
   std::vector<double> scratch;
+  auto table = [&](const std::vector<std::vector<int>>& distinct) {
+    const std::size_t n = distinct.size();
+    std::vector<double> d(n * n, 0.0);
+    for (std::size_t l = 0; l < n; ++l)
+      for (std::size_t k = 0; k < n; ++k)
+        if (distinct[l].size() == distinct[k].size()) d[l * n + k] = block(distinct[l], distinct[k], scratch);
+    return d;
+  };
+  std::vector<std::vector<int>> sa, sb;
+  const std::vector<int> ida = ids(work.ia, sa), idb = ids(work.ib, sb);
+  const std::vector<double> da = table(sa), db = table(sb);
+  work.t4.assign(static_cast<std::size_t>(lab) * lab, 0.0);
   for (int kk = 1; kk <= lab; ++kk)
     for (int l = 1; l <= lab; ++l) {
       if (nalmat(kk) != nalmat(l)) continue;
       const auto k0 = static_cast<std::size_t>(kk - 1), l0 = static_cast<std::size_t>(l - 1);
       if (work.ib[k0].size() != work.ib[l0].size()) continue;
-      const double da = block(work.ia[l0], work.ia[k0], scratch);
-      if (da == 0.0) continue;
-      const double db = block(work.ib[l0], work.ib[k0], scratch);
-      work.t4[l0 * lab + k0] = da * db * work.iphase[k0] * work.iphase[l0];
+      work.t4[l0 * lab + k0] = da[static_cast<std::size_t>(ida[l0]) * sa.size() + ida[k0]] *
+                               db[static_cast<std::size_t>(idb[l0]) * sb.size() + idb[k0]] * work.iphase[k0] *
+                               work.iphase[l0];
     }
   if (prt) {
     files::write_line(chanel_c::iw, fmt::ld(" State Transform for State") + fmt::ld(1) + fmt::ld(" under Operation") +
