@@ -289,6 +289,38 @@ TEST_F(CiJob, MecidReproducesTheDriversDiagonal) {
   for (int m = 1; m <= lab; ++m) EXPECT_EQ(diag[m - 1], meci_c::cdiag(m)) << m;
 }
 
+TEST_F(CiJob, LargeFullCiKeepsTheLowestDiagonalEnergies) {
+  heat("AM1 C.I.=(8,3) GEO-OK", benzene());
+  ASSERT_EQ(meci_c::lab, 1200);  // of 56 x 56
+  for (int m = 2; m <= meci_c::lab; ++m) EXPECT_LE(meci_c::cdiag(m - 1), meci_c::cdiag(m)) << m;
+  for (int m = 1; m < meci_c::lab; ++m)
+    for (int t = m + 1; t <= std::min(meci_c::lab, m + 60); ++t) {
+      bool same = true;
+      for (int q = 1; q <= meci_c::nmos && same; ++q)
+        same = meci_c::microa(q, m) == meci_c::microa(q, t) && meci_c::microb(q, m) == meci_c::microb(q, t);
+      EXPECT_FALSE(same) << m << " " << t;
+    }
+}
+
+TEST_F(CiJob, TransitionDipolesDoNotDependOnWhereTheMoleculeIs) {
+  // Water, C.I. over four M.O.s: the sum over the components of every
+  // level stays when the molecule is turned and moved.
+  std::vector<Atom> water = {{8, 0, 0, 0}, {1, 0.9572, 0, 0}, {1, -0.239987, 0.926627, 0}}, turned;
+  const double t = 0.6, c = std::cos(t), s = std::sin(t);
+  for (const Atom& a : water) turned.push_back({a.el, c * a.x - s * a.y + 1.5, 0.8 * (s * a.x + c * a.y) - 2.0,
+                                                0.6 * (s * a.x + c * a.y) + 0.5});
+  std::vector<double> sums[2];
+  for (int k = 0; k < 2; ++k) {
+    heat("AM1 C.I.=4", k == 0 ? water : turned);
+    Array2<double> osc(3, meci_c::lab + 4);
+    const View2<const double> cact(&common_arrays_c::c(1, meci_c::nelec + 1), norbs, meci_c::nmos);
+    ciosci(cact, meci_run::kroot, osc, meci_c::conf);
+    for (int i = 1; i <= meci_c::labsiz; ++i) sums[k].push_back(osc(1, i) + osc(2, i) + osc(3, i));
+  }
+  ASSERT_EQ(sums[0].size(), sums[1].size());
+  for (std::size_t i = 0; i < sums[0].size(); ++i) EXPECT_NEAR(sums[0][i], sums[1][i], 1e-6) << "state " << i + 1;
+}
+
 TEST_F(CiJob, TransitionDipoleOfHydrogen) {
   heat("AM1 C.I.=2", hydrogen());
   // Ground state a|g g| + b|u u|; the open-shell singlet.
