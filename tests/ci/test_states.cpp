@@ -115,7 +115,7 @@ TEST_F(CiJob, HalfElectronDoubletsClosedFormsAndTheUhfExpression) {
         // The singly occupied M.O. is a pure p orbital of the heavy atom.
         const int z = t.atoms[0].el;
         EXPECT_NEAR(meci_c::eig(1), -parameters_c::gpp(z) / 4.0, 1e-6) << keys << " " << t.what;
-        if (std::string(mth) == "AM1") EXPECT_NEAR(meci_c::eig(1), z == 6 ? -2.77 : -3.63, 1e-6) << t.what;
+        if (std::string(mth) == "AM1") { EXPECT_NEAR(meci_c::eig(1), z == 6 ? -2.77 : -3.63, 1e-6) << t.what; }
       }
       EXPECT_NEAR(elect, uhf_expression(), 1e-6) << keys << " " << t.what;
       const double uhf = heat(std::string(t.method) + (triplet ? " UHF TRIPLET" : " UHF"), t.atoms);
@@ -226,7 +226,7 @@ TEST_F(CiJob, CallsOfFewerStatesFindTheSameRoot) {
         EXPECT_EQ(meci_c::microb(q, m), b0(q, m));
       }
     }
-    if (std::string(k).find("TRIPLET") == std::string::npos) EXPECT_EQ(symmetry_c::namo(1), "A1g ") << k;
+    if (std::string(k).find("TRIPLET") == std::string::npos) { EXPECT_EQ(symmetry_c::namo(1), "A1g ") << k; }
     // A later call of the final SCF: labelled as well, fewer states.
     meci_run::prnt2 = false;
     last = 1;
@@ -237,7 +237,7 @@ TEST_F(CiJob, CallsOfFewerStatesFindTheSameRoot) {
     last = 0;
     EXPECT_FALSE(karerr) << k;
     EXPECT_LE(meci_c::labsiz, lab) << k;
-    if (k == keys[0]) EXPECT_EQ(meci_c::labsiz, 11);
+    if (k == keys[0]) { EXPECT_EQ(meci_c::labsiz, 11); }
     EXPECT_EQ(meci_run::kroot, r) << k;
     EXPECT_NEAR(again, all, 1e-10) << k;
     ASSERT_EQ(meci_c::nstate, ns) << k;
@@ -245,7 +245,7 @@ TEST_F(CiJob, CallsOfFewerStatesFindTheSameRoot) {
     for (int j = 0; j < ns; ++j) {
       double dot = 0.0;
       for (int m = 1; m <= lab; ++m) dot += v[static_cast<std::size_t>(j) * lab + m - 1] * meci_c::vectci(static_cast<long>(j) * lab + m);
-      if (ns == 1) EXPECT_NEAR(std::fabs(dot), 1.0, 1e-8) << k;
+      if (ns == 1) { EXPECT_NEAR(std::fabs(dot), 1.0, 1e-8) << k; }
     }
   }
 }
@@ -344,7 +344,7 @@ TEST_F(CiJob, TransitionDipoleOfHydrogen) {
   ASSERT_GT(singlet, 0);
   EXPECT_NEAR(osc(1, singlet), want, 1e-9);
   for (int i = 2; i <= meci_c::lab; ++i)
-    if (i != singlet) EXPECT_NEAR(osc(1, i), 0.0, 1e-12) << "state " << i;
+    if (i != singlet) { EXPECT_NEAR(osc(1, i), 0.0, 1e-12) << "state " << i; }
 }
 
 }  // namespace
