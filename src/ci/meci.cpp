@@ -645,7 +645,9 @@ double meci() {
   }
   // (Tests of the SCF alone leave the C.I. term out.)
   if (pending_terms_zero_for_tests) return 0.0;
-  density_added = false;
+  // A C.I. after an SCF has a new density to correct; the final print's
+  // call works on the density the energy hub may already have corrected.
+  if (last != 3) density_added = false;
   if (numcal != icalcn && !read_keywords()) return 0.0;
   kroot = 0;
   const bool working = prnt2 && (debug || last == 3);

@@ -276,6 +276,12 @@ TEST_F(CiJob, StateDensityKeepsTheElectronCount) {
   before.assign(p.data(), p.data() + mpack);
   mecip();
   EXPECT_EQ(std::vector<double>(p.data(), p.data() + mpack), before);
+  // Nor after the final print's C.I. call, which follows no new SCF.
+  last = 3;
+  meci();
+  last = 0;
+  mecip();
+  EXPECT_EQ(std::vector<double>(p.data(), p.data() + mpack), before);
 }
 
 TEST_F(CiJob, MecidReproducesTheDriversDiagonal) {
