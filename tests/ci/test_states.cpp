@@ -167,6 +167,16 @@ TEST_F(CiJob, HigherSpinRunsFindTheStatesOfTheMs0Ci) {
   }
 }
 
+TEST_F(CiJob, SingletDeltaOfOxygenIsDegenerate) {
+  heat("AM1 RHF OPEN(2,2)", oxygen());
+  ASSERT_EQ(meci_c::lab, 4);
+  EXPECT_EQ(meci_c::ispin(1), 3);
+  EXPECT_EQ(meci_c::ispin(2), 1);
+  EXPECT_EQ(meci_c::ispin(3), 1);
+  EXPECT_NEAR(meci_c::eig(2), meci_c::eig(3), 1e-6);
+  EXPECT_GT(meci_c::eig(4) - meci_c::eig(3), 0.1);
+}
+
 TEST_F(CiJob, CisTripletRootLiesAboveSinglets) {
   heat("AM1 C.I.=(4,2) CIS TRIPLET ROOT=1", benzene());
   const int r = meci_run::kroot;
