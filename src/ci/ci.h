@@ -42,8 +42,9 @@ void ijkl(View2<const double> c1, View2<const double> c2, int nelec, int nmos, A
 // y(kl) = d(kl) sum over (me) of (kl|me) f(me) x(me) over the molecule's
 // one-centre pairs.
 void partxy(View1<const double> x, View1<double> y, View1<const double> w);
-// The two-centre block of partxy for the later atom A and atom B; pos
-// advances by pa * pb.
+// The two-centre block of partxy for the later atom A and atom B: w starts
+// at the block (pa x pb values, pairs of A slow), pos advances by pa * pb;
+// ya, yb accumulate.
 void formxy(View1<const double> w, int& pos, View1<double> ya, View1<double> yb, View1<const double> xa, int pa,
             View1<const double> xb, int pb);
 
@@ -65,8 +66,9 @@ double babbcd(View1<const int> ia, View1<const int> ib, View1<const int> ja, Vie
               const Array<double, 4>& xy);
 
 // Squared transition-dipole components, oscil(1..3, b), between every
-// computed state b and the root set kroot .. kroot + nstate - 1 ((e
-// Angstrom)^2); cact: the active M.O.s, vectors: the state vectors.
+// computed state b and the root set kroot .. kroot + nstate - 1, summed
+// over the root set ((e Angstrom)^2; a state's own term is left out);
+// cact: the active M.O.s, vectors: the state vectors.
 void ciosci(View2<const double> cact, int kroot, View2<double> oscil, View1<const double> vectors);
 
 }  // namespace karvo

@@ -61,6 +61,7 @@ void release() {
   ispin.deallocate();
   ispqr.deallocate();
   nalmat.deallocate();
+  cdiag.deallocate();
   xy.deallocate();
   rjkaa.deallocate();
   rjkab.deallocate();
@@ -183,7 +184,8 @@ bool make_strings() {
   ndown = ne - nupp;
   if (nupp * ndown < 0 || nupp > mc::nmos || ndown > mc::nmos) {
     blank_lines(1);
-    return refuse({ten("IMPOSSIBLE VALUE OF DELTA S")}, "IMPOSSIBLE VALUE OF DELTA S") != 0.0;
+    refuse({ten("IMPOSSIBLE VALUE OF DELTA S")}, "IMPOSSIBLE VALUE OF DELTA S");
+    return false;
   }
   lima = binomial(mc::nmos, nupp);
   limb = binomial(mc::nmos, ndown);
@@ -205,14 +207,15 @@ std::string memory_text() {
   return " A problem occurred during memory assignment. The number of configurations is too large. ";
 }
 
-double too_many(bool with_limit) {
+// The configuration count beyond the limit; ends the job, false.
+bool too_many(bool with_limit) {
   out("");
   out("");
   out("  Too many configurations requested");
   out("  Number requested:" + fmt::I(mc::lab, 7));
   if (with_limit) out("  Max. no. allowed:" + fmt::I(mc::maxci, 7));
   karend(" Too many configurations requested");
-  return 0.0;
+  return false;
 }
 
 // Occupation differences of string column c of s from column 1.
@@ -258,7 +261,7 @@ bool select_microstates(double eref, std::vector<double>& diag, bool print) {
       blank_lines(2);
       out(ten(" NO OF CONFIGURATIONS CONSIDERED = ") + fmt::I(lab, 4));
     }
-    if (lab > 10000) return too_many(false) != 0.0;
+    if (lab > 10000) return too_many(false);
     microa.deallocate();
     microb.deallocate();
     microa.allocate(n, lab);
@@ -270,7 +273,7 @@ bool select_microstates(double eref, std::vector<double>& diag, bool print) {
       blank_lines(2);
       out(ten(" NO OF CONFIGURATIONS CONSIDERED = ") + fmt::I(lab, 4));
     }
-    if (lab > 10000) return too_many(false) != 0.0;
+    if (lab > 10000) return too_many(false);
     std::vector<double> w(static_cast<std::size_t>(lab));
     std::vector<int> order(static_cast<std::size_t>(lab));
     for (int i = 1; i <= lima; ++i)
@@ -297,7 +300,7 @@ bool select_microstates(double eref, std::vector<double>& diag, bool print) {
   for (int m = 1; m <= lab; ++m)
     diag[static_cast<std::size_t>(m)] =
         diagi(View1<const int>(&microa(1, m), n), View1<const int>(&microb(1, m), n), eiga, xy, nmos) - eref;
-  if (lab > maxci) return too_many(true) != 0.0;
+  if (lab > maxci) return too_many(true);
   return true;
 }
 
