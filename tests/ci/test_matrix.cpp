@@ -77,7 +77,12 @@ TEST(CiMatrix, AgreesWithAnIndependentHamiltonianAndSpin) {
           const std::string what =
               "nmos " + std::to_string(n) + ", " + std::to_string(na) + " alpha, " + std::to_string(nb) + " beta, " + names[s];
           Model m = random_model(n, g);
+          // (The partner table starts narrow for the largest spaces: it
+          // must widen as partners are found.)
+          const int keep = nmeci;
+          if (n == 6) nmeci = 1;
           make_microstates(n, na, nb, selections[s]);
+          nmeci = keep;
           std::vector<double> e(m.e.begin() + 1, m.e.end());
           const double g0 = reference_energy(View1<const double>(e.data(), n), m.xy);
           std::vector<double> diag(static_cast<std::size_t>(lab));
