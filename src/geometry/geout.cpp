@@ -154,7 +154,8 @@ void geout(int iprt) {
 
     // Symbol text: element, label, cut after the first ")".
     if (label < 1 || label > 107) continue;
-    std::string symbol = elemnt(label) + (i <= static_cast<int>(txtatm.size()) ? fixed(files::printable(txtatm(i)), 41) : std::string(41, ' ')) + "  ";
+    const std::string atom_label = i <= static_cast<int>(txtatm.size()) ? files::printable(txtatm(i)) : std::string();
+    std::string symbol = elemnt(label) + fixed(atom_label, 41) + "  ";
     int close = index(symbol, ")");
     if (close > 0) symbol = fixed(symbol.substr(0, static_cast<std::size_t>(close)), symbol.size());
     const double mass = real_atom(label) && nreal >= 1 && nreal <= static_cast<int>(atmass.size()) ? atmass(nreal) : 0.0;

@@ -98,12 +98,6 @@ bool delete_file(std::string_view name) {
   return !n.empty() && std::remove(n.c_str()) == 0;
 }
 
-bool regular_file(std::string_view name) {
-  std::string n = clean_name(name);
-  struct stat st;
-  return !n.empty() && ::stat(n.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 int open_to_read(int unit, std::string_view name_in, std::string_view form) {
   if (is_standard(unit)) return 4;
   close_unit(unit, false);

@@ -49,8 +49,6 @@ bool delete_file(std::string_view name);
 // permission is denied, 5 when the name is not a regular file, 4 on any
 // other failure.  An already open unit is closed first.
 int open_to_read(int unit, std::string_view name, std::string_view form = "formatted");
-// Whether the name is a regular file, which open_to_read would accept.
-bool regular_file(std::string_view name);
 
 // Text taken from an input file, fit to be echoed in a message or the
 // output: every byte outside printable ASCII (blank to tilde) becomes "?".

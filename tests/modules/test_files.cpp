@@ -136,7 +136,6 @@ TEST(Files, OnlyRegularFilesAreOpenedToRead) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(files::open_to_read(45, c.name), c.status) << "[" << c.name << "]";
-    EXPECT_EQ(files::regular_file(c.name), c.status == 0) << "[" << c.name << "]";
     EXPECT_EQ(files::is_open(45), c.status == 0);
     files::close_unit(45);
   }
