@@ -3,9 +3,11 @@
 // every data set as a geometry-only job: the data-set copy, the keyword and
 // title lines, the keyword check, the geometry readers, the conversions,
 // the molecular set-up and the geometry output.  Any crash, sanitizer
-// report, bounds fault or process exit is a finding.
+// report, bounds fault, process exit or hang is a finding; files the input
+// names may be devices, FIFOs or directories (see place_named_files).
 //
 //   karvo_fuzz -dict=fuzz/karvo.dict CORPUS_DIR SEED_DIRS...
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -41,6 +43,27 @@ void empty_scratch() {
   for (auto& e : fs::directory_iterator(scratch, ec)) fs::remove_all(e.path(), ec);
 }
 
+// Files a job looks for in the scratch folder (the default SETUP file, the
+// density and restart files), made afresh for each input as one of the
+// things a reader must refuse rather than wait on: nothing, a FIFO no one
+// writes to, a link to an endless device, or a directory.  The choice comes
+// from the input's bytes, so a replay of an input meets the same files.
+void place_named_files(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t h = 2166136261u;  // FNV-1a
+  for (std::size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 16777619u;
+  std::error_code ec;
+  for (const char* name : {"SETUP", "fuzz.den", "fuzz.res"}) {
+    const fs::path p = scratch / name;
+    switch (h % 4) {
+      case 1: ::mkfifo(p.c_str(), 0600); break;
+      case 2: fs::create_symlink("/dev/zero", p, ec); break;
+      case 3: fs::create_directory(p, ec); break;
+      default: break;
+    }
+    h /= 4;
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -59,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace karvo;
   reset_run_state();
   empty_scratch();
+  place_named_files(data, size);
   {
     std::ofstream out(data_set, std::ios::binary);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -8,7 +8,8 @@ Tokens:
   - the element symbols of the element table (src/geometry/elemts_c.h), as
     printed (He) and upper case (HE), and a few with a mass (C13);
   - the words that shape a data set: continuation marks, DATA=, SETUP=,
-    labels, archive headings, PDB records and some hostile numbers.
+    labels, archive headings, PDB records, some hostile numbers and the
+    names of files that are not text (devices, a directory).
 
 Run it after keywords are added: python3 fuzz/make_dict.py
 """
@@ -31,7 +32,11 @@ TABLE_ROW = re.compile(r'^\s*\{\s*"')
 
 STRUCTURE = [
     "\n", "\n\n", "\r\n", "\t", " +\n", "&\n", " + ", "*", "*\n", "DATA=", "DATA=/", "DATA=./",
-    "SETUP", "SETUP=", "(", ")", "(CA)", "=", ",", "0", "1", "-1", "2", "+1", "+0",
+    "SETUP", "SETUP=",
+    # Names of files that are not text files: a reader must refuse them, not wait.
+    "/dev/zero", "/dev/urandom", "/dev/null", "/tmp/", "/", "DATA=/dev/zero", "SETUP=/dev/zero",
+    "EXTERNAL=/dev/zero", "SETPI=/DEV/ZERO",
+    "(", ")", "(CA)", "=", ",", "0", "1", "-1", "2", "+1", "+0",
     " 1 ", " 0 ", " -1 ", " 1 2 3", " 2 1", " 3 2 1",
     "1e400", "-1e400", "1E-400", "NaN", "nan", "inf", "1.2.3", "1.5-1", "1D2", ".5", "-.5", "999999",
     "2147483648", "-2147483649", "1E", "1E+", "\x00", "\xff",

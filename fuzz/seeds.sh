@@ -10,6 +10,7 @@ out="$1"
 [ -n "$out" ] || { echo "usage: $0 DIR" >&2; exit 2; }
 mkdir -p "$out"
 cd "$top"
+# Regular files only: copying a FIFO would wait for a writer.
 find tests/jobs examples tests/input/hostile fuzz/seeds -type f \( -name '*.kar' -o -name '*.dat' -o -name '*.arc' \) 2>/dev/null |
   sort | while read -r f; do
     cp "$f" "$out/$(echo "$f" | tr '/' '_')"

@@ -97,7 +97,7 @@ void geout(int iprt) {
   if (!table && iprt > 1) {
     const int stored = all_comments.allocated() ? static_cast<int>(all_comments.size()) : 0;
     for (int i = 1; i <= std::min(ncomments, stored); ++i)
-      files::write_line(unit, sub(all_comments(i), 1, std::max(1, len_trim(all_comments(i)))));
+      files::write_line(unit, files::printable(sub(all_comments(i), 1, std::max(1, len_trim(all_comments(i))))));
     wrttxt(iprt);
   }
   if (table && !cartesian) {
@@ -154,7 +154,8 @@ void geout(int iprt) {
 
     // Symbol text: element, label, cut after the first ")".
     if (label < 1 || label > 107) continue;
-    std::string symbol = elemnt(label) + (i <= static_cast<int>(txtatm.size()) ? fixed(txtatm(i), 41) : std::string(41, ' ')) + "  ";
+    const std::string atom_label = i <= static_cast<int>(txtatm.size()) ? files::printable(txtatm(i)) : std::string();
+    std::string symbol = elemnt(label) + fixed(atom_label, 41) + "  ";
     int close = index(symbol, ")");
     if (close > 0) symbol = fixed(symbol.substr(0, static_cast<std::size_t>(close)), symbol.size());
     const double mass = real_atom(label) && nreal >= 1 && nreal <= static_cast<int>(atmass.size()) ? atmass(nreal) : 0.0;

@@ -284,7 +284,7 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
       const int open = index(s, "("), close = index(s, ")");
       if (open > 0 && close == 0) {
         write(" Atom" + fmt::I(line_no, 5) + " has an opening parenthesis but no closing parenthesis");
-        write(" Line :'" + trim(raw) + "'");
+        write(" Line :'" + files::printable(trim(raw)) + "'");
         write("");
         print_faulty();
         skip_block(iread);
@@ -298,7 +298,7 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
           write(" Atom labels must not exceed 38 characters");
           write(indent + "                1         2         3         4");
           write(indent + "       1234567890123456789012345678901234567890");
-          write("Line :\"" + trim(raw) + "\"");
+          write("Line :\"" + files::printable(trim(raw)) + "\"");
           write("");
           print_faulty();
           skip_block(iread);
@@ -354,7 +354,7 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
           label = 1;
           mass = 3.016;
         } else {
-          write("  UNRECOGNIZED ELEMENT NAME: (" + element + ")");
+          write("  UNRECOGNIZED ELEMENT NAME: (" + files::printable(element) + ")");
           listing(labels, geo, lopt, na, nb, nc);
           return skip_block(iread);
         }
@@ -465,8 +465,8 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
     return;
   }
   if (bad.line > 0) {
-    write(" Atom" + fmt::I(bad.line, 5) + " has " + bad.what + ": '" + bad.word + "'");
-    write(" Line :'" + trim(bad.raw) + "'");
+    write(" Atom" + fmt::I(bad.line, 5) + " has " + bad.what + ": '" + files::printable(bad.word) + "'");
+    write(" Line :'" + files::printable(trim(bad.raw)) + "'");
     write("");
     print_faulty();
     return;

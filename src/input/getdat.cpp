@@ -23,7 +23,7 @@ void to_screen_pieces(const std::string& name) {
   for (int first : {161, 81, 1}) {
     if (first > n) continue;
     int last = first == 161 ? 241 : first + 79;
-    to_screen(sub(name, first, std::min(last, n)));
+    to_screen(files::printable(sub(name, first, std::min(last, n))));
   }
 }
 
@@ -106,7 +106,7 @@ void getdat(int ir, int iw) {
     std::string bare = trim(jobnam);
     bool bare_ok = files::file_exists(bare);
     if (bare_ok) {
-      int st = files::open_unit(data_unit, bare, "old", "formatted", "asis", "read");
+      int st = files::open_to_read(data_unit, bare);
       if (st == 2) bare_ok = false;
       files::close_unit(data_unit);
     }
@@ -145,8 +145,8 @@ void getdat(int ir, int iw) {
       karend("INPUT FILE MISSING OR EMPTY");
       return;
     }
-    if (files::open_unit(data_unit, file, "old", "formatted", "asis", "read") != 0) {
-      std::string name = trim(chanel_c::job_fn);
+    if (files::open_to_read(data_unit, file) != 0) {
+      std::string name = files::printable(trim(chanel_c::job_fn));
       files::write_line(0, "");
       files::write_line(0, "");
       files::write_line(0, std::string(10, ' ') + " Data file: '" + name + "' exists, but it cannot be opened.");
@@ -249,7 +249,7 @@ void getdat(int ir, int iw) {
           }
           to_screen("Preparing to read the following KARVO file: ");
           to_screen("  ");
-          std::string quoted = "'" + name + "'";
+          std::string quoted = "'" + files::printable(name) + "'";
           for (std::size_t i = 0; i < quoted.size(); i += 80) to_screen(quoted.substr(i, 80));
           to_screen("  ");
           next_file = name;

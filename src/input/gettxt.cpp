@@ -66,7 +66,8 @@ void pass_text_lines(int further_keyword_lines) {
   next_line(l);
 }
 
-void setup_failure(const std::string& name, bool long_report) {
+void setup_failure(const std::string& file, bool long_report) {
+  const std::string name = files::printable(file);
   files::write_line(chanel_c::iw, " SETUP FILE MISSING, EMPTY OR CORRUPT");
   files::write_line(chanel_c::iw, " (Setup file name: '" + trim(name) + "')");
   if (long_report) {
@@ -96,7 +97,7 @@ void setup_on_continuation(Keywords& k, bool replace_refkey2) {
     k.blank_both(p, p + 4);
   }
   std::string l;
-  if (files::file_exists(name) && files::open_unit(chanel_c::isetup, name, "old", "formatted", "asis", "read") == 0) {
+  if (files::open_to_read(chanel_c::isetup, name) == 0) {
     files::rewind_unit(chanel_c::isetup);
     const bool got = files::read_line(chanel_c::isetup, l, 241) == 0;
     files::close_unit(chanel_c::isetup);
@@ -171,8 +172,11 @@ void gettxt() {
       k.blank_both(p, p + 5);
     }
     if (!files::file_exists(name)) return setup_failure(name, true);
-    if (files::open_unit(chanel_c::isetup, name, "old", "formatted", "asis", "read") != 0) {
-      karend("COULD NOT OPEN SETUP FILE: " + trim(name));
+    if (files::open_to_read(chanel_c::isetup, name) != 0) {
+      // Said in the output too: nothing else there would tell why the job ended.
+      const std::string t = "COULD NOT OPEN SETUP FILE: " + files::printable(trim(name));
+      files::write_line(chanel_c::iw, " " + t);
+      karend(t);
       pass_text_lines(0);
       return;
     }
@@ -245,11 +249,11 @@ void gettxt() {
 void wrttxt(int unit) {
   for (int i = 1; i <= 6; ++i) {
     if (index(refkey(i), " NULL") > 0) break;
-    std::string t = trim(refkey(i));
+    std::string t = files::printable(trim(refkey(i)));
     files::write_line(unit, t.empty() ? " " : t);
   }
-  if (index(koment, " NULL ") == 0) files::write_line(unit, trim(koment));
-  if (index(title, " NULL ") == 0) files::write_line(unit, trim(title));
+  if (index(koment, " NULL ") == 0) files::write_line(unit, files::printable(trim(koment)));
+  if (index(title, " NULL ") == 0) files::write_line(unit, files::printable(trim(title)));
 }
 
 }  // namespace karvo

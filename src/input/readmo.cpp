@@ -114,7 +114,7 @@ bool echo_input() {
     std::string t = l.substr(0, static_cast<std::size_t>(len));
     for (auto& ch : t)
       if (static_cast<unsigned char>(ch) < 32) ch = '*';
-    if (files::write_line(iw, " " + t) != 0) break;
+    if (files::write_line(iw, " " + files::printable(t)) != 0) break;
   }
   files::rewind_unit(ir);
   gettxt();
@@ -208,7 +208,7 @@ bool restart_variables() {
   const std::string& name = chanel_c::restart_fn;
   bool ok = false;
   // The file is only read: a missing restart file is not created.
-  if (files::file_exists(name) && files::open_unit(chanel_c::ires, name, "old", "unformatted") == 0) {
+  if (files::open_to_read(chanel_c::ires, name, "unformatted") == 0) {
     files::rewind_unit(chanel_c::ires);
     files::RecordReader rec;
     std::int32_t a = 0, b = 0;
@@ -387,8 +387,9 @@ bool pi_bonds() {
     const int eq = index(word, "=");
     if (eq > 0) {
       const std::string name = trim(sub(word, eq + 1));
-      if (!files::file_exists(name) || files::open_unit(pi_file, name, "old", "formatted", "asis", "read") != 0) {
-        const std::string t = " Pi-bond file '" + name + "' does not exist. (required by SETPI=" + name + ")";
+      if (files::open_to_read(pi_file, name) != 0) {
+        const std::string shown = files::printable(name);
+        const std::string t = " Pi-bond file '" + shown + "' does not exist. (required by SETPI=" + shown + ")";
         write("");
         write("");
         write(ten + t);

@@ -15,6 +15,7 @@
 #include "modules/common_arrays_c.h"
 #include "modules/conref_c.h"
 #include "modules/format.h"
+#include "modules/files.h"
 #include "modules/molkst_c.h"
 #include "modules/text.h"
 
@@ -170,7 +171,7 @@ void geo_ref(std::string& allkey) {
     blank(allkey, i, word_end);
     return;
   }
-  const std::string name = sub(k, i + 10, p - 1);
+  const std::string name = files::printable(sub(k, i + 10, p - 1));
   put(" *  GEO_REF   - REFERENCE GEOMETRY IS IN FILE \"" + name + "\"");
   if (index(name, "/") == 0 && index(name, "\\") == 0) {
     put("");
@@ -186,7 +187,7 @@ void geo_ref(std::string& allkey) {
   if (at(k, p + 1) != ' ') {
     int e = index_from(k, " ", p + 1);
     last = e > 0 ? e - 1 : n;
-    put(" *  The constant 'c' in perturbation = sum( c*(deltax)**2 is set to " + sub(k, p + 1, last) +
+    put(" *  The constant 'c' in perturbation = sum( c*(deltax)**2 is set to " + files::printable(sub(k, p + 1, last)) +
         " kcal.mol-1.A-2");
   }
   blank(allkey, i, last);
@@ -228,10 +229,10 @@ bool atom_flags(std::string& allkey, bool no) {
     const int len = static_cast<int>(word.size());
     if (len == base + 3) {
       line[e - 1] = to_lower(line[e - 1]);
-      const std::string symbol = sub(line, e - 1, e);
+      const std::string symbol = files::printable(sub(line, e - 1, e));
       put(head + symbol + (no ? " " : "   ") + action + symbol);
     } else if (len == base + 2) {
-      const std::string letter = sub(line, e, e);
+      const std::string letter = files::printable(sub(line, e, e));
       put(head + letter + (no ? "  " : "    ") + action + letter);
     } else if (len == base) {
       put(no ? " *  NOOPT    - DO NOT OPTIMIZE ANY COORDINATES" : " *  OPT      - OPTIMIZE COORDINATES OF ALL ATOMS");
@@ -513,7 +514,7 @@ void parameter_files(std::string& allkey, std::string_view literal, std::string_
       }
     }
     put(text);
-    put(std::string(15, ' ') + name);
+    put(std::string(15, ' ') + files::printable(name));
   }
 }
 

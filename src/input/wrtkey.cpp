@@ -8,6 +8,7 @@
 #include "input/input.h"
 #include "input/keywords.h"
 #include "main/main.h"
+#include "modules/files.h"
 #include "modules/molkst_c.h"
 #include "modules/text.h"
 
@@ -125,6 +126,7 @@ void leftover_check(std::string& key) {
   for (int i = 1; i < n; ++i)
     if (key[i - 1] != ' ' || key[i] != ' ') kept += key[i - 1];
   if (key[n - 1] != ' ') kept += key[n - 1];
+  kept = files::printable(kept);
   if (has_keyword(" DEBUG")) {
     put(" *  DEBUG KEYWORDS USED:  " + kept);
     return;

@@ -8,6 +8,7 @@
 #include "input/input.h"
 #include "input/keywords.h"
 #include "modules/format.h"
+#include "modules/files.h"
 #include "modules/molkst_c.h"
 #include "modules/text.h"
 
@@ -117,9 +118,9 @@ std::string bracket_text(std::string_view literal) {
   int j = index_from(keywrd, ")", i);
   if (j == 0) {
     int b = index_from(keywrd, " ", i);
-    return b > 0 ? sub(keywrd, i, b) : sub(keywrd, i);
+    return files::printable(b > 0 ? sub(keywrd, i, b) : sub(keywrd, i));
   }
-  return sub(keywrd, i, j + 1);
+  return files::printable(sub(keywrd, i, j + 1));
 }
 
 // Elements of METAL=(...), in a field of nine characters.
@@ -135,6 +136,7 @@ std::string metal_field() {
   } else {
     text = sub(keywrd, i + 1, end);
   }
+  text = files::printable(text);
   return text.size() > 8 ? text + " " : fixed(text, 9);
 }
 
@@ -146,7 +148,7 @@ void valued(std::string& allkey) {
   for (const char* alt : {" ALT_A", " ALT_R"}) {
     const int i = find_keyword(keywrd, alt);
     if (!myword(allkey, alt)) continue;
-    const char c = at(keywrd, i + 6) == '=' ? at(keywrd, i + 7) : ' ';
+    const std::string c = files::printable(std::string(1, at(keywrd, i + 6) == '=' ? at(keywrd, i + 7) : ' '));
     put(std::string(" *  ") + (alt + 1) + "=" + c +
         (alt[5] == 'A' ? "  - USE ALTERNATIVE ATOMS WHERE APPROPRIATE" : "  - USE ALTERNATIVE RESIDUES WHERE APPROPRIATE"));
   }

@@ -1,5 +1,6 @@
 #include "modules/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,6 +96,47 @@ bool path_exists(std::string_view name) {
 bool delete_file(std::string_view name) {
   std::string n = clean_name(name);
   return !n.empty() && std::remove(n.c_str()) == 0;
+}
+
+int open_to_read(int unit, std::string_view name_in, std::string_view form) {
+  if (is_standard(unit)) return 4;
+  close_unit(unit, false);
+  std::string name = clean_name(name_in);
+  if (name.empty()) return 1;
+  // Decided from the name alone: opening a FIFO for reading waits for a
+  // writer, and opening some devices does things of its own.
+  struct stat st;
+  if (::stat(name.c_str(), &st) != 0) return errno == EACCES ? 2 : 1;
+  if (!S_ISREG(st.st_mode)) return 5;
+  // Should the name have been replaced since, the non-blocking open still
+  // returns at once and the test of what was opened refuses it.
+  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno == EACCES ? 2 : 4;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return 5;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags != -1) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (!f) {
+    ::close(fd);
+    return 4;
+  }
+  Unit u;
+  u.f = f;
+  u.name = name;
+  u.formatted = !eq_nocase(form, "unformatted");
+  u.readonly = true;
+  units()[unit] = u;
+  return 0;
+}
+
+std::string printable(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) c = '?';
+  return s;
 }
 
 int open_unit(int unit, std::string_view name_in, std::string_view status, std::string_view form,

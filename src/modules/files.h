@@ -40,6 +40,20 @@ bool file_exists(std::string_view name);
 bool path_exists(std::string_view name);
 bool delete_file(std::string_view name);
 
+// Open for reading a file that a data set names (a data file, SETUP,
+// EXTERNAL and pi-bond files, the density and restart files): every such
+// reader opens through here.  Only a regular file is opened.  A directory,
+// device, FIFO or socket is refused before any open, since reading one may
+// never reach an end of line or of file, or may wait for a writer forever.
+// Returns 0 when open (read-only), 1 when nothing has that name, 2 when
+// permission is denied, 5 when the name is not a regular file, 4 on any
+// other failure.  An already open unit is closed first.
+int open_to_read(int unit, std::string_view name, std::string_view form = "formatted");
+
+// Text taken from an input file, fit to be echoed in a message or the
+// output: every byte outside printable ASCII (blank to tilde) becomes "?".
+std::string printable(std::string_view text);
+
 void rewind_unit(int unit);
 // Step back over the last record read or written.
 void backspace_unit(int unit);

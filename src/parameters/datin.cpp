@@ -131,7 +131,7 @@ int read_file(const std::string& name) {
     for (int t = 1; t <= 37 && type == 0; ++t)
       if (index(norm, parameters_c::partyp(t)) > 0) type = t;
     if (type == 0) {
-      std::string m = " EXTERNAL parameter type: '" + trim(norm) + "' unrecognized";
+      std::string m = " EXTERNAL parameter type: '" + trim(files::printable(norm)) + "' unrecognized";
       files::write_line(chanel_c::iw, m);
       karend(m);
       return -1;
@@ -154,7 +154,7 @@ int read_file(const std::string& name) {
       if (p > 0) element = k, position = p + 1;
     }
     if (element == 0) {
-      std::string m = " EXTERNAL element type: '" + trim(norm) + "' unrecognized";
+      std::string m = " EXTERNAL element type: '" + trim(files::printable(norm)) + "' unrecognized";
       files::write_line(chanel_c::iw, m);
       karend(m);
       return -1;
@@ -204,8 +204,9 @@ void datin(int iw) {
   const int iext = chanel_c::iext;
   for (std::size_t n = 0; n < names.size(); ++n) {
     const std::string& name = names[n];
+    const std::string shown = files::printable(name);
     if (!files::file_exists(name)) {
-      const std::string m = " EXTERNAL file: '" + name + "' does not exist!";
+      const std::string m = " EXTERNAL file: '" + shown + "' does not exist!";
       files::write_line(iw, "");
       files::write_line(iw, "");
       files::write_line(iw, std::string(10, ' ') + m);
@@ -213,7 +214,7 @@ void datin(int iw) {
       if (slash > 0) {
         std::string folder = sub(name, 1, slash);
         if (files::path_exists(folder))
-          files::write_line(iw, std::string(10, ' ') + " (but folder: '" + folder + "' does exist.)");
+          files::write_line(iw, std::string(10, ' ') + " (but folder: '" + files::printable(folder) + "' does exist.)");
       }
       files::write_line(iw, "");
       files::write_line(iw, "");
@@ -221,10 +222,10 @@ void datin(int iw) {
       karend(m);
       return;
     }
-    if (files::open_unit(iext, name, "old", "formatted", "asis", "read") != 0) {
+    if (files::open_to_read(iext, name) != 0) {
       if (lpars > 0) break;
       if (n == 0) {
-        const std::string m = " EXTERNAL file \"" + name + "\" could not be opened";
+        const std::string m = " EXTERNAL file \"" + shown + "\" could not be opened";
         const std::string reason = files::file_exists(name) ? " (The EXTERNAL file exists, but could not be read)"
                                                             : " (The EXTERNAL file does not exist)";
         files::write_line(iw, m);
@@ -240,10 +241,10 @@ void datin(int iw) {
     files::close_unit(iext);
     if (taken < 0) return;
     if (taken > 0) {
-      files::write_line(iw, " Parameters read in from file: \"" + name + "\"");
+      files::write_line(iw, " Parameters read in from file: \"" + shown + "\"");
     } else {
-      files::write_line(iw, " No parameters read in from \"" + name + "\"");
-      if (!quiet_end) karend(" No parameters read in from '" + name + "'");
+      files::write_line(iw, " No parameters read in from \"" + shown + "\"");
+      if (!quiet_end) karend(" No parameters read in from '" + shown + "'");
     }
   }
   files::close_unit(iext);

@@ -122,7 +122,7 @@ Read read_file(bool text) {
   using common_arrays_c::pa;
   using common_arrays_c::pb;
   const long mpack = molkst_c::mpack;
-  if (files::open_unit(iden, chanel_c::density_fn, "old", text ? "formatted" : "unformatted", "asis", "read") != 0)
+  if (files::open_to_read(iden, chanel_c::density_fn, text ? "formatted" : "unformatted") != 0)
     return Read::error;
   files::rewind_unit(iden);
   std::int32_t norbs_read = 0, numat_read = 0;

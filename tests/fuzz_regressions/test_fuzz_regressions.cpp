@@ -13,7 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "program_run.h"
+
 namespace fs = std::filesystem;
+using karvo::test_support::expect_clean_end;
+using karvo::test_support::slurp;
 
 namespace {
 
@@ -23,20 +27,6 @@ std::vector<fs::path> cases() {
     if (e.is_regular_file()) v.push_back(e.path());
   std::sort(v.begin(), v.end());
   return v;
-}
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-// A normal end: exit status 0, no sanitizer, bounds or exception report.
-void expect_clean_end(int rc, const std::string& err) {
-  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << "status " << rc << "\n" << err;
-  for (const char* bad : {"internal error", "runtime error", "AddressSanitizer", "terminate called"})
-    EXPECT_EQ(err.find(bad), std::string::npos) << err;
 }
 
 TEST(FuzzRegressions, EveryCaseEndsNormally) {

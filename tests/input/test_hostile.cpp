@@ -15,7 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "program_run.h"
+
 namespace fs = std::filesystem;
+using namespace karvo::test_support;
 
 namespace {
 
@@ -75,21 +78,6 @@ const Hostile cases[] = {
     {"data_directory.kar", {}, {" Data file: '/' exists, but it cannot be opened."}, 0, false},
 };
 
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> v;
-  std::stringstream ss(text);
-  std::string l;
-  while (std::getline(ss, l)) v.push_back(l);
-  return v;
-}
-
 class HostileDataSet : public ::testing::TestWithParam<Hostile> {};
 
 TEST_P(HostileDataSet, PrintsItsMessageAndTheNextDataSetRuns) {
@@ -102,28 +90,14 @@ TEST_P(HostileDataSet, PrintsItsMessageAndTheNextDataSetRuns) {
                           "' job.kar < /dev/null > stdout.txt 2> stderr.txt";
   const int rc = std::system(cmd.c_str());
   const std::string out = slurp(work / "job.out"), err = slurp(work / "stderr.txt");
-  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << "status " << rc << "\n" << err;
-  for (const char* bad : {"internal error", "runtime error", "AddressSanitizer", "terminate called"})
-    EXPECT_EQ(err.find(bad), std::string::npos) << err;
+  expect_clean_end(rc, err);
 
   const std::vector<std::string> lines = lines_of(out);
-  std::size_t at = 0;
-  for (const std::string& want : h.out) {
-    auto it = std::find_if(lines.begin() + static_cast<long>(at), lines.end(),
-                           [&](const std::string& l) { return l.find(want) != std::string::npos; });
-    EXPECT_NE(it, lines.end()) << "job.out lacks, in order: [" << want << "]\n" << out;
-    if (it != lines.end()) at = static_cast<std::size_t>(it - lines.begin()) + 1;
-  }
+  expect_in_order(lines, h.out, out);
   for (const std::string& want : h.err) EXPECT_NE(err.find(want), std::string::npos) << "stderr lacks [" << want << "]\n" << err;
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l == " == KARVO DONE =="; }),
             h.done);
-  if (h.last_runs) {
-    // The last data set is printed as read, and its job ends like the others.
-    auto last = std::find_if(lines.begin(), lines.end(),
-                             [](const std::string& l) { return l.find(" still runs after the hostile one") == 0; });
-    ASSERT_NE(last, lines.end()) << out;
-    EXPECT_NE(std::find(last, lines.end(), " == KARVO DONE =="), lines.end());
-  }
+  if (h.last_runs) expect_last_data_set_runs(lines, out);
   EXPECT_EQ(out.find('\r'), std::string::npos) << "a carriage return reached the output";
   EXPECT_FALSE(fs::exists(work / "job.temp"));
   EXPECT_FALSE(fs::exists(work / "job.end"));

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -109,4 +111,46 @@ TEST(Files, UnformattedRecordsAreFramedByTheirLength) {
   ASSERT_EQ(files::open_unit(44, p.string(), "old", "unformatted", "asis", "read"), 0);
   EXPECT_GT(files::read_record(44, in), 0);
   files::close_unit(44);
+}
+
+// What a data set names for reading: only a regular file is opened, and a
+// FIFO is refused without waiting for a writer.
+TEST(Files, OnlyRegularFilesAreOpenedToRead) {
+  auto text = scratch("named.txt");
+  std::ofstream(text, std::ios::binary) << "line one\nline two";
+  auto pipe = scratch("named.fifo");
+  fs::remove(pipe);
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const struct {
+    std::string name;
+    int status;
+  } cases[] = {
+      {text.string(), 0},
+      {"  " + text.string() + "  ", 0},  // blanks around a name are not part of it
+      {scratch("absent.txt").string(), 1},
+      {"", 1},
+      {pipe.string(), 5},
+      {"/dev/zero", 5},
+      {"/dev/null", 5},
+      {fs::temp_directory_path().string(), 5},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(files::open_to_read(45, c.name), c.status) << "[" << c.name << "]";
+    EXPECT_EQ(files::is_open(45), c.status == 0);
+    files::close_unit(45);
+  }
+  ASSERT_EQ(files::open_to_read(45, text.string()), 0);
+  std::string l;
+  ASSERT_EQ(files::read_line(45, l), 0);
+  EXPECT_EQ(l, "line one");
+  EXPECT_NE(files::write_line(45, "x"), 0);  // read only
+  files::close_unit(45);
+  EXPECT_EQ(slurp(text), "line one\nline two");
+  fs::remove(pipe);
+}
+
+TEST(Files, PrintableReplacesEveryByteThatIsNotText) {
+  EXPECT_EQ(files::printable("A ~z"), "A ~z");
+  EXPECT_EQ(files::printable(std::string("a\0b\tc\r\n\x7f\x80\xff d", 12)), "a?b?c????? d");
+  EXPECT_EQ(files::printable(""), "");
 }

@@ -1,0 +1,215 @@
+// Files named by a data set that no reader can finish, or that hold no text:
+// devices without an end (/dev/zero, /dev/urandom), a FIFO no one writes to,
+// a socket, a directory, a 20 MB file without a line end, a file of every
+// byte value, and a name made of bytes that are not text.  For every way a
+// data set names a file to read, each must end its job at once with the
+// message for a file that cannot be opened or is missing (or for what the
+// file holds), the data set after it must still run, and the output must
+// stay a text file.  A hang is caught by the kill after 60 seconds.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+
+namespace fs = std::filesystem;
+using namespace karvo::test_support;
+
+namespace {
+
+enum Kind { zero, urandom, fifo, socket_file, directory, big, binary, odd_name, kinds };
+const char* const kind_names[kinds] = {"zero", "urandom", "fifo", "socket", "directory", "big", "binary", "odd_name"};
+
+using Texts = std::vector<std::string>;
+
+struct Named {
+  const char* name;
+  // Keyword line(s) of the hostile data set; "@" stands for the file's name.
+  // With whole_input, the text is the whole input file.
+  const char* keywords;
+  // Where the hostile file stands: "./X" (named in the keywords) or the
+  // job's own file of that name.
+  const char* file;
+  bool whole_input;
+  Texts refused;    // a device, FIFO or socket (the file exists, but is refused)
+  Texts directory;  // a directory of that name
+  Texts big;        // 20 MB of zero bytes, no line end
+  Texts binary;     // every byte value
+  Texts odd_name;   // a name of bytes that are not text, with no such file (empty: the name is fixed)
+};
+
+// What the messages show of 60 and 9 bytes that are not text, and of the odd name.
+const std::string Q60(60, '?'), Q9(9, '?'), shown_odd = "./X" + std::string(2, '?');
+
+const Named cases[] = {
+    {"data", "DATA=@\n", "./X", true,
+     {" Data file: './X' exists, but it cannot be opened."},
+     {" Data file: './X' exists, but it cannot be opened."},
+     {"INPUT FILE PATH MUST BE DEFINED IN \"DATA=<file plus path>\""},
+     {"  UNRECOGNIZED ELEMENT NAME: (" + std::string(2, '?') + ")"},
+     {" Data file: '" + shown_odd + "' exists, but it cannot be opened."}},
+    {"command_line", "", "job.kar", true,
+     {" Data file: 'job.kar' exists, but it cannot be opened."},
+     {" Data file: 'job.kar' exists, but it cannot be opened."},
+     {"INPUT FILE PATH MUST BE DEFINED IN \"DATA=<file plus path>\""},
+     {"  UNRECOGNIZED ELEMENT NAME: (" + std::string(2, '?') + ")"},
+     {}},
+    {"setup", "PM6 1SCF SETUP=@", "./X", false,
+     {" COULD NOT OPEN SETUP FILE: ./X"},
+     {" SETUP FILE MISSING, EMPTY OR CORRUPT", " (Setup file name: './X')"},
+     {"UNRECOGNIZED KEY-WORDS: ( " + Q60},
+     {"UNRECOGNIZED KEY-WORDS: ( " + Q9 + ")"},
+     {" SETUP FILE MISSING, EMPTY OR CORRUPT", " (Setup file name: '" + shown_odd + "')"}},
+    // On a continuation line a SETUP file that cannot be read adds nothing.
+    {"setup_continued", "PM6 1SCF +\nSETUP=@", "./X", false,
+     {"SETUP=./X", " == KARVO DONE =="},
+     {"SETUP=./X", " == KARVO DONE =="},
+     {"UNRECOGNIZED KEY-WORDS: ( " + Q60},
+     {"UNRECOGNIZED KEY-WORDS: ( " + Q9 + ")"},
+     {"SETUP=" + shown_odd, " == KARVO DONE =="}},
+    {"external", "PM6 1SCF EXTERNAL=@", "./X", false,
+     {" EXTERNAL file \"./X\" could not be opened", " (The EXTERNAL file exists, but could not be read)"},
+     {" EXTERNAL file: './X' does not exist!", " (but folder: './' does exist.)"},
+     {" EXTERNAL parameter type: '" + Q60 + "' unrecognized"},
+     {" EXTERNAL parameter type: '" + Q9 + "' unrecognized"},
+     {" EXTERNAL file: '" + shown_odd + "' does not exist!"}},
+    {"setpi", "PM6 0SCF SETPI=@", "./X", false,
+     {" Pi-bond file './X' does not exist. (required by SETPI=./X)"},
+     {" Pi-bond file './X' does not exist. (required by SETPI=./X)"},
+     {" pi bond between atoms    0 and    0 is impossible - atom number too small"},
+     {" pi bond between atoms    0 and    0 is impossible - atom number too small"},
+     {" Pi-bond file '" + shown_odd + "' does not exist. (required by SETPI=" + shown_odd + ")"}},
+    {"density", "PM6 1SCF OLDENS", "job.den", false,
+     {" Density Restart File missing or corrupt"},
+     {" Density Restart File missing or corrupt"},
+     {" Density Restart File missing or corrupt"},
+     {" Density Restart File missing or corrupt"},
+     {}},
+    {"restart", "PM6 1SCF RESTART", "job.res", false,
+     {" RESTART file missing or corrupt"},
+     {" RESTART file missing or corrupt"},
+     {" RESTART file missing or corrupt"},
+     {" RESTART file missing or corrupt"},
+     {}},
+};
+
+struct Case {
+  const Named* row;
+  Kind kind;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.row->name << " with " << kind_names[c.kind]; }
+
+const Texts& expected(const Case& c) {
+  switch (c.kind) {
+    case directory: return c.row->directory;
+    case big: return c.row->big;
+    case binary: return c.row->binary;
+    case odd_name: return c.row->odd_name;
+    default: return c.row->refused;
+  }
+}
+
+std::vector<Case> all_cases() {
+  std::vector<Case> v;
+  for (const Named& r : cases)
+    for (int k = 0; k < kinds; ++k)
+      if (!expected({&r, static_cast<Kind>(k)}).empty()) v.push_back({&r, static_cast<Kind>(k)});
+  return v;
+}
+
+// Makes the hostile file of the kind at p.
+bool make(Kind kind, const fs::path& p) {
+  std::error_code ec;
+  switch (kind) {
+    case zero: fs::create_symlink("/dev/zero", p, ec); return !ec;
+    case urandom: fs::create_symlink("/dev/urandom", p, ec); return !ec;
+    case fifo: return ::mkfifo(p.c_str(), 0600) == 0;
+    case socket_file: {
+      sockaddr_un a{};
+      a.sun_family = AF_UNIX;
+      if (p.string().size() >= sizeof a.sun_path) return false;
+      std::strcpy(a.sun_path, p.c_str());
+      const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      const bool ok = s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+      if (s >= 0) ::close(s);
+      return ok;
+    }
+    case directory: return fs::create_directory(p, ec);
+    case big: {
+      std::ofstream out(p, std::ios::binary);
+      const std::string block(1 << 20, '\0');
+      for (int k = 0; k < 20; ++k) out.write(block.data(), static_cast<std::streamsize>(block.size()));
+      return static_cast<bool>(out);
+    }
+    case binary: {
+      std::ofstream out(p, std::ios::binary);
+      for (int r = 0; r < 4; ++r)
+        for (int b = 0; b < 256; ++b) out.put(static_cast<char>(b));
+      return static_cast<bool>(out);
+    }
+    default: return true;  // odd_name: nothing of that name
+  }
+}
+
+std::string replaced(std::string text, const std::string& name) {
+  for (std::size_t p; (p = text.find('@')) != std::string::npos;) text.replace(p, 1, name);
+  return text;
+}
+
+class NamedFile : public ::testing::TestWithParam<Case> {};
+
+TEST_P(NamedFile, EndsItsJobWithItsMessageAndTheNextDataSetRuns) {
+  const Named& r = *GetParam().row;
+  const Kind kind = GetParam().kind;
+  const fs::path work = fs::temp_directory_path() / ("karvo_" + std::to_string(::getpid()) + "_" + r.name + "_" + kind_names[kind]);
+  fs::remove_all(work);
+  fs::create_directories(work);
+  const std::string name = kind == odd_name ? std::string("./X\x01\xff") : std::string(r.file);
+  ASSERT_TRUE(make(kind, work / name)) << (work / name);
+  if (!(r.whole_input && std::string(r.file) == "job.kar")) {
+    std::ofstream in(work / "job.kar", std::ios::binary);
+    if (r.whole_input) {
+      in << replaced(r.keywords, name);
+    } else {
+      in << "PM6 1SCF\nfirst\nruns before the hostile one\nH 0 0 0\nH 0.75 0 0\n\n"
+         << replaced(r.keywords, name) << "\nhostile\nnames a file\nH 0 0 0\nH 0.74 0 0\n\n"
+         << "PM6 1SCF\nlast\n still runs after the hostile one\nH 0 0 0\nH 0.76 0 0\n\n";
+    }
+  }
+  const std::string cmd = "cd '" + work.string() + "' && timeout -s KILL 60 '" + KARVO_BINARY +
+                          "' job.kar < /dev/null > stdout.txt 2> stderr.txt";
+  const int rc = std::system(cmd.c_str());
+  const std::string out = slurp(work / "job.out"), err = slurp(work / "stderr.txt");
+  expect_clean_end(rc, err);
+  // The messages, in order, in the output file and the standard error stream.
+  expect_in_order(lines_of(out + "\n" + err), expected(GetParam()), out + err);
+  if (!r.whole_input) expect_last_data_set_runs(lines_of(out), out);
+  // Still a text file.
+  for (unsigned char c : out)
+    if (!(c >= 32 && c <= 126) && c != '\t' && c != '\r' && c != '\n') {
+      ADD_FAILURE() << "byte " << static_cast<int>(c) << " in the output\n" << out;
+      break;
+    }
+  fs::remove_all(work);
+}
+
+std::string name_of(const ::testing::TestParamInfo<Case>& info) {
+  return std::string(info.param.row->name) + "_" + kind_names[info.param.kind];
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NamedFile, ::testing::ValuesIn(all_cases()), name_of);
+
+}  // namespace
