@@ -6,6 +6,7 @@
 #include "cosmo/cosmo_c.h"
 #include "geometry/geometry.h"
 #include "geometry/symmetry_c.h"
+#include "gradients/gradients.h"
 #include "input/input.h"
 #include "input/readmo_c.h"
 #include "main/main.h"
@@ -103,6 +104,9 @@ void reset_run_state() {
   vorlan_c::rapid = false;
   vorlan_c::cutofs = 10000.0;
   vorlan_c::noccupied = vorlan_c::nvirtual = 0;
+  vorlan_c::mode = 0;
+  vorlan_c::jopt.deallocate();
+  vorlan_c::part_dxyz.deallocate();
   meci_c::nmos = meci_c::lab = meci_c::maxci = 0;
   ef_c::nstep = 0;
   symmetry_c::igroup = 1;
@@ -115,6 +119,7 @@ void reset_run_state() {
   reset_keyword_memory();
   reset_system_print();
   reset_archive_state();
+  reset_gradient_state();
 }
 
 }  // namespace karvo
