@@ -3,8 +3,7 @@
 // Angstrom or radian, SCF converged to 1e-10), for molecules, ions,
 // radicals, d-orbital atoms, the correction terms and a field.
 #include "job_fixture.h"
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 
 namespace karvo::gradient_test {
 namespace {

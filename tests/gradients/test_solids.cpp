@@ -1,8 +1,6 @@
 // Polymers and crystals: the derivatives of the atoms and of the cell
 // against the central difference of the periodic heat of formation, with
 // tension or pressure, and the nearest-image rule of the exchange terms.
-#include <cstdio>
-#include <cstdlib>
 
 #include "geometry/geometry.h"
 #include "job_fixture.h"
