@@ -36,7 +36,7 @@ namespace {
 
 using namespace molkst_c;
 
-constexpr int aider_unit = 5;  // the data-set file itself, read for AIDER
+constexpr int aider_unit = 8;  // the data-set file itself, read for AIDER
 
 struct Settings {
   int icalcn = INT_MIN;
