@@ -290,8 +290,9 @@ void print_cartesian(const Array2<double>& dxyz) {
   }
 }
 
-// The internal-coordinate guard; false when the job ends.
-bool guard_passes(const Array1<double>& grad, const Array2<double>& dxyz) {
+}  // namespace
+
+bool derivatives_reflect_cartesian(const Array1<double>& grad, const Array2<double>& dxyz) {
   using namespace common_arrays_c;
   double g2 = 0.0, c2 = 0.0;
   for (int i = 1; i <= nvar; ++i) g2 += grad(i) * grad(i);
@@ -317,8 +318,6 @@ bool guard_passes(const Array1<double>& grad, const Array2<double>& dxyz) {
   }
   return true;
 }
-
-}  // namespace
 
 void dfield() {
   using namespace common_arrays_c;
@@ -384,7 +383,7 @@ void deriv(Array2<double>& geo, Array1<double>& grad) {
   const double scale = cfg.precise ? 0.5 / cfg.step : 1.0 / cfg.step;
   for (int i = 1; i <= nvar; ++i) grad(i) *= scale;
 
-  if (cfg.guard && !guard_passes(grad, dxyz)) return;
+  if (cfg.guard && !derivatives_reflect_cartesian(grad, dxyz)) return;
   if (full_scf) {
     if (cfg.debug) out(" DOING FULL SCF DERIVATIVES");
     deritr();

@@ -12,6 +12,11 @@ namespace karvo {
 // Gradient of the heat of formation with respect to the nvar variables;
 // fills dxyz on the way.
 void deriv(Array2<double>& geo, Array1<double>& grad);
+// Guard of TS, NLLSQ and SIGMA: false (the job ends with a message) when
+// the gradient of the variables is small, the Cartesian one is not, and a
+// bond angle of an atom after the third is straight, so that its dihedral
+// means nothing.
+bool derivatives_reflect_cartesian(const Array1<double>& grad, const Array2<double>& dxyz);
 // Field term of the Cartesian gradient (keyword FIELD).
 void dfield();
 
