@@ -79,12 +79,6 @@ TEST_F(Molecules, DefaultGradientWithinTheOneSidedScheme) {
   for (const auto& c : cases) check_all(*this, c, 0.1);
 }
 
-}  // namespace
-}  // namespace karvo::gradient_test
-
-namespace karvo::gradient_test {
-namespace {
-
 // The correction terms of the table above are really present: the peptide
 // torsion and the PM6 nitrogen term change the gradient.
 TEST_F(Molecules, CorrectionTermsTakePartInTheGradient) {

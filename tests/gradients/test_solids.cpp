@@ -71,12 +71,6 @@ TEST_F(Solids, CrystalAtomsAndCell) {
   compare(*this, {2, 3, 4, 5, 6, 7, 8, 9, 61, 62, 63}, 0.01);
 }
 
-}  // namespace
-}  // namespace karvo::gradient_test
-
-namespace karvo::gradient_test {
-namespace {
-
 // Tension on a polymer and pressure on a sheared crystal: the heat gains
 // -pressure times the length or volume, the atoms' derivatives are
 // unchanged, and each cell vector's derivative is -pressure times the
