@@ -53,6 +53,17 @@ void compare(JobTest& t, const std::vector<int>& which, double tolerance) {
 
 class Solids : public JobTest {};
 
+// One water in small cells, and a polymer of it: the cell derivatives come
+// from the pairs of each atom with its own images alone.
+TEST_F(Solids, AtomsWithTheirOwnImages) {
+  const char* water = "O 0.9000 1 1.1000 1 1.0000 1\nH 0.5756 1 1.9586 1 1.3139 1\nH 1.7983 1 1.0673 1 1.3074 1\n";
+  for (const char* cell : {"Tv 4.4 1 0.0 1 0.0 1\nTv 0.0 1 4.6 1 0.0 1\nTv 0.0 1 0.0 1 4.8 1\n", "Tv 3.0 1 0.0 0 0.0 0\n"}) {
+    SCOPED_TRACE(cell);
+    ASSERT_TRUE(job("PM6 1SCF PRECISE SCFCRT=1.D-10", std::string(water) + cell));
+    compare(*this, {}, 0.003);
+  }
+}
+
 TEST_F(Solids, PolymerAtomsAndTranslationVector) {
   ASSERT_TRUE(job("PM6 1SCF PRECISE SCFCRT=1.D-10", polymer));
   ASSERT_EQ(id, 1);
@@ -67,8 +78,9 @@ TEST_F(Solids, PolymerAtomsAndTranslationVector) {
 TEST_F(Solids, CrystalAtomsAndCell) {
   ASSERT_TRUE(job("PM6 1SCF PRECISE SCFCRT=1.D-10", std::string(waters) + cubic_cell));
   ASSERT_EQ(id, 3);
-  // the first water (but for its oxygen's x) and the third vector
-  compare(*this, {2, 3, 4, 5, 6, 7, 8, 9, 61, 62, 63}, 0.01);
+  // the first water (but for its oxygen's x) and the third vector; the
+  // other two vectors move pairs across equal distances of two images
+  compare(*this, {2, 3, 4, 5, 6, 7, 8, 9, 61, 62, 63}, 0.003);
 }
 
 // Tension on a polymer and pressure on a sheared crystal: the heat gains
