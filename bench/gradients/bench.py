@@ -21,6 +21,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scf"))
+import bench as scf_bench  # noqa: E402
 from bench import CARBONS, alkane, timed  # noqa: E402
 
 KINDS = {"scf": "PM6 1SCF TIMES", "grad": "PM6 1SCF GRAD TIMES", "precise": "PM6 1SCF GRAD PRECISE TIMES"}
@@ -46,36 +47,8 @@ def write_inputs(folder):
             f.write(CP2K.format(name=name, coords=coords, abc=abc))
 
 
-CP2K = """&GLOBAL
-  PROJECT {name}
-  RUN_TYPE ENERGY_FORCE
-&END GLOBAL
-&FORCE_EVAL
-  METHOD QS
-  &DFT
-    &QS
-      METHOD PM6
-    &END QS
-    &SCF
-      SCF_GUESS ATOMIC
-      MAX_SCF 500
-    &END SCF
-    &POISSON
-      PERIODIC NONE
-      PSOLVER MT
-    &END POISSON
-  &END DFT
-  &SUBSYS
-    &CELL
-      ABC {abc}
-      PERIODIC NONE
-    &END CELL
-    &COORD
-{coords}
-    &END COORD
-  &END SUBSYS
-&END FORCE_EVAL
-"""
+# The SCF benchmark's CP2K input, with forces and a cell fitted to the molecule.
+CP2K = scf_bench.CP2K.replace("RUN_TYPE ENERGY\n", "RUN_TYPE ENERGY_FORCE\n").replace("ABC 400.0 60.0 60.0", "ABC {abc}")
 
 
 def interval(text, label):

@@ -16,6 +16,9 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "jobs", "heats"))
+import heats  # noqa: E402
+
 TO_KCAL_ANGSTROM = 1185.8210
 
 MOLECULES = {
@@ -32,52 +35,10 @@ MOLECULES = {
 RUNS = [("water", "PM6"), ("water", "AM1"), ("ethanol", "PM6"), ("ethanol", "AM1"),
         ("sulfur_dioxide", "PM6"), ("ammonium", "PM6"), ("methyl", "PM6"), ("methyl", "AM1")]
 
-INPUT = """&GLOBAL
-  PROJECT {name}
-  RUN_TYPE ENERGY_FORCE
-&END GLOBAL
-&FORCE_EVAL
-  METHOD QS
-  &DFT
-    CHARGE {charge}
-    MULTIPLICITY {multiplicity}
-    {uks}
-    &QS
-      METHOD {method}
-      &SE
-        &COULOMB
-          CUTOFF 100.0
-        &END COULOMB
-        &EXCHANGE
-          CUTOFF 100.0
-        &END EXCHANGE
-      &END SE
-    &END QS
-    &SCF
-      SCF_GUESS ATOMIC
-      EPS_SCF 1.0E-9
-      MAX_SCF 1000
-    &END SCF
-    &POISSON
-      PERIODIC NONE
-      PSOLVER MT
-    &END POISSON
-  &END DFT
-  &SUBSYS
-    &CELL
-      ABC 40.0 40.0 40.0
-      PERIODIC NONE
-    &END CELL
-    &COORD
-{coords}
-    &END COORD
-  &END SUBSYS
-  &PRINT
-    &FORCES ON
-    &END FORCES
-  &END PRINT
-&END FORCE_EVAL
-"""
+# The input of the heats of formation, with forces, charge, spin and UKS.
+INPUT = (heats.CP2K_INPUT.replace("RUN_TYPE ENERGY\n", "RUN_TYPE ENERGY_FORCE\n")
+         .replace("CHARGE 0\n    MULTIPLICITY 1\n", "CHARGE {charge}\n    MULTIPLICITY {multiplicity}\n    {uks}\n")
+         .replace("&END FORCE_EVAL", "  &PRINT\n    &FORCES ON\n    &END FORCES\n  &END PRINT\n&END FORCE_EVAL"))
 
 
 def forces(text):
