@@ -30,6 +30,7 @@
 #include "modules/text.h"
 #include "numerics/numerics.h"
 #include "results/results.h"
+#include "vorlan/vorlan_c.h"
 
 namespace karvo {
 namespace {
@@ -422,6 +423,9 @@ void deriv(Array2<double>& geo, Array1<double>& grad) {
 void reset_deriv_state() { cfg = Settings{}; }
 
 void reset_gradient_state() {
+  vorlan_c::mode = 0;
+  vorlan_c::jopt.deallocate();
+  vorlan_c::part_dxyz.deallocate();
   reset_dhc_state();
   reset_dcart_state();
   reset_deriv_state();

@@ -104,9 +104,6 @@ void reset_run_state() {
   vorlan_c::rapid = false;
   vorlan_c::cutofs = 10000.0;
   vorlan_c::noccupied = vorlan_c::nvirtual = 0;
-  vorlan_c::mode = 0;
-  vorlan_c::jopt.deallocate();
-  vorlan_c::part_dxyz.deallocate();
   meci_c::nmos = meci_c::lab = meci_c::maxci = 0;
   ef_c::nstep = 0;
   symmetry_c::igroup = 1;
