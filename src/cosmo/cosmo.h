@@ -21,5 +21,7 @@ void addnuc();
 void addhcr();
 // Solvation term of the total density ptot added to the Fock matrix f.
 void addfck(View1<double> f, View1<const double> ptot);
+// Solvation derivatives added to the Cartesian gradient dxyz.
+void diegrd(Array2<double>& dxyz);
 
 }  // namespace karvo

@@ -15,5 +15,6 @@ void coswrt() {}
 void addnuc() {}
 void addhcr() {}
 void addfck(View1<double>, View1<const double>) {}
+void diegrd(Array2<double>&) { not_available("The solvation gradient (EPS=)"); }
 
 }  // namespace karvo

@@ -1,4 +1,5 @@
-// Energy gradients.
+// Energy gradients: derivatives of the heat of formation with respect to
+// the Cartesian coordinates (dxyz) and to the optimisation variables (grad).
 #pragma once
 
 #include <string>
@@ -8,7 +9,64 @@
 
 namespace karvo {
 
-// Gradient of the heat of formation with respect to the nvar variables.
+// Gradient of the heat of formation with respect to the nvar variables;
+// fills dxyz on the way.
 void deriv(Array2<double>& geo, Array1<double>& grad);
+// Guard of TS, NLLSQ and SIGMA: false (the job ends with a message) when
+// the gradient of the variables is small, the Cartesian one is not, and a
+// bond angle of an atom after the third is straight, so that its dihedral
+// means nothing.
+bool derivatives_reflect_cartesian(const Array1<double>& grad, const Array2<double>& dxyz);
+// Field term of the Cartesian gradient (keyword FIELD).
+void dfield();
+
+// Energy (eV) of two atoms alone with fixed density blocks p, pa, pb
+// (packed over the pair's orbitals, atom 1 first).  xyz(:, 1..2) the
+// positions, ni the element numbers; only the orbital counts of the ranges
+// if1..il1 (atom 1) and if2..il2 (atom 2) are used.  mode 1 chooses the
+// approximations of a solid's pair from this geometry, mode 2 reuses the
+// last choice; exchange false leaves out the exchange terms (a solid's pair
+// exchanges with its nearest image only).
+void dhc(View1<const double> p, View1<const double> pa, View1<const double> pb, const Fixed2<double, 3, 2>& xyz,
+         const Fixed1<int, 2>& ni, int if1, int il1, int if2, int il2, double& energy, int mode,
+         bool exchange = true);
+
+// Cartesian gradient of every atom image from atom-pair energy differences,
+// with the empirical corrections, the solvation term and the restraint.
+void dcart(Array2<double>& coord, Array2<double>& dxyz);
+// Derivative of the switched reciprocal distance of point charges at r.
+double derp(double r);
+// Derivative with respect to xyz(:, 1) of the Coulomb energy of the net
+// charges of atoms i and j (VORLAN storage), positions xyz(:, 1), xyz(:, 2).
+void delsta(View1<const int> nat, View1<const int> iorbs, View1<const double> p, const Fixed2<double, 3, 2>& xyz,
+            double g[3], int i, int j);
+// Derivatives of the peptide torsion, PM6 nitrogen and PM7 Si-O-H terms
+// (central differences of their energies), added to dxyz.
+void correction_gradients(Array2<double>& coord, Array2<double>& dxyz);
+// Derivative of the GEO_REF restraint, added to dxyz.
+void restraint_gradient(Array2<double>& dxyz);
+
+// Jacobian block: b(j, c), j = 1..last-first+1 (leading dimension
+// last-first+1), the change of image coordinate c when variable first+j-1
+// moves by step (central: from -step to +step); ncol = 3 numat l123.
+void jcarin(View1<const double> xparam, double step, bool precise, View1<double> b, int& ncol, int first, int last);
+
+// Derivatives of every variable from complete SCF calculations at displaced
+// geometries, into errfn.
+void deritr();
+
+// Differences (plus step minus minus step) of the one-electron matrix h,
+// of the pair integrals w (one block per other atom) and of the core-core
+// energy when atom moved_atom moves along axis.
+void dhcore(Array2<double>& coord, View1<double> h, View1<double> w, double& enuc_diff, int moved_atom, int axis,
+            double step);
+// Two-electron terms of the integral differences w of dhcore with the
+// densities ptot and pa, added to f.
+void dfock2(View1<double> f, View1<const double> ptot, View1<const double> pa, View1<const double> w, int numat,
+            View1<const int> nfirst, View1<const int> nlast, int moved_atom);
+
+// Forget the gradient code's per-calculation state (tests and drivers that
+// run several inputs in one process).
+void reset_gradient_state();
 
 }  // namespace karvo

@@ -6,6 +6,7 @@
 #include "cosmo/cosmo_c.h"
 #include "geometry/geometry.h"
 #include "geometry/symmetry_c.h"
+#include "gradients/gradients.h"
 #include "input/input.h"
 #include "input/readmo_c.h"
 #include "main/main.h"
@@ -116,6 +117,7 @@ void reset_run_state() {
   reset_keyword_memory();
   reset_system_print();
   reset_archive_state();
+  reset_gradient_state();
 }
 
 }  // namespace karvo

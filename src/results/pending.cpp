@@ -18,6 +18,5 @@ void molval(View2<const double>, View1<const double>, double) {}
 void superd(View2<const double>, View1<const double>, int, int, int, View1<const int>) {
   not_available("Superdelocalizabilities (SUPER)");
 }
-void path_point() { not_available("The reaction-path point of the final print"); }
 
 }  // namespace karvo

@@ -75,8 +75,10 @@ void periodic_pair(int ia, int ib, int ja, int jb, View1<double> f, View1<const 
           ++kk;
           if (kl > ij) continue;
           const double aj = wj(kk), ak = wk(kk);
-          if (i == k && aa + bb < 2.1) {
-            f(ij) += aj * ptot(kl);
+          if (kl == ij) {
+            // A distribution with the same one of the images (self pair):
+            // one term, not one for each side.
+            f(ij) += bb * aj * ptot(kl);
             continue;
           }
           f(ij) += bb * aj * ptot(kl);

@@ -20,4 +20,10 @@ inline int noccupied = 0, nvirtual = 0;
 // four-character residue names.
 inline Array1<int> at_res, res_start, iopt;
 inline Array1<std::string> allres;
+// Partial gradient of the RAPID option: mode 0 full gradient, -1 store the
+// frozen part, 1 use it; jopt the atoms being optimised (increasing);
+// part_dxyz the frozen part (3 x numat l123).
+inline int mode = 0;
+inline Array1<int> jopt;
+inline Array2<double> part_dxyz;
 }  // namespace karvo::vorlan_c

@@ -322,7 +322,7 @@ TEST_F(Compfg, PeptideAndAiderTermsStayOutOfTheLowestEnergy) {
     for (int a = 0; a < 4; ++a) molmec_c::nhco(a + 1, k + 1) = t[k][a];
   one_variable(1.0);
   aicorr.allocate_fill(2.0, 1);
-  const double first = run();
+  const double first = run(true, false);  // the AIDER term of the heat needs no gradient
   const double base = heat_from_parts();
   EXPECT_NEAR(first, base + 1.5, 1e-9);
   EXPECT_DOUBLE_EQ(emin, base);
@@ -331,7 +331,7 @@ TEST_F(Compfg, PeptideAndAiderTermsStayOutOfTheLowestEnergy) {
   // the same calculation, the variable moved (the C-H bond stretched to
   // 1.5 A, a higher energy): AIDER adds (x - xref) aicorr
   one_variable(1.5);
-  const double heat = run();
+  const double heat = run(true, false);
   const double stretched = heat_from_parts();
   ASSERT_GT(stretched, base);
   EXPECT_DOUBLE_EQ(geo(1, 1), 1.5);
@@ -392,6 +392,7 @@ TEST_F(Compfg, PrintedHeatParametersAndGradient) {
   after["hcore"] = [] { enuclr = 3.0; };
   after["iter"] = [] { elect = -10.0; };
   funcon_c::fpc(9) = 23.0;
+  after["deriv"] = [this] { gradient.fill(0.0); };  // the gradient the hub holds is what it prints
   EXPECT_EQ(run(), -111.0);
   EXPECT_TRUE(line_printed("  HEAT OF FORMATION       -111.00000000000000"));
   EXPECT_TRUE(line_printed(" PARAMETERS        0.500   1.000   1.500   2.000   2.500   3.000   3.500   4.000"));

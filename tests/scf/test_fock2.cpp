@@ -211,6 +211,22 @@ TEST(Fock2, PeriodicKernelMatchesTheMoleculeAwayFromSelfPairs) {
   numat = 1;
   fock2(f1, one.ptot, one.p, w1, w1, w1, numat, one.nfirst, one.nlast, 2);
   EXPECT_NEAR(f1(1), one.f0(1) + 5.0 * one.ptot(1) + 11.0 * (one.ptot(1) - one.p(1)), 1e-14);
+  // An sp atom with its images, only the integral of its (px s)
+  // distribution with the same distribution of the images: the Coulomb
+  // energy of the cell is 1/2 sum over images of the four orderings of
+  // px s and s px on both sides, 2 P(px,s)^2 w; its derivative with
+  // respect to the packed element is 4 P w, so the element gains 2 P w.
+  System sp = make_system({4}, false, 47u);
+  molkst_c::id = 1;
+  ++molkst_c::numcal;
+  Array1<double> w4(200);
+  w4.fill(0.0);
+  w4(12) = 3.0;  // (px s | px s) of the self pair; the one-centre block stays zero
+  Array1<double> f4(10);
+  f4.fill(0.0);
+  numat = 1;
+  fock2(f4, sp.ptot, sp.p, w4, w4, View1<const double>(Array1<double>(200)), numat, sp.nfirst, sp.nlast, 2);
+  for (int k = 1; k <= 10; ++k) EXPECT_NEAR(f4(k), k == 2 ? 2.0 * 3.0 * sp.ptot(2) : 0.0, 1e-14) << k;
   molkst_c::id = 0;
 }
 

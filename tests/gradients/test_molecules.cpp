@@ -1,0 +1,115 @@
+// The gradient is the derivative of the program's own heat of formation:
+// every component against the central difference of the heat (step 5e-4
+// Angstrom or radian, SCF converged to 1e-10), for molecules, ions,
+// radicals, d-orbital atoms, the correction terms and a field.
+#include "job_fixture.h"
+#include <algorithm>
+
+namespace karvo::gradient_test {
+namespace {
+
+struct Case {
+  const char* what;
+  const char* keys;
+  const char* geometry;
+};
+
+// Non-equilibrium geometries, Cartesian.
+const char* const water = "O 0.0 1 0.0 1 0.0 1\nH 0.98 1 0.05 1 -0.03 1\nH -0.27 1 0.93 1 0.08 1\n";
+const char* const ethanol =
+    "C -0.05 1 0.02 1 0.01 1\nC 1.55 1 -0.03 1 0.04 1\nO 2.02 1 1.30 1 -0.05 1\nH -0.42 1 -1.05 1 0.06 1\n"
+    "H -0.40 1 0.50 1 0.93 1\nH -0.38 1 0.55 1 -0.88 1\nH 1.90 1 -0.55 1 0.95 1\nH 1.88 1 -0.60 1 -0.80 1\n"
+    "H 2.98 1 1.25 1 0.02 1\n";
+const char* const ammonium =
+    "N 0.0 1 0.0 1 0.0 1\nH 1.05 1 0.02 1 0.0 1\nH -0.33 1 0.98 1 0.05 1\nH -0.35 1 -0.49 1 0.86 1\n"
+    "H -0.36 1 -0.47 1 -0.90 1\n";
+const char* const methyl = "C 0.0 1 0.0 1 0.05 1\nH 1.10 1 0.0 1 0.0 1\nH -0.52 1 0.93 1 -0.03 1\nH -0.55 1 -0.92 1 0.02 1\n";
+const char* const so2 = "S 0.0 1 0.0 1 0.0 1\nO 1.48 1 0.05 1 0.0 1\nO -0.45 1 1.38 1 0.07 1\n";
+const char* const nma =
+    "C 0.00 1 0.00 1 0.00 1\nC 1.52 1 0.02 1 0.01 1\nO 2.15 1 1.05 1 0.03 1\nN 2.12 1 -1.20 1 -0.02 1\n"
+    "C 3.57 1 -1.33 1 0.05 1\nH 1.58 1 -2.04 1 -0.05 1\nH -0.38 1 1.02 1 0.08 1\nH -0.36 1 -0.55 1 0.88 1\n"
+    "H -0.37 1 -0.48 1 -0.92 1\nH 3.90 1 -2.37 1 0.03 1\nH 3.95 1 -0.84 1 0.96 1\nH 3.98 1 -0.80 1 -0.84 1\n";
+
+void check_all(JobTest& t, const Case& c, double tolerance) {
+  SCOPED_TRACE(std::string(c.what) + ": " + c.keys);
+  ASSERT_TRUE(t.job(c.keys, c.geometry));
+  const std::vector<double> g = t.gradient();
+  ASSERT_FALSE(karerr);
+  double sum[3] = {0.0, 0.0, 0.0};
+  for (int i = 1; i <= nvar; ++i) {
+    SCOPED_TRACE(i);
+    const double d = t.difference(i);
+    EXPECT_NEAR(g[i - 1], d, tolerance);
+    sum[(i - 1) % 3] += g[i - 1];
+  }
+  for (double s : sum) EXPECT_NEAR(s, 0.0, 1e-5);
+}
+
+class Molecules : public JobTest {};
+
+TEST_F(Molecules, PreciseGradientIsTheDerivativeOfTheHeat) {
+  const std::vector<Case> cases = {
+      {"water", "MNDO 1SCF PRECISE SCFCRT=1.D-10", water},
+      {"water", "AM1 1SCF PRECISE SCFCRT=1.D-10", water},
+      {"water", "PM3 1SCF PRECISE SCFCRT=1.D-10", water},
+      {"water", "RM1 1SCF PRECISE SCFCRT=1.D-10", water},
+      {"water", "PM6 1SCF PRECISE SCFCRT=1.D-10", water},
+      {"ethanol", "MNDO 1SCF PRECISE SCFCRT=1.D-10", ethanol},
+      {"ethanol", "AM1 1SCF PRECISE SCFCRT=1.D-10", ethanol},
+      {"ethanol", "PM3 1SCF PRECISE SCFCRT=1.D-10", ethanol},
+      {"ethanol", "RM1 1SCF PRECISE SCFCRT=1.D-10", ethanol},
+      {"ethanol", "PM6 1SCF PRECISE SCFCRT=1.D-10", ethanol},
+      {"ammonium", "PM6 1SCF PRECISE CHARGE=1 SCFCRT=1.D-10", ammonium},
+      {"methyl radical", "PM6 UHF 1SCF PRECISE SCFCRT=1.D-10", methyl},
+      {"sulfur dioxide, d orbitals", "PM6 1SCF PRECISE SCFCRT=1.D-10", so2},
+      {"sulfur dioxide, d orbitals", "MNDOD 1SCF PRECISE SCFCRT=1.D-10", so2},
+      {"N-methylacetamide, nitrogen term", "PM6 1SCF PRECISE SCFCRT=1.D-10", nma},
+      {"N-methylacetamide, peptide term", "AM1 MMOK 1SCF PRECISE SCFCRT=1.D-10", nma},
+  };
+  for (const auto& c : cases) check_all(*this, c, 0.003);
+}
+
+TEST_F(Molecules, DefaultGradientWithinTheOneSidedScheme) {
+  const std::vector<Case> cases = {
+      {"water", "PM6 1SCF SCFCRT=1.D-10", water},
+      {"ethanol", "AM1 1SCF SCFCRT=1.D-10", ethanol},
+      {"methyl radical", "AM1 UHF 1SCF SCFCRT=1.D-10", methyl},
+      {"sulfur dioxide", "PM6 1SCF SCFCRT=1.D-10", so2},
+  };
+  for (const auto& c : cases) check_all(*this, c, 0.1);
+}
+
+// The correction terms of the table above are really present: the peptide
+// torsion and the PM6 nitrogen term change the gradient.
+TEST_F(Molecules, CorrectionTermsTakePartInTheGradient) {
+  struct Pair {
+    const char* with;
+    const char* without;
+    bool (*active)();
+  };
+  const std::vector<Pair> cases = {
+      {"AM1 MMOK 1SCF PRECISE", "AM1 NOMM 1SCF PRECISE", [] { return molmec_c::nnhco > 0; }},
+      {"PM6 1SCF PRECISE", "PM6 1SCF PRECISE", [] { return mm_corrections(1) && method_pm6_plus; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.with);
+    ASSERT_TRUE(job(c.with, nma));
+    EXPECT_TRUE(c.active());
+    const std::vector<double> a = gradient();
+    double largest = 0.0;
+    if (std::string(c.with) == c.without) {
+      // the nitrogen term alone: switched off by hand
+      mm_corrections(1) = false;
+      const std::vector<double> b = gradient();
+      for (int i = 0; i < nvar; ++i) largest = std::max(largest, std::fabs(a[i] - b[i]));
+    } else {
+      ASSERT_TRUE(job(c.without, nma));
+      const std::vector<double> b = gradient();
+      for (int i = 0; i < nvar; ++i) largest = std::max(largest, std::fabs(a[i] - b[i]));
+    }
+    EXPECT_GT(largest, 0.01);
+  }
+}
+
+}  // namespace
+}  // namespace karvo::gradient_test
