@@ -115,6 +115,7 @@ void reset_run_state() {
   reset_keyword_memory();
   reset_system_print();
   reset_archive_state();
+  reset_analyses_state();
 }
 
 }  // namespace karvo

@@ -7,14 +7,11 @@
 
 namespace karvo {
 
-void mullik() { not_available("Mulliken population analysis (MULLIK, GRAPH)"); }
-void bonds() { not_available("Bond orders and valencies (BONDS)"); }
 void local(View2<double>, int, View1<double>, int, std::string_view) {
   not_available("Localized molecular orbitals (LOCAL)");
 }
 void enpart() { not_available("Energy partitioning (ENPART)"); }
 void denrot() { not_available("The sigma-pi bond-order matrix (PI)"); }
-void molval(View2<const double>, View1<const double>, double) {}
 void superd(View2<const double>, View1<const double>, int, int, int, View1<const int>) {
   not_available("Superdelocalizabilities (SUPER)");
 }

@@ -56,7 +56,17 @@ void parameters_for_pka(double& c1, double& c2, double& c3);
 
 // Analyses chosen by keywords in the final print.
 void mullik();
+// Overlap of the atomic orbitals (packed) rebuilt from the resonance
+// integrals of the one-electron matrix h.
+void mullik_overlap(View1<const double> h, View1<double> s);
+// Forget what the analyses keep between calls (the graphics file's
+// calculation and flags), as at the start of a run.
+void reset_analyses_state();
 void bonds();
+void bonds_for_vorlan();
+// Spin density of the open-shell orbitals nclose+1..nopen, each occupied by
+// fract, packed over n orbitals into s.
+void dopen(View2<const double> c, int ldc, int n, int nclose, int nopen, double fract, View1<double> s);
 void local(View2<double> c, int nocc, View1<double> eig, int mode, std::string_view label);
 void enpart();
 void denrot();
