@@ -7,9 +7,6 @@
 
 namespace karvo {
 
-void local(View2<double>, int, View1<double>, int, std::string_view) {
-  not_available("Localized molecular orbitals (LOCAL)");
-}
 void enpart() { not_available("Energy partitioning (ENPART)"); }
 void denrot() { not_available("The sigma-pi bond-order matrix (PI)"); }
 void superd(View2<const double>, View1<const double>, int, int, int, View1<const int>) {

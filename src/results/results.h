@@ -68,6 +68,10 @@ void bonds_for_vorlan();
 // fract, packed over n orbitals into s.
 void dopen(View2<const double> c, int ldc, int n, int nclose, int nopen, double fract, View1<double> s);
 void local(View2<double> c, int nocc, View1<double> eig, int mode, std::string_view label);
+// Mix each set of equivalent localized orbitals (columns of l) so that the
+// Fock operator of the canonical orbitals c0 and energies eig is diagonal
+// over the set.
+void resolv(View2<double> l, View2<const double> c0, int n, View1<const double> eig, int nocc);
 void enpart();
 void denrot();
 void molval(View2<const double> c, View1<const double> p, double rhfuhf);
