@@ -8,7 +8,6 @@
 namespace karvo {
 
 void enpart() { not_available("Energy partitioning (ENPART)"); }
-void denrot() { not_available("The sigma-pi bond-order matrix (PI)"); }
 void superd(View2<const double>, View1<const double>, int, int, int, View1<const int>) {
   not_available("Superdelocalizabilities (SUPER)");
 }

@@ -74,6 +74,11 @@ void local(View2<double> c, int nocc, View1<double> eig, int mode, std::string_v
 void resolv(View2<double> l, View2<const double> c0, int n, View1<const double> eig, int nocc);
 void enpart();
 void denrot();
+// The class matrix of the bond frames (packed, order returned): the squared
+// density elements of each pair turned into its bond frame, summed by s, p
+// and d sigma, pi and delta classes, row sums on the diagonal.
+int bond_class_matrix(Array1<double>& y);
+void denrot_for_vorlan();
 void molval(View2<const double> c, View1<const double> p, double rhfuhf);
 void superd(View2<const double> c, View1<const double> eig, int norbs, int nelecs, int numat, View1<const int> nat);
 

@@ -12,6 +12,8 @@
 #include "numerics/numerics.h"
 #include "results_fixture.h"
 #include "scf/scf.h"
+#include "vorlan/vorlan.h"
+#include "vorlan/vorlan_c.h"
 
 namespace karvo::results_test {
 
@@ -72,6 +74,35 @@ class AnalysesTest : public ResultsTest {
     electronic(electrons);
     one_electron();
     orbitals_of_h();
+  }
+
+  // Sum of P(k, l)^2 over atom i's and atom j's orbitals: the unscaled bond order.
+  static double squares(int i, int j) {
+    using namespace common_arrays_c;
+    double s = 0.0;
+    for (int k = nfirst(i); k <= nlast(i); ++k)
+      for (int l = nfirst(j); l <= nlast(j); ++l) {
+        const double x = p(k >= l ? ipack(k, l) : ipack(l, k));
+        s += x * x;
+      }
+    return s;
+  }
+
+  // The conventional density of the current molecule in the atom-pair
+  // blocks of a VORLAN run (every pair listed); sets iorbs.
+  static Array1<double> atom_pair_blocks() {
+    using namespace common_arrays_c;
+    using molkst_c::numat;
+    vorlan_c::iorbs.allocate(numat);
+    for (int i = 1; i <= numat; ++i) vorlan_c::iorbs(i) = nlast(i) - nfirst(i) + 1;
+    Array1<double> b(ijbo(numat, numat) + ipack(vorlan_c::iorbs(numat), vorlan_c::iorbs(numat)) + 1);
+    for (int i = 1; i <= numat; ++i)
+      for (int j = 1; j <= i; ++j) {
+        long k = ijbo(i, j);
+        for (int a = nfirst(i); a <= nlast(i); ++a)
+          for (int c = nfirst(j); c <= (j == i ? a : nlast(j)); ++c) b(++k) = p(ipack(a, c));
+      }
+    return b;
   }
 
   // Net charges as the final print leaves them.

@@ -13,16 +13,6 @@ using namespace molkst_c;
 
 class Bonds : public AnalysesTest {
  protected:
-  // Sum of P(k, l)^2 over atom i's and atom j's orbitals.
-  static double squares(int i, int j) {
-    double s = 0.0;
-    for (int k = nfirst(i); k <= nlast(i); ++k)
-      for (int l = nfirst(j); l <= nlast(j); ++l) {
-        const double x = p(k >= l ? ipack(k, l) : ipack(l, k));
-        s += x * x;
-      }
-    return s;
-  }
   // The numbers of the line that begins with the atom number in the LARGE table.
   static std::vector<double> table_row(const Lines& l, int atom) {
     const int h = find(l, "       SELF-Q    ACTIV-Q");
@@ -161,25 +151,10 @@ TEST_F(Bonds, OrbitalContributionsOfOneAtomAreZero) {
   EXPECT_EQ(l[1].size(), 16u);
 }
 
-// The conventional density of the current molecule stored in the atom-pair
-// blocks, every pair listed.
-Array1<double> blocks() {
-  vorlan_c::iorbs.allocate(numat);
-  for (int i = 1; i <= numat; ++i) vorlan_c::iorbs(i) = nlast(i) - nfirst(i) + 1;
-  Array1<double> b(ijbo(numat, numat) + ipack(vorlan_c::iorbs(numat), vorlan_c::iorbs(numat)) + 1);
-  for (int i = 1; i <= numat; ++i)
-    for (int j = 1; j <= i; ++j) {
-      long k = ijbo(i, j);
-      for (int a = nfirst(i); a <= nlast(i); ++a)
-        for (int c = nfirst(j); c <= (j == i ? a : nlast(j)); ++c) b(++k) = p(ipack(a, c));
-    }
-  return b;
-}
-
 TEST_F(Bonds, VorlanListsEqualTheConventionalBondOrders) {
   molecule("PM6 BONDS", ethylene);
   const Array1<double> conventional = p;
-  const Array1<double> stored = blocks();
+  const Array1<double> stored = atom_pair_blocks();
   bonds();
   const Array1<double> matrix = bondab;
   p = stored;
@@ -244,7 +219,7 @@ TEST_F(Bonds, VorlanContinuationLinesAndTies) {
   // Atom 1 of a neopentane-like cluster has five heavy partners.
   molecule("PM6 BONDS", {{6, 0, 0, 0}, {6, 1.5, 0, 0}, {6, -1.5, 0, 0}, {6, 0, 1.5, 0}, {6, 0, -1.5, 0},
                          {6, 0, 0, 1.5}});
-  p = blocks();
+  p = atom_pair_blocks();
   vorlan = true;
   mark();
   bonds();
