@@ -7,10 +7,6 @@
 
 namespace karvo {
 
-void enpart() { not_available("Energy partitioning (ENPART)"); }
-void superd(View2<const double>, View1<const double>, int, int, int, View1<const int>) {
-  not_available("Superdelocalizabilities (SUPER)");
-}
 void path_point() { not_available("The reaction-path point of the final print"); }
 
 }  // namespace karvo

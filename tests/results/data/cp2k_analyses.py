@@ -215,10 +215,11 @@ def run():
         for method, name in RUNS:
             atoms = MOLECULES[name]
             coords = "\n".join("      %-2s %14.8f %14.8f %14.8f" % a for a in atoms)
-            inp = os.path.join(work, name + ".inp")
-            out = os.path.join(work, name + ".out")
+            # CP2K appends to an output file that exists: one file per run.
+            inp = os.path.join(work, "%s_%s.inp" % (method, name))
+            out = os.path.join(work, "%s_%s.out" % (method, name))
             with open(inp, "w") as f:
-                f.write(CP2K_INPUT.format(name=name, method=method, coords=coords))
+                f.write(CP2K_INPUT.format(name="%s_%s" % (method, name), method=method, coords=coords))
             subprocess.run(["cp2k", "-i", inp, "-o", out], cwd=work, env=env, check=False,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             text = open(out).read()
