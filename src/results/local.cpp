@@ -42,40 +42,71 @@ double localisation_value(View2<const double> v, int nocc) {
 }
 
 // One sweep over the ordered pairs of orbitals; returns the sum of the gains.
+// The atomic populations of the orbitals (q, orbital by orbital) and their
+// sums of squares are kept up to date through each rotation, so that a pair
+// costs one pass over its coefficient products.
 double sweep(View2<double> v, int nocc) {
+  const int n = norbs, na = numat;
+  std::vector<double> q(static_cast<std::size_t>(nocc) * na), sq(nocc + 1), b(na), prod(n);
+  std::vector<int> lo(na + 1);
+  for (int at = 1; at <= na; ++at) lo[at - 1] = nfirst(at) - 1;
+  lo[na] = n;
+  for (int i = 1; i <= nocc; ++i) {
+    double s = 0.0;
+    for (int at = 1; at <= na; ++at) {
+      const double x = population(v, i, at);
+      q[static_cast<std::size_t>(i - 1) * na + at - 1] = x;
+      s += x * x;
+    }
+    sq[i] = s;
+  }
   double total = 0.0;
-  const int n = norbs;
   for (int i = 1; i <= nocc; ++i)
     for (int j = 1; j <= nocc; ++j) {
       if (j == i) continue;
-      double aa = 0.0, dd = 0.0, bb = 0.0, ab = 0.0, bd = 0.0, ad = 0.0;
-      for (int at = 1; at <= numat; ++at) {
-        double a = 0.0, b = 0.0, d = 0.0;
-        for (int k = nfirst(at); k <= nlast(at); ++k) {
-          const double x = v(k, i), y = v(k, j);
-          a += x * x;
-          b += x * y;
-          d += y * y;
-        }
-        aa += a * a;
-        dd += d * d;
-        bb += b * b;
-        ab += a * b;
-        bd += b * d;
-        ad += a * d;
+      double* qi = &q[static_cast<std::size_t>(i - 1) * na];
+      double* qj = &q[static_cast<std::size_t>(j - 1) * na];
+      const double* x = &v(1, i);
+      const double* y = &v(1, j);
+      for (int k = 0; k < n; ++k) prod[k] = x[k] * y[k];
+      for (int at = 0; at < na; ++at) {
+        double t = 0.0;
+        for (int k = lo[at]; k < lo[at + 1]; ++k) t += prod[k];
+        b[at] = t;
       }
-      const double big_b = ab - bd, big_a = bb - 0.25 * (aa + dd - 2.0 * ad);
+      double bb = 0.0, ab = 0.0, bd = 0.0, ad = 0.0;
+      for (int at = 0; at < na; ++at) {
+        bb += b[at] * b[at];
+        ab += qi[at] * b[at];
+        bd += b[at] * qj[at];
+        ad += qi[at] * qj[at];
+      }
+      const double big_b = ab - bd, big_a = bb - 0.25 * (sq[i] + sq[j] - 2.0 * ad);
       const double r = std::sqrt(big_a * big_a + big_b * big_b), g = big_a + r;
       if (g < 1.0e-14) continue;
       total += g;
       const double t = (std::sqrt((1.0 - big_a / r) * 0.5) + 1.0) * 0.5;
       const double c2 = big_b * (t - (1.0 - t)) >= 0.0 ? t : 1.0 - t;
       const double cs = std::sqrt(c2), sn = std::sqrt(1.0 - c2);
-      for (int k = 1; k <= n; ++k) {
-        const double x = v(k, i), y = v(k, j);
-        v(k, i) = cs * x + sn * y;
-        v(k, j) = cs * y - sn * x;
+      double* xi = &v(1, i);
+      double* yj = &v(1, j);
+      for (int k = 0; k < n; ++k) {
+        const double xv = xi[k], yv = yj[k];
+        xi[k] = cs * xv + sn * yv;
+        yj[k] = cs * yv - sn * xv;
       }
+      // Populations of the turned pair.
+      double si = 0.0, sj = 0.0;
+      const double c2c = cs * cs, s2s = sn * sn, cross = 2.0 * cs * sn;
+      for (int at = 0; at < na; ++at) {
+        const double a = qi[at], d = qj[at];
+        qi[at] = c2c * a + cross * b[at] + s2s * d;
+        qj[at] = c2c * d - cross * b[at] + s2s * a;
+        si += qi[at] * qi[at];
+        sj += qj[at] * qj[at];
+      }
+      sq[i] = si;
+      sq[j] = sj;
     }
   return total;
 }

@@ -99,6 +99,27 @@ TEST_F(Localized, SameOccupiedSpaceEnergyAndResultFromAnyStart) {
   }
 }
 
+TEST_F(Localized, BondingContributionsOfLocalizedOrbitalsAddUpToTheBondOrders) {
+  // Over the occupied orbitals the contributions are twice the sum of the
+  // bond orders, whichever orbitals span the occupied space.
+  for (const auto& list : {water_atoms(), methanol}) {
+    molecule("PM6 LOCAL", list);
+    double pairs = 0.0;
+    for (int i = 1; i <= numat; ++i)
+      for (int j = 1; j < i; ++j) pairs += squares(i, j);
+    mark();
+    local(c, nclose, eigs, 1, "c ");
+    const Lines l = since();
+    const int h = find(l, "          BONDING CONTRIBUTION OF EACH M.O.");
+    ASSERT_GE(h, 0);
+    double occupied = 0.0;
+    int k = 0;
+    for (int i = h + 2; i < static_cast<int>(l.size()) && k < nclose; ++i)
+      for (std::size_t x = 0; x + 8 <= l[i].size() && k < nclose; x += 8, ++k) occupied += std::stod(l[i].substr(x, 8));
+    EXPECT_NEAR(occupied, 2.0 * pairs, 5.0e-5 * nclose);
+  }
+}
+
 TEST_F(Localized, MethaneGivesFourEquivalentBonds) {
   molecule("PM6 LOCAL", methane_atoms());
   mark();

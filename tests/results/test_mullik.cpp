@@ -67,20 +67,21 @@ std::vector<double> gross() {
 
 TEST_F(Mulliken, PopulationsAddUpAndDoNotDependOnPlaceOrTurn) {
   struct Case {
-    const char* keys;
     std::vector<Atom> atoms;
     int charge;
+    std::vector<std::vector<int>> equivalent;  // atoms (from 1) with equal populations
   };
-  const Case cases[] = {{"PM6 MULLIK", water_atoms(), 0},
-                        {"PM6 MULLIK", methane_atoms(), 0},
-                        {"PM6 MULLIK", {{7, 0, 0, 0}, {1, 0.6, 0.6, 0.6}, {1, -0.6, -0.6, 0.6}, {1, -0.6, 0.6, -0.6},
-                                         {1, 0.6, -0.6, -0.6}}, 1},
-                        {"PM6 MULLIK", {{16, 0.0, 0.0, 0.0}, {8, 1.43, 0.0, 0.3}, {8, -0.9, 1.1, 0.2}}, 0}};
+  const Case cases[] = {
+      {water_atoms(), 0, {{2, 3}}},
+      {methane_atoms(), 0, {{2, 3, 4, 5}}},
+      {{{7, 0, 0, 0}, {1, 0.6, 0.6, 0.6}, {1, -0.6, -0.6, 0.6}, {1, -0.6, 0.6, -0.6}, {1, 0.6, -0.6, -0.6}}, 1, {}},
+      {{{16, 0.0, 0.0, 0.0}, {8, 1.43, 0.0, 0.3}, {8, -0.9, 1.1, 0.2}}, 0, {}},
+  };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.atoms.size());
     std::vector<std::vector<double>> both;
     for (bool turn : {false, true}) {
-      molecule(k.keys, turn ? turned(k.atoms) : k.atoms, k.charge);
+      molecule("PM6 MULLIK", turn ? turned(k.atoms) : k.atoms, k.charge);
       const std::vector<double> h_before(h.begin(), h.end());
       ++numcal;
       mullik();
@@ -94,9 +95,8 @@ TEST_F(Mulliken, PopulationsAddUpAndDoNotDependOnPlaceOrTurn) {
       both.push_back(gross());
     }
     for (int i = 0; i < numat; ++i) EXPECT_NEAR(both[0][i], both[1][i], 1.0e-5);
-    if (k.atoms.size() == 5 && k.charge == 0) {
-      for (int i = 2; i < numat; ++i) EXPECT_NEAR(both[0][i], both[0][1], 1.0e-5);
-    }
+    for (const auto& group : k.equivalent)
+      for (int a : group) EXPECT_NEAR(both[0][a - 1], both[0][group[0] - 1], 1.0e-5) << a;
   }
 }
 
