@@ -94,6 +94,31 @@ TEST_F(BondFrames, SevenClassesPrintTwoBlocksAndDOrbitalsSix) {
   EXPECT_EQ(static_cast<int>(l.size()), second + 2);
 }
 
+TEST_F(BondFrames, LongBlocksRepeatTheirHeadingOnANewPage) {
+  // Eight sulfur atoms (six classes each) and two hydrogens: the first block
+  // of 50 rows passes the page length at row 43 and repeats its heading in
+  // the page form; the later blocks do not.
+  std::vector<Atom> chain;
+  for (int i = 0; i < 8; ++i) chain.push_back({16, 0.0, 0.0, 2.0 * i});
+  chain.push_back({1, 1.3, 0.0, 0.0});
+  chain.push_back({1, 1.3, 0.0, 14.0});
+  molecule("PM6 PI", chain);
+  mark();
+  denrot();
+  const Lines l = since();
+  int normal = 0, page = 0;
+  for (const std::string& s : l) {
+    normal += s.rfind(std::string(16, ' ') + " S-SIGMA", 0) == 0;
+    page += s.rfind(std::string(17, ' ') + " S-SIGMA", 0) == 0;
+  }
+  EXPECT_EQ(page, 1);
+  EXPECT_EQ(normal, 9);  // ceil(50 / 6) blocks
+  const int repeat = find(l, std::string(17, ' ') + " S-SIGMA");
+  ASSERT_GT(repeat, 0);
+  EXPECT_EQ(l[repeat - 1].substr(0, 14), "  D-DELL  S  7");
+  EXPECT_EQ(l[repeat + 3].substr(0, 14), " S-SIGMA  S  8");
+}
+
 TEST_F(BondFrames, VorlanListTakesThePairsAboveOneTenth) {
   molecule("PM6 PI", {{6, 0, 0, 0}, {6, 0, 0, 1.33}, {1, 0.92, 0, -0.55}, {1, -0.92, 0, -0.55}, {1, 0.92, 0, 1.88},
                       {1, -0.92, 0, 1.88}});

@@ -50,34 +50,14 @@ MOLECULES = {
 # Benzene with its atoms in ring order: C1..C6 then H1..H6 (above).
 RUNS = [("PM6", m) for m in MOLECULES] + [("AM1", m) for m in ("water", "methanol", "benzene")]
 
-CP2K_INPUT = """&GLOBAL
-  PROJECT {name}
-  RUN_TYPE ENERGY
-  PRINT_LEVEL MEDIUM
-&END GLOBAL
-&FORCE_EVAL
-  METHOD QS
-  &DFT
-    CHARGE 0
-    MULTIPLICITY 1
-    &QS
-      METHOD {method}
-      &SE
-        &COULOMB
-          CUTOFF 100.0
-        &END COULOMB
-        &EXCHANGE
-          CUTOFF 100.0
-        &END EXCHANGE
-      &END SE
-    &END QS
-    &SCF
-      SCF_GUESS ATOMIC
-      EPS_SCF 1.0E-10
-      MAX_SCF 1000
-      ADDED_MOS 40
-    &END SCF
-    &PRINT
+# The CP2K input of the heats-of-formation references (40 Angstrom cell, no
+# periodicity, integral cut-offs far beyond the molecules), with the density
+# matrix and the orbitals printed.
+sys.path.insert(0, os.path.join(HERE, "..", "..", "jobs", "heats"))
+from heats import CP2K_INPUT as HEATS_INPUT, cp2k_matrix  # noqa: E402
+
+CP2K_INPUT = HEATS_INPUT.replace("EPS_SCF 1.0E-9", "EPS_SCF 1.0E-10\n      ADDED_MOS 40").replace(
+    "    &POISSON", """    &PRINT
       &AO_MATRICES
         DENSITY
         NDIGITS 12
@@ -89,22 +69,7 @@ CP2K_INPUT = """&GLOBAL
         NDIGITS 12
       &END MO
     &END PRINT
-    &POISSON
-      PERIODIC NONE
-      PSOLVER MT
-    &END POISSON
-  &END DFT
-  &SUBSYS
-    &CELL
-      ABC 40.0 40.0 40.0
-      PERIODIC NONE
-    &END CELL
-    &COORD
-{coords}
-    &END COORD
-  &END SUBSYS
-&END FORCE_EVAL
-"""
+    &POISSON""", 1)
 
 P_ORDER = {"s": 0, "px": 1, "py": 2, "pz": 3}
 
@@ -116,21 +81,12 @@ def orbital_label(label):
 
 def density(text):
     """The last density matrix: {(i, j): value} and {i: (atom, orbital)}."""
-    block = text.split(" DENSITY MATRIX")[-1]
-    labels, m, cols = {}, {}, None
-    for line in block.splitlines():
-        f = line.split()
-        if not f:
-            continue
-        if all(x.isdigit() for x in f):
-            cols = [int(x) for x in f]
-            continue
-        if len(f) < 5 or not f[0].isdigit() or not f[1].isdigit():
-            break
-        i = int(f[0])
-        labels[i] = (int(f[1]), orbital_label(f[3]))
-        for c, v in zip(cols, f[4:]):
-            m[(i, c)] = m[(c, i)] = float(v)
+    _, m = cp2k_matrix(text, " DENSITY MATRIX", last=True)
+    labels = {}
+    for line in text.split(" DENSITY MATRIX")[-1].splitlines():
+        f = re.match(r"\s+(\d+)\s+(\d+)\s+\w+\s+(\d[spdf]\w*)\s", line)
+        if f:
+            labels[int(f.group(1))] = (int(f.group(2)), orbital_label(f.group(3)))
     return labels, m
 
 
