@@ -47,7 +47,7 @@ double localisation_value(View2<const double> v, int nocc) {
 // costs one pass over its coefficient products.
 double sweep(View2<double> v, int nocc) {
   const int n = norbs, na = numat;
-  std::vector<double> q(static_cast<std::size_t>(nocc) * na), sq(nocc + 1), b(na), prod(n);
+  std::vector<double> q(static_cast<std::size_t>(nocc) * na), sq(nocc + 1), b(na);
   std::vector<int> lo(na + 1);
   for (int at = 1; at <= na; ++at) lo[at - 1] = nfirst(at) - 1;
   lo[na] = n;
@@ -68,17 +68,14 @@ double sweep(View2<double> v, int nocc) {
       double* qj = &q[static_cast<std::size_t>(j - 1) * na];
       const double* x = &v(1, i);
       const double* y = &v(1, j);
-      for (int k = 0; k < n; ++k) prod[k] = x[k] * y[k];
-      for (int at = 0; at < na; ++at) {
-        double t = 0.0;
-        for (int k = lo[at]; k < lo[at + 1]; ++k) t += prod[k];
-        b[at] = t;
-      }
       double bb = 0.0, ab = 0.0, bd = 0.0, ad = 0.0;
       for (int at = 0; at < na; ++at) {
-        bb += b[at] * b[at];
-        ab += qi[at] * b[at];
-        bd += b[at] * qj[at];
+        double t = 0.0;
+        for (int k = lo[at]; k < lo[at + 1]; ++k) t += x[k] * y[k];
+        b[at] = t;
+        bb += t * t;
+        ab += qi[at] * t;
+        bd += t * qj[at];
         ad += qi[at] * qj[at];
       }
       const double big_b = ab - bd, big_a = bb - 0.25 * (sq[i] + sq[j] - 2.0 * ad);
