@@ -6,6 +6,7 @@
 #include "modules/common_arrays_c.h"
 #include "modules/format.h"
 #include "modules/molkst_c.h"
+#include "numerics/numerics.h"
 #include "results/print.h"
 #include "results/results.h"
 
@@ -14,27 +15,19 @@ namespace karvo {
 void molval(View2<const double> c, View1<const double> p, double rhfuhf) {
   using namespace common_arrays_c;
   const int n = molkst_c::norbs;
-  // Atom of each orbital, and the density as a full matrix.
-  std::vector<int> atom(n + 1, 0);
-  for (int i = 1; i <= molkst_c::numat; ++i)
-    for (int k = nfirst(i); k <= nlast(i); ++k) atom[k] = i;
-  std::vector<double> full(static_cast<std::size_t>(n) * n);
+  // The whole quadratic form c^T P c of each orbital, less the blocks of
+  // the atoms with themselves.
+  Array2<double> full(n, n), pc(n, n);
   for (int k = 1; k <= n; ++k)
-    for (int l = 1; l <= k; ++l)
-      full[(k - 1) + static_cast<std::size_t>(n) * (l - 1)] = full[(l - 1) + static_cast<std::size_t>(n) * (k - 1)] =
-          p(ipack(k, l));
+    for (int l = 1; l <= k; ++l) full(k, l) = full(l, k) = p(ipack(k, l));
+  mxm(full, n, View1<const double>(c.data(), static_cast<long>(n) * n), n, pc, n);
   std::string line;
   for (int m = 1; m <= n; ++m) {
     double sum = 0.0;
-    for (int l = 1; l <= n; ++l) {
-      const double cl = c(l, m);
-      if (cl == 0.0) continue;
-      const double* col = &full[static_cast<std::size_t>(n) * (l - 1)];
-      double s = 0.0;
-      for (int k = 1; k <= n; ++k)
-        if (atom[k] != atom[l]) s += c(k, m) * col[k - 1];
-      sum += s * cl;
-    }
+    for (int k = 1; k <= n; ++k) sum += c(k, m) * pc(k, m);
+    for (int a = 1; a <= molkst_c::numat; ++a)
+      for (int k = nfirst(a); k <= nlast(a); ++k)
+        for (int l = nfirst(a); l <= nlast(a); ++l) sum -= c(k, m) * full(k, l) * c(l, m);
     line += fmt::F(rhfuhf * sum, 8, 4);
     if (m % 10 == 0) {
       print::out(line);

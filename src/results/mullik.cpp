@@ -212,13 +212,15 @@ void mullik() {
   for (long k = 1; k <= mpack; ++k) h(k) = s(k);
   for (int i = 1; i <= n; ++i) h(ipack(i, i)) -= i * 1.0e-10;
   rsp(h, n, n, e, v);
-  for (int k = 1; k <= n; ++k) e(k) = 1.0 / std::sqrt(std::fabs(e(k)));
-  for (int j = 1; j <= n; ++j)
-    for (int i = 1; i <= j; ++i) {
-      double sum = 0.0;
-      for (int k = 1; k <= n; ++k) sum += v(i, k) * e(k) * v(j, k);
-      sinv(i, j) = sinv(j, i) = sum;
-    }
+  // S^-1/2 = V diag(|e|^-1/2) V^T.
+  for (int k = 1; k <= n; ++k) {
+    const double w = 1.0 / std::sqrt(std::fabs(e(k)));
+    for (int i = 1; i <= n; ++i) sinv(i, k) = v(i, k) * w;
+  }
+  {
+    Array2<double> scaled = sinv;
+    mxmt(scaled, n, v, n, sinv, n);
+  }
   if (state.graph) {
     if (state.graphf)
       formatted_records(sinv);
