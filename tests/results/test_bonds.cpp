@@ -38,15 +38,20 @@ TEST_F(Bonds, ClosedShellMatrixTableAndOrbitalContributions) {
     ASSERT_TRUE(bondab.allocated());
     double pairs = 0.0;
     for (int i = 1; i <= numat; ++i) {
-      double valence = 2.0 * (parameters_c::tore(nat(i)) - 0.0) - squares(i, i), pop = 0.0;
+      double pop = 0.0;
       for (int k = nfirst(i); k <= nlast(i); ++k) pop += p(ipack(k, k));
-      valence = 2.0 * pop - squares(i, i);
+      const double valence = 2.0 * pop - squares(i, i);
       EXPECT_NEAR(bondab(ipack(i, i)), valence, 1.0e-12);
       for (int j = 1; j < i; ++j) {
         EXPECT_NEAR(bondab(ipack(i, j)), squares(i, j), 1.0e-12);
         pairs += squares(i, j);
       }
-      // Idempotent density: no free valence, and the columns agree.
+      // Idempotent density: no free valence (the valence is the sum of the
+      // bond orders), and the printed columns agree.
+      double activ = 0.0;
+      for (int j = 1; j <= numat; ++j)
+        if (j != i) activ += bondab(j < i ? ipack(i, j) : ipack(j, i));
+      EXPECT_NEAR(activ, bondab(ipack(i, i)), 1.0e-10);
       const std::vector<double> row = table_row(l, i);
       ASSERT_EQ(row.size(), 7u);
       EXPECT_NEAR(row[4], 0.0, 1.0e-5);
