@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "modules/format.h"
 #include "results_fixture.h"
 
 namespace karvo::results_test {
@@ -22,8 +23,7 @@ struct XyzAtom {
 inline std::string data_set(const std::string& keys, const std::string& title, const std::vector<XyzAtom>& atoms) {
   std::string s = keys + "\n" + title + "\n\n";
   for (const XyzAtom& a : atoms)
-    s += std::string(a.el) + " " + std::to_string(a.x) + " 1 " + std::to_string(a.y) + " 1 " + std::to_string(a.z) +
-         " 1\n";
+    s += std::string(a.el) + fmt::F(a.x, 18, 10) + " 1" + fmt::F(a.y, 18, 10) + " 1" + fmt::F(a.z, 18, 10) + " 1\n";
   return s + "\n";
 }
 

@@ -112,7 +112,7 @@ TEST(EnergyPartition, AgainstCp2kEnergyTerms) {
     SCOPED_TRACE(std::string(cases[k].method) + " " + cases[k].name);
     auto& r = ref[std::string(cases[k].method) + " " + cases[k].name];
     ASSERT_TRUE(r.count("corecore"));
-    EXPECT_NEAR(s[k].nn, r["corecore"], 1.5e-4);  // 1e-4 and the printed digits
+    EXPECT_NEAR(s[k].nn, r["corecore"], 1.0e-4);
     EXPECT_NEAR(s[k].en1 + s[k].j, r["coreham"], 0.05);
     EXPECT_NEAR(s[k].ee1 + s[k].ee + s[k].k + s[k].en, 0.5 * r["twoel"], 0.05);
   }
