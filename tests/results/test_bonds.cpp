@@ -220,6 +220,25 @@ TEST_F(Bonds, VorlanListsEqualTheConventionalBondOrders) {
   vorlan_c::iorbs.deallocate();
 }
 
+TEST_F(Bonds, VorlanListWithAtomTexts) {
+  molecule("PM6 BONDS", ethylene);
+  p = atom_pair_blocks();
+  maxtxt = 4;
+  for (int i = 1; i <= numat; ++i) txtatm(i) = fixed("R" + std::to_string(i) + "xyzzy", 41);
+  vorlan = true;
+  mark();
+  bonds();
+  vorlan = false;
+  maxtxt = 0;
+  const Lines l = since();
+  vorlan_c::iorbs.deallocate();
+  // Three partners a line, each without a blank before its symbol.
+  const int first = find(l, "     1  C R1xy      (");
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(l[first].size(), 21u + 1 + 4 + 1 + 3 * 14);
+  EXPECT_EQ(l[first].substr(27, 8), "     2 C");
+}
+
 TEST_F(Bonds, VorlanContinuationLinesAndTies) {
   // Atom 1 of a neopentane-like cluster has five heavy partners.
   molecule("PM6 BONDS", {{6, 0, 0, 0}, {6, 1.5, 0, 0}, {6, -1.5, 0, 0}, {6, 0, 1.5, 0}, {6, 0, -1.5, 0},

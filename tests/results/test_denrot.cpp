@@ -134,7 +134,6 @@ TEST_F(BondFrames, VorlanListTakesThePairsAboveOneTenth) {
   denrot();
   vorlan = false;
   const Lines l = since();
-  vorlan_c::iorbs.deallocate();
   EXPECT_EQ(l[0], "   ATOM    ATOM    S-S (Sig)   S-P (Sig)   P-P (Sig)    P-P (PI)");
   // C 2 under C 1: s-s, s-p (both ways), p-p sigma and pi of the conventional matrix.
   const std::string cc = "     1 C     2 C" + fmt::F(x(ipack(f[2], f[1])), 12, 5) +
@@ -147,6 +146,20 @@ TEST_F(BondFrames, VorlanListTakesThePairsAboveOneTenth) {
   int pairs = 0;
   for (std::size_t k = 2; k < l.size(); ++k) pairs += !l[k].empty();
   EXPECT_EQ(pairs, 2 * 5);
+  // With atom texts: the heading widened by the texts, the values nine wide.
+  maxtxt = 4;
+  for (int i = 1; i <= numat; ++i) txtatm(i) = fixed("R" + std::to_string(i) + "xyzzy", 41);
+  vorlan = true;
+  mark();
+  denrot();
+  vorlan = false;
+  maxtxt = 0;
+  const Lines t = since();
+  vorlan_c::iorbs.deallocate();
+  EXPECT_EQ(t[0], "     ATOM        ATOM         s-s Sig  s-p Sig  p-p Sig  p-p Pi");
+  EXPECT_EQ(t[2].substr(0, 28), "     1 C R1xy      2 C R2xy ");
+  EXPECT_EQ(t[2].size(), 28u + 4 * 9);
+  EXPECT_EQ(t[3].substr(0, 28), std::string(14, ' ') + "     3 H R3xy ");
 }
 
 }  // namespace
