@@ -195,9 +195,13 @@ void mullik() {
   if (numcal != state.icalcn) {
     state.graph = print::has("GRAPH");
     state.graphf = print::has("GRAPHF");
-    ifact.deallocate();
-    ifact.allocate(n + 1);
-    for (int i = 1; i <= n + 1; ++i) ifact(i) = i * (i - 1) / 2;
+    // The row-start table; a longer one that the Fock build made for this
+    // calculation is kept, as it is read later in the calculation.
+    if (!ifact.allocated() || static_cast<long>(ifact.size()) < n + 1) {
+      ifact.deallocate();
+      ifact.allocate(n + 1);
+    }
+    for (long i = 1; i <= static_cast<long>(ifact.size()); ++i) ifact(i) = static_cast<int>(i * (i - 1) / 2);
     if (state.graph && !open_graphics_file()) return;
     state.icalcn = numcal;
   }
