@@ -118,6 +118,7 @@ void reset_run_state() {
   reset_system_print();
   reset_archive_state();
   reset_gradient_state();
+  reset_analyses_state();
 }
 
 }  // namespace karvo

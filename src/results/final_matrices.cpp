@@ -173,7 +173,10 @@ void final_matrices() {
       out(" FINAL ONE-ELECTRON MATRIX ");
       vecprt(h, norbs);
     }
-    if (has(" ENPART")) enpart();
+    if (has(" ENPART")) {
+      enpart();
+      if (karerr) return;
+    }
   }
   const double t = second(2);
   if (t - time0 > 1.0e7 || has(" DENOUT")) den_in_out(1);
@@ -193,6 +196,7 @@ void final_matrices() {
       out(ten(" MULLIKEN POPULATION ANALYSIS"));
     }
     mullik();
+    if (karerr) return;
     if (has(" GRAPH")) {
       out("");
       out(ten(" DATA FOR GRAPH WRITTEN TO DISK"));

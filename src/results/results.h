@@ -56,10 +56,29 @@ void parameters_for_pka(double& c1, double& c2, double& c3);
 
 // Analyses chosen by keywords in the final print.
 void mullik();
+// Overlap of the atomic orbitals (packed) rebuilt from the resonance
+// integrals of the one-electron matrix h.
+void mullik_overlap(View1<const double> h, View1<double> s);
+// Forget what the analyses keep between calls (the graphics file's
+// calculation and flags), as at the start of a run.
+void reset_analyses_state();
 void bonds();
+void bonds_for_vorlan();
+// Spin density of the open-shell orbitals nclose+1..nopen, each occupied by
+// fract, packed over n orbitals into s.
+void dopen(View2<const double> c, int ldc, int n, int nclose, int nopen, double fract, View1<double> s);
 void local(View2<double> c, int nocc, View1<double> eig, int mode, std::string_view label);
+// Mix each set of equivalent localized orbitals (columns of l) so that the
+// Fock operator of the canonical orbitals c0 and energies eig is diagonal
+// over the set.
+void resolv(View2<double> l, View2<const double> c0, int n, View1<const double> eig, int nocc);
 void enpart();
 void denrot();
+// The class matrix of the bond frames (packed, order returned): the squared
+// density elements of each pair turned into its bond frame, summed by s, p
+// and d sigma, pi and delta classes, row sums on the diagonal.
+int bond_class_matrix(Array1<double>& y);
+void denrot_for_vorlan();
 void molval(View2<const double> c, View1<const double> p, double rhfuhf);
 void superd(View2<const double> c, View1<const double> eig, int norbs, int nelecs, int numat, View1<const int> nat);
 

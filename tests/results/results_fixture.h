@@ -50,8 +50,8 @@ inline int find(const Lines& l, const std::string& text, int from = 0) {
 }
 
 // The first number after text on the first line holding it.
-inline double number_after(const Lines& l, const std::string& text) {
-  int i = find(l, text);
+inline double number_after(const Lines& l, const std::string& text, int from = 0) {
+  int i = find(l, text, from);
   if (i < 0) return NAN;
   std::string rest = l[i].substr(l[i].find(text) + text.size());
   return std::strtod(rest.c_str(), nullptr);

@@ -685,13 +685,15 @@ TEST_F(FinalPrint, SameInputSamePrint) {
   EXPECT_EQ(masked(archive()), first_arc);
 }
 
-TEST_F(FinalPrint, AnalysisNotYetAvailableEndsTheJob) {
+TEST_F(FinalPrint, AnalysisOnRequestComesBeforeTheArchiveEntry) {
   water();
   keywords("PM6 1SCF BONDS");
   writmo();
-  EXPECT_TRUE(karerr);
-  EXPECT_GE(find(output(), " Bond orders and valencies (BONDS) is not available in this version of KARVO"), 0);
-  EXPECT_EQ(find(archive(), "SUMMARY"), -1);
+  EXPECT_FALSE(karerr);
+  const Lines l = output();
+  EXPECT_LT(find(l, "BONDING CONTRIBUTION OF EACH M.O."), find(l, "BOND ORDERS AND VALENCIES"));
+  EXPECT_GE(find(l, "BONDING CONTRIBUTION OF EACH M.O."), 0);
+  EXPECT_GE(find(archive(), "SUMMARY"), 0);
 }
 
 TEST_F(FinalPrint, MatricesOnRequest) {
