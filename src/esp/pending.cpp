@@ -6,7 +6,7 @@
 
 namespace karvo {
 
-void esp() { not_available("Electrostatic potential charges (ESP)"); }
+void new_esp() { not_available("The potential grid file (CUBE, ESPGRID)"); }
 void pmep() { not_available("PMEP"); }
 
 }  // namespace karvo

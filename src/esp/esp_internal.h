@@ -1,0 +1,56 @@
+// Helpers shared by the routines of the electrostatic-potential code.
+#pragma once
+
+#include <cmath>
+
+#include "esp/esp_c.h"
+#include "modules/array.h"
+
+namespace karvo {
+
+// Williams radius (Angstrom) of element z, 0 where none is known.
+double williams_radius(int z);
+// Van der Waals radius (Angstrom) of element z, 0 where none is known.
+double vdw_radius(int z);
+// eq(i, j): atoms i and j are mapped onto each other by the point group of
+// the n atoms at xyz (every atom is equivalent to itself).
+void equivalent_atoms(View2<const double> xyz, int n, Array2<bool>& eq);
+// Every non-zero charge becomes its own sign times the mean magnitude of the
+// charges of the atoms equivalent to it, the means taken from q as given.
+void average_charges(View1<double> q, const Array2<bool>& eq, int n);
+
+// F_m(t), m = 0..mmax (mmax at most 2): a seven-term Taylor expansion about
+// the nearest point of the table fv, or the asymptotic form beyond tf.
+inline void boys_table(double t, int mmax, double* f) {
+  using esp_c::fac;
+  using esp_c::fv;
+  using esp_c::tf;
+  constexpr double pi = 3.14159265358979323846;
+  if (t > tf(mmax + 1)) {
+    const double s = std::sqrt(pi / t);
+    f[0] = 0.5 * s;
+    if (mmax >= 1) f[1] = 0.25 * s / t;
+    if (mmax >= 2) f[2] = 0.375 * s / (t * t);
+    return;
+  }
+  const int i = static_cast<int>(20.0 * t + 0.5);
+  const double d = 0.05 * i - t;
+  double pw[7];
+  pw[0] = 1.0;
+  for (int k = 1; k < 7; ++k) pw[k] = pw[k - 1] * d;
+  for (int m = 0; m <= mmax; ++m) {
+    if (m < 2 && t > tf(m + 1)) {
+      const double s = std::sqrt(pi / t);
+      f[m] = m == 0 ? 0.5 * s : 0.25 * s / t;
+      continue;
+    }
+    double s = 0.0;
+    for (int k = 6; k >= 0; --k) s += fv(m + k, i) * pw[k] * fac(k + 1);
+    f[m] = s;
+  }
+}
+
+// The Boys table fv and the reciprocal factorials (once per potential calculation).
+void boys_tables();
+
+}  // namespace karvo
