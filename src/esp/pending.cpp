@@ -6,7 +6,6 @@
 
 namespace karvo {
 
-void new_esp() { not_available("The potential grid file (CUBE, ESPGRID)"); }
 void pmep() { not_available("PMEP"); }
 
 }  // namespace karvo
