@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <vector>
 
 #include "esp/esp_c.h"
 #include "modules/array.h"
@@ -49,6 +50,10 @@ inline void boys_table(double t, int mmax, double* f) {
     f[m] = s;
   }
 }
+
+// Exact potential (atomic units) at the points xyz (bohr, three a point) of
+// the cores and the valence density p of the grid code (coord in bohr).
+void grid_potential(const std::vector<double>& xyz, std::vector<float>& v);
 
 // The Boys table fv and the reciprocal factorials (once per potential calculation).
 void boys_tables();

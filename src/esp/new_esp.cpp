@@ -9,6 +9,7 @@
 
 #include "esp/esp.h"
 #include "esp/esp_c.h"
+#include "esp/esp_internal.h"
 #include "input/input.h"
 #include "input/keywords.h"
 #include "integrals/overlaps_c.h"

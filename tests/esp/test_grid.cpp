@@ -3,20 +3,12 @@
 #include <cmath>
 
 #include "esp/esp.h"
+#include "esp/esp_internal.h"
+#include "modules/common_arrays_c.h"
 #include "esp_fixture.h"
 
 namespace karvo::esp_test {
 namespace {
-
-long double boys_ld(int m, long double t) {
-  long double term = 1.0L / (2 * m + 1), sum = term;
-  for (int k = 1; k < 3000; ++k) {
-    term *= 2.0L * t / (2 * m + 2 * k + 1);
-    sum += term;
-    if (term < sum * 1.0e-22L) break;
-  }
-  return std::exp(-t) * sum;
-}
 
 TEST(Rys, RulesReproduceTheBoysMoments) {
   std::vector<double> xs;
@@ -30,7 +22,7 @@ TEST(Rys, RulesReproduceTheBoysMoments) {
       for (int k = 0; k < 2 * n; ++k) {
         long double s = 0.0L;
         for (int r = 0; r < n; ++r) s += w[r] * std::pow(static_cast<long double>(u[r]) / (1.0L + u[r]), k);
-        const long double f = boys_ld(k, x);
+        const long double f = boys_reference(k, x);
         ASSERT_NEAR(static_cast<double>(s / f), 1.0, 1.0e-12) << "n " << n << " x " << x << " k " << k;
       }
       EXPECT_EQ(u[2], 0.0);
@@ -92,6 +84,32 @@ TEST(Rys, ModelTermsOfAPoint) {
   EXPECT_NEAR(v[11], 0.25f, 1e-6);
   EXPECT_NEAR(v[12], 0.125f, 1e-6);
   EXPECT_NEAR(v[13], 0.0625f, 1e-6);
+}
+
+TEST_F(EspTest, RysRouteOfTheGridAgreesWithThePointPotential) {
+  // The same density (over the Gaussian-expanded basis) through both
+  // integral routes at points one Angstrom or more from the atoms.
+  const std::vector<Atom> mol = {{8, 0.0, 0.0, 0.0}, {6, 1.25, 0.1, -0.2}, {1, -0.5, 0.8, 0.1}, {1, 1.8, -0.8, 0.4}};
+  molecule(mol, 5);
+  std::vector<std::array<double, 3>> pts;
+  for (int k = 0; k < 40; ++k) pts.push_back({0.6 + 3.0 * std::cos(0.5 * k), 2.8 * std::sin(0.5 * k), 0.1 * k - 2.0});
+  points(pts);
+  elesn();
+  using namespace common_arrays_c;
+  const double a0 = funcon_c::fpc(3);
+  const int n = molkst_c::norbs;
+  p.allocate(n * (n + 1) / 2);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= i; ++j) p(i * (i - 1) / 2 + j) = (i == j ? 1.0 : 2.0) * esp_c::cespm(i, j);
+  for (int i = 1; i <= molkst_c::numat; ++i)
+    for (int k = 1; k <= 3; ++k) coord(k, i) /= a0;
+  std::vector<double> xyz;
+  for (const auto& q : pts)
+    for (int k = 0; k < 3; ++k) xyz.push_back(q[k] / a0);
+  std::vector<float> v;
+  grid_potential(xyz, v);
+  for (int k = 1; k <= esp_c::nesp; ++k)
+    EXPECT_NEAR(v[k - 1], esp_c::esp_array(k), 1.0e-5 * std::fabs(esp_c::esp_array(k)) + 2.0e-7) << k;
 }
 
 }  // namespace

@@ -10,17 +10,6 @@
 namespace karvo::esp_test {
 namespace {
 
-// F_m(t) by its series of positive terms in long double.
-long double boys_reference(int m, long double t) {
-  long double term = 1.0L / (2 * m + 1), sum = term;
-  for (int k = 1; k < 2000; ++k) {
-    term *= 2.0L * t / (2 * m + 2 * k + 1);
-    sum += term;
-    if (term < sum * 1.0e-22L) break;
-  }
-  return std::exp(-t) * sum;
-}
-
 TEST(Boys, SeriesAndAsymptoticBranchesAgainstLongDouble) {
   double f = 0.0;
   for (int m = 0; m <= 8; ++m)
