@@ -2,12 +2,22 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "esp/esp_c.h"
 #include "modules/array.h"
 
 namespace karvo {
+
+// One shell of points on the spheres of radius r(i) around the atoms at
+// xyz, dens points per square Angstrom, less those inside a neighbouring
+// sphere; emit receives each point and returns false to stop.  A crowded
+// atom (over 200 neighbours) ends the job with `crowded`, a sphere of no
+// points with "VECTOR LENGTH OF ZERO IN SURFAC"; false then.
+bool shell_points(View2<const double> xyz, View1<const double> r, int n, double dens, std::string_view crowded,
+                  const std::function<bool(const double*)>& emit);
 
 // Williams radius (Angstrom) of element z, 0 where none is known.
 double williams_radius(int z);
@@ -54,6 +64,16 @@ inline void boys_table(double t, int mmax, double* f) {
 // Exact potential (atomic units) at the points xyz (bohr, three a point) of
 // the cores and the valence density p of the grid code (coord in bohr).
 void grid_potential(const std::vector<double>& xyz, std::vector<float>& v);
+
+// Screening constants of the PMEP model (1/Angstrom, Angstrom); zero for
+// elements the model does not cover.
+void mep_screening(int z, double& alpw, double& aw);
+// The diagonal density blocks of the atoms, atom after atom, each its lower
+// triangle by rows (the layout pmepco reads).
+void atom_blocks(Array1<double>& pb);
+// Charges and RMS deviation (kcal/mol) of the last MEP charge fit.
+inline std::vector<double> last_mep_charges;
+inline double last_mep_rms = 0.0;
 
 // The Boys table fv and the reciprocal factorials (once per potential calculation).
 void boys_tables();

@@ -107,26 +107,29 @@ void grid_potential(const std::vector<double>& xyz, std::vector<float>& v) {
             const float d2 = std::max(sq_dist(P[0], P[1], P[2], C[0], C[1], C[2]), 0.01f);
             double u[4], w[4];
             rys(g * d2, nroots, u, w);
+            // One-dimensional integrals of every power combination, per root.
+            double ix[2][2][2], iy[2][2][2], iz[2][2][2];
+            for (int r = 0; r < nroots; ++r) {
+              const double gp = g * (1.0 + u[r]);
+              const double Pp[3] = {(P[0] + u[r] * C[0]) / (1.0 + u[r]), (P[1] + u[r] * C[1]) / (1.0 + u[r]),
+                                    (P[2] + u[r] * C[2]) / (1.0 + u[r])};
+              const double sc = 1.0 / std::sqrt(gp);
+              for (int pi = 0; pi <= si.type; ++pi)
+                for (int pj = 0; pj <= sj.type; ++pj) {
+                  vint(ix[r][pi][pj], iy[r][pi][pj], iz[r][pi][pj], pi + 1, pj + 1, Pp[0], Pp[1], Pp[2], A[0], A[1],
+                       A[2], B[0], B[1], B[2], sc);
+                  iz[r][pi][pj] *= -w[r];
+                }
+            }
             double sum = 0.0;
             for (int mu = si.first; mu <= si.last; ++mu)
               for (int nu = sj.first; nu <= sj.last; ++nu) {
                 if (I == J && nu > mu) continue;
                 const int ti = comp_type(si, mu), tj = comp_type(sj, nu);
                 double integral = 0.0;
-                for (int r = 0; r < nroots; ++r) {
-                  const double gp = g * (1.0 + u[r]);
-                  const double Pp[3] = {(P[0] + u[r] * C[0]) / (1.0 + u[r]), (P[1] + u[r] * C[1]) / (1.0 + u[r]),
-                                        (P[2] + u[r] * C[2]) / (1.0 + u[r])};
-                  const double sc = 1.0 / std::sqrt(gp);
-                  double xi, yi, zi, dummy1, dummy2;
-                  vint(xi, dummy1, dummy2, esp_c::jxn[ti] + 1, esp_c::jxn[tj] + 1, Pp[0], Pp[1], Pp[2], A[0], A[1],
-                       A[2], B[0], B[1], B[2], sc);
-                  vint(dummy1, yi, dummy2, esp_c::jyn[ti] + 1, esp_c::jyn[tj] + 1, Pp[0], Pp[1], Pp[2], A[0], A[1],
-                       A[2], B[0], B[1], B[2], sc);
-                  vint(dummy1, dummy2, zi, esp_c::jzn[ti] + 1, esp_c::jzn[tj] + 1, Pp[0], Pp[1], Pp[2], A[0], A[1],
-                       A[2], B[0], B[1], B[2], sc);
-                  integral += xi * yi * (-w[r] * zi);
-                }
+                for (int r = 0; r < nroots; ++r)
+                  integral += ix[r][esp_c::jxn[ti]][esp_c::jxn[tj]] * iy[r][esp_c::jyn[ti]][esp_c::jyn[tj]] *
+                              iz[r][esp_c::jzn[ti]][esp_c::jzn[tj]];
                 const float val = static_cast<float>(kf * integral);
                 const long pm = std::max(mu, nu), pn = std::min(mu, nu);
                 sum += p(pm * (pm - 1) / 2 + pn) * val;

@@ -49,9 +49,26 @@ void rys(double x, int n, double* u, double* w) {
     w[0] = ww - w[1];
     return;
   }
-  // Between the closed forms: the rule from the Boys moments F0..F3.
+  // Between the closed forms: the rule from the Boys moments F0..F3,
+  // interpolated in a table of F0..F9 on a 0.05 grid (seven Taylor terms).
+  static const std::vector<double> table = [] {
+    std::vector<double> t(10 * 661);
+    for (int i = 0; i <= 660; ++i)
+      for (int m = 0; m < 10; ++m) fsub(m, 0.05 * i, t[10 * i + m]);
+    return t;
+  }();
+  const int i = static_cast<int>(20.0 * x + 0.5);
+  const double d = 0.05 * i - x;
+  const double* row = &table[10 * i];
   double f[4];
-  for (int k = 0; k < 4; ++k) fsub(k, x, f[k]);
+  for (int k = 0; k < 4; ++k) {
+    double sum = 0.0, term = 1.0;
+    for (int j = 0; j < 7; ++j) {
+      sum += row[k + j] * term;
+      term *= d / (j + 1);
+    }
+    f[k] = sum;
+  }
   if (one) {
     w[0] = f[0];
     u[0] = f[1] / (f[0] - f[1]);

@@ -1,6 +1,7 @@
 // Points of the ESP job: shells on scaled van der Waals spheres (surfac)
 // or the layer of a cubic lattice around the molecule (pdgrid).
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "esp/esp.h"
@@ -134,11 +135,48 @@ bool collid(const double* point, double probe, View2<const double> cnbr, View1<c
   return false;
 }
 
+bool shell_points(View2<const double> xyz, View1<const double> r, int n, double dens, std::string_view crowded,
+                  const std::function<bool(const double*)>& emit) {
+  constexpr int max_neighbours = 200, max_sphere = 1000;
+  Array2<double> cnbr(3, max_neighbours);
+  Array1<double> rnbr(max_neighbours);
+  Array1<double> u(3 * max_sphere);
+  for (int i = 1; i <= n; ++i) {
+    const double* ci = &xyz(1, i);
+    int nnbr = 0;
+    for (int j = 1; j <= n; ++j) {
+      if (j == i) continue;
+      const double reach = r(i) + r(j);
+      if (dist2(ci, &xyz(1, j)) >= reach * reach) continue;
+      if (++nnbr > max_neighbours) {
+        put(" ERROR  TOO MANY NEIGHBORS:" + fmt::I(nnbr, 5));
+        karend(crowded);
+        return false;
+      }
+      for (int k = 1; k <= 3; ++k) cnbr(k, nnbr) = xyz(k, j);
+      rnbr(nnbr) = r(j);
+    }
+    const double want = dens * 12.566370614359172 * r(i) * r(i);
+    int nu = want >= max_sphere ? max_sphere : static_cast<int>(want);
+    if (nu == 0) {
+      put(" VECTOR LENGTH OF ZERO IN SURFAC");
+      karend("VECTOR LENGTH OF ZERO IN SURFAC");
+      return false;
+    }
+    genun(u, nu);
+    for (int k = 1; k <= nu; ++k) {
+      double p[3];
+      for (int c = 0; c < 3; ++c) p[c] = ci[c] + r(i) * u(3 * (k - 1) + c + 1);
+      if (collid(p, 0.0, cnbr, rnbr, nnbr, 1)) continue;
+      if (!emit(p)) return false;
+    }
+  }
+  return true;
+}
+
 void surfac() {
   using namespace esp_c;
   using common_arrays_c::nat;
-  constexpr double probe = 0.0;
-  constexpr int max_neighbours = 200, max_sphere = 1000;
   atoms_of_geometry();
   if (molkst_c::karerr) return;
   dens = den;
@@ -148,40 +186,10 @@ void surfac() {
     if (rad(i) < 0.01)
       put(" VAN DER WAALS' RADIUS FOR ATOM " + fmt::I(i, 3) + " IS ZERO, SUPPLY A VALUE IN SUBROUTINE SURFAC)");
   }
-  Array2<double> cnbr(3, max_neighbours);
-  Array1<double> rnbr(max_neighbours);
-  Array1<double> u(3 * max_sphere);
-  for (int i = 1; i <= n; ++i) {
-    const double* ci = co.ptr(1, i);
-    int nnbr = 0;
-    for (int j = 1; j <= n; ++j) {
-      if (j == i) continue;
-      const double reach = rad(i) + rad(j) + 2.0 * probe;
-      if (dist2(ci, co.ptr(1, j)) >= reach * reach) continue;
-      ++nnbr;
-      if (nnbr > max_neighbours) {
-        put(" ERROR  TOO MANY NEIGHBORS:" + fmt::I(nnbr, 5));
-        karend("ERROR.  TOO MANY NEIGHBORS");
-        return;
-      }
-      for (int k = 1; k <= 3; ++k) cnbr(k, nnbr) = co(k, j);
-      rnbr(nnbr) = rad(j);
-    }
-    double want = dens * 12.566370614359172 * rad(i) * rad(i);
-    int nu = want >= max_sphere ? max_sphere : static_cast<int>(want);
-    if (nu == 0) {
-      put(" VECTOR LENGTH OF ZERO IN SURFAC");
-      karend("VECTOR LENGTH OF ZERO IN SURFAC");
-      return;
-    }
-    genun(u, nu);
-    for (int k = 1; k <= nu; ++k) {
-      double p[3];
-      for (int c = 0; c < 3; ++c) p[c] = ci[c] + (rad(i) + probe) * u(3 * (k - 1) + c + 1);
-      if (collid(p, probe, cnbr, rnbr, nnbr, 1)) continue;
-      add_esp_point(ci[0] + rad(i) * u(3 * k - 2), ci[1] + rad(i) * u(3 * k - 1), ci[2] + rad(i) * u(3 * k));
-    }
-  }
+  shell_points(co, rad, n, dens, "ERROR.  TOO MANY NEIGHBORS", [](const double* p) {
+    add_esp_point(p[0], p[1], p[2]);
+    return true;
+  });
 }
 
 void pdgrid() {
