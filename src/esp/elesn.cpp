@@ -43,9 +43,9 @@ struct Primitive {
   int l, dir, orbital;
 };
 
-// Builds the reordered basis (s functions, then px, py, pz) in esp_c;
-// false when an element needs a row the chosen expansion lacks.
-bool build_basis() {
+}  // namespace
+
+bool esp_basis() {
   using namespace esp_c;
   using namespace common_arrays_c;
   using overlaps_c::allc;
@@ -113,8 +113,6 @@ bool build_basis() {
   return true;
 }
 
-}  // namespace
-
 void boys_tables() {
   using namespace esp_c;
   for (int m = -1; m <= 10; ++m) dex(m) = dex2(m);
@@ -142,7 +140,7 @@ void elesn() {
     icd = 6;
     setupg();
   }
-  if (!build_basis()) return;
+  if (!esp_basis()) return;
   const int n = ncc;
   // Overlap of the contracted functions, then in atomic-orbital order.
   for (int j = 1; j <= n; ++j) ovlp(j);

@@ -75,6 +75,20 @@ void atom_blocks(Array1<double>& pb);
 inline std::vector<double> last_mep_charges;
 inline double last_mep_rms = 0.0;
 
+// The density of the grid code over the non-orthogonal Slater basis into
+// p (off-diagonal elements doubled), and coord turned into bohr.
+void grid_density();
+// The coarse grid (bohr) around coord, i fastest: its box lo..hi.
+void coarse_grid(double* lo, double* hi, std::vector<double>& xyz);
+// The seven-term model fitted to the potentials v at the points xyz;
+// coef(1..7 numat), returns the window's upper bound on |v|.
+double fit_grid_model(const std::vector<double>& xyz, const std::vector<float>& v, std::vector<float>& coef);
+
+// The reordered Gaussian basis of the ESP potential (s functions, then px,
+// py, pz) in esp_c from the atoms in co and the expansion tables of icd
+// Gaussians; false (job ended) when an element needs a row they lack.
+bool esp_basis();
+
 // The Boys table fv and the reciprocal factorials (once per potential calculation).
 void boys_tables();
 

@@ -140,85 +140,112 @@ void grid_potential(const std::vector<double>& xyz, std::vector<float>& v) {
     }
 }
 
+void grid_density() {
+  using namespace common_arrays_c;
+  const int no = molkst_c::norbs;
+  Array2<double> sm(no, no), bm(no, no);
+  get_minus_point_five_overlap(sm);
+  mult(View1<const double>(c), View1<const double>(sm), bm, no);
+  densit(bm, no, no, molkst_c::nclose, 2.0, molkst_c::nopen, molkst_c::fract, p, 2);
+  for (long i = 2; i <= no; ++i)
+    for (long j = 1; j < i; ++j) p(i * (i - 1) / 2 + j) *= 2.0;
+  for (int i = 1; i <= molkst_c::numat; ++i)
+    for (int k = 1; k <= 3; ++k) coord(k, i) /= funcon_c::fpc(3);
+}
+
+void coarse_grid(double* lo, double* hi, std::vector<double>& xyz) {
+  using common_arrays_c::coord;
+  for (int k = 0; k < 3; ++k) {
+    lo[k] = 1.0e30;
+    hi[k] = -1.0e30;
+  }
+  for (int i = 1; i <= molkst_c::numat; ++i)
+    for (int k = 0; k < 3; ++k) {
+      lo[k] = std::min(lo[k], coord(k + 1, i));
+      hi[k] = std::max(hi[k], coord(k + 1, i));
+    }
+  int nc[3];
+  double step[3];
+  for (int k = 0; k < 3; ++k) {
+    lo[k] -= 4.0;
+    hi[k] += 4.0;
+    nc[k] = clamp_points(hi[k] - lo[k]);
+    step[k] = (hi[k] - lo[k]) / (nc[k] - 1);
+  }
+  xyz.clear();
+  for (int kz = 0; kz < nc[2]; ++kz)
+    for (int jy = 0; jy < nc[1]; ++jy)
+      for (int ix = 0; ix < nc[0]; ++ix) {
+        xyz.push_back(lo[0] + ix * step[0]);
+        xyz.push_back(lo[1] + jy * step[1]);
+        xyz.push_back(lo[2] + kz * step[2]);
+      }
+}
+
+double fit_grid_model(const std::vector<double>& xyz, const std::vector<float>& v, std::vector<float>& coef) {
+  using common_arrays_c::coord;
+  const int na = molkst_c::numat;
+  // Window of the fit: the threshold doubles until nearly every point lies below it.
+  const long npts = static_cast<long>(v.size());
+  double t = 0.9;
+  long count = 0;
+  for (int pass = 0; pass < 60; ++pass) {
+    for (float x : v)
+      if (std::fabs(x) > 1.0e-4 && std::fabs(x) < t) ++count;
+    if (count > npts - 10) break;
+    t *= 2.0;
+  }
+  t *= 0.5;
+  // Normal equations of the model.
+  const int m = 7 * na;
+  std::vector<double> atoms(static_cast<std::size_t>(3) * na);
+  for (int i = 1; i <= na; ++i)
+    for (int k = 0; k < 3; ++k) atoms[3 * (i - 1) + k] = coord(k + 1, i);
+  Array1<float> a(static_cast<long>(m) * m), rhs(m), f(m), qraux(m), work(m), bcoef(m), dummy(m);
+  Array1<int> jpvt(m);
+  a.fill(0.0f);
+  rhs.fill(0.0f);
+  jpvt.fill(0);
+  for (long k = 0; k < npts; ++k) {
+    if (!(std::fabs(v[k]) > 1.0e-4 && std::fabs(v[k]) < t)) continue;
+    evec(f.data(), xyz[3 * k], xyz[3 * k + 1], xyz[3 * k + 2], atoms.data(), na);
+    for (int j = 1; j <= m; ++j) {
+      rhs(j) += f(j) * v[k];
+      for (int i = 1; i <= m; ++i) a(i + (j - 1) * m) += f(i) * f(j);
+    }
+  }
+  sqrdc(a, m, m, m, qraux, jpvt, work, 1);
+  int rank = 0;
+  const float r11 = std::fabs(a(1));
+  for (int i = 1; i <= m; ++i) {
+    if (std::fabs(a(i + (i - 1) * m)) < 1.0e-5f * r11) break;
+    ++rank;
+  }
+  bcoef.fill(0.0f);
+  int info = 0;
+  if (rank > 0) sqrsl(a, m, m, rank, qraux, rhs, dummy, dummy, bcoef, dummy, dummy, 111, info);
+  coef.assign(static_cast<std::size_t>(m) + 1, 0.0f);
+  for (int j = 1; j <= rank; ++j) coef[jpvt(j)] = bcoef(j);
+  return t;
+}
+
 void new_esp() {
   using namespace common_arrays_c;
-  const int na = molkst_c::numat, no = molkst_c::norbs;
+  const int na = molkst_c::numat;
   const double a0 = funcon_c::fpc(3);
   try {
-    // Density over the non-orthogonal basis, off-diagonal elements doubled.
-    Array2<double> sm(no, no), bm(no, no);
-    get_minus_point_five_overlap(sm);
-    mult(View1<const double>(c), View1<const double>(sm), bm, no);
-    densit(bm, no, no, molkst_c::nclose, 2.0, molkst_c::nopen, molkst_c::fract, p, 2);
-    for (long i = 2; i <= no; ++i)
-      for (long j = 1; j < i; ++j) p(i * (i - 1) / 2 + j) *= 2.0;
-    for (int i = 1; i <= na; ++i)
-      for (int k = 1; k <= 3; ++k) coord(k, i) /= a0;
-    double lo[3] = {1.0e30, 1.0e30, 1.0e30}, hi[3] = {-1.0e30, -1.0e30, -1.0e30};
-    for (int i = 1; i <= na; ++i)
-      for (int k = 0; k < 3; ++k) {
-        lo[k] = std::min(lo[k], coord(k + 1, i));
-        hi[k] = std::max(hi[k], coord(k + 1, i));
-      }
-    int nc[3];
-    double step[3];
-    for (int k = 0; k < 3; ++k) {
-      lo[k] -= 4.0;
-      hi[k] += 4.0;
-      nc[k] = clamp_points(hi[k] - lo[k]);
-      step[k] = (hi[k] - lo[k]) / (nc[k] - 1);
-    }
+    grid_density();
+    double lo[3], hi[3];
     std::vector<double> xyz;
-    for (int kz = 0; kz < nc[2]; ++kz)
-      for (int jy = 0; jy < nc[1]; ++jy)
-        for (int ix = 0; ix < nc[0]; ++ix) {
-          xyz.push_back(lo[0] + ix * step[0]);
-          xyz.push_back(lo[1] + jy * step[1]);
-          xyz.push_back(lo[2] + kz * step[2]);
-        }
-    std::vector<float> v;
+    coarse_grid(lo, hi, xyz);
+    std::vector<float> v, coef;
     grid_potential(xyz, v);
-    // Window of the fit.
-    const long npts = static_cast<long>(v.size());
-    double t = 0.9;
-    long count = 0;
-    for (int pass = 0; pass < 60; ++pass) {
-      for (float x : v)
-        if (std::fabs(x) > 1.0e-4 && std::fabs(x) < t) ++count;
-      if (count > npts - 10) break;
-      t *= 2.0;
-    }
-    t *= 0.5;
-    // Normal equations of the model.
+    fit_grid_model(xyz, v, coef);
     const int m = 7 * na;
     std::vector<double> atoms(static_cast<std::size_t>(3) * na);
     for (int i = 1; i <= na; ++i)
       for (int k = 0; k < 3; ++k) atoms[3 * (i - 1) + k] = coord(k + 1, i);
-    Array1<float> a(static_cast<long>(m) * m), rhs(m), f(m), qraux(m), work(m), bcoef(m), dummy(m);
-    Array1<int> jpvt(m);
-    a.fill(0.0f);
-    rhs.fill(0.0f);
-    jpvt.fill(0);
-    for (long k = 0; k < npts; ++k) {
-      if (!(std::fabs(v[k]) > 1.0e-4 && std::fabs(v[k]) < t)) continue;
-      evec(f.data(), xyz[3 * k], xyz[3 * k + 1], xyz[3 * k + 2], atoms.data(), na);
-      for (int j = 1; j <= m; ++j) {
-        rhs(j) += f(j) * v[k];
-        for (int i = 1; i <= m; ++i) a(i + (j - 1) * m) += f(i) * f(j);
-      }
-    }
-    sqrdc(a, m, m, m, qraux, jpvt, work, 1);
-    int rank = 0;
-    const float r11 = std::fabs(a(1));
-    for (int i = 1; i <= m; ++i) {
-      if (std::fabs(a(i + (i - 1) * m)) < 1.0e-5f * r11) break;
-      ++rank;
-    }
-    bcoef.fill(0.0f);
-    int info = 0;
-    if (rank > 0) sqrsl(a, m, m, rank, qraux, rhs, dummy, dummy, bcoef, dummy, dummy, 111, info);
-    std::vector<float> coef(static_cast<std::size_t>(m) + 1, 0.0f);
-    for (int j = 1; j <= rank; ++j) coef[jpvt(j)] = bcoef(j);
+    Array1<float> f(m);
     // Fine grid.
     int n = 60;
     const int q = find_keyword(molkst_c::keywrd, " ESPGR");

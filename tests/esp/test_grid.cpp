@@ -27,7 +27,9 @@ TEST(Rys, RulesReproduceTheBoysMoments) {
       }
       EXPECT_EQ(u[2], 0.0);
       EXPECT_EQ(w[3], 0.0);
-      if (n == 1) EXPECT_EQ(u[1], 0.0);
+      if (n == 1) {
+        EXPECT_EQ(u[1], 0.0);
+      }
     }
   struct Anchor {
     double x, u1, u2, w1, w2;

@@ -372,8 +372,9 @@ TEST_F(EspTest, FitMeetsItsConstraintsOnARealPotential) {
       for (int c = 0; c < 3; ++c) d[c] += common_arrays_c::q(i) * co(c + 1, i) / funcon_c::fpc(3) * cf;
     }
     EXPECT_NEAR(sum, k.iz, 1.0e-10);
-    if (k.idip)
+    if (k.idip) {
       for (int c = 0; c < 3; ++c) EXPECT_NEAR(d[c], k.d[c], 1.0e-5);
+    }
   }
 }
 
@@ -388,7 +389,9 @@ TEST(Surfaces, UnitVectorCounts) {
     EXPECT_EQ(n, k.made) << k.want;
     EXPECT_DOUBLE_EQ(u(3), 1.0);
     EXPECT_NEAR(u(1), 0.0, 1e-15);
-    if (n > 1) EXPECT_NEAR(u(3 * n), -1.0, 1e-12);
+    if (n > 1) {
+      EXPECT_NEAR(u(3 * n), -1.0, 1e-12);
+    }
     for (int i = 1; i <= n; ++i)
       EXPECT_NEAR(u(3 * i - 2) * u(3 * i - 2) + u(3 * i - 1) * u(3 * i - 1) + u(3 * i) * u(3 * i), 1.0, 1e-12);
   }
