@@ -1,6 +1,6 @@
 #!/bin/sh
 # ESP charges of n-alkanes (11, 50, 101, 200 atoms), PM6 1SCF ESP on one core,
-# beside xtb's ESP (GFN1).  The time of the ESP step is the job's time less
+# beside xtb's ESP (GFN1), in CPU seconds.  The time of the ESP step is the job's time less
 # that of the same job without ESP (for xtb: --esp less the plain run).
 # usage: bench/esp/run.sh [path to karvo]   (run from the repository root)
 set -e
@@ -10,14 +10,17 @@ here=$(dirname "$(readlink -f "$0")")
 work=$(mktemp -d)
 export OMP_NUM_THREADS=1 OPENBLAS_NUM_THREADS=1 MKL_NUM_THREADS=1
 cd "$work"
-# elapsed seconds and peak memory (MB) of a command
+# CPU seconds (user + system) and peak memory (MB) of a command, held to
+# one core (xtb starts threads of its own whatever OMP_NUM_THREADS says)
+pin=""
+command -v taskset > /dev/null && pin="taskset -c 0"
 measure() {
-  /usr/bin/time -v "$@" > run.log 2> time.log || true
-  t=$(awk -F': ' '/Elapsed \(wall clock\)/ {n=split($2,a,":"); s=0; for(i=1;i<=n;i++) s=s*60+a[i]; print s}' time.log)
+  /usr/bin/time -v $pin "$@" > run.log 2> time.log || true
+  t=$(awk -F': ' '/User time/ {u=$2} /System time/ {s=$2} END {print u + s}' time.log)
   m=$(awk -F': ' '/Maximum resident/ {printf "%.0f", $2/1024}' time.log)
   echo "$t $m"
 }
-printf "%6s %7s %9s %9s %8s %9s %9s\n" atoms points esp_s job_MB xtb_s xtb_esp xtb_MB
+printf "%6s %7s %9s %9s %8s %9s %9s\n" atoms points esp_cpu job_MB xtb_cpu xtb_esp xtb_MB
 for n in 3 16 33 66; do
   atoms=$((3 * n + 2))
   python3 "$here/alkane.py" $n esp "PM6 1SCF ESP"
