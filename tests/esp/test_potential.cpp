@@ -378,6 +378,23 @@ TEST_F(EspTest, FitMeetsItsConstraintsOnARealPotential) {
   }
 }
 
+TEST_F(EspTest, ThreeGaussiansHaveNoSixthRow) {
+  // Caesium takes the n = 6 row, which only the six-Gaussian expansion has.
+  parameters_c::zs(55) = 1.0;
+  parameters_c::zp(55) = 0.9;
+  parameters_c::tore(55) = 1.0;
+  molecule({{55, 0.0, 0.0, 0.0}, {8, 2.3, 0.0, 0.0}}, 4);
+  points({{0.0, 0.0, 4.0}});
+  molkst_c::keywrd = fixed(" 1SCF ESP STO3G", 241);
+  elesn();
+  EXPECT_TRUE(molkst_c::karerr);
+  molkst_c::karerr = false;
+  molkst_c::keywrd = fixed(" 1SCF ESP", 241);
+  elesn();
+  EXPECT_FALSE(molkst_c::karerr);
+  EXPECT_EQ(esp_c::ncc, 8);
+}
+
 TEST(Surfaces, UnitVectorCounts) {
   struct Case {
     int want, made;
