@@ -91,11 +91,38 @@ inline double weight(int m, int l) {
   return m == l ? p : 2.0 * p;
 }
 
+// A primitive pair of phase 1 with its density weights folded in: an s-s
+// pair adds w0 F0(t); an s-p pair adds w0 F0(t) - F1(t) (w . (P - C)),
+// with w0 = (2 pi / p) K sum_c w_c (P_c - B_c) and w_c = (2 pi / p) K times
+// the weight of component c.
 struct SPair {
-  double p, px, py, pz, pre;  // exponent sum, product centre, (2 pi / p) K
-  double bx, by, bz;          // centre of the second primitive
-  double w, wx, wy, wz;       // s-s weight, or the s-px, s-py, s-pz weights
+  double p, px, py, pz;  // exponent sum and product centre
+  double w0, wx, wy, wz;
+  double root, rp;       // sqrt(pi / p) and 1 / p, for the asymptotic forms
 };
+
+// F0(t) and, with two, F1(t) of the table or the asymptotic forms.
+inline void boys01(double t, bool two, double& f0, double& f1) {
+  using esp_c::fac;
+  using esp_c::fv;
+  if (t > 37.0 || (!two && t > 33.0)) {
+    const double s = std::sqrt(pi / t);
+    f0 = 0.5 * s;
+    f1 = 0.25 * s / t;
+    return;
+  }
+  const int i = static_cast<int>(20.0 * t + 0.5);
+  const double d = 0.05 * i - t;
+  const double* c = &fv(0, i);  // F_0..F_8 at the grid point, consecutive
+  double s0 = c[6] * fac(7);
+  for (int k = 5; k >= 0; --k) s0 = s0 * d + c[k] * fac(k + 1);
+  f0 = t > 33.0 ? 0.5 * std::sqrt(pi / t) : s0;
+  if (two) {
+    double s1 = c[7] * fac(7);
+    for (int k = 5; k >= 0; --k) s1 = s1 * d + c[k + 1] * fac(k + 1);
+    f1 = s1;
+  }
+}
 
 }  // namespace
 
@@ -127,24 +154,24 @@ void naicas() {
         const double pre = 2.0 * pi * rp * std::exp(-a * b * rp * r2);
         SPair q;
         q.p = p;
+        q.rp = rp;
+        q.root = std::sqrt(pi * rp);
         q.px = (a * cen(k, 1) + b * cen(j, 1)) * rp;
         q.py = (a * cen(k, 2) + b * cen(j, 2)) * rp;
         q.pz = (a * cen(k, 3) + b * cen(j, 3)) * rp;
-        q.pre = pre;
-        q.bx = cen(j, 1);
-        q.by = cen(j, 2);
-        q.bz = cen(j, 3);
         const double ckj = cc(k) * cc(j);
         if (j <= is_esp) {
-          q.w = ckj * weight(function_of(j), l);
-          if (std::fabs(q.w * pre) < negligible) continue;
+          q.w0 = ckj * weight(function_of(j), l) * pre;
+          q.wx = q.wy = q.wz = 0.0;
+          if (std::fabs(q.w0) < negligible) continue;
           ss.push_back(q);
         } else {
           const double bound = std::fabs(ckj * pre) * (1.0 + std::sqrt(r2) + 1.0 / std::sqrt(p));
           if (bound < negligible) continue;
-          q.wx = ckj * weight(function_of(j), l);
-          q.wy = ckj * weight(function_of(j + ipx), l);
-          q.wz = ckj * weight(function_of(j + 2 * ipx), l);
+          q.wx = ckj * weight(function_of(j), l) * pre;
+          q.wy = ckj * weight(function_of(j + ipx), l) * pre;
+          q.wz = ckj * weight(function_of(j + 2 * ipx), l) * pre;
+          q.w0 = q.wx * (q.px - cen(j, 1)) + q.wy * (q.py - cen(j, 2)) + q.wz * (q.pz - cen(j, 3));
           sp.push_back(q);
         }
       }
@@ -152,19 +179,30 @@ void naicas() {
     for (int pt = 1; pt <= nesp; ++pt) {
       const double cx = potpt(1, pt) / a0, cy = potpt(2, pt) / a0, cz = potpt(3, pt) / a0;
       double sum = 0.0;
+      // Beyond t = 33 (s-s) or 37 (s-p) the asymptotic forms, from 1/|P - C|^2.
       for (const SPair& q : ss) {
-        const double ux = q.px - cx, uy = q.py - cy, uz = q.pz - cz;
-        double f[1];
-        boys_table(q.p * (ux * ux + uy * uy + uz * uz), 0, f);
-        sum += q.w * q.pre * f[0];
+        const double ux = q.px - cx, uy = q.py - cy, uz = q.pz - cz, r2 = ux * ux + uy * uy + uz * uz;
+        const double t = q.p * r2;
+        double f0, f1;
+        if (t > 33.0) {
+          f0 = 0.5 * q.root * std::sqrt(1.0 / r2);
+        } else {
+          boys01(t, false, f0, f1);
+        }
+        sum += q.w0 * f0;
       }
       for (const SPair& q : sp) {
-        const double ux = q.px - cx, uy = q.py - cy, uz = q.pz - cz;
-        double f[2];
-        boys_table(q.p * (ux * ux + uy * uy + uz * uz), 1, f);
-        const double v0 = q.pre * f[0], v1 = q.pre * f[1];
-        sum += q.wx * ((q.px - q.bx) * v0 - ux * v1) + q.wy * ((q.py - q.by) * v0 - uy * v1) +
-               q.wz * ((q.pz - q.bz) * v0 - uz * v1);
+        const double ux = q.px - cx, uy = q.py - cy, uz = q.pz - cz, r2 = ux * ux + uy * uy + uz * uz;
+        const double t = q.p * r2;
+        double f0, f1;
+        if (t > 37.0) {
+          const double inv = 1.0 / r2, s0 = 0.5 * q.root * std::sqrt(inv);
+          f0 = s0;
+          f1 = 0.5 * s0 * inv * q.rp;
+        } else {
+          boys01(t, true, f0, f1);
+        }
+        sum += q.w0 * f0 - f1 * (q.wx * ux + q.wy * uy + q.wz * uz);
       }
       es(pt) += sum;
     }
@@ -174,17 +212,18 @@ void naicas() {
 }
 
 namespace {
+// A pair of px primitives (i <= j) with the density weights of its nine
+// component pairs folded in: with u = P - C it adds
+// F0 c0 - F1 (e . u + c1) + F2 (u . W u), all terms carrying (2 pi / p) K.
 struct PPair {
-  double p, px, py, pz, pre, rp;
-  double ax, ay, az, bx, by, bz;
-  double w[3][3];  // weight of component a of the first primitive with b of the second
+  double p, px, py, pz;
+  double c0, c1, e[3], w[3][3];
 };
 }  // namespace
 
 void naicap() {
   using namespace esp_c;
   const double a0 = funcon_c::fpc(3);
-  // Pairs of px primitives (i <= j); py and pz share their data.
   std::vector<PPair> pairs;
   for (int i = 1; i <= ipx; ++i)
     for (int j = i; j <= ipx; ++j) {
@@ -192,30 +231,39 @@ void naicap() {
       const double a = ex(ki), b = ex(kj), p = a + b, rp = 1.0 / p;
       const double dx = cen(ki, 1) - cen(kj, 1), dy = cen(ki, 2) - cen(kj, 2), dz = cen(ki, 3) - cen(kj, 3);
       const double r2 = dx * dx + dy * dy + dz * dz;
+      const double pre = 2.0 * pi * rp * std::exp(-a * b * rp * r2);
+      const double ckj = cc(ki) * cc(kj);
+      if (std::fabs(ckj * pre) * (1.0 + r2 + 1.0 / p) < negligible) continue;
       PPair q;
       q.p = p;
-      q.rp = rp;
-      q.pre = 2.0 * pi * rp * std::exp(-a * b * rp * r2);
-      const double ckj = cc(ki) * cc(kj);
-      const double bound = std::fabs(ckj * q.pre) * (1.0 + r2 + 1.0 / p);
-      if (bound < negligible) continue;
-      q.px = (a * cen(ki, 1) + b * cen(kj, 1)) * rp;
-      q.py = (a * cen(ki, 2) + b * cen(kj, 2)) * rp;
-      q.pz = (a * cen(ki, 3) + b * cen(kj, 3)) * rp;
-      q.ax = cen(ki, 1);
-      q.ay = cen(ki, 2);
-      q.az = cen(ki, 3);
-      q.bx = cen(kj, 1);
-      q.by = cen(kj, 2);
-      q.bz = cen(kj, 3);
+      const double pc[3] = {(a * cen(ki, 1) + b * cen(kj, 1)) * rp, (a * cen(ki, 2) + b * cen(kj, 2)) * rp,
+                            (a * cen(ki, 3) + b * cen(kj, 3)) * rp};
+      q.px = pc[0];
+      q.py = pc[1];
+      q.pz = pc[2];
+      double pa[3], pb[3];
+      for (int c = 0; c < 3; ++c) {
+        pa[c] = pc[c] - cen(ki, c + 1);
+        pb[c] = pc[c] - cen(kj, c + 1);
+      }
       // Ordered sum over the primitives: a pair of different primitives
       // counts twice, a primitive with itself once.
       const double twice = i == j ? 1.0 : 2.0;
+      double trace = 0.0;
+      q.c0 = 0.0;
+      for (int c = 0; c < 3; ++c) q.e[c] = 0.0;
       for (int ca = 0; ca < 3; ++ca)
         for (int cb = 0; cb < 3; ++cb) {
           const int fa = function_of(ki + ca * ipx), fb = function_of(kj + cb * ipx);
-          q.w[ca][cb] = twice * ckj * cespm(indc(fa), indc(fb));
+          const double w = twice * ckj * pre * cespm(indc(fa), indc(fb));
+          q.w[ca][cb] = w;
+          q.c0 += w * pa[ca] * pb[cb];
+          q.e[ca] += w * pb[cb];
+          q.e[cb] += w * pa[ca];
+          if (ca == cb) trace += w;
         }
+      q.c0 += 0.5 * rp * trace;
+      q.c1 = 0.5 * rp * trace;
       pairs.push_back(q);
     }
   put("");
@@ -231,21 +279,12 @@ void naicap() {
     const double c[3] = {potpt(1, pt) / a0, potpt(2, pt) / a0, potpt(3, pt) / a0};
     double sum = 0.0;
     for (const PPair& q : pairs) {
-      const double pp[3] = {q.px, q.py, q.pz}, aa[3] = {q.ax, q.ay, q.az}, bb[3] = {q.bx, q.by, q.bz};
-      const double u[3] = {pp[0] - c[0], pp[1] - c[1], pp[2] - c[2]};
+      const double u[3] = {q.px - c[0], q.py - c[1], q.pz - c[2]};
       double f[3];
       boys_table(q.p * (u[0] * u[0] + u[1] * u[1] + u[2] * u[2]), 2, f);
-      const double v0 = q.pre * f[0], v1 = q.pre * f[1], v2 = q.pre * f[2];
-      const double half = 0.5 * q.rp * (v0 - v1);
-      for (int ca = 0; ca < 3; ++ca) {
-        const double pa = pp[ca] - aa[ca];
-        const double as0 = pa * v0 - u[ca] * v1, as1 = pa * v1 - u[ca] * v2;
-        for (int cb = 0; cb < 3; ++cb) {
-          double val = (pp[cb] - bb[cb]) * as0 - u[cb] * as1;
-          if (ca == cb) val += half;
-          sum += q.w[ca][cb] * val;
-        }
-      }
+      double quad = 0.0;
+      for (int ca = 0; ca < 3; ++ca) quad += u[ca] * (q.w[ca][0] * u[0] + q.w[ca][1] * u[1] + q.w[ca][2] * u[2]);
+      sum += f[0] * q.c0 - f[1] * (q.e[0] * u[0] + q.e[1] * u[1] + q.e[2] * u[2] + q.c1) + f[2] * quad;
     }
     es(pt) += sum;
     if (pt % interval == 0) {
