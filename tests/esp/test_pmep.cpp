@@ -11,27 +11,8 @@ namespace {
 
 class Pmep : public EspTest {
  protected:
-  // Atoms with one orbital (H) or four; the density blocks given.
-  void atoms(const std::vector<Atom>& list) {
-    using namespace common_arrays_c;
-    const int n = static_cast<int>(list.size());
-    molkst_c::numat = n;
-    nat.allocate(n);
-    nfirst.allocate(n);
-    nlast.allocate(n);
-    coord.allocate(3, n);
-    int o = 0;
-    for (int i = 1; i <= n; ++i) {
-      nat(i) = list[i - 1].el;
-      coord(1, i) = list[i - 1].x;
-      coord(2, i) = list[i - 1].y;
-      coord(3, i) = list[i - 1].z;
-      nfirst(i) = o + 1;
-      o += parameters_c::natorb(nat(i));
-      nlast(i) = o;
-    }
-    molkst_c::norbs = o;
-  }
+  // Atoms with one orbital (H) or four.
+  void atoms(const std::vector<Atom>& list) { molecule(list, 0); }
   double at(const double* point, const Array1<double>& pb) {
     double v = 0.0;
     Array1<double> none(1);
