@@ -105,7 +105,7 @@ struct SPair {
 inline void boys01(double t, bool two, double& f0, double& f1) {
   using esp_c::fac;
   using esp_c::fv;
-  if (t > 37.0 || (!two && t > 33.0)) {
+  if (t > esp_c::tf(2) || (!two && t > esp_c::tf(1))) {
     const double s = std::sqrt(pi / t);
     f0 = 0.5 * s;
     f1 = 0.25 * s / t;
@@ -116,7 +116,7 @@ inline void boys01(double t, bool two, double& f0, double& f1) {
   const double* c = &fv(0, i);  // F_0..F_8 at the grid point, consecutive
   double s0 = c[6] * fac(7);
   for (int k = 5; k >= 0; --k) s0 = s0 * d + c[k] * fac(k + 1);
-  f0 = t > 33.0 ? 0.5 * std::sqrt(pi / t) : s0;
+  f0 = t > esp_c::tf(1) ? 0.5 * std::sqrt(pi / t) : s0;
   if (two) {
     double s1 = c[7] * fac(7);
     for (int k = 5; k >= 0; --k) s1 = s1 * d + c[k + 1] * fac(k + 1);
@@ -184,7 +184,7 @@ void naicas() {
         const double ux = q.px - cx, uy = q.py - cy, uz = q.pz - cz, r2 = ux * ux + uy * uy + uz * uz;
         const double t = q.p * r2;
         double f0, f1;
-        if (t > 33.0) {
+        if (t > tf(1)) {
           f0 = 0.5 * q.root * std::sqrt(1.0 / r2);
         } else {
           boys01(t, false, f0, f1);
@@ -195,7 +195,7 @@ void naicas() {
         const double ux = q.px - cx, uy = q.py - cy, uz = q.pz - cz, r2 = ux * ux + uy * uy + uz * uz;
         const double t = q.p * r2;
         double f0, f1;
-        if (t > 37.0) {
+        if (t > tf(2)) {
           const double inv = 1.0 / r2, s0 = 0.5 * q.root * std::sqrt(inv);
           f0 = s0;
           f1 = 0.5 * s0 * inv * q.rp;
