@@ -59,10 +59,9 @@ void release_everything() {
   }
   {
     using namespace esp_c;
-    release(a2, al, b_esp, cc, ce, cen, cequiv, cesp, cespm2, cespm, cespml, co, dx_array, dy_array, dz_array, es,
-            esp_array, espi, ewcx, ewcy, ewcz, ex, expn, exs, exsr, f0, f1, fc, iam, ind, indc, ird, itemp, ovl, pce,
-            pewcx, pewcy, pewcz, pexpn, pexs, pf0, pf1, pf2, potpt, ptd, qesp, qsc, rad, rnai1, rnai2, rnai, td, temp,
-            u_esp);
+    release(potpt, es, esp_array, co, rad, b_esp, qsc, cc, ex, cen, iam, ind, itemp, temp, indc, ovl, cespm2, cespm,
+            cespml, cesp, espi, f0, f1, ce, u_esp, exs, expn, rnai, rnai1, rnai2, ewcx, ewcy, ewcz, exsr, dx_array,
+            dy_array, dz_array, td, ird, cequiv, pf0, pf1, pf2, pexs, pce, pexpn, ptd, pewcx, pewcy, pewcz);
   }
   release(iter_c::pold, iter_c::pold2, iter_c::pold3, iter_c::pbold, iter_c::pbold2, iter_c::pbold3);
   release(maps_c::react);
