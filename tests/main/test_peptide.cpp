@@ -29,9 +29,7 @@ std::vector<Atom> dipeptide() {
 
 class Peptide : public SetupTest {
  protected:
-  Array1<double> distances;
-
-  // Real atoms placed directly (no geometry conversion), distances filled.
+  // Real atoms placed directly (no geometry conversion).
   void place(const std::vector<Atom>& list) {
     const int n = static_cast<int>(list.size());
     if (n + 10 > static_cast<int>(nat.size())) setup_karvo_arrays(n + 10, 1);
@@ -44,13 +42,6 @@ class Peptide : public SetupTest {
       na(i) = 0;
       nbonds(i) = 0;
     }
-    distances.allocate(static_cast<long>(n) * (n + 1) / 2);
-    for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= i; ++j) {
-        double s = 0.0;
-        for (int k = 1; k <= 3; ++k) s += (coord(k, i) - coord(k, j)) * (coord(k, i) - coord(k, j));
-        distances(ipack(i, j)) = std::sqrt(s);
-      }
   }
   void method(bool mndo, bool am1, bool pm3, bool pm6, bool pm7) {
     method_mndo = mndo;
@@ -71,7 +62,7 @@ TEST_F(Peptide, DipeptideWithMmokUnderAm1) {
   method(false, true, false, false, false);
   keywords("AM1 MMOK");
   place(dipeptide());
-  set_up_peptide(distances, 0, false);
+  set_up_peptide(0, false);
   ASSERT_FALSE(karerr);
   EXPECT_EQ(nnhco, 4);
   EXPECT_DOUBLE_EQ(molmec_c::htype, 3.3191);
@@ -119,7 +110,7 @@ TEST_F(Peptide, WhatEachMethodAndKeywordLeaves) {
     method(c.mndo, c.am1, c.pm3, c.pm6, c.pm7);
     keywords(c.keys);
     place(dipeptide());
-    set_up_peptide(distances, 0, c.quiet);
+    set_up_peptide(0, c.quiet);
     EXPECT_FALSE(karerr);
     EXPECT_EQ(nnhco, c.torsions);
     EXPECT_DOUBLE_EQ(molmec_c::htype, c.htype);
@@ -135,7 +126,7 @@ TEST_F(Peptide, LinkageChoices) {
   method(false, true, false, false, false);
   keywords("MMOK");
   place({{6, 0, 0, 0}, {8, 0, 1.22, 0}, {7, 1.35, 0, 0}, {1, 1.85, -0.866, 0}, {1, 1.85, 0.866, 0}});
-  set_up_peptide(distances, 0, false);
+  set_up_peptide(0, false);
   ASSERT_EQ(nnhco, 2);
   torsion(1, 2, 1, 3, 5);
   torsion(2, 2, 1, 3, 4);
@@ -146,7 +137,7 @@ TEST_F(Peptide, LinkageChoices) {
   method(false, true, false, false, false);
   keywords("MMOK");
   place({{6, 0, 0, 0}, {8, 0, 1.22, 0}, {7, 1.35, 0, 0}, {1, 1.35, -1.0, 0}, {6, 2.7, 0, 0}, {8, 2.7, 1.22, 0}});
-  set_up_peptide(distances, 0, false);
+  set_up_peptide(0, false);
   ASSERT_EQ(nnhco, 2);
   torsion(1, 2, 1, 3, 5);
   torsion(2, 2, 1, 3, 4);
@@ -163,7 +154,7 @@ TEST_F(Peptide, ListStopsAtItsCapacity) {
   g.push_back({8, 0, 1.22, 0});
   g.push_back({1, 1.85, -0.866, 0});
   place(g);
-  set_up_peptide(distances, 0, false);
+  set_up_peptide(0, false);
   EXPECT_FALSE(karerr);
   EXPECT_EQ(nnhco, molmec_c::max_nhco);
   EXPECT_EQ(nhco(2, 3999), 2000);
@@ -197,14 +188,14 @@ TEST_F(Peptide, BondSpecificCorrectionFlags) {
       nbonds(i) = static_cast<int>(list.size());
       for (int k = 1; k <= nbonds(i); ++k) ibonds(k, i) = list[k - 1];
     }
-    set_up_peptide(distances, 0, false);
+    set_up_peptide(0, false);
     EXPECT_EQ(mm_corrections(1), c.nsp2);
     EXPECT_EQ(mm_corrections(2), c.si_o_h);
   }
   // a flag once set is not cleared here
   mm_corrections(1) = true;
   place({{6, 0, 0, 0}});
-  set_up_peptide(distances, 0, false);
+  set_up_peptide(0, false);
   EXPECT_TRUE(mm_corrections(1));
 }
 
@@ -233,7 +224,7 @@ TEST_F(Peptide, OddElectronPeptideWithRhf) {
     nelecs = 7;
     uhf = c.uhf_on;
     nvar = c.variables;
-    set_up_peptide(distances, c.charge, c.quiet);
+    set_up_peptide(c.charge, c.quiet);
     EXPECT_EQ(karerr, c.refused);
     EXPECT_EQ(printed("           This system has an odd number of electrons and also"), c.refused);
     if (c.refused) {
@@ -263,7 +254,7 @@ TEST_F(Peptide, PeptidesInInternalCoordinates) {
     for (int i = c.cartesian_lines + 1; i <= natoms; ++i) na(i) = 1;
     nelecs = 0;
     nvar = c.variables;
-    set_up_peptide(distances, 0, false);
+    set_up_peptide(0, false);
     EXPECT_EQ(karerr, c.refused);
     EXPECT_EQ(line_printed("     To correct this, add \"XYZ\" to the keyword line."), c.refused);
   }
