@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/cell_list.h"
 #include "geometry/geometry.h"
 #include "geometry/symmetry.h"
 #include "geometry/symmetry_c.h"
@@ -248,15 +249,23 @@ void chi(double toler, View2<const double> coord, int io, int& nfix) {
   const auto& nat = common_arrays_c::nat;
   nfix = 0;
   int ok = 1;
+  // The image of an atom is the first atom of its element within toler of
+  // its transform on every axis; the candidates come from a cell list.
+  const CellList cells(coord, n, std::max(2.0 * toler, 1.0));
   for (int a = 1; a <= n; ++a) {
-    double y[3];
-    for (int i = 1; i <= 3; ++i)
+    double y[3], lo[3], hi[3];
+    for (int i = 1; i <= 3; ++i) {
       y[i - 1] = sc::elem(i, 1, io) * coord(1, a) + sc::elem(i, 2, io) * coord(2, a) + sc::elem(i, 3, io) * coord(3, a);
+      const double m = toler * (1.0 + 1.0e-6) + 1.0e-12 * (1.0 + std::fabs(y[i - 1]));
+      lo[i - 1] = y[i - 1] - m;
+      hi[i - 1] = y[i - 1] + m;
+    }
     int image = 0;
-    for (int b = 1; b <= n && image == 0; ++b)
-      if (nat(b) == nat(a) && std::fabs(coord(1, b) - y[0]) <= toler && std::fabs(coord(2, b) - y[1]) <= toler &&
-          std::fabs(coord(3, b) - y[2]) <= toler)
+    cells.visit(lo, hi, [&](int b) {
+      if ((image == 0 || b < image) && nat(b) == nat(a) && std::fabs(coord(1, b) - y[0]) <= toler &&
+          std::fabs(coord(2, b) - y[1]) <= toler && std::fabs(coord(3, b) - y[2]) <= toler)
         image = b;
+    });
     if (image == 0) {
       ok = 0;
       continue;
