@@ -57,7 +57,7 @@ std::size_t CellList::first_cell(std::uint64_t k) const {
   return static_cast<std::size_t>(std::lower_bound(keys_.begin(), keys_.end(), k) - keys_.begin());
 }
 
-void CellList::near(const double p[3], double r, std::vector<int>& out) const {
+void CellList::near(const double p[3], double r, std::vector<int>& out, const std::vector<int>& also) const {
   out.clear();
   double lo[3], hi[3];
   for (int k = 0; k < 3; ++k) {
@@ -68,6 +68,12 @@ void CellList::near(const double p[3], double r, std::vector<int>& out) const {
   }
   visit(lo, hi, [&](int a) { out.push_back(a); });
   std::sort(out.begin(), out.end());
+  if (!also.empty()) {
+    const auto mid = static_cast<std::ptrdiff_t>(out.size());
+    out.insert(out.end(), also.begin(), also.end());
+    std::inplace_merge(out.begin(), out.begin() + mid, out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+  }
 }
 
 }  // namespace karvo

@@ -47,8 +47,8 @@ class CellList {
 
   // The atoms of the cells within reach r of point p (a little more, so
   // that every atom whose computed distance from p is at most r is in),
-  // in ascending order.
-  void near(const double p[3], double r, std::vector<int>& out) const;
+  // and the atoms of `also` (ascending), in ascending order.
+  void near(const double p[3], double r, std::vector<int>& out, const std::vector<int>& also = {}) const;
 
   // True when every coordinate of atom i is a finite number.
   static bool finite(View2<const double> coord, int i);

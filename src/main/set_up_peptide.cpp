@@ -84,12 +84,7 @@ void set_up_peptide(int charge, bool quiet) {
       return;
     }
     const double p[3] = {xyz(1, i), xyz(2, i), xyz(3, i)};
-    cells.near(p, 1.7, out);
-    if (!odd.empty()) {
-      out.insert(out.end(), odd.begin(), odd.end());
-      std::sort(out.begin(), out.end());
-      out.erase(std::unique(out.begin(), out.end()), out.end());
-    }
+    cells.near(p, 1.7, out, odd);
   };
   std::vector<int> near_c, near_n;
   auto linkage_of = [&](int ic, int& io, int& in, int& ih, int& ix) {

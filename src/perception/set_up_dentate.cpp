@@ -28,17 +28,32 @@ void set_up_dentate() {
   };
   if (!periodic) {
     // The pairs (i, j < i) within bonding reach, in the order i, then j:
-    // the cap of 15 partners makes the order matter.
+    // the cap of 15 partners makes the order matter.  Atoms of ordinary
+    // radius are found through a cell list; the few of a very large one
+    // (the lanthanide sparkles reach everything) are tried with every atom.
+    constexpr double ordinary = 3.0;
     double rmax = 0.0;
-    for (int i = 1; i <= numat; ++i) rmax = std::max(rmax, parameters_c::covalent_atom_radius(nat(i)));
+    std::vector<int> wide;
+    for (int i = 1; i <= numat; ++i) {
+      const double r = parameters_c::covalent_atom_radius(nat(i));
+      if (r > ordinary)
+        wide.push_back(i);
+      else
+        rmax = std::max(rmax, r);
+    }
     const View2<const double> xyz(coord.data(), 3, numat);
     const CellList cells(xyz, numat, std::max(2.2 * rmax, 0.5));
     std::vector<int> near;
     for (int i = 1; i <= numat; ++i) {
       ibonds(1, i) = i;  // overwritten by the first partner
       const double ri = parameters_c::covalent_atom_radius(nat(i));
-      const double p[3] = {coord(1, i), coord(2, i), coord(3, i)};
-      cells.near(p, 1.1 * (ri + rmax), near);
+      if (ri > ordinary) {
+        near.resize(i - 1);
+        for (int j = 1; j < i; ++j) near[j - 1] = j;
+      } else {
+        const double p[3] = {coord(1, i), coord(2, i), coord(3, i)};
+        cells.near(p, 1.1 * (ri + rmax), near, wide);
+      }
       for (int j : near) {
         if (j >= i) break;
         const double dx = coord(1, j) - coord(1, i), dy = coord(2, j) - coord(2, i), dz = coord(3, j) - coord(3, i);
