@@ -1,11 +1,14 @@
 // Peptide-linkage torsions and the bond-specific correction flags.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "main/setup.h"
+#include "interleukin2.h"
 #include "setup_fixture.h"
 
 namespace karvo::setup_test {
@@ -257,6 +260,70 @@ TEST_F(Peptide, PeptidesInInternalCoordinates) {
     set_up_peptide(0, false);
     EXPECT_EQ(karerr, c.refused);
     EXPECT_EQ(line_printed("     To correct this, add \"XYZ\" to the keyword line."), c.refused);
+  }
+}
+
+// The torsions of the search over all atoms with the table of all
+// distances: per carbon the first (O, N, H, X) in atom order, within 1.3,
+// 1.6, 1.3 and 1.7 Angstrom, whose nitrogen is not listed yet.  (A distance
+// that is not a number passes the first three tests, which are written as
+// "not farther than".)
+std::vector<std::array<int, 4>> all_atoms_torsions() {
+  const int n = numat;
+  Array1<double> table(static_cast<long>(n) * (n + 1) / 2);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= i; ++j) {
+      const double dx = coord(1, i) - coord(1, j), dy = coord(2, i) - coord(2, j), dz = coord(3, i) - coord(3, j);
+      table(ipack(i, j)) = std::sqrt(dx * dx + dy * dy + dz * dz);
+    }
+  auto r = [&](int i, int j) { return i >= j ? table(ipack(i, j)) : table(ipack(j, i)); };
+  std::vector<char> listed(n + 1, 0);
+  std::vector<std::array<int, 4>> t;
+  for (int ic = 1; ic <= n; ++ic) {
+    if (nat(ic) != 6) continue;
+    bool found = false;
+    for (int io = 1; io <= n && !found; ++io) {
+      if (nat(io) != 8 || r(ic, io) > 1.3) continue;
+      for (int in = 1; in <= n && !found; ++in) {
+        if (nat(in) != 7 || r(ic, in) > 1.6 || listed[in]) continue;
+        for (int ih = 1; ih <= n && !found; ++ih) {
+          if (nat(ih) != 1 || r(in, ih) > 1.3) continue;
+          for (int ix = 1; ix <= n && !found; ++ix)
+            if (ix != in && ix != ih && ix != ic && r(in, ix) <= 1.7) {
+              t.push_back({io, ic, in, ix});
+              t.push_back({io, ic, in, ih});
+              listed[in] = 1;
+              found = true;
+            }
+        }
+      }
+    }
+  }
+  return t;
+}
+
+TEST_F(Peptide, SameTorsionsAsTheSearchOverAllAtoms) {
+  std::vector<Atom> protein;
+  for (const auto& a : test_support::interleukin2()) protein.push_back({a.el, a.x, a.y, a.z});
+  std::vector<Atom> faulty = {protein.begin(), protein.begin() + 400};
+  faulty.insert(faulty.begin() + 37, {7, std::nan(""), 0.0, 0.0});
+  faulty.push_back({1, std::numeric_limits<double>::infinity(), 0.0, 0.0});
+  faulty.push_back({1, 1.0, std::nan(""), 0.0});
+  const struct {
+    const char* what;
+    std::vector<Atom> atoms;
+  } cases[] = {{"interleukin-2", protein}, {"faulty coordinates", faulty}};
+  for (const auto& c : cases) {
+    method(false, true, false, false, false);
+    keywords("AM1 MMOK");
+    place(c.atoms);
+    const auto want = all_atoms_torsions();
+    ASSERT_GT(want.size(), 20u) << c.what;
+    set_up_peptide(0, false);
+    ASSERT_FALSE(karerr) << c.what;
+    ASSERT_EQ(nnhco, static_cast<int>(want.size())) << c.what;
+    for (int k = 1; k <= nnhco; ++k)
+      for (int a = 1; a <= 4; ++a) ASSERT_EQ(nhco(a, k), want[k - 1][a - 1]) << c.what << ", torsion " << k;
   }
 }
 
