@@ -308,7 +308,7 @@ TEST_F(Peptide, SameTorsionsAsTheSearchOverAllAtoms) {
   std::vector<Atom> faulty = {protein.begin(), protein.begin() + 400};
   faulty.insert(faulty.begin() + 37, {7, std::nan(""), 0.0, 0.0});
   faulty.push_back({1, std::numeric_limits<double>::infinity(), 0.0, 0.0});
-  faulty.push_back({1, 1.0, std::nan(""), 0.0});
+  faulty.insert(faulty.begin() + 3, {1, 1.0, std::nan(""), 0.0});  // passes every "not farther than"
   const struct {
     const char* what;
     std::vector<Atom> atoms;
