@@ -175,6 +175,20 @@ void make_generated(const fs::path& dir) {
     write_jobs(dir / (shape ? "water_box.kar" : "water_cube.kar"), {" PM6 0SCF", " PM6 0SCF XYZ"},
                "water molecules on a grid", w);
   }
+  // The grid's water molecules within 12 Angstrom of the centre: the moments
+  // of inertia agree by accident, and the point group comes from the
+  // distance-weighted moments.
+  std::string drop;
+  for (int i = -4; i <= 4; ++i)
+    for (int j = -4; j <= 4; ++j)
+      for (int k = -4; k <= 4; ++k) {
+        const double x = 3.1 * i, y = 3.1 * j, z = 3.1 * k;
+        if (x * x + y * y + z * z > 144.0) continue;
+        drop += atom_line({"O", x, y, z}, 0, 0, 0);
+        drop += atom_line({"H", x + 0.7572, y, z + 0.5865}, 0, 0, 0);
+        drop += atom_line({"H", x - 0.7572, y, z + 0.5865}, 0, 0, 0);
+      }
+  write_jobs(dir / "droplet.kar", {" PM6 0SCF"}, "a droplet of water molecules", drop);
 }
 
 // ---- running a group ----------------------------------------------------------
