@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "test_name.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -267,12 +269,6 @@ TEST_P(StoredOutput, SameAsStored) {
   if (!HasFailure()) fs::remove_all(work);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, StoredOutput, ::testing::ValuesIn(groups()),
-                         [](const ::testing::TestParamInfo<std::string>& i) {
-                           std::string n = i.param;
-                           for (auto& c : n)
-                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(All, StoredOutput, ::testing::ValuesIn(groups()), karvo::test_support::ParamName());
 
 }  // namespace
