@@ -37,6 +37,15 @@ class CellList {
       b[k] = std::min(index(hi[k], k), high_[k]);
       if (a[k] > b[k]) return;
     }
+    if (static_cast<double>(b[1] - a[1] + 1) * static_cast<double>(b[2] - a[2] + 1) > static_cast<double>(keys_.size())) {
+      // More rows of cells than occupied cells: go through those instead.
+      for (std::size_t c = 0; c < keys_.size(); ++c) {
+        const std::int64_t x = keys_[c] & cells_per_axis, y = keys_[c] >> 21 & cells_per_axis, z = keys_[c] >> 42;
+        if (x >= a[0] && x <= b[0] && y >= a[1] && y <= b[1] && z >= a[2] && z <= b[2])
+          for (int s = start_[c]; s < start_[c + 1]; ++s) f(atoms_[s]);
+      }
+      return;
+    }
     for (std::int64_t z = a[2]; z <= b[2]; ++z)
       for (std::int64_t y = a[1]; y <= b[1]; ++y) {
         const std::uint64_t last = key(b[0], y, z);

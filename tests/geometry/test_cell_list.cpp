@@ -43,6 +43,10 @@ std::vector<Points> point_sets() {
   faulty.xyz.insert(faulty.xyz.end(), {nan, 0.0, 0.0, inf, 1.0, 1.0, -inf, 0.0, 0.0, 1.0e300, 0.0, 0.0, 1.0e300,
                                        0.1, 0.0, 0.5, 0.5, nan});
   sets.push_back(faulty);
+  // Atoms at the far corners of the grid on every axis (a box about the
+  // huge one spans the whole grid, which must not cost its rows of cells).
+  sets.push_back({"grid corners", {0.0, 0.0, 0.0, 1.0e300, 1.0e300, 1.0e300, -1.0e300, -1.0e300, -1.0e300, 0.1, 0.1,
+                                   0.1, 1.0e300, 1.0e300, 1.0e300}});
   sets.push_back({"one atom", {1.0, 2.0, 3.0}});
   return sets;
 }
