@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "geometry/cell_list.h"
-
 #include "geometry/geometry.h"
 #include "modules/common_arrays_c.h"
 #include "modules/molkst_c.h"

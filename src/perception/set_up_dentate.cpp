@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "geometry/cell_list.h"
-
 #include "modules/common_arrays_c.h"
 #include "modules/molkst_c.h"
 #include "modules/parameters_c.h"
