@@ -17,6 +17,7 @@ OPENBLAS_NUM_THREADS=1 (one core).
 import math
 import os
 import re
+import shutil
 import subprocess
 import sys
 
@@ -106,13 +107,18 @@ def bench(karvo, folder, kind, make):
         name = "%s_%d" % (kind, len(atoms))
         kar, pdb = write(folder, name, atoms, " AM1 0SCF")
         ks, km = timed([karvo, os.path.basename(kar)], folder)
-        os_, om = timed(["obabel", os.path.basename(pdb), "-opdb", "-O", name + "_out.pdb"], folder)
+        if shutil.which("obabel"):
+            os_, om = timed(["obabel", os.path.basename(pdb), "-opdb", "-O", name + "_out.pdb"], folder)
+        else:
+            os_, om = float("nan"), float("nan")
         rows.append((len(atoms), ks, km, os_, om))
         print("%8d %10.2f %10.1f %12.2f %12.1f" % rows[-1], flush=True)
     a = [r[0] for r in rows]
-    print("log-log slope, KARVO: time %.2f, memory %.2f; Open Babel: time %.2f, memory %.2f"
-          % (slope(a, [max(r[1], 0.01) for r in rows]), slope(a, [r[2] for r in rows]),
-             slope(a, [max(r[3], 0.01) for r in rows]), slope(a, [r[4] for r in rows])))
+    print("log-log slope, KARVO: time %.2f, memory %.2f" % (slope(a, [max(r[1], 0.01) for r in rows]),
+                                                          slope(a, [r[2] for r in rows])))
+    if shutil.which("obabel"):
+        print("log-log slope, Open Babel: time %.2f, memory %.2f" % (slope(a, [max(r[3], 0.01) for r in rows]),
+                                                                     slope(a, [r[4] for r in rows])))
     print()
 
 
