@@ -161,6 +161,11 @@ void make_generated(const fs::path& dir) {
   a40 += atom_line({"H", il2[5].x + 0.15, il2[5].y, il2[5].z}, 0, 0, 0);
   write_jobs(dir / "corner.kar", {" MNDO 0SCF PRTINT", " MNDO 0SCF GEO-OK NOMM"}, "interleukin-2, first 40 atoms",
              a40);
+  // The same corner without the close pair through one SCF: the final
+  // print with the molecular dimensions and the bond-order request.
+  std::string a40_scf;
+  for (std::size_t i = 0; i < 40; ++i) a40_scf += atom_line(il2[i], 0, 0, 0);
+  write_jobs(dir / "corner_scf.kar", {" MNDO 1SCF BONDS GEO-OK"}, "interleukin-2, first 40 atoms", a40_scf);
   // 6 x 6 x 6 water molecules in one orientation on a cubic grid (C2v), and
   // 6 x 5 x 4 of them (a less regular box of the same group).
   for (int shape = 0; shape < 2; ++shape) {
