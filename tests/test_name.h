@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 namespace karvo::test_support {
@@ -17,5 +18,16 @@ inline std::string test_name() {
     if (ch == '/') ch = '_';
   return name;
 }
+
+// Names the tests of a string parameter after it, every character other
+// than a letter or digit made '_'.
+struct ParamName {
+  std::string operator()(const ::testing::TestParamInfo<std::string>& i) const {
+    std::string n = i.param;
+    for (char& c : n)
+      if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n;
+  }
+};
 
 }  // namespace karvo::test_support

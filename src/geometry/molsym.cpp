@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include "geometry/cell_list.h"
 #include "geometry/geometry.h"
 #include "geometry/symmetry.h"
 #include "geometry/symmetry_c.h"
@@ -48,6 +53,54 @@ double dist2(View2<const double> x, int a, int b) {
   double s = 0.0;
   for (int k = 1; k <= 3; ++k) s += (x(k, a) - x(k, b)) * (x(k, a) - x(k, b));
   return s;
+}
+
+// Sum over all atoms b, in order, of the distance from atom a, for atoms
+// a = first, first + 1, ...: the sum as the loop over b makes it.
+void distance_sums_from(View2<const double> x, int n, int first, Array1<double>& dsum) {
+  for (int a = first; a <= n; ++a) {
+    double s = 0.0;
+    for (int b = 1; b <= n; ++b) s += std::sqrt(dist2(x, a, b));
+    dsum(a) = s;
+  }
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The same sums four atoms a at a time in the lanes of AVX2 registers: each
+// lane adds its terms in the order of b, and the square root, differences,
+// products and sums are the correctly rounded ones of the loop above, so
+// the results agree bit for bit.
+__attribute__((target("avx2"))) void distance_sums_avx2(View2<const double> x, int n, Array1<double>& dsum) {
+  int a = 1;
+  for (; a + 3 <= n; a += 4) {
+    const __m256d xa = _mm256_setr_pd(x(1, a), x(1, a + 1), x(1, a + 2), x(1, a + 3));
+    const __m256d ya = _mm256_setr_pd(x(2, a), x(2, a + 1), x(2, a + 2), x(2, a + 3));
+    const __m256d za = _mm256_setr_pd(x(3, a), x(3, a + 1), x(3, a + 2), x(3, a + 3));
+    __m256d s = _mm256_setzero_pd();
+    for (int b = 1; b <= n; ++b) {
+      const __m256d dx = _mm256_sub_pd(xa, _mm256_set1_pd(x(1, b)));
+      const __m256d dy = _mm256_sub_pd(ya, _mm256_set1_pd(x(2, b)));
+      const __m256d dz = _mm256_sub_pd(za, _mm256_set1_pd(x(3, b)));
+      const __m256d r2 = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(dx, dx), _mm256_mul_pd(dy, dy)), _mm256_mul_pd(dz, dz));
+      s = _mm256_add_pd(s, _mm256_sqrt_pd(r2));
+    }
+    double out[4];
+    _mm256_storeu_pd(out, s);
+    for (int k = 0; k < 4; ++k) dsum(a + k) = out[k];
+  }
+  distance_sums_from(x, n, a, dsum);
+}
+#endif
+
+// Every pair is needed; where the processor has AVX2, four sums run side by side.
+void distance_sums(View2<const double> x, int n, Array1<double>& dsum) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+  if (__builtin_cpu_supports("avx2")) {
+    distance_sums_avx2(x, n, dsum);
+    return;
+  }
+#endif
+  distance_sums_from(x, n, 1, dsum);
 }
 
 // Angle at atom j between atoms i and k, radians.
@@ -248,15 +301,23 @@ void chi(double toler, View2<const double> coord, int io, int& nfix) {
   const auto& nat = common_arrays_c::nat;
   nfix = 0;
   int ok = 1;
+  // The image of an atom is the first atom of its element within toler of
+  // its transform on every axis; the candidates come from a cell list.
+  const CellList cells(coord, n, std::max(2.0 * toler, 1.0));
   for (int a = 1; a <= n; ++a) {
-    double y[3];
-    for (int i = 1; i <= 3; ++i)
+    double y[3], lo[3], hi[3];
+    for (int i = 1; i <= 3; ++i) {
       y[i - 1] = sc::elem(i, 1, io) * coord(1, a) + sc::elem(i, 2, io) * coord(2, a) + sc::elem(i, 3, io) * coord(3, a);
+      const double m = toler * (1.0 + 1.0e-6) + 1.0e-12 * (1.0 + std::fabs(y[i - 1]));
+      lo[i - 1] = y[i - 1] - m;
+      hi[i - 1] = y[i - 1] + m;
+    }
     int image = 0;
-    for (int b = 1; b <= n && image == 0; ++b)
-      if (nat(b) == nat(a) && std::fabs(coord(1, b) - y[0]) <= toler && std::fabs(coord(2, b) - y[1]) <= toler &&
-          std::fabs(coord(3, b) - y[2]) <= toler)
+    cells.visit(lo, hi, [&](int b) {
+      if ((image == 0 || b < image) && nat(b) == nat(a) && std::fabs(coord(1, b) - y[0]) <= toler &&
+          std::fabs(coord(2, b) - y[1]) <= toler && std::fabs(coord(3, b) - y[2]) <= toler)
         image = b;
+    });
     if (image == 0) {
       ok = 0;
       continue;
@@ -564,11 +625,7 @@ void molsym(View2<double> coord, int& ierr, Mat3& r) {
     }
     // An accidental spherical top: weight each atom by its distances to all others.
     Array1<double> dsum(n);
-    for (int a = 1; a <= n; ++a) {
-      double s = 0.0;
-      for (int b = 1; b <= n; ++b) s += std::sqrt(dist2(coord, a, b));
-      dsum(a) = s;
-    }
+    distance_sums(coord, n, dsum);
     moments(
         coord, n, [&](int a) { return dsum(a); }, f);
     sc::ielem(19) = 0;

@@ -3,7 +3,9 @@
 // pair of atoms is measured through its nearest periodic image.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "geometry/cell_list.h"
 #include "geometry/geometry.h"
 #include "modules/common_arrays_c.h"
 #include "modules/molkst_c.h"
@@ -41,6 +43,48 @@ void difference(View2<const double> xyz, int i, int j, double d[3]) {
 }
 
 double square(const double d[3]) { return d[0] * d[0] + d[1] * d[1] + d[2] * d[2]; }
+
+// Cell edge of the nearest-atom search, and the number of doublings of the
+// search box after which all earlier atoms are scanned instead.
+constexpr double reach = 2.0;
+constexpr int doublings = 5;
+
+// The earlier atom m < i nearest to atom i (squared distance below 1e30; the
+// first on a tie) among those whose own references are not themselves;
+// `fallback` when none qualifies.  The search box grows about atom i until
+// the nearest atom found lies within it, so that no atom outside can be as
+// near.
+int nearest_earlier(const CellList& cells, View2<const double> xyz, int i, View1<const int> na, View1<const int> nb,
+                    int fallback) {
+  double best = 1.0e30;
+  int k = fallback;
+  bool found = false;
+  auto consider = [&](int m) {
+    if (m >= i || na(m) == m || nb(m) == m) return;
+    double r = 0.0;
+    for (int c = 1; c <= 3; ++c) r += (xyz(c, i) - xyz(c, m)) * (xyz(c, i) - xyz(c, m));
+    if (r < best || (found && r == best && m < k)) {
+      best = r;
+      k = m;
+      found = true;
+    }
+  };
+  if (CellList::finite(xyz, i)) {
+    const double p[3] = {xyz(1, i), xyz(2, i), xyz(3, i)};
+    std::vector<int> near;
+    double box = reach;
+    for (int round = 0; round <= doublings; ++round, box *= 2.0) {
+      cells.near(p, box, near);
+      for (int m : near) consider(m);
+      if (best <= box * box) return k;
+    }
+  }
+  best = 1.0e30;
+  k = fallback;
+  found = false;
+  for (int m = 1; m < i; ++m) consider(m);
+  return k;
+}
 
 }  // namespace
 
@@ -116,6 +160,7 @@ void dihed(View2<const double> xyz, int i, int j, int k, int l, double& angle) {
 
 void xyzint(View2<const double> xyz, int numat, View1<int> na, View1<int> nb, View1<int> nc, double degree,
             View2<double> geo) {
+  const CellList cells(xyz, numat, reach);
   for (int i = 1; i <= numat; ++i)
     for (int j = 1; j <= 3; ++j) geo(j, i) = 0.0;
   int k = 1;  // an atom for which nothing qualifies takes the choice of the atom before it
@@ -128,16 +173,7 @@ void xyzint(View2<const double> xyz, int numat, View1<int> na, View1<int> nb, Vi
         na(1) = 2;
         continue;
       }
-      double best = 1.0e30;
-      for (int m = 1; m < i; ++m) {
-        if (na(m) == m || nb(m) == m) continue;
-        double r = 0.0;
-        for (int c = 1; c <= 3; ++c) r += (xyz(c, i) - xyz(c, m)) * (xyz(c, i) - xyz(c, m));
-        if (r < best) {
-          best = r;
-          k = m;
-        }
-      }
+      k = nearest_earlier(cells, xyz, i, na, nb, k);
       na(i) = k;
       if (i > 2) nb(i) = na(k);
       nc(i) = nb(k);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/cell_list.h"
 #include "geometry/elemts_c.h"
 #include "geometry/geometry.h"
 #include "geometry/symmetry.h"
@@ -167,29 +168,43 @@ void moldat(int mode) {
   }
   if (karerr) return;
 
-  // Interatomic distances and the closest pair.
+  // The closest pair, when closer than the check distance: the first pair
+  // in the order i, then j < i, of the smallest distance, among pairs with
+  // at least one atom below element 103.  Only pairs within that distance
+  // can matter, so they are found through a cell list.  The table of all
+  // distances is made only for its print.
+  const View2<const double> xyz(coord.data(), 3, numat);
+  const bool print_table = !quiet && has_keyword("PRTINT");
   Array1<double> distances;
-  try {
-    distances.allocate(static_cast<long>(numat) * (numat + 1) / 2);
-  } catch (const std::bad_alloc&) {
-    if (!quiet) {
+  if (print_table) {
+    try {
+      distances.allocate(static_cast<long>(numat) * (numat + 1) / 2);
+    } catch (const std::bad_alloc&) {
       const std::string t = " The interatomic distance array could not be assigned";
       out(t);
       karend(t);
+      return;
     }
-    return;
+    for (int i = 1; i <= numat; ++i)
+      for (int j = 1; j <= i; ++j) distances(ipack(i, j)) = distance(xyz, i, j);
   }
+  constexpr double check = 0.2;
   double closest = 100.0;
   int close_i = 0, close_j = 0;
-  for (int i = 1; i <= numat; ++i) {
-    for (int j = 1; j <= i; ++j) {
-      const double dx = coord(1, i) - coord(1, j), dy = coord(2, i) - coord(2, j), dz = coord(3, i) - coord(3, j);
-      const double r = std::sqrt(dx * dx + dy * dy + dz * dz);
-      distances(ipack(i, j)) = r;
-      if (j < i && r < closest && (nat(i) < 103 || nat(j) < 103)) {
-        closest = r;
-        close_i = i;
-        close_j = j;
+  {
+    const CellList cells(xyz, numat, 1.0);
+    std::vector<int> near;
+    for (int i = 1; i <= numat; ++i) {
+      const double p[3] = {coord(1, i), coord(2, i), coord(3, i)};
+      cells.near(p, check, near);
+      for (int j : near) {
+        if (j >= i) break;
+        const double r = distance(xyz, i, j);
+        if (r < check && r < closest && (nat(i) < 103 || nat(j) < 103)) {
+          closest = r;
+          close_i = i;
+          close_j = j;
+        }
       }
     }
   }
@@ -257,7 +272,7 @@ void moldat(int mode) {
   set_up_occupancy(electrons, quiet);
   if (karerr) return;
   starting_density(charge);
-  set_up_peptide(distances, charge, quiet);
+  set_up_peptide(charge, quiet);
   if (karerr) return;
 
   if (!quiet && has_keyword("PRTINT")) {
@@ -266,7 +281,7 @@ void moldat(int mode) {
     vecprt(distances, numat);
   }
 
-  if ((closest < 0.2 && !has_keyword("GEO-OK")) || closest < 0.0001) {
+  if ((closest < check && !has_keyword("GEO-OK")) || closest < 0.0001) {
     const int later = input_number(close_i), earlier = input_number(close_j);
     empty_lines(2);
     out("   ATOMS" + fmt::I(later, 6) + " AND" + fmt::I(earlier, 6) + " ARE SEPARATED BY" + fmt::F(closest, 8, 4) +

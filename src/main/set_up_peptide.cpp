@@ -1,9 +1,11 @@
 // Peptide-linkage torsions of the molecular-mechanics correction of the
 // C-N rotation barrier, and the flags of the bond-specific corrections.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "geometry/cell_list.h"
 #include "input/keywords.h"
 #include "main/main.h"
 #include "main/setup.h"
@@ -52,29 +54,55 @@ bool has_si_o_h() {
 
 }  // namespace
 
-void set_up_peptide(View1<const double> distances, int charge, bool quiet) {
+void set_up_peptide(int charge, bool quiet) {
   using namespace common_arrays_c;
   using namespace molmec_c;
-  auto r = [&](int i, int j) { return i >= j ? distances(ipack(i, j)) : distances(ipack(j, i)); };
+  const View2<const double> xyz(coord.data(), 3, numat);
+  auto r = [&](int i, int j) { return i >= j ? distance(xyz, i, j) : distance(xyz, j, i); };
 
   nnhco = 0;
   htype = method_pm3 ? 7.1853 : method_am1 ? 3.3191 : method_mndo ? 6.1737 : 0.0;
 
   // Each carbonyl carbon gives at most one linkage H-N-C=O, the first in
-  // atom order whose nitrogen is not in the list yet.
+  // atom order whose nitrogen is not in the list yet.  Every partner lies
+  // within 1.7 Angstrom of the carbon or of the nitrogen, so the searches
+  // run over the atoms near those two, in atom order; atoms with a
+  // coordinate that is not a finite number are near everything, as their
+  // distances pass the tests written as "not farther than".
   const bool nomm = has_keyword("NOMM");
   int c = nomm ? 1 : 0;
   bool full = false;
   std::vector<char> listed(static_cast<std::size_t>(numat) + 1, 0);
+  const CellList cells(xyz, numat, 1.8);
+  std::vector<int> odd;
+  for (int i = 1; i <= numat; ++i)
+    if (!CellList::finite(xyz, i)) odd.push_back(i);
+  auto near = [&](int i, std::vector<int>& out) {
+    if (!CellList::finite(xyz, i)) {
+      out.resize(numat);
+      for (int k = 1; k <= numat; ++k) out[k - 1] = k;
+      return;
+    }
+    const double p[3] = {xyz(1, i), xyz(2, i), xyz(3, i)};
+    cells.near(p, 1.7, out, odd);
+  };
+  std::vector<int> near_c, near_n;
   auto linkage_of = [&](int ic, int& io, int& in, int& ih, int& ix) {
-    for (io = 1; io <= numat; ++io) {
+    near(ic, near_c);
+    for (int o : near_c) {
+      io = o;
       if (nat(io) != 8 || r(ic, io) > 1.3) continue;
-      for (in = 1; in <= numat; ++in) {
+      for (int n : near_c) {
+        in = n;
         if (nat(in) != 7 || r(ic, in) > 1.6 || listed[in]) continue;
-        for (ih = 1; ih <= numat; ++ih) {
+        near(in, near_n);
+        for (int h : near_n) {
+          ih = h;
           if (nat(ih) != 1 || r(in, ih) > 1.3) continue;
-          for (ix = 1; ix <= numat; ++ix)
+          for (int x : near_n) {
+            ix = x;
             if (ix != in && ix != ih && ix != ic && r(in, ix) <= 1.7) return true;
+          }
         }
       }
     }

@@ -35,10 +35,10 @@ void set_up_occupancy(double electrons, bool quiet);
 // second the first comma of the eleven characters from i.
 void pair_after(int i, int open_len, int& n, int& m);
 
-// Peptide-linkage torsion list and the bond-specific correction flags.
-// distances: interatomic distances of the real atoms, lower triangle packed
-// by rows; charge: the charge of the system.
-void set_up_peptide(View1<const double> distances, int charge, bool quiet);
+// Peptide-linkage torsion list and the bond-specific correction flags, from
+// the coordinates and bond lists of the real atoms; charge: the charge of
+// the system.
+void set_up_peptide(int charge, bool quiet);
 
 // Test hook of compfg: when set, called with the name of each operation
 // that compfg delegates ("gmetry", "hcore", "iter", ...) right after it

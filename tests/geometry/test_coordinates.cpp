@@ -1,7 +1,9 @@
 // Internal to Cartesian coordinates and back, and the geometric measures.
 #include <cmath>
+#include <vector>
 
 #include "geometry/run_state.h"
+#include "interleukin2.h"
 
 using namespace karvo;
 using namespace karvo::common_arrays_c;
@@ -270,3 +272,58 @@ TEST_F(Coordinates, ChosenConnectivity) {
 }
 
 }  // namespace
+
+TEST(InternalCoordinates, ChosenReferencesAreThoseOfTheSearchOverAllAtoms) {
+  // The nearest earlier atom (first on a tie) whose own references are not
+  // itself: for a protein, for fragments far apart (the search box grows
+  // until it holds the nearest, or gives way to the full scan), for
+  // coincident atoms, and with a given reference line among chosen ones.
+  std::vector<double> protein;
+  for (const auto& a : test_support::interleukin2()) protein.insert(protein.end(), {a.x, a.y, a.z});
+  protein.resize(3 * 900);
+  std::vector<double> far = {0, 0, 0, 1.1, 0, 0, 0, 1.0, 0};
+  for (int k = 1; k <= 12; ++k) far.insert(far.end(), {40.0 * k, 0.5 * k, 0.0, -25.0 * k, 3.0, 1.0e3 * (k % 3)});
+  far.insert(far.end(), {std::nan(""), 0, 0, 1.1, 0, 0, 1.1, 0, 0, 0.55, 0.5, 0.0});
+  // Atom 4 has the nearest earlier atom (3) beyond the cells of the first
+  // search box, and a farther one (2) in the box's corner.
+  const std::vector<double> corner = {0, 0, 0, 4.9, 4.9, 4.9, 3.0, 3.0, 6.1, 3.0, 3.0, 3.0};
+  const struct {
+    const char* what;
+    std::vector<double> xyz;
+    int given;  // an atom whose references are given (0: none)
+  } cases[] = {{"protein", protein, 0}, {"fragments far apart", far, 0}, {"beyond the first box", corner, 0}, {"protein, one line given", protein, 40}};
+  for (const auto& c : cases) {
+    const int n = static_cast<int>(c.xyz.size() / 3);
+    const View2<const double> xyz(c.xyz.data(), 3, n);
+    Array1<int> a(n), b(n), d(n);
+    a.fill(0), b.fill(0), d.fill(0);
+    if (c.given) a(c.given) = c.given, b(c.given) = 1, d(c.given) = 2;  // a line that names itself
+    // The choices of the search over all earlier atoms.
+    std::vector<int> na(n + 1), nb(n + 1);
+    for (int i = 1; i <= n; ++i) na[i] = a(i), nb[i] = b(i);
+    int k = 1;
+    for (int i = 1; i <= n; ++i) {
+      if (na[i] != 0) continue;
+      nb[i] = 3;
+      if (i == 1) {
+        na[1] = 2;
+        continue;
+      }
+      double best = 1.0e30;
+      for (int m = 1; m < i; ++m) {
+        if (na[m] == m || nb[m] == m) continue;
+        double r = 0.0;
+        for (int q = 1; q <= 3; ++q) r += (xyz(q, i) - xyz(q, m)) * (xyz(q, i) - xyz(q, m));
+        if (r < best) best = r, k = m;
+      }
+      na[i] = k;
+      if (i > 2) nb[i] = na[k];
+    }
+    Array2<double> geo(3, n);
+    xyzint(xyz, n, a, b, d, 1.0, geo);
+    for (int i = 4; i <= n; ++i) {
+      ASSERT_EQ(a(i), na[i]) << c.what << ", atom " << i;
+      ASSERT_EQ(b(i), nb[i]) << c.what << ", atom " << i;
+    }
+  }
+}

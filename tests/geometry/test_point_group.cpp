@@ -12,6 +12,7 @@
 #include "geometry/symmetry_c.h"
 #include "modules/common_arrays_c.h"
 #include "modules/molkst_c.h"
+#include "interleukin2.h"
 #include "test_symmetry_fixture.h"
 
 using namespace karvo;
@@ -483,5 +484,83 @@ TEST_F(PointGroup, MoleculesBuiltFromEachGroupAreFoundAndTheirModesLabelled) {
     modes(invariant_force_matrix(), n3, vec, eig);
     symtrz(vec, eig, 2, true);
     expect_complete_labels(n3, c.what);
+  }
+}
+
+namespace {
+
+// Images under operation io as the search over all atoms finds them: the
+// first atom of the same element within toler of the transform on every
+// axis.  Atoms without an image keep `none`.
+struct Images {
+  bool all = true;
+  int fixed = 0;
+  std::vector<int> image;
+};
+Images images_over_all_atoms(double toler, int io, int none) {
+  namespace ca = common_arrays_c;
+  const int n = molkst_c::numat;
+  Images r;
+  r.image.assign(n + 1, none);
+  for (int a = 1; a <= n; ++a) {
+    double y[3];
+    for (int i = 1; i <= 3; ++i)
+      y[i - 1] = sc::elem(i, 1, io) * ca::coord(1, a) + sc::elem(i, 2, io) * ca::coord(2, a) +
+                 sc::elem(i, 3, io) * ca::coord(3, a);
+    int b = 1;
+    while (b <= n && !(ca::nat(b) == ca::nat(a) && std::fabs(ca::coord(1, b) - y[0]) <= toler &&
+                       std::fabs(ca::coord(2, b) - y[1]) <= toler && std::fabs(ca::coord(3, b) - y[2]) <= toler))
+      ++b;
+    if (b > n) {
+      r.all = false;
+      continue;
+    }
+    r.image[a] = b;
+    r.fixed += b == a;
+  }
+  return r;
+}
+
+}  // namespace
+
+TEST_F(PointGroup, ImagesAreThoseOfTheSearchOverAllAtoms) {
+  // Water molecules on a 5 x 5 x 4 grid about the origin (C2v), the same
+  // with atoms moved by about the tolerance, and a protein.
+  Molecule grid;
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 5; ++j)
+      for (int k = 0; k < 4; ++k)
+        for (const Atom& a : water()) grid.push_back({a.el, a.x + 3.1 * (i - 2), a.y + 3.1 * (j - 2), a.z + 3.1 * (k - 1.5)});
+  Molecule shaken = grid;
+  for (std::size_t a = 0; a < shaken.size(); ++a) {
+    shaken[a].x += 0.1 * static_cast<double>(static_cast<int>(a % 3) - 1);
+    shaken[a].z += 0.05 * static_cast<double>(static_cast<int>(a % 5) - 2);
+  }
+  Molecule protein;
+  for (const auto& a : test_support::interleukin2()) protein.push_back({a.el, a.x - 30.0, a.y - 20.0, a.z - 10.0});
+  protein.resize(700);
+  const struct {
+    const char* what;
+    Molecule atoms;
+  } cases[] = {{"water grid", grid}, {"shaken water grid", shaken}, {"protein", protein}};
+  for (const auto& c : cases) {
+    set_molecule(c.atoms);
+    for (int io = 1; io <= 20; ++io) bldsym(io, io);
+    int mapped = 0;
+    for (double toler : {0.05, 0.1, 0.2}) {
+      for (int io = 1; io <= 20; ++io) {
+        const int none = -7;
+        const Images want = images_over_all_atoms(toler, io, none);
+        for (int a = 1; a <= molkst_c::numat; ++a) sc::jelem(io, a) = none;
+        int nfix = -1;
+        chi(toler, common_arrays_c::coord, io, nfix);
+        ASSERT_EQ(sc::ielem(io), want.all ? 1 : 0) << c.what << ", operation " << io << ", tolerance " << toler;
+        ASSERT_EQ(nfix, want.fixed) << c.what << ", operation " << io;
+        for (int a = 1; a <= molkst_c::numat; ++a)
+          ASSERT_EQ(sc::jelem(io, a), want.image[a]) << c.what << ", operation " << io << ", atom " << a;
+        mapped += want.all;
+      }
+    }
+    if (&c == &cases[0]) EXPECT_GT(mapped, 3) << "the grid has its operations";
   }
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "test_name.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -176,12 +178,6 @@ TEST_P(Job, Output) {
   if (!HasFailure()) fs::remove_all(work);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Job, ::testing::ValuesIn(job_dirs()),
-                         [](const ::testing::TestParamInfo<std::string>& i) {
-                           std::string n = i.param;
-                           for (auto& c : n)
-                             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(All, Job, ::testing::ValuesIn(job_dirs()), karvo::test_support::ParamName());
 
 }  // namespace

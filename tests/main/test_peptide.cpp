@@ -1,11 +1,14 @@
 // Peptide-linkage torsions and the bond-specific correction flags.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "main/setup.h"
+#include "interleukin2.h"
 #include "setup_fixture.h"
 
 namespace karvo::setup_test {
@@ -29,9 +32,7 @@ std::vector<Atom> dipeptide() {
 
 class Peptide : public SetupTest {
  protected:
-  Array1<double> distances;
-
-  // Real atoms placed directly (no geometry conversion), distances filled.
+  // Real atoms placed directly (no geometry conversion).
   void place(const std::vector<Atom>& list) {
     const int n = static_cast<int>(list.size());
     if (n + 10 > static_cast<int>(nat.size())) setup_karvo_arrays(n + 10, 1);
@@ -44,13 +45,6 @@ class Peptide : public SetupTest {
       na(i) = 0;
       nbonds(i) = 0;
     }
-    distances.allocate(static_cast<long>(n) * (n + 1) / 2);
-    for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= i; ++j) {
-        double s = 0.0;
-        for (int k = 1; k <= 3; ++k) s += (coord(k, i) - coord(k, j)) * (coord(k, i) - coord(k, j));
-        distances(ipack(i, j)) = std::sqrt(s);
-      }
   }
   void method(bool mndo, bool am1, bool pm3, bool pm6, bool pm7) {
     method_mndo = mndo;
@@ -71,7 +65,7 @@ TEST_F(Peptide, DipeptideWithMmokUnderAm1) {
   method(false, true, false, false, false);
   keywords("AM1 MMOK");
   place(dipeptide());
-  set_up_peptide(distances, 0, false);
+  set_up_peptide(0, false);
   ASSERT_FALSE(karerr);
   EXPECT_EQ(nnhco, 4);
   EXPECT_DOUBLE_EQ(molmec_c::htype, 3.3191);
@@ -119,7 +113,7 @@ TEST_F(Peptide, WhatEachMethodAndKeywordLeaves) {
     method(c.mndo, c.am1, c.pm3, c.pm6, c.pm7);
     keywords(c.keys);
     place(dipeptide());
-    set_up_peptide(distances, 0, c.quiet);
+    set_up_peptide(0, c.quiet);
     EXPECT_FALSE(karerr);
     EXPECT_EQ(nnhco, c.torsions);
     EXPECT_DOUBLE_EQ(molmec_c::htype, c.htype);
@@ -135,7 +129,7 @@ TEST_F(Peptide, LinkageChoices) {
   method(false, true, false, false, false);
   keywords("MMOK");
   place({{6, 0, 0, 0}, {8, 0, 1.22, 0}, {7, 1.35, 0, 0}, {1, 1.85, -0.866, 0}, {1, 1.85, 0.866, 0}});
-  set_up_peptide(distances, 0, false);
+  set_up_peptide(0, false);
   ASSERT_EQ(nnhco, 2);
   torsion(1, 2, 1, 3, 5);
   torsion(2, 2, 1, 3, 4);
@@ -146,7 +140,7 @@ TEST_F(Peptide, LinkageChoices) {
   method(false, true, false, false, false);
   keywords("MMOK");
   place({{6, 0, 0, 0}, {8, 0, 1.22, 0}, {7, 1.35, 0, 0}, {1, 1.35, -1.0, 0}, {6, 2.7, 0, 0}, {8, 2.7, 1.22, 0}});
-  set_up_peptide(distances, 0, false);
+  set_up_peptide(0, false);
   ASSERT_EQ(nnhco, 2);
   torsion(1, 2, 1, 3, 5);
   torsion(2, 2, 1, 3, 4);
@@ -163,7 +157,7 @@ TEST_F(Peptide, ListStopsAtItsCapacity) {
   g.push_back({8, 0, 1.22, 0});
   g.push_back({1, 1.85, -0.866, 0});
   place(g);
-  set_up_peptide(distances, 0, false);
+  set_up_peptide(0, false);
   EXPECT_FALSE(karerr);
   EXPECT_EQ(nnhco, molmec_c::max_nhco);
   EXPECT_EQ(nhco(2, 3999), 2000);
@@ -197,14 +191,14 @@ TEST_F(Peptide, BondSpecificCorrectionFlags) {
       nbonds(i) = static_cast<int>(list.size());
       for (int k = 1; k <= nbonds(i); ++k) ibonds(k, i) = list[k - 1];
     }
-    set_up_peptide(distances, 0, false);
+    set_up_peptide(0, false);
     EXPECT_EQ(mm_corrections(1), c.nsp2);
     EXPECT_EQ(mm_corrections(2), c.si_o_h);
   }
   // a flag once set is not cleared here
   mm_corrections(1) = true;
   place({{6, 0, 0, 0}});
-  set_up_peptide(distances, 0, false);
+  set_up_peptide(0, false);
   EXPECT_TRUE(mm_corrections(1));
 }
 
@@ -233,7 +227,7 @@ TEST_F(Peptide, OddElectronPeptideWithRhf) {
     nelecs = 7;
     uhf = c.uhf_on;
     nvar = c.variables;
-    set_up_peptide(distances, c.charge, c.quiet);
+    set_up_peptide(c.charge, c.quiet);
     EXPECT_EQ(karerr, c.refused);
     EXPECT_EQ(printed("           This system has an odd number of electrons and also"), c.refused);
     if (c.refused) {
@@ -263,9 +257,73 @@ TEST_F(Peptide, PeptidesInInternalCoordinates) {
     for (int i = c.cartesian_lines + 1; i <= natoms; ++i) na(i) = 1;
     nelecs = 0;
     nvar = c.variables;
-    set_up_peptide(distances, 0, false);
+    set_up_peptide(0, false);
     EXPECT_EQ(karerr, c.refused);
     EXPECT_EQ(line_printed("     To correct this, add \"XYZ\" to the keyword line."), c.refused);
+  }
+}
+
+// The torsions of the search over all atoms with the table of all
+// distances: per carbon the first (O, N, H, X) in atom order, within 1.3,
+// 1.6, 1.3 and 1.7 Angstrom, whose nitrogen is not listed yet.  (A distance
+// that is not a number passes the first three tests, which are written as
+// "not farther than".)
+std::vector<std::array<int, 4>> all_atoms_torsions() {
+  const int n = numat;
+  Array1<double> table(static_cast<long>(n) * (n + 1) / 2);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= i; ++j) {
+      const double dx = coord(1, i) - coord(1, j), dy = coord(2, i) - coord(2, j), dz = coord(3, i) - coord(3, j);
+      table(ipack(i, j)) = std::sqrt(dx * dx + dy * dy + dz * dz);
+    }
+  auto r = [&](int i, int j) { return i >= j ? table(ipack(i, j)) : table(ipack(j, i)); };
+  std::vector<char> listed(n + 1, 0);
+  std::vector<std::array<int, 4>> t;
+  for (int ic = 1; ic <= n; ++ic) {
+    if (nat(ic) != 6) continue;
+    bool found = false;
+    for (int io = 1; io <= n && !found; ++io) {
+      if (nat(io) != 8 || r(ic, io) > 1.3) continue;
+      for (int in = 1; in <= n && !found; ++in) {
+        if (nat(in) != 7 || r(ic, in) > 1.6 || listed[in]) continue;
+        for (int ih = 1; ih <= n && !found; ++ih) {
+          if (nat(ih) != 1 || r(in, ih) > 1.3) continue;
+          for (int ix = 1; ix <= n && !found; ++ix)
+            if (ix != in && ix != ih && ix != ic && r(in, ix) <= 1.7) {
+              t.push_back({io, ic, in, ix});
+              t.push_back({io, ic, in, ih});
+              listed[in] = 1;
+              found = true;
+            }
+        }
+      }
+    }
+  }
+  return t;
+}
+
+TEST_F(Peptide, SameTorsionsAsTheSearchOverAllAtoms) {
+  std::vector<Atom> protein;
+  for (const auto& a : test_support::interleukin2()) protein.push_back({a.el, a.x, a.y, a.z});
+  std::vector<Atom> faulty = {protein.begin(), protein.begin() + 400};
+  faulty.insert(faulty.begin() + 37, {7, std::nan(""), 0.0, 0.0});
+  faulty.push_back({1, std::numeric_limits<double>::infinity(), 0.0, 0.0});
+  faulty.insert(faulty.begin() + 3, {1, 1.0, std::nan(""), 0.0});  // passes every "not farther than"
+  const struct {
+    const char* what;
+    std::vector<Atom> atoms;
+  } cases[] = {{"interleukin-2", protein}, {"faulty coordinates", faulty}};
+  for (const auto& c : cases) {
+    method(false, true, false, false, false);
+    keywords("AM1 MMOK");
+    place(c.atoms);
+    const auto want = all_atoms_torsions();
+    ASSERT_GT(want.size(), 20u) << c.what;
+    set_up_peptide(0, false);
+    ASSERT_FALSE(karerr) << c.what;
+    ASSERT_EQ(nnhco, static_cast<int>(want.size())) << c.what;
+    for (int k = 1; k <= nnhco; ++k)
+      for (int a = 1; a <= 4; ++a) ASSERT_EQ(nhco(a, k), want[k - 1][a - 1]) << c.what << ", torsion " << k;
   }
 }
 
