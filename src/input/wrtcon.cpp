@@ -523,6 +523,7 @@ void parameter_files(std::string& allkey, std::string_view literal, std::string_
 constexpr Gloss more_controls[] = {
     {" AIDER", " *  AIDER    - REFERENCE DERIVATIVES TO BE READ FROM THE DATA SET"},
     {" PARASOK", " *  PARASOK  - ALLOW MIXTURES OF METHODS WHERE PARAMETERS ARE MISSING"},
+    {" DIPOLE", " *  DIPOLE   - ESP CHARGES CONSTRAINED TO REPRODUCE THE DIPOLE MOMENT"},
 };
 
 }  // namespace
@@ -561,6 +562,13 @@ void wrtcon(std::string& allkey) {
   glossary(allkey, more_controls);
   if (myword(allkey, " DEN="))
     put(" *  DEN=     - DENSITY OF POINTS ON THE ESP SURFACE =" + F(keyword_value(" DEN="), 7, 3) + " PER A**2");
+  // Targets of the dipole constraint of the ESP fit, in Debye.
+  for (const char* axis : {"X", "Y", "Z"}) {
+    const std::string word = std::string(" DIP") + axis + "=";
+    if (myword(allkey, word))
+      put(" *  DIP" + std::string(axis) + "=    - " + axis + " COMPONENT OF THE DIPOLE FOR THE ESP FIT =" +
+          F(keyword_value(word), 9, 4) + " DEBYE");
+  }
 }
 
 }  // namespace karvo

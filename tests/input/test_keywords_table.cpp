@@ -34,7 +34,7 @@ const Known known[] = {
     {"RSOLV=1.3"}, {"DELSC=3"}, {"DISEX=2"}, {"N**2=1.8"}, {"NSPA=92"}, {"ROTX=4"},
     {"STEP1=0.1 POINT1=5 STEP2=0.1 POINT2=5", 2}, {"STEP=0.1 POINT=5", 1}, {"MERS=(2,1,1)"}, {"KINETIC=5"},
     {"IRC=1"}, {"IRC"}, {"DRC=10"}, {"DRC"}, {"EXTERNAL=/JOBS/P.TXT"}, {"EXTERNAL=\"/MY JOBS/P.TXT\""},
-    {"EXTERNAL PARAMS=/JOBS/P.TXT;/JOBS/Q.TXT"}, {"AIDER"}, {"PARASOK"}, {"DEN=2"}, {"CCDC", 0, 0, true},
+    {"EXTERNAL PARAMS=/JOBS/P.TXT;/JOBS/Q.TXT"}, {"AIDER"}, {"PARASOK"}, {"DEN=2"}, {"DIPOLE"}, {"DIPX=1.5"}, {"DIPY=-0.2 DIPZ=0"}, {"CCDC", 0, 0, true},
     {"JCTC", 0, 0, true},
     // optimisers, SCF, job kinds, limits
     {"EIGINV"}, {"NONR"}, {"SNAP"}, {"PULAY"}, {"CAMP"}, {"KING"}, {"LET"}, {"OLDGEO"}, {"OLDFPC"},
