@@ -15,9 +15,32 @@ namespace karvo {
 double c_triple_bond_c();
 double nsp2_atom_correction(View2<const double> xyz, int i, int j, int k, int l);
 double si_o_h_bond_correction(View2<const double> xyz, int s, int o, int h);
-// Dispersion and hydrogen-bond correction of the PM6-D/H variants and PM7.
-void h_bond_correction(double& energy, int mode);
 double nsp2_correction();
 double si_o_h_correction();
+
+// Dispersion, hydrogen-bond and halogen-bond correction (kcal/mol) of the
+// PM6-D/H variants, PM6-D3 and PM7; with grad its Cartesian gradient is added
+// to dxyz (kcal/mol per Angstrom).
+void h_bond_correction(double& energy, bool grad);
+// An atom list "(1-12,20)" of the method word: the listed atoms in set_a,
+// all others in set_b, both ascending.  A number outside 1..numat ends the
+// job (karerr).
+void select_atoms(std::string_view text, int length, Array1<int>& set_a, int& nsa, Array1<int>& set_b, int& nsb);
+// Damped pairwise dispersion (kcal/mol) over the pairs (list1(a), list2(b)):
+// all of them with allpairs, else b > a (one list twice).
+void pm6_dh_dispersion(double& energy, View1<const int> list1, View1<const int> list2, int count1, int count2,
+                       bool allpairs);
+// Dispersion energy of one pair of atoms (kcal/mol, before the overall
+// scale), r in Angstrom, and its derivative with respect to r.
+double dispersion_pair(int i, int j, double r, double& de_dr);
+
+// Geometry of the corrections.  distance: plain coordinates; connected:
+// whether the nearest-image squared distance is below limit2, leaving the
+// vector in vab, its image in cell_ijk and the distance in rab.
+double distance(int i, int j);
+double bonding(int i, int j, const Fixed1<double, 94>& radii);
+bool connected(int i, int j, double limit2);
+// Column of dxyz that holds atom k in the cell image (c1, c2, c3).
+long image_column(int k, int c1, int c2, int c3);
 
 }  // namespace karvo

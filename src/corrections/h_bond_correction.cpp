@@ -1,0 +1,282 @@
+// The correction driver: chooses the dispersion, hydrogen-bond and halogen
+// terms from the method keyword, limits them to two atom sets when the
+// method word carries an atom list, keeps the sets and pair lists between
+// calls, and adds up the energy and (on request) the Cartesian gradient.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "corrections/corrections.h"
+#include "corrections/corrections_c.h"
+#include "input/keywords.h"
+#include "main/main.h"
+#include "modules/chanel_c.h"
+#include "modules/common_arrays_c.h"
+#include "modules/files.h"
+#include "modules/molkst_c.h"
+#include "modules/parameters_c.h"
+#include "modules/text.h"
+
+namespace karvo {
+namespace {
+
+using namespace corrections_c;
+
+// A term not built yet ends the job (tests of other subsystems may ask for zero instead).
+void pending(const char* what) {
+  if (!pending_terms_zero_for_tests) not_available(what);
+}
+
+void fail(const std::string& text) {
+  files::write_line(chanel_c::iw, text);
+  karend(text);
+}
+
+// Step 4: the terms, from the keyword line.
+void choose_terms() {
+  using molkst_c::method_pm7;
+  l_disp = has_keyword(" PM6-D") || method_pm7;
+  d3 = has_keyword(" PM6-D3 ");
+  l_h_bonds = has_keyword(" PM6-DH") || has_keyword(" PM6-H") || method_pm7;
+  dh_plus = has_keyword("PM6-DH+") || method_pm7;
+  d2x = has_keyword("PM6-D2X") || has_keyword("PM6-DH2X");
+  // Any longer word that begins PM6-D3 would otherwise run the PM6-D
+  // dispersion under the PM6-D3 heading.
+  if (!d3 && has_keyword(" PM6-D3"))
+    fail(" PM6-D3 takes no atom list or other addition: use the keyword PM6-D3 alone");
+}
+
+// Step 5: the atom sets, from an atom list in the method word.
+void atom_sets() {
+  using namespace molkst_c;
+  using common_arrays_c::set_a;
+  using common_arrays_c::set_b;
+  const std::string& k = keywrd;
+  int m = find_keyword(k, " PM6-");
+  if (m == 0) m = find_keyword(k, " PM7");
+  int open = 0;
+  if (m > 0) {
+    const int used = std::max(len_trim(k), m + 1);
+    int end = index_from(k, " ", m + 1);
+    if (end == 0 || end > used) end = used + 1;
+    const int i = index_from(k, "(", m + 1);
+    if (i > 0 && i < end) open = i;
+  }
+  if (open > 0) {
+    set_a.deallocate();
+    set_b.deallocate();
+    set_a.allocate(std::max(numat, 1));
+    set_b.allocate(std::max(numat, 1));
+    const int close = index_from(k, ")", open);
+    line = fixed(close > 0 ? sub(k, open, close) : std::string(), 400);
+    select_atoms(line, len_trim(line), set_a, nsa, set_b, nsb);
+    twosets = true;
+  } else {
+    nsa = numat;
+    nsb = 0;
+    twosets = false;
+    set_a.deallocate();
+    set_a.allocate(std::max(numat, 1));
+    for (int i = 1; i <= numat; ++i) set_a(i) = i;
+  }
+}
+
+// Step 11: the dispersion gradient.  In a molecule by forward differences
+// of each atom's own dispersion energy; in a solid pair by pair, each pair's
+// derivative going to the groups of the cell image it used.
+void dispersion_gradient() {
+  using namespace common_arrays_c;
+  using molkst_c::numat;
+  if (molkst_c::id == 0) {
+    for (int kk = 1; kk <= numat; ++kk) {
+      int one[1] = {kk};
+      auto own = [&] {
+        double e = 0.0;
+        if (!twosets)
+          pm6_dh_dispersion(e, View1<const int>(one, 1), set_a, 1, nsa, true);
+        else if (std::find(set_a.data(), set_a.data() + nsa, kk) != set_a.data() + nsa)
+          pm6_dh_dispersion(e, View1<const int>(one, 1), set_b, 1, nsb, true);
+        else
+          pm6_dh_dispersion(e, set_a, View1<const int>(one, 1), nsa, 1, true);
+        return e;
+      };
+      const double e0 = own();
+      for (int c = 1; c <= 3; ++c) {
+        const double x = coord(c, kk);
+        coord(c, kk) = x + 1.0e-8;
+        const double g = (own() - e0) / 1.0e-8;
+        coord(c, kk) = x;
+        if (std::fabs(g) < 50.0) dxyz(c, kk) += g;
+      }
+    }
+    return;
+  }
+  const double scale = molkst_c::method_pm7 ? parameters_c::guess1(99, 3) : 0.89;
+  auto pair = [&](int i, int j) {
+    if (i == j) return;
+    connected(i, j, 1.0e300);
+    const double r = molkst_c::rab;
+    if (r * r >= 10000.0) return;
+    double de = 0.0;
+    dispersion_pair(i, j, r, de);
+    const long ci = image_column(i, 0, 0, 0), cj = image_column(j, -cell_ijk(1), -cell_ijk(2), -cell_ijk(3));
+    for (int c = 1; c <= 3; ++c) {
+      const double g = scale * de * vab(c) / r;
+      dxyz(c, ci) += g;
+      dxyz(c, cj) -= g;
+    }
+  };
+  (void)numat;
+  if (twosets) {
+    for (int a = 1; a <= nsa; ++a)
+      for (int b = 1; b <= nsb; ++b) pair(set_a(a), set_b(b));
+  } else {
+    for (int a = 1; a <= nsa; ++a)
+      for (int b = a + 1; b <= nsa; ++b) pair(set_a(a), set_a(b));
+  }
+}
+
+}  // namespace
+
+void h_bond_correction(double& energy, bool grad) {
+  using namespace molkst_c;
+  using common_arrays_c::set_a;
+  using common_arrays_c::set_b;
+  energy = 0.0;
+  bool rebuild = true;
+  if (numcal != icalcn) {
+    if (method_pm6) {
+      const double a[6] = {1.48, 1.56, 1.55, 0.96, 0.76, 0.85};
+      for (int k = 1; k <= 6; ++k) parameters_c::dh2_a_parameters(k) = a[k - 1];
+    }
+    icalcn = numcal;
+    if (first) {
+      for (int z = 1; z <= 94; ++z) covrad(z) = covrad_listed[z - 1] * 4.0 / 3.0;
+      ix.fill(0);
+      joorn.fill(0);
+      ix(17) = 1;
+      ix(35) = 2;
+      ix(53) = 3;
+      joorn(7) = 1;
+      joorn(8) = 2;
+      first = false;
+    }
+  } else if (numat >= 200 && nscf % 20 != 0) {
+    rebuild = false;
+  }
+  if (rebuild) {
+    choose_terms();
+    if (karerr) return;
+    atom_sets();
+    if (karerr) return;
+  }
+  e_disp = e_hb = 0.0;
+  if (d3) {
+    pending("The DFT-D3 dispersion (PM6-D3)");
+    return;
+  }
+  if (rebuild && l_h_bonds) {
+    // Capacity: 110 pairs per nitrogen or oxygen atom, 250 in a solid.
+    int n_o = 0;
+    for (int i = 1; i <= numat; ++i)
+      if (common_arrays_c::nat(i) == 7 || common_arrays_c::nat(i) == 8) ++n_o;
+    max_h_bonds = (id > 0 ? 250 : 110) * n_o;
+    if (max_h_bonds == 0) l_h_bonds = false;
+  }
+  if (l_h_bonds) {
+    pending("The hydrogen-bond terms (PM6-DH2, PM6-DH+, PM6-H and PM7)");
+    return;
+  }
+  if (l_disp) {
+    if (twosets)
+      pm6_dh_dispersion(e_disp, set_a, set_b, nsa, nsb, true);
+    else
+      pm6_dh_dispersion(e_disp, set_a, set_a, nsa, nsa, false);
+  }
+  if (d2x) {
+    pending("The halogen-bond term (PM6-D2X and PM6-DH2X)");
+    return;
+  }
+  if (grad && l_disp) dispersion_gradient();
+  energy += e_disp;
+}
+
+void select_atoms(std::string_view text_in, int length, Array1<int>& set_a, int& nsa, Array1<int>& set_b, int& nsb) {
+  const int n = molkst_c::numat;
+  std::string text(text_in.substr(0, static_cast<std::size_t>(std::clamp<int>(length, 0, text_in.size()))));
+  const int len = static_cast<int>(text.size());
+  std::vector<char> mark(static_cast<std::size_t>(n) + 1, 0);
+  nsa = nsb = 0;
+  auto digit_at = [&](int p) { return p >= 1 && p <= len && std::isdigit(static_cast<unsigned char>(text[p - 1])); };
+  // Value of the digits from p on; the position after them in `after`.
+  // Numbers too long for an atom number read as 0 (outside the range).
+  auto number = [&](int p, int& after) {
+    long v = 0;
+    int q = p;
+    for (; digit_at(q); ++q) v = v < 100000000 ? v * 10 + (text[q - 1] - '0') : 1000000000;
+    after = q;
+    return v;
+  };
+  auto check = [&](long v) {
+    if (v >= 1 && v <= n) return true;
+    fail(" Atom number " + std::to_string(v) + " in the atom list is outside the range 1 to " + std::to_string(n));
+    return false;
+  };
+  // Ranges "a-b" or "a:b" (every "-" first).
+  while (true) {
+    std::size_t s0 = text.find('-');
+    if (s0 == std::string::npos) s0 = text.find(':');
+    if (s0 == std::string::npos) break;
+    const int s = static_cast<int>(s0) + 1;
+    int b = s - 1;
+    while (digit_at(b)) --b;
+    if (b == s - 1 || !digit_at(s + 1)) {  // a separator without two numbers
+      text[s0] = ' ';
+      continue;
+    }
+    int after = 0;
+    const long lo = number(b + 1, after);
+    const long hi = number(s + 1, after);
+    if (hi >= lo) {
+      if (!check(lo) || !check(hi)) return;
+      for (long i = lo; i <= hi; ++i) mark[static_cast<std::size_t>(i)] = 1;
+    }
+    for (int p = std::max(b, 1); p <= std::min(after, len); ++p) text[p - 1] = ' ';
+  }
+  // Single numbers (before the last character, normally the ")").
+  for (int p = 1; p < len;) {
+    if (!digit_at(p)) {
+      ++p;
+      continue;
+    }
+    int after = 0;
+    const long v = number(p, after);
+    if (!check(v)) return;
+    mark[static_cast<std::size_t>(v)] = 1;
+    p = after;
+  }
+  for (int i = 1; i <= n; ++i) {
+    if (mark[static_cast<std::size_t>(i)])
+      set_a(++nsa) = i;
+    else
+      set_b(++nsb) = i;
+  }
+}
+
+namespace corrections_c {
+void reset() {
+  first = true;
+  icalcn = icalcn_disp = 0;
+  l_disp = l_h_bonds = dh_plus = d2x = d3 = twosets = false;
+  nsa = nsb = max_h_bonds = nrpairs = 0;
+  covrad.fill(0.0);
+  ix.fill(0);
+  joorn.fill(0);
+  nrbondsa.deallocate();
+  nrbondsb.deallocate();
+  d3_ready = false;
+}
+}  // namespace corrections_c
+
+}  // namespace karvo

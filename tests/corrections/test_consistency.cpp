@@ -1,0 +1,89 @@
+// Internal consistency of every term through the driver: the gradient
+// against central differences of the energy, and the energy and gradient
+// under rotation, translation and reordering of the atoms.
+#include "corr_fixture.h"
+
+using namespace corr;
+
+namespace {
+
+const Mol water_dimer{{8, -1.551007, -0.114520, 0.000000}, {1, -1.934259, 0.762503, 0.000000},
+                      {1, -0.599677, 0.040712, 0.000000},  {8, 1.350625, 0.111469, 0.000000},
+                      {1, 1.680398, -0.373741, -0.758561}, {1, 1.680398, -0.373741, 0.758561}};
+// Methane beside the water dimer (carbon C6 of a four-bonded carbon).
+const Mol with_methane = [] {
+  Mol m = water_dimer;
+  for (const At& a : Mol{{6, 0.2, 3.5, 0.4}, {1, 0.2, 4.59, 0.4}, {1, 1.23, 3.14, 0.4}, {1, -0.31, 3.14, 1.29},
+                         {1, -0.31, 3.14, -0.49}})
+    m.push_back(a);
+  return m;
+}();
+
+struct Row {
+  const char* keywords;
+  const Mol* mol;
+  double tolerance;  // gradient against central differences, kcal/mol/Angstrom
+  bool reorder;      // the energy does not depend on the atom order
+};
+const Row rows[] = {
+    {"PM6-D", &with_methane, 1e-4, true},
+    {"PM6-D(1-3)", &with_methane, 1e-4, false},
+};
+
+void rotate(Mol& m, double angle) {
+  const double c = std::cos(angle), s = std::sin(angle);
+  for (At& a : m) {
+    const double x = c * a.x - s * a.y, y = s * a.x + c * a.y;
+    a.x = x;
+    a.y = 0.6 * y - 0.8 * a.z;
+    a.z = 0.8 * y + 0.6 * a.z;
+  }
+}
+
+TEST(Consistency, GradientAgainstCentralDifferences) {
+  for (const Row& r : rows) {
+    job(r.keywords);
+    molecule(*r.mol);
+    EXPECT_LT(gradient_error(), r.tolerance) << r.keywords;
+    EXPECT_FALSE(molkst_c::karerr);
+  }
+  setup_karvo_arrays(0, 0);
+}
+
+TEST(Consistency, InvariantUnderRotationTranslationAndOrder) {
+  for (const Row& r : rows) {
+    job(r.keywords);
+    molecule(*r.mol);
+    const double e0 = correction(true);
+    ASSERT_NE(e0, 0.0) << r.keywords;
+    Array2<double> g0 = common_arrays_c::dxyz;
+    double sum[3] = {0, 0, 0};
+    for (int i = 1; i <= molkst_c::numat; ++i)
+      for (int c = 1; c <= 3; ++c) sum[c - 1] += g0(c, i);
+    for (double s : sum) EXPECT_NEAR(s, 0.0, 1e-4) << r.keywords;
+
+    Mol m = *r.mol;
+    rotate(m, 0.7);
+    for (At& a : m) a.x += 3.3, a.y -= 1.7, a.z += 12.0;
+    molecule(m);
+    EXPECT_NEAR(correction(true), e0, 1e-10 * std::fabs(e0)) << r.keywords;
+    // The gradient turns with the molecule.
+    Mol g(m.size());
+    for (std::size_t i = 0; i < m.size(); ++i)
+      g[i] = {0, g0(1, static_cast<long>(i + 1)), g0(2, static_cast<long>(i + 1)), g0(3, static_cast<long>(i + 1))};
+    rotate(g, 0.7);
+    for (std::size_t i = 0; i < m.size(); ++i) {
+      EXPECT_NEAR(common_arrays_c::dxyz(1, static_cast<long>(i + 1)), g[i].x, 1e-4);
+      EXPECT_NEAR(common_arrays_c::dxyz(2, static_cast<long>(i + 1)), g[i].y, 1e-4);
+      EXPECT_NEAR(common_arrays_c::dxyz(3, static_cast<long>(i + 1)), g[i].z, 1e-4);
+    }
+    if (r.reorder) {
+      Mol rev(r.mol->rbegin(), r.mol->rend());
+      molecule(rev);
+      EXPECT_NEAR(correction(), e0, 1e-10 * std::fabs(e0)) << r.keywords;
+    }
+  }
+  setup_karvo_arrays(0, 0);
+}
+
+}  // namespace

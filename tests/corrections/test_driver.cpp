@@ -1,0 +1,89 @@
+// The correction driver: atom lists of the method word, the terms each
+// keyword selects, the rebuild schedule of large systems.
+#include <numeric>
+
+#include "corr_fixture.h"
+
+using namespace corr;
+
+namespace {
+
+std::vector<int> entries(const Array1<int>& a, int n) { return std::vector<int>(a.data(), a.data() + n); }
+std::vector<int> range(int lo, int hi) {
+  std::vector<int> v(static_cast<std::size_t>(hi - lo + 1));
+  std::iota(v.begin(), v.end(), lo);
+  return v;
+}
+
+TEST(Driver, AtomLists) {
+  struct Case {
+    const char* text;
+    std::vector<int> a;
+    bool fails;
+  } cases[] = {
+      {"(1-12,20)", [] { auto v = range(1, 12); v.push_back(20); return v; }(), false},
+      {"(5:9)", range(5, 9), false},
+      {"(3)", {3}, false},
+      {"(20, 1-3 7)", {1, 2, 3, 7, 20}, false},
+      {"(9-5)", {}, false},  // an empty range
+      {"", {}, false},       // no ")": the list text is empty
+      {"(1-30)", {}, true},
+      {"(0)", {}, true},
+      {"(4,99999999999999)", {}, true},
+  };
+  for (const Case& c : cases) {
+    molkst_c::numat = 25;
+    molkst_c::karerr = false;
+    Array1<int> a(25), b(25);
+    int na = -1, nb = -1;
+    std::string text = fixed(c.text, 400);
+    auto lines = output_of([&] { select_atoms(text, len_trim(text), a, na, b, nb); });
+    EXPECT_EQ(molkst_c::karerr, c.fails) << c.text;
+    if (c.fails) {
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_NE(lines[0].find(" in the atom list is outside the range 1 to 25"), std::string::npos) << lines[0];
+      continue;
+    }
+    EXPECT_EQ(entries(a, na), c.a) << c.text;
+    ASSERT_EQ(na + nb, 25);
+    for (int k = 1; k < nb; ++k) EXPECT_LT(b(k), b(k + 1));
+    for (int k = 1; k <= nb; ++k) EXPECT_EQ(std::count(c.a.begin(), c.a.end(), b(k)), 0);
+  }
+  molkst_c::karerr = false;
+}
+
+// The list in the method word: only pairs between the two sets count; a word
+// with "(" but no ")" gives empty set A and so no pairs at all.
+TEST(Driver, AtomSetsLimitDispersion) {
+  const Mol dimer{{6, 0, 0, 0}, {6, 1.4, 0, 0}, {6, 0, 4, 0}, {6, 1.4, 4, 0}};
+  auto pair = [&](int i, int j) {
+    int a[1] = {i}, b[1] = {j};
+    double e = 0.0;
+    pm6_dh_dispersion(e, View1<const int>(a, 1), View1<const int>(b, 1), 1, 1, true);
+    return e;
+  };
+  job("PM6-D");
+  molecule(dimer);
+  const double all = correction();
+  const double inter = pair(1, 3) + pair(1, 4) + pair(2, 3) + pair(2, 4);
+  EXPECT_NEAR(all, inter + pair(1, 2) + pair(3, 4), 1e-12);
+  job("PM6-D(1-2) 1SCF");
+  EXPECT_NEAR(correction(), inter, 1e-12);
+  EXPECT_EQ(common_arrays_c::set_a(1) + common_arrays_c::set_a(2), 3);
+  job("PM6-D(1,2");
+  EXPECT_EQ(correction(), 0.0);
+  EXPECT_EQ(corrections_c::nsa, 0);
+  EXPECT_EQ(corrections_c::nsb, 4);
+  job("PM6-D(1-7)");
+  EXPECT_EQ(output_of([] { correction(); }).size(), 1u);
+  EXPECT_TRUE(molkst_c::karerr);
+  job("PM6-D3(1-2)");
+  auto lines = output_of([] { correction(); });
+  EXPECT_TRUE(molkst_c::karerr);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], " PM6-D3 takes no atom list or other addition: use the keyword PM6-D3 alone");
+  setup_karvo_arrays(0, 0);
+  molkst_c::karerr = false;
+}
+
+}  // namespace
