@@ -34,6 +34,13 @@ void pm6_dh_dispersion(double& energy, View1<const int> list1, View1<const int> 
 // scale), r in Angstrom, and its derivative with respect to r.
 double dispersion_pair(int i, int j, double r, double& de_dr);
 
+// The hydrogen-bond triples X-H...Y of set A (nsb = 0) or between sets A
+// and B, into three columns of hblist; a full list ends the job (karerr).
+void all_h_bonds(View1<int> col_x, View1<int> col_h, View1<int> col_y, int nsa, int nsb, int max, int& npairs);
+void find_h__y_bonds(View1<const int> donors, int ndon, View1<const int> acceptors, int nacc,
+                     View1<const int> hydrogens, int nh, View1<int> col_x, View1<int> col_h, View1<int> col_y, int max,
+                     int& npairs);
+
 // Geometry of the corrections.  distance: plain coordinates; connected:
 // whether the nearest-image squared distance is below limit2, leaving the
 // vector in vab, its image in cell_ijk and the distance in rab.

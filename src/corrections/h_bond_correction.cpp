@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <new>
 #include <string>
 
 #include "corrections/corrections.h"
@@ -26,6 +27,11 @@ using namespace corrections_c;
 // A term not built yet ends the job (tests of other subsystems may ask for zero instead).
 void pending(const char* what) {
   if (!pending_terms_zero_for_tests) not_available(what);
+}
+
+View1<int> column(int j) {
+  Array2<int>& h = common_arrays_c::hblist;
+  return View1<int>(h.data() + (j - 1) * h.extent(1), h.extent(1));
 }
 
 void fail(const std::string& text) {
@@ -142,6 +148,7 @@ void dispersion_gradient() {
 void h_bond_correction(double& energy, bool grad) {
   using namespace molkst_c;
   using common_arrays_c::set_a;
+  using common_arrays_c::hblist;
   using common_arrays_c::set_b;
   energy = 0.0;
   bool rebuild = true;
@@ -183,6 +190,27 @@ void h_bond_correction(double& energy, bool grad) {
       if (common_arrays_c::nat(i) == 7 || common_arrays_c::nat(i) == 8) ++n_o;
     max_h_bonds = (id > 0 ? 250 : 110) * n_o;
     if (max_h_bonds == 0) l_h_bonds = false;
+  }
+  if (rebuild && l_h_bonds) {
+    hblist.deallocate();
+    try {
+      if (dh_plus) {
+        nrbondsa.deallocate();
+        nrbondsb.deallocate();
+        nrbondsa.allocate(max_h_bonds);
+        nrbondsb.allocate(max_h_bonds);
+      }
+      hblist.allocate(max_h_bonds, dh_plus ? 10 : 7);
+    } catch (const std::bad_alloc&) {
+      line = fixed(dh_plus ? " Cannot allocate arrays for PM6-DH+" : " Cannot allocate arrays for PM6-DH2", 400);
+      files::write_line(chanel_c::iw, trim(line));
+      to_screen(trim(line));
+      karend(trim(line));
+      return;
+    }
+    hblist.fill(0);
+    nrpairs = 0;
+    all_h_bonds(column(1), column(dh_plus ? 9 : 2), column(dh_plus ? 5 : 3), nsa, nsb, max_h_bonds, nrpairs);
   }
   if (l_h_bonds) {
     pending("The hydrogen-bond terms (PM6-DH2, PM6-DH+, PM6-H and PM7)");
