@@ -41,6 +41,17 @@ void find_h__y_bonds(View1<const int> donors, int ndon, View1<const int> accepto
                      View1<const int> hydrogens, int nh, View1<int> col_x, View1<int> col_h, View1<int> col_y, int max,
                      int& npairs);
 
+// DH+ model: each listed pair completed with the reference atoms of donor
+// and acceptor and the exclusion mark (columns 2-4, 6-8, 10; neighbour
+// counts in na, nb); and the energy of one pair (kcal/mol).
+void complete_dh_plus_pairs(Array2<int>& hblist, int npairs, Array1<int>& na, Array1<int>& nb);
+double eh_plus(int pair, const Array2<int>& hblist, const Array1<int>& na, const Array1<int>& nb);
+// Angle i-j-k at j and torsion i-j-k-l (radians) of coord.
+double angle(int i, int j, int k);
+double torsion(int i, int j, int k, int l);
+// A smooth lower limit a of x, over the width 2b.
+double truncation(double x, double a, double b);
+
 // Geometry of the corrections.  distance: plain coordinates; connected:
 // whether the nearest-image squared distance is below limit2, leaving the
 // vector in vab, its image in cell_ijk and the distance in rab.

@@ -143,6 +143,27 @@ void dispersion_gradient() {
   }
 }
 
+// Forward differences (1e-8 Angstrom) of one hydrogen-bond pair energy e
+// for the atoms of the pair within 8 Angstrom of its hydrogen h; components
+// of 50 kcal/mol/Angstrom or more are dropped.  With images, each atom's
+// derivative goes to the group of the cell image nearest to h.
+template <typename F>
+void pair_gradient(const int* atoms, int n, int h, double e, F&& pair_energy, bool images) {
+  using namespace common_arrays_c;
+  for (int m = 0; m < n; ++m) {
+    const int k = atoms[m];
+    if (!connected(h, k, 64.0)) continue;
+    const long col = images ? image_column(k, -cell_ijk(1), -cell_ijk(2), -cell_ijk(3)) : image_column(k, 0, 0, 0);
+    for (int c = 1; c <= 3; ++c) {
+      const double x = coord(c, k);
+      coord(c, k) = x + 1.0e-8;
+      const double g = (pair_energy() - e) / 1.0e-8;
+      coord(c, k) = x;
+      if (std::fabs(g) < 50.0) dxyz(c, col) += g;
+    }
+  }
+}
+
 }  // namespace
 
 void h_bond_correction(double& energy, bool grad) {
@@ -211,9 +232,10 @@ void h_bond_correction(double& energy, bool grad) {
     hblist.fill(0);
     nrpairs = 0;
     all_h_bonds(column(1), column(dh_plus ? 9 : 2), column(dh_plus ? 5 : 3), nsa, nsb, max_h_bonds, nrpairs);
+    if (dh_plus) complete_dh_plus_pairs(hblist, nrpairs, nrbondsa, nrbondsb);
   }
-  if (l_h_bonds) {
-    pending("The hydrogen-bond terms (PM6-DH2, PM6-DH+, PM6-H and PM7)");
+  if (l_h_bonds && !dh_plus) {
+    pending("The PM6-DH2 hydrogen-bond term (PM6-DH2, PM6-H)");
     return;
   }
   if (l_disp) {
@@ -225,6 +247,24 @@ void h_bond_correction(double& energy, bool grad) {
   if (d2x) {
     pending("The halogen-bond term (PM6-D2X and PM6-DH2X)");
     return;
+  }
+  if (l_h_bonds) {
+    for (int p = 1; p <= nrpairs; ++p) {
+      auto pair_energy = [&] { return eh_plus(p, hblist, nrbondsa, nrbondsb); };
+      const double e = pair_energy();
+      e_hb += e;
+      energy += e;
+      if (grad && e < -0.01) {
+        int atoms[9], n = 0;
+        for (int c = 1; c <= 9; ++c) {
+          const int k = hblist(p, c);
+          if (k > 0 && std::find(atoms, atoms + n, k) == atoms + n) atoms[n++] = k;
+        }
+        // The model measures plain distances: its derivatives go to the
+        // central cell.
+        pair_gradient(atoms, n, hblist(p, 9), e, pair_energy, false);
+      }
+    }
   }
   if (grad && l_disp) dispersion_gradient();
   energy += e_disp;

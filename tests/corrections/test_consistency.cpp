@@ -10,9 +10,13 @@ namespace {
 const Mol water_dimer{{8, -1.551007, -0.114520, 0.000000}, {1, -1.934259, 0.762503, 0.000000},
                       {1, -0.599677, 0.040712, 0.000000},  {8, 1.350625, 0.111469, 0.000000},
                       {1, 1.680398, -0.373741, -0.758561}, {1, 1.680398, -0.373741, 0.758561}};
-// Methane beside the water dimer (carbon C6 of a four-bonded carbon).
+// Methane beside the water dimer (carbon C6 of a four-bonded carbon).  The
+// dimer's mirror plane is broken: where two reference atoms of the DH+ model
+// are equally far from the hydrogen, its energy has a kink.
 const Mol with_methane = [] {
   Mol m = water_dimer;
+  m[4].z -= 0.05;
+  m[2].z += 0.03;
   for (const At& a : Mol{{6, 0.2, 3.5, 0.4}, {1, 0.2, 4.59, 0.4}, {1, 1.23, 3.14, 0.4}, {1, -0.31, 3.14, 1.29},
                          {1, -0.31, 3.14, -0.49}})
     m.push_back(a);
@@ -28,6 +32,9 @@ struct Row {
 const Row rows[] = {
     {"PM6-D", &with_methane, 1e-4, true},
     {"PM6-D(1-3)", &with_methane, 1e-4, false},
+    {"PM6-DH+", &with_methane, 1e-4, true},
+    {"PM6-DH+(4-11)", &with_methane, 1e-4, false},
+    {"PM7", &with_methane, 1e-4, true},
 };
 
 void rotate(Mol& m, double angle) {
@@ -47,6 +54,36 @@ TEST(Consistency, GradientAgainstCentralDifferences) {
     EXPECT_LT(gradient_error(), r.tolerance) << r.keywords;
     EXPECT_FALSE(molkst_c::karerr);
   }
+  setup_karvo_arrays(0, 0);
+}
+
+// Hydrogen-bond pairs above -0.01 kcal/mol carry no gradient: two waters
+// with O...H 9.5 Angstrom give one such DH+ pair, and the gradient is that of
+// the dispersion alone.
+TEST(Consistency, WeakPairsCarryNoGradient) {
+  using namespace common_arrays_c;
+  job("PM6-DH+");
+  molecule({{8, 0, 0, 0}, {1, 0.96, 0, 0.02}, {1, -0.24, 0.93, 0}, {8, 10.46, 0, 0}, {1, 11.0, 0.8, 0},
+            {1, 11.0, -0.8, 0.1}});
+  correction(true);
+  ASSERT_LT(molkst_c::e_hb, -1.0e-4);
+  ASSERT_GT(molkst_c::e_hb, -0.01);
+  Array2<double> g = dxyz;
+  double worst = 0.0, hb_slope = 0.0;
+  for (int i = 1; i <= molkst_c::numat; ++i)
+    for (int c = 1; c <= 3; ++c) {
+      const double x = coord(c, i);
+      coord(c, i) = x + 1e-4;
+      correction();
+      const double dp = molkst_c::e_disp, hp = molkst_c::e_hb;
+      coord(c, i) = x - 1e-4;
+      correction();
+      coord(c, i) = x;
+      worst = std::max(worst, std::fabs((dp - molkst_c::e_disp) / 2e-4 - g(c, i)));
+      hb_slope = std::max(hb_slope, std::fabs((hp - molkst_c::e_hb) / 2e-4));
+    }
+  EXPECT_LT(worst, 1e-4);
+  EXPECT_GT(hb_slope, 1e-4);  // what is dropped is not nothing
   setup_karvo_arrays(0, 0);
 }
 
