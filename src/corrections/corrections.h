@@ -46,6 +46,14 @@ void find_h__y_bonds(View1<const int> donors, int ndon, View1<const int> accepto
 // counts in na, nb); and the energy of one pair (kcal/mol).
 void complete_dh_plus_pairs(Array2<int>& hblist, int npairs, Array1<int>& na, Array1<int>& nb);
 double eh_plus(int pair, const Array2<int>& hblist, const Array1<int>& na, const Array1<int>& nb);
+// PM6-DH2 term of the triple X-H...Y with the net charges of H and Y
+// (kcal/mol; EC + ER); atoms (room for 5) and natoms receive the atoms it
+// depends on.  The acceptor parameter a (bohr^2) of atom y.
+double ec_plus_er(int x, int h, int y, double qh, double qy, double& ec, double& er, int* atoms, int& natoms);
+double dh2_acceptor_parameter(int y);
+// Halogen-bond energy (kcal/mol) of all Cl, Br, I with all N, O; with grad
+// its gradient is added to dxyz.
+double halogen_bond_energy(bool grad);
 // Angle i-j-k at j and torsion i-j-k-l (radians) of coord.
 double angle(int i, int j, int k);
 double torsion(int i, int j, int k, int l);

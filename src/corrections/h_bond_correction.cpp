@@ -18,6 +18,7 @@
 #include "modules/molkst_c.h"
 #include "modules/parameters_c.h"
 #include "modules/text.h"
+#include "results/results.h"
 
 namespace karvo {
 namespace {
@@ -164,6 +165,35 @@ void pair_gradient(const int* atoms, int n, int h, double e, F&& pair_energy, bo
   }
 }
 
+// The PM6-DH2 pairs, from the net charges of the current density.
+void dh2_terms(double& energy, bool grad) {
+  using namespace common_arrays_c;
+  const int n = molkst_c::numat;
+  Array1<double> population(std::max(n, 1));
+  chrge(p, population);
+  for (int k = 1; k <= n; ++k) q(k) = parameters_c::tore(nat(k)) - population(k);
+  for (int m = 1; m <= nrpairs; ++m) {
+    const int x = hblist(m, 1), h = hblist(m, 2), y = hblist(m, 3);
+    int atoms[5], natoms = 0;
+    double ec = 0.0, er = 0.0;
+    const double e = ec_plus_er(x, h, y, q(h), q(y), ec, er, atoms, natoms);
+    molkst_c::e_hb += ec + er;
+    energy += e;
+    if (grad && e < -0.01) {
+      auto pair_energy = [&] {
+        int scratch[5], ns = 0;
+        double c1 = 0.0, c2 = 0.0;
+        return ec_plus_er(x, h, y, q(h), q(y), c1, c2, scratch, ns);
+      };
+      // R2 of a one-bonded acceptor may be the acceptor itself: each atom once.
+      int distinct[5], nd = 0;
+      for (int k = 0; k < natoms; ++k)
+        if (std::find(distinct, distinct + nd, atoms[k]) == distinct + nd) distinct[nd++] = atoms[k];
+      pair_gradient(distinct, nd, h, e, pair_energy, true);
+    }
+  }
+}
+
 }  // namespace
 
 void h_bond_correction(double& energy, bool grad) {
@@ -234,21 +264,15 @@ void h_bond_correction(double& energy, bool grad) {
     all_h_bonds(column(1), column(dh_plus ? 9 : 2), column(dh_plus ? 5 : 3), nsa, nsb, max_h_bonds, nrpairs);
     if (dh_plus) complete_dh_plus_pairs(hblist, nrpairs, nrbondsa, nrbondsb);
   }
-  if (l_h_bonds && !dh_plus) {
-    pending("The PM6-DH2 hydrogen-bond term (PM6-DH2, PM6-H)");
-    return;
-  }
   if (l_disp) {
     if (twosets)
       pm6_dh_dispersion(e_disp, set_a, set_b, nsa, nsb, true);
     else
       pm6_dh_dispersion(e_disp, set_a, set_a, nsa, nsa, false);
   }
-  if (d2x) {
-    pending("The halogen-bond term (PM6-D2X and PM6-DH2X)");
-    return;
-  }
-  if (l_h_bonds) {
+  if (d2x) energy = halogen_bond_energy(grad);
+  if (l_h_bonds && !dh_plus) dh2_terms(energy, grad);
+  if (l_h_bonds && dh_plus) {
     for (int p = 1; p <= nrpairs; ++p) {
       auto pair_energy = [&] { return eh_plus(p, hblist, nrbondsa, nrbondsb); };
       const double e = pair_energy();

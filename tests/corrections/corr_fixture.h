@@ -79,6 +79,24 @@ inline void molecule(const Mol& m, bool bonds = true) {
   dxyz.allocate(3, std::max(1, molkst_c::numat));
   q.deallocate();
   q.allocate(std::max(1, molkst_c::numat));
+  // One orbital per atom, each atom neutral (see charges()).
+  using namespace parameters_c;
+  for (int k = 1; k <= 107; ++k) tore(k) = static_cast<double>(ios(k) + iop(k) + iod(k));
+  const int n = std::max(1, molkst_c::numat);
+  p.deallocate();
+  p.allocate(static_cast<long>(n) * (n + 1) / 2);
+  p.fill(0.0);
+  for (int i = 1; i <= molkst_c::numat; ++i) {
+    nfirst(i) = nlast(i) = i;
+    p(static_cast<long>(i) * (i + 1) / 2) = tore(nat(i));
+  }
+}
+
+// Net charges of the atoms, through the density the PM6-DH2 term reads.
+inline void charges(const std::vector<double>& q) {
+  using namespace common_arrays_c;
+  for (int i = 1; i <= molkst_c::numat; ++i)
+    p(static_cast<long>(i) * (i + 1) / 2) = parameters_c::tore(nat(i)) - q[static_cast<std::size_t>(i - 1)];
 }
 
 // The correction at the current coordinates (and with grad its gradient,

@@ -23,6 +23,15 @@ const Mol with_methane = [] {
   return m;
 }();
 
+// Chloromethane's chlorine 3.1 Angstrom from the oxygen of the first water.
+const Mol with_chlorine = [] {
+  Mol m = with_methane;
+  m.push_back({17, -1.4, -0.9, 2.9});
+  return m;
+}();
+// Halogen term alone: Br and I near N and O, no hydrogen.
+const Mol halogen_only{{35, 0, 0, 0}, {7, 2.9, 0.3, 0.1}, {53, 0.4, 3.1, -0.2}, {8, 2.7, 3.3, 0.5}};
+
 struct Row {
   const char* keywords;
   const Mol* mol;
@@ -35,7 +44,23 @@ const Row rows[] = {
     {"PM6-DH+", &with_methane, 1e-4, true},
     {"PM6-DH+(4-11)", &with_methane, 1e-4, false},
     {"PM7", &with_methane, 1e-4, true},
+    {"PM6-DH2", &with_methane, 1e-4, true},
+    {"PM6-H", &with_methane, 1e-4, true},
+    {"PM6-DH2(1-3)", &with_methane, 1e-4, false},
+    {"PM6-DH2X", &with_chlorine, 1e-5, true},
+    {"PM6-D2X", &halogen_only, 1e-5, true},
 };
+
+// Net charges for the PM6-DH2 term (H +0.3, O -0.6, C -0.2, others 0),
+// fixed while the atoms move.
+void frozen_charges() {
+  std::vector<double> q;
+  for (int i = 1; i <= molkst_c::numat; ++i) {
+    const int z = common_arrays_c::nat(i);
+    q.push_back(z == 1 ? 0.3 : z == 8 ? -0.6 : z == 6 ? -0.2 : 0.0);
+  }
+  charges(q);
+}
 
 void rotate(Mol& m, double angle) {
   const double c = std::cos(angle), s = std::sin(angle);
@@ -51,6 +76,7 @@ TEST(Consistency, GradientAgainstCentralDifferences) {
   for (const Row& r : rows) {
     job(r.keywords);
     molecule(*r.mol);
+    frozen_charges();
     EXPECT_LT(gradient_error(), r.tolerance) << r.keywords;
     EXPECT_FALSE(molkst_c::karerr);
   }
@@ -91,6 +117,7 @@ TEST(Consistency, InvariantUnderRotationTranslationAndOrder) {
   for (const Row& r : rows) {
     job(r.keywords);
     molecule(*r.mol);
+    frozen_charges();
     const double e0 = correction(true);
     ASSERT_NE(e0, 0.0) << r.keywords;
     Array2<double> g0 = common_arrays_c::dxyz;
@@ -103,6 +130,7 @@ TEST(Consistency, InvariantUnderRotationTranslationAndOrder) {
     rotate(m, 0.7);
     for (At& a : m) a.x += 3.3, a.y -= 1.7, a.z += 12.0;
     molecule(m);
+    frozen_charges();
     EXPECT_NEAR(correction(true), e0, 1e-10 * std::fabs(e0)) << r.keywords;
     // The gradient turns with the molecule.
     Mol g(m.size());
@@ -117,6 +145,7 @@ TEST(Consistency, InvariantUnderRotationTranslationAndOrder) {
     if (r.reorder) {
       Mol rev(r.mol->rbegin(), r.mol->rend());
       molecule(rev);
+      frozen_charges();
       EXPECT_NEAR(correction(), e0, 1e-10 * std::fabs(e0)) << r.keywords;
     }
   }

@@ -86,4 +86,82 @@ TEST(Driver, AtomSetsLimitDispersion) {
   molkst_c::karerr = false;
 }
 
+const Mol water_dimer{{8, -1.551007, -0.114520, 0.000000}, {1, -1.934259, 0.762503, 0.000000},
+                      {1, -0.599677, 0.040712, 0.000000},  {8, 1.350625, 0.111469, 0.000000},
+                      {1, 1.680398, -0.373741, -0.758561}, {1, 1.680398, -0.373741, 0.758561}};
+
+TEST(Driver, KeywordToTerms) {
+  using namespace corrections_c;
+  struct Case {
+    const char* keywords;
+    bool nitrogen_or_oxygen;
+    bool disp, h_bonds, plus, halogen;
+  } cases[] = {
+      {"PM6-D", true, true, false, false, false},
+      {"PM6-DH2", true, true, true, false, false},
+      {"PM6-H", true, false, true, false, false},
+      {"PM6-DH+", true, true, true, true, false},
+      {"PM6-DH2X", true, true, true, false, true},
+      {"PM6-D2X", true, true, false, false, true},
+      {"PM7", true, true, true, true, false},
+      {"PM7 PM6-DH2X", true, true, true, true, true},
+      {"PM6-DH2", false, true, false, false, false},  // no N or O: no hydrogen-bond term
+      {"PM6-DH+", false, true, false, true, false},
+  };
+  for (const Case& c : cases) {
+    job(c.keywords);
+    molecule(c.nitrogen_or_oxygen ? water_dimer : Mol{{6, 0, 0, 0}, {1, 1.09, 0, 0}});
+    correction();
+    EXPECT_FALSE(molkst_c::karerr) << c.keywords;
+    EXPECT_EQ(l_disp, c.disp) << c.keywords;
+    EXPECT_EQ(l_h_bonds, c.h_bonds) << c.keywords;
+    EXPECT_EQ(dh_plus, c.plus) << c.keywords;
+    EXPECT_EQ(d2x, c.halogen) << c.keywords;
+    EXPECT_FALSE(d3);
+    if (!c.disp) {
+      EXPECT_EQ(molkst_c::e_disp, 0.0);
+    }
+    if (c.h_bonds) {
+      EXPECT_EQ(common_arrays_c::hblist.extent(2), c.plus ? 10 : 7);
+      EXPECT_EQ(max_h_bonds, 220);  // 110 per N or O atom
+    }
+  }
+  setup_karvo_arrays(0, 0);
+}
+
+// 200 atoms or more: the lists of the first call of a calculation (or of
+// the last multiple of 20 SCF calculations) serve until the next one.
+TEST(Driver, LargeSystemsKeepTheirLists) {
+  using namespace corrections_c;
+  Mol m = water_dimer;
+  for (int k = 0; m.size() < 250; ++k) m.push_back({10, 20.0 + 3.0 * (k % 10), 3.0 * ((k / 10) % 10), 3.0 * (k / 100)});
+  job("PM6-DH+");
+  molecule(m);
+  molkst_c::nscf = 20;
+  correction();
+  ASSERT_EQ(nrpairs, 1);
+  const double e20 = molkst_c::e_hb;
+  // Pull the acceptor out of reach: while the list is kept the pair stays.
+  common_arrays_c::coord(1, 4) += 30.0;
+  for (int s = 21; s <= 39; ++s) {
+    molkst_c::nscf = s;
+    correction();
+    EXPECT_EQ(nrpairs, 1) << s;
+  }
+  common_arrays_c::coord(1, 4) -= 30.0;
+  molkst_c::nscf = 39;
+  EXPECT_NEAR(correction() - molkst_c::e_disp, e20, 1e-12);
+  common_arrays_c::coord(1, 4) += 30.0;
+  molkst_c::nscf = 40;
+  correction();
+  EXPECT_EQ(nrpairs, 0);
+  // A new calculation rebuilds whatever nscf is.
+  common_arrays_c::coord(1, 4) -= 30.0;
+  job("PM6-DH+");
+  molkst_c::nscf = 21;
+  correction();
+  EXPECT_EQ(nrpairs, 1);
+  setup_karvo_arrays(0, 0);
+}
+
 }  // namespace
