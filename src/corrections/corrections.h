@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "modules/array.h"
@@ -54,6 +55,12 @@ double dh2_acceptor_parameter(int y);
 // Halogen-bond energy (kcal/mol) of all Cl, Br, I with all N, O; with grad
 // its gradient is added to dxyz.
 double halogen_bond_energy(bool grad);
+// Simple hydrogen-bond term of PM6-D3 (bohr, hartree): eabh the energy of
+// one triple A...H...B, hbsimple the sum over the system (g, hartree/bohr,
+// cleared and filled with want_gradient).
+void eabh(int a, int b, int h, View2<const double> xyz, double r0, double scale, double& e);
+void hbsimple(int n, View1<const int> iz, View2<double> xyz, double hbscale, double& ehb, bool want_gradient,
+              View2<double> g);
 // Angle i-j-k at j and torsion i-j-k-l (radians) of coord.
 double angle(int i, int j, int k);
 double torsion(int i, int j, int k, int l);
