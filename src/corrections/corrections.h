@@ -61,6 +61,24 @@ double halogen_bond_energy(bool grad);
 void eabh(int a, int b, int h, View2<const double> xyz, double r0, double scale, double& e);
 void hbsimple(int n, View1<const int> iz, View2<double> xyz, double hbscale, double& ehb, bool want_gradient,
               View2<double> g);
+// DFT-D3 dispersion with the simple hydrogen-bond term (kcal/mol; with
+// want_gradient its gradient is added to dxyz).  The routines below work in
+// bohr and hartree on the reference tables unpacked by copyc6 and setr0ab.
+void dftd3(double& e, bool want_gradient, Array2<double>& dxyz);
+void copyc6();
+void limit(int& code_i, int& code_j, int& k_i, int& k_j);
+void setr0ab(double bohr);
+void ncoord(int n, View1<const int> iz, View2<const double> xyz, View1<double> cn);
+double getc6(int zi, int zj, double cni, double cnj);
+void edisp(int n, View1<const int> iz, View2<const double> xyz, double& e6, double& e8);
+// Adds the gradient of -(s6 E6 + s18 E8) to g (hartree/bohr).
+void gdisp(int n, View1<const int> iz, View2<const double> xyz, View2<double> g);
+// Coordination numbers with dcn(c, i) = dCN(i)/dx_c(i) and dcnn(c, i, k) =
+// dCN(i)/dx_c(k); the derivative of C6 of pair (i, j) by the coordinates of k.
+void ncoorda(int n, View1<const int> iz, View2<const double> xyz, View1<double> cn, Array2<double>& dcn,
+             Array3<double>& dcnn);
+void anagrdc6(int n, View1<const double> cn, const Array2<double>& dcn, const Array3<double>& dcnn,
+              View1<const int> iz, int i, int j, int k, double gc6[3]);
 // Angle i-j-k at j and torsion i-j-k-l (radians) of coord.
 double angle(int i, int j, int k);
 double torsion(int i, int j, int k, int l);

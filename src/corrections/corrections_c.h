@@ -2,6 +2,8 @@
 // to the next (reset with the run state).
 #pragma once
 
+#include <vector>
+
 #include "modules/array.h"
 
 namespace karvo::corrections_c {
@@ -39,3 +41,24 @@ inline bool d3_ready = false;
 void reset();
 
 }  // namespace karvo::corrections_c
+
+namespace karvo::corrections_c::dftd3_c {
+
+// The reference tables unpacked (once per run): C6 of element pair
+// (zi, zj) and reference points (ki, kj) with the two reference coordination
+// numbers, -1 where there are no data; the number of reference points of
+// each element; R0 of each pair and the covalent radii in bohr; the factors
+// Q(Z) = sqrt(0.5 r4/r2 sqrt(Z)); the hartree in kcal/mol.
+inline std::vector<double> c6ab;
+inline Fixed1<int, 94> mxc;
+inline Fixed2<double, 94, 94> r0ab;
+inline Fixed1<double, 94> rcov, r2r4;
+// Reference coordination number of point k of element Z (the same in every
+// row that holds it).
+inline Fixed2<double, 5, 94> cnref;
+inline double autokcal = 0.0, rthr2 = 0.0;
+inline long c6_index(int zi, int zj, int ki, int kj, int component) {
+  return ((((component - 1) * 5L + (kj - 1)) * 5 + (ki - 1)) * 94 + (zj - 1)) * 94 + (zi - 1);
+}
+
+}  // namespace karvo::corrections_c::dftd3_c

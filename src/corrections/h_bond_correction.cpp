@@ -25,11 +25,6 @@ namespace {
 
 using namespace corrections_c;
 
-// A term not built yet ends the job (tests of other subsystems may ask for zero instead).
-void pending(const char* what) {
-  if (!pending_terms_zero_for_tests) not_available(what);
-}
-
 View1<int> column(int j) {
   Array2<int>& h = common_arrays_c::hblist;
   return View1<int>(h.data() + (j - 1) * h.extent(1), h.extent(1));
@@ -231,7 +226,7 @@ void h_bond_correction(double& energy, bool grad) {
   }
   e_disp = e_hb = 0.0;
   if (d3) {
-    pending("The DFT-D3 dispersion (PM6-D3)");
+    dftd3(energy, grad, common_arrays_c::dxyz);
     return;
   }
   if (rebuild && l_h_bonds) {

@@ -49,6 +49,8 @@ const Row rows[] = {
     {"PM6-DH2(1-3)", &with_methane, 1e-4, false},
     {"PM6-DH2X", &with_chlorine, 1e-5, true},
     {"PM6-D2X", &halogen_only, 1e-5, true},
+    {"PM6-D3", &with_chlorine, 1e-5, true},
+    {"PM6-D3", &halogen_only, 1e-5, true},
 };
 
 // Net charges for the PM6-DH2 term (H +0.3, O -0.6, C -0.2, others 0),

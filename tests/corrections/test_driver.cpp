@@ -113,11 +113,11 @@ TEST(Driver, KeywordToTerms) {
     molecule(c.nitrogen_or_oxygen ? water_dimer : Mol{{6, 0, 0, 0}, {1, 1.09, 0, 0}});
     correction();
     EXPECT_FALSE(molkst_c::karerr) << c.keywords;
+    EXPECT_FALSE(d3);
     EXPECT_EQ(l_disp, c.disp) << c.keywords;
     EXPECT_EQ(l_h_bonds, c.h_bonds) << c.keywords;
     EXPECT_EQ(dh_plus, c.plus) << c.keywords;
     EXPECT_EQ(d2x, c.halogen) << c.keywords;
-    EXPECT_FALSE(d3);
     if (!c.disp) {
       EXPECT_EQ(molkst_c::e_disp, 0.0);
     }
@@ -126,6 +126,16 @@ TEST(Driver, KeywordToTerms) {
       EXPECT_EQ(max_h_bonds, 220);  // 110 per N or O atom
     }
   }
+  // PM6-D3 runs the D3 term alone: its energy is the D3 dispersion plus the
+  // simple hydrogen-bond term, and no pair list is made.
+  job("PM6-D3 1SCF");
+  molecule(water_dimer);
+  common_arrays_c::hblist.deallocate();
+  const double e = correction();
+  EXPECT_TRUE(d3);
+  EXPECT_FALSE(common_arrays_c::hblist.allocated());
+  EXPECT_NEAR(e, molkst_c::e_disp + molkst_c::e_hb, 1e-12);
+  EXPECT_LT(molkst_c::e_hb, -1.0);
   setup_karvo_arrays(0, 0);
 }
 
