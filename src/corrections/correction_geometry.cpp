@@ -61,6 +61,9 @@ bool connected(int i, int j, double limit2) {
   return true;
 }
 
+PlainCoordinates::PlainCoordinates() : id(molkst_c::id) { molkst_c::id = 0; }
+PlainCoordinates::~PlainCoordinates() { molkst_c::id = id; }
+
 long image_column(int k, int c1, int c2, int c3) {
   using namespace molkst_c;
   if (id == 0) return k;

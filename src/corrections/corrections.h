@@ -79,7 +79,14 @@ void ncoorda(int n, View1<const int> iz, View2<const double> xyz, View1<double> 
              Array3<double>& dcnn);
 void anagrdc6(int n, View1<const double> cn, const Array2<double>& dcn, const Array3<double>& dcnn,
               View1<const int> iz, int i, int j, int k, double gc6[3]);
-// Angle i-j-k at j and torsion i-j-k-l (radians) of coord.
+// While it lives, the angle routines measure the coordinates as given (in a
+// solid they would take each atom pair at its nearest image).
+struct PlainCoordinates {
+  int id;
+  PlainCoordinates();
+  ~PlainCoordinates();
+};
+// Angle i-j-k at j and torsion i-j-k-l (radians) of the plain coord.
 double angle(int i, int j, int k);
 double torsion(int i, int j, int k, int l);
 // A smooth lower limit a of x, over the width 2b.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "corrections/corrections.h"
+#include "geometry/geometry.h"
 #include "modules/common_arrays_c.h"
 #include "modules/funcon_c.h"
 #include "modules/molkst_c.h"
@@ -25,6 +26,42 @@ double wrap(double x) {
 
 // Nearest-image distance of i and j (1e3 when beyond 1e6 Angstrom^2).
 double near_distance(int i, int j) { return connected(i, j, 1.0e6) ? molkst_c::rab : 1.0e3; }
+
+// The atoms of a triple as seen from its hydrogen: each at its image nearest
+// to H (in a molecule, where it is), so that angles and distances agree.
+struct Frame {
+  int h;
+  int atom[6] = {};
+  double xyz[18] = {};
+  int n = 0;
+  int local(int k) {
+    for (int m = 0; m < n; ++m)
+      if (atom[m] == k) return m + 1;
+    atom[n] = k;
+    double* p = xyz + 3 * n;
+    if (molkst_c::id == 0) {
+      for (int c = 0; c < 3; ++c) p[c] = common_arrays_c::coord(c + 1, k);
+    } else {
+      connected(h, k, 1.0e300);
+      for (int c = 0; c < 3; ++c) p[c] = common_arrays_c::coord(c + 1, h) - common_arrays_c::vab(c + 1);
+    }
+    return ++n;
+  }
+  double angle(int i, int j, int k) {
+    const int a = local(i), b = local(j), c = local(k);
+    PlainCoordinates plain;  // the frame holds the images already
+    double v = 0.0;
+    bangle(View2<const double>(xyz, 3, 6), a, b, c, v);
+    return v;
+  }
+  double torsion(int i, int j, int k, int l) {
+    const int a = local(i), b = local(j), c = local(k), d = local(l);
+    PlainCoordinates plain;
+    double v = 0.0;
+    dihed(View2<const double>(xyz, 3, 6), a, b, c, d, v);
+    return v;
+  }
+};
 
 }  // namespace
 
@@ -70,7 +107,9 @@ double ec_plus_er(int x, int h, int y, double qh, double qy, double& ec, double&
   atoms[1] = h;
   atoms[2] = y;
   natoms = 3;
-  const double f1 = -std::cos(angle(x, h, y));
+  Frame frame{h};
+  frame.local(h);
+  const double f1 = -std::cos(frame.angle(x, h, y));
   if (f1 < 0.0) return 0.0;
   const int nb = nbonds(y);
   if (nb == 0 || nb > 3) return 0.0;
@@ -125,17 +164,17 @@ double ec_plus_er(int x, int h, int y, double qh, double qy, double& ec, double&
   }
   double delta = 0.0;
   if (z == 7 && nb == 3) {
-    const double tau = wrap(torsion(r2, r, y, r3));
+    const double tau = wrap(frame.torsion(r2, r, y, r3));
     delta = tau >= 0.0 ? pi - tau : -pi - tau;
     const double f = (54.74 - std::fabs(delta) / degree) / 54.74;
     phi += 35.26 * f * degree;
     alpha1 = alpha2 = (109.48 - 19.48 * f) * degree;
   }
-  const double beta = angle(r, y, h);
+  const double beta = frame.angle(r, y, h);
   atoms[natoms++] = r;
   const double g1 = std::max(std::cos(alpha1 - beta), std::cos(alpha2 - beta));
   if (g1 <= 0.0) return 0.0;
-  double omega = wrap(torsion(r2, r, y, h));
+  double omega = wrap(frame.torsion(r2, r, y, h));
   atoms[natoms++] = r2;
   if (!(one_bonded && std::fabs(omega) <= pi / 2.0)) omega = omega >= 0.0 ? pi - omega : -pi - omega;
   const double minus = std::cos(wrap(phi - omega)), plus = std::cos(wrap(-(phi + omega)));

@@ -126,13 +126,16 @@ void references(int c, int h, const int* list, int n, int r[3]) {
 
 }  // namespace
 
+// The DH+ model measures the plain coordinates, also in a solid.
 double angle(int i, int j, int k) {
+  PlainCoordinates plain;
   double a = 0.0;
   bangle(common_arrays_c::coord, i, j, k, a);
   return a;
 }
 
 double torsion(int i, int j, int k, int l) {
+  PlainCoordinates plain;
   double a = 0.0;
   dihed(common_arrays_c::coord, i, j, k, l, a);
   return a;

@@ -70,8 +70,19 @@ void find_h__y_bonds(View1<const int> donors, int ndon, View1<const int> accepto
       for (int a = 1; a <= nacc; ++a) {
         const int y = acceptors(a);
         if (y == x || !connected(h, y, l.hy2)) continue;
+        // The angle X-H-Y at the images nearest to H.
+        double v[9];
+        for (int c = 1; c <= 3; ++c) {
+          v[c + 2] = common_arrays_c::coord(c, h);
+          v[c + 5] = v[c + 2] - common_arrays_c::vab(c);
+        }
+        connected(h, x, l.xh2);
+        for (int c = 1; c <= 3; ++c) v[c - 1] = v[c + 2] - common_arrays_c::vab(c);
         double theta = 0.0;
-        bangle(common_arrays_c::coord, y, h, x, theta);
+        {
+          PlainCoordinates plain;
+          bangle(View2<const double>(v, 3, 3), 3, 2, 1, theta);
+        }
         if (theta <= M_PI / 2.0) continue;
         // The same hydrogen between the same two atoms the other way round
         // (only possible when it is bonded to both).

@@ -155,3 +155,80 @@ TEST(Consistency, InvariantUnderRotationTranslationAndOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A chain of water molecules along x, three per cell, each O-H pointing at
+// the next oxygen: one hydrogen bond crosses the cell boundary.
+TEST(Consistency, WaterChainPolymer) {
+  using namespace common_arrays_c;
+  Mol water;
+  for (int k = 0; k < 3; ++k) {
+    // The second hydrogens turned out of the chain's plane, each differently.
+    const double x = 2.87 * k, dy = 0.03 * (k - 1), dz = 0.02 * (1 - k), t = (120.0 + 28.6 * k) * M_PI / 180.0;
+    water.push_back({8, x, dy, dz});
+    water.push_back({1, x + 0.95, dy + 0.02, dz + 0.01});
+    water.push_back({1, x - 0.26, dy + 0.92 * std::cos(t), dz + 0.92 * std::sin(t)});
+  }
+  const double length = 8.62;
+  const char* keywords[] = {"PM6-D", "PM6-H", "PM6-DH2", "PM6-DH+", "PM6-DH2X", "PM6-D3"};
+  for (const char* k : keywords) {
+    job(k);
+    molecule(water);
+    molkst_c::id = 1;
+    molkst_c::l11 = molkst_c::l1u = 1;
+    molkst_c::l123 = 3;
+    tvec.fill(0.0);
+    tvec(1, 1) = length;
+    dxyz.deallocate();
+    dxyz.allocate(3, 3 * molkst_c::numat);
+    charges({-0.6, 0.3, 0.3, -0.6, 0.3, 0.3, -0.6, 0.3, 0.3});
+    const double e0 = correction(true);
+    ASSERT_NE(e0, 0.0) << k;
+    if (std::string(k) != "PM6-D") {
+      EXPECT_LT(molkst_c::e_hb, -0.5) << k;
+    }
+    if (std::string(k) == "PM6-DH2") {
+      EXPECT_EQ(corrections_c::nrpairs, 3);  // one of them across the boundary
+    }
+    Array2<double> g = dxyz;
+    const double h = 1e-4;
+    // Atom derivatives: the sum over the atom's cell groups.
+    for (int i = 1; i <= molkst_c::numat; ++i)
+      for (int c = 1; c <= 3; ++c) {
+        double analytic = 0.0;
+        for (int grp = 0; grp < 3; ++grp) analytic += g(c, 3 * (i - 1) + grp + 1);
+        const double x = coord(c, i);
+        coord(c, i) = x + h;
+        const double ep = correction();
+        coord(c, i) = x - h;
+        const double em = correction();
+        coord(c, i) = x;
+        // The DH+ angular factors of the third water's oxygen curve sharply:
+        // central differences of 1e-4 Angstrom are off by 2e-4 there (1e-5
+        // Angstrom agree to 5e-6).
+        const double tolerance = std::string(k) == "PM6-DH+" ? 5e-4 : 1e-4;
+        EXPECT_NEAR(analytic, (ep - em) / (2 * h), tolerance) << k << " atom " << i << " axis " << c;
+      }
+    // The translation vector: each group weighted by its cell number.
+    for (int c = 1; c <= 3; ++c) {
+      double analytic = 0.0;
+      for (int i = 1; i <= molkst_c::numat; ++i)
+        for (int grp = 0; grp < 3; ++grp) analytic += (grp - 1) * g(c, 3 * (i - 1) + grp + 1);
+      const double t = tvec(c, 1);
+      tvec(c, 1) = t + h;
+      const double ep = correction();
+      tvec(c, 1) = t - h;
+      const double em = correction();
+      tvec(c, 1) = t;
+      EXPECT_NEAR(analytic, (ep - em) / (2 * h), 1e-4) << k << " translation axis " << c;
+    }
+  }
+  molkst_c::id = 0;
+  molkst_c::l11 = molkst_c::l1u = 0;
+  molkst_c::l123 = 1;
+  tvec.fill(0.0);
+  setup_karvo_arrays(0, 0);
+}
+
+}  // namespace
