@@ -79,6 +79,13 @@ void ncoorda(int n, View1<const int> iz, View2<const double> xyz, View1<double> 
              Array3<double>& dcnn);
 void anagrdc6(int n, View1<const double> cn, const Array2<double>& dcn, const Array3<double>& dcnn,
               View1<const int> iz, int i, int j, int k, double gc6[3]);
+// An angle (radians) brought into [-pi, pi].
+inline double wrap_angle(double x) {
+  constexpr double pi = 3.14159265358979323846;
+  if (x < -pi) x += 2.0 * pi;
+  if (x > pi) x -= 2.0 * pi;
+  return x;
+}
 // While it lives, the angle routines measure the coordinates as given (in a
 // solid they would take each atom pair at its nearest image).
 struct PlainCoordinates {

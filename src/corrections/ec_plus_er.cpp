@@ -18,11 +18,6 @@ namespace {
 constexpr double pi = 3.14159265358979323846;
 constexpr double degree = pi / 180.0;
 
-double wrap(double x) {
-  if (x < -pi) x += 2.0 * pi;
-  if (x > pi) x -= 2.0 * pi;
-  return x;
-}
 
 // Nearest-image distance of i and j (1e3 when beyond 1e6 Angstrom^2).
 double near_distance(int i, int j) { return connected(i, j, 1.0e6) ? molkst_c::rab : 1.0e3; }
@@ -164,7 +159,7 @@ double ec_plus_er(int x, int h, int y, double qh, double qy, double& ec, double&
   }
   double delta = 0.0;
   if (z == 7 && nb == 3) {
-    const double tau = wrap(frame.torsion(r2, r, y, r3));
+    const double tau = wrap_angle(frame.torsion(r2, r, y, r3));
     delta = tau >= 0.0 ? pi - tau : -pi - tau;
     const double f = (54.74 - std::fabs(delta) / degree) / 54.74;
     phi += 35.26 * f * degree;
@@ -174,10 +169,10 @@ double ec_plus_er(int x, int h, int y, double qh, double qy, double& ec, double&
   atoms[natoms++] = r;
   const double g1 = std::max(std::cos(alpha1 - beta), std::cos(alpha2 - beta));
   if (g1 <= 0.0) return 0.0;
-  double omega = wrap(frame.torsion(r2, r, y, h));
+  double omega = wrap_angle(frame.torsion(r2, r, y, h));
   atoms[natoms++] = r2;
   if (!(one_bonded && std::fabs(omega) <= pi / 2.0)) omega = omega >= 0.0 ? pi - omega : -pi - omega;
-  const double minus = std::cos(wrap(phi - omega)), plus = std::cos(wrap(-(phi + omega)));
+  const double minus = std::cos(wrap_angle(phi - omega)), plus = std::cos(wrap_angle(-(phi + omega)));
   const double g2 = delta < 0.0 ? minus : delta > 0.0 ? plus : std::max(minus, plus);
   if (!connected(h, y, 1.0e6)) return 0.0;
   double rhy = molkst_c::rab;

@@ -20,11 +20,6 @@ constexpr double degree = pi / 180.0;
 
 bool bonded(int i, int j) { return distance(i, j) < bonding(i, j, corrections_c::covrad); }
 
-double wrap(double x) {
-  if (x < -pi) x += 2.0 * pi;
-  if (x > pi) x -= 2.0 * pi;
-  return x;
-}
 
 // Ideal angles of a centre (radians): the two sides use slightly different
 // values of 109.48 and 54.74 degrees.
@@ -46,7 +41,7 @@ bool side(int c, int h, int r1, int r2, int r3, int n, bool donor, double& ga, d
   Ideal d = ideal(common_arrays_c::nat(c), n, donor);
   double delta = 0.0;
   if (d.planarity) {
-    const double tau = wrap(torsion(r2, r1, c, r3));
+    const double tau = wrap_angle(torsion(r2, r1, c, r3));
     delta = tau >= 0.0 ? pi - tau : -pi - tau;
     const double f = (54.74 - std::fabs(delta) / degree) / 54.74;
     d.phi += 35.26 * f * degree;
@@ -55,9 +50,9 @@ bool side(int c, int h, int r1, int r2, int r3, int n, bool donor, double& ga, d
   const double beta = angle(r1, c, h);
   ga = std::max(std::cos(d.alpha2 - beta), std::cos(d.alpha1 - beta));
   if (ga <= 0.0) return false;
-  double omega = wrap(torsion(r2, r1, c, h));
+  double omega = wrap_angle(torsion(r2, r1, c, h));
   if (!(d.one_bonded && std::fabs(omega) <= pi / 2.0)) omega = omega >= 0.0 ? pi - omega : -pi - omega;
-  const double minus = std::cos(wrap(d.phi - omega)), plus = std::cos(wrap(-(d.phi + omega)));
+  const double minus = std::cos(wrap_angle(d.phi - omega)), plus = std::cos(wrap_angle(-(d.phi + omega)));
   gb = delta < 0.0 ? minus : delta > 0.0 ? plus : std::max(minus, plus);
   if (d.one_bonded && distance(h, r1) < distance(h, c)) gb = 0.0;
   if (r3 == r2 || r3 == h) gb = 1.0;

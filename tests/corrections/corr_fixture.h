@@ -122,6 +122,18 @@ inline std::vector<std::string> output_of(const std::function<void()>& f) {
   return v;
 }
 
+// Central difference (step h) of the correction with respect to x, which is
+// restored.
+inline double central_difference(double& x, double h) {
+  const double keep = x;
+  x = keep + h;
+  const double ep = correction();
+  x = keep - h;
+  const double em = correction();
+  x = keep;
+  return (ep - em) / (2.0 * h);
+}
+
 // Central differences (step h Angstrom) of the correction against the
 // analytic or forward-difference gradient it leaves in dxyz; the largest
 // absolute difference (kcal/mol per Angstrom).
@@ -131,15 +143,7 @@ inline double gradient_error(double h = 1.0e-4) {
   Array2<double> g = dxyz;
   double worst = 0.0;
   for (int i = 1; i <= molkst_c::numat; ++i)
-    for (int c = 1; c <= 3; ++c) {
-      const double x = coord(c, i);
-      coord(c, i) = x + h;
-      const double ep = correction();
-      coord(c, i) = x - h;
-      const double em = correction();
-      coord(c, i) = x;
-      worst = std::max(worst, std::fabs((ep - em) / (2.0 * h) - g(c, i)));
-    }
+    for (int c = 1; c <= 3; ++c) worst = std::max(worst, std::fabs(central_difference(coord(c, i), h) - g(c, i)));
   return worst;
 }
 

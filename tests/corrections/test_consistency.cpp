@@ -198,30 +198,18 @@ TEST(Consistency, WaterChainPolymer) {
       for (int c = 1; c <= 3; ++c) {
         double analytic = 0.0;
         for (int grp = 0; grp < 3; ++grp) analytic += g(c, 3 * (i - 1) + grp + 1);
-        const double x = coord(c, i);
-        coord(c, i) = x + h;
-        const double ep = correction();
-        coord(c, i) = x - h;
-        const double em = correction();
-        coord(c, i) = x;
         // The DH+ angular factors of the third water's oxygen curve sharply:
         // central differences of 1e-4 Angstrom are off by 2e-4 there (1e-5
         // Angstrom agree to 5e-6).
         const double tolerance = std::string(k) == "PM6-DH+" ? 5e-4 : 1e-4;
-        EXPECT_NEAR(analytic, (ep - em) / (2 * h), tolerance) << k << " atom " << i << " axis " << c;
+        EXPECT_NEAR(analytic, central_difference(coord(c, i), h), tolerance) << k << " atom " << i << " axis " << c;
       }
     // The translation vector: each group weighted by its cell number.
     for (int c = 1; c <= 3; ++c) {
       double analytic = 0.0;
       for (int i = 1; i <= molkst_c::numat; ++i)
         for (int grp = 0; grp < 3; ++grp) analytic += (grp - 1) * g(c, 3 * (i - 1) + grp + 1);
-      const double t = tvec(c, 1);
-      tvec(c, 1) = t + h;
-      const double ep = correction();
-      tvec(c, 1) = t - h;
-      const double em = correction();
-      tvec(c, 1) = t;
-      EXPECT_NEAR(analytic, (ep - em) / (2 * h), 1e-4) << k << " translation axis " << c;
+      EXPECT_NEAR(analytic, central_difference(tvec(c, 1), h), 1e-4) << k << " translation axis " << c;
     }
   }
   molkst_c::id = 0;
