@@ -125,7 +125,10 @@ void pair_terms(int n, View1<const int> iz, View2<const double> x, double& e6, d
       const double r = std::sqrt(r2), r0 = r0ab(zi, zj);
       double dci = 0.0, dcj = 0.0;
       const double c6 = pair_c6(i, j, zi, zj, cn, w, g ? &dci : nullptr, g ? &dcj : nullptr);
-      const double t6 = std::pow(rs6 * r0 / r, alp6), t8 = std::pow(rs8 * r0 / r, alp8);
+      // (rs6 R0 / r)^14 and (rs8 R0 / r)^16.
+      const double u6 = rs6 * rs6 * r0 * r0 / r2, u8 = rs8 * rs8 * r0 * r0 / r2;
+      const double u6_2 = u6 * u6, u8_2 = u8 * u8, u8_4 = u8_2 * u8_2;
+      const double t6 = u6_2 * u6_2 * u6_2 * u6, t8 = u8_4 * u8_4;
       const double damp6 = 1.0 / (1.0 + 6.0 * t6), damp8 = 1.0 / (1.0 + 6.0 * t8);
       const double r6 = r2 * r2 * r2, r8 = r6 * r2, qq = 3.0 * r2r4(zi) * r2r4(zj);
       e6 += c6 * damp6 / r6;
@@ -309,14 +312,18 @@ void dftd3(double& e, bool want_gradient, Array2<double>& dxyz) {
   for (int i = 1; i <= n; ++i)
     for (int c = 1; c <= 3; ++c) xyz(c, i) = coord(c, i) / funcon_c::fpc(3);
   double e6 = 0.0, e8 = 0.0, ehb = 0.0;
-  edisp(n, iz, xyz, e6, e8);
   g.fill(0.0);
   hbsimple(n, iz, xyz, hbscale, ehb, want_gradient, g);
+  // With the gradient the pair sums come from the same pass.
+  View2<double> gv = g;
+  if (want_gradient)
+    pair_terms(n, iz, xyz, e6, e8, &gv);
+  else
+    edisp(n, iz, xyz, e6, e8);
   molkst_c::e_disp = -(s6 * e6 + s18 * e8) * autokcal;
   molkst_c::e_hb = ehb * autokcal;
   e = (ehb - s6 * e6 - s18 * e8) * autokcal;
   if (!want_gradient) return;
-  gdisp(n, iz, xyz, g);
   // The energy ignores cell images: the gradient goes to the central cell.
   for (int i = 1; i <= n; ++i) {
     const long col = image_column(i, 0, 0, 0);

@@ -3,6 +3,7 @@
 // factors of both sides and by three switching functions.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "corrections/corrections.h"
 #include "corrections/corrections_c.h"
@@ -59,11 +60,25 @@ bool side(int c, int h, int r1, int r2, int r3, int n, bool donor, double& ga, d
   return gb >= 0.0;
 }
 
+// The atoms bonded to each atom, in atom order (made once per completion).
+struct BondedAtoms {
+  std::vector<std::vector<int>> of;
+  BondedAtoms() : of(static_cast<std::size_t>(molkst_c::numat) + 1) {
+    for (int i = 1; i <= molkst_c::numat; ++i)
+      for (int j = i + 1; j <= molkst_c::numat; ++j)
+        if (bonded(i, j)) {
+          of[static_cast<std::size_t>(i)].push_back(j);
+          of[static_cast<std::size_t>(j)].push_back(i);
+        }
+    for (auto& v : of) std::sort(v.begin(), v.end());
+  }
+  const std::vector<int>& operator()(int i) const { return of[static_cast<std::size_t>(i)]; }
+};
+
 // Up to four nearest bonded neighbours of c (a fifth pushes out the farthest).
-int neighbours(int c, int list[5]) {
+int neighbours(int c, int list[5], const BondedAtoms& bonds) {
   int n = 0;
-  for (int j = 1; j <= molkst_c::numat; ++j) {
-    if (j == c || !bonded(j, c)) continue;
+  for (const int j : bonds(c)) {
     list[n++] = j;
     if (n == 5) {
       int far = 0;
@@ -92,7 +107,7 @@ int farthest(const int* list, int n, int h, const bool* taken) {
 }
 
 // Reference atoms of centre c for hydrogen h.
-void references(int c, int h, const int* list, int n, int r[3]) {
+void references(int c, int h, const int* list, int n, int r[3], const BondedAtoms& bonds) {
   const int self = bonded(c, h) ? h : c;
   bool taken[5] = {};
   if (n >= 3) {
@@ -110,8 +125,8 @@ void references(int c, int h, const int* list, int n, int r[3]) {
     r[0] = list[0];
     // The atoms bonded to that neighbour, the first five in atom order.
     int second[5], m = 0;
-    for (int j = 1; j <= molkst_c::numat && m < 5; ++j)
-      if (j != r[0] && bonded(j, r[0])) second[m++] = j;
+    for (const int j : bonds(r[0]))
+      if (m < 5) second[m++] = j;
     r[1] = m > 0 ? second[farthest(second, m, h, nullptr)] : r[0];
     r[2] = self;
   } else {
@@ -143,11 +158,13 @@ double truncation(double x, double a, double b) {
 }
 
 void complete_dh_plus_pairs(Array2<int>& hblist, int npairs, Array1<int>& na, Array1<int>& nb) {
+  if (npairs < 1) return;
+  const BondedAtoms bonds;
   for (int p = 1; p <= npairs; ++p) {
     const int x = hblist(p, 1), y = hblist(p, 5), h = hblist(p, 9);
     int lx[5], ly[5];
-    na(p) = neighbours(x, lx);
-    nb(p) = neighbours(y, ly);
+    na(p) = neighbours(x, lx, bonds);
+    nb(p) = neighbours(y, ly, bonds);
     bool excluded = false;
     for (int a = 0; a < na(p); ++a) {
       if (lx[a] == y) excluded = true;
@@ -156,9 +173,9 @@ void complete_dh_plus_pairs(Array2<int>& hblist, int npairs, Array1<int>& na, Ar
     }
     hblist(p, 10) = excluded ? -666 : 0;
     int r[3];
-    references(x, h, lx, na(p), r);
+    references(x, h, lx, na(p), r, bonds);
     for (int m = 0; m < 3; ++m) hblist(p, 2 + m) = r[m];
-    references(y, h, ly, nb(p), r);
+    references(y, h, ly, nb(p), r, bonds);
     for (int m = 0; m < 3; ++m) hblist(p, 6 + m) = r[m];
   }
 }

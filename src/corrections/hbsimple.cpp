@@ -50,17 +50,18 @@ void eabh(int a, int b, int h, View2<const double> xyz, double r0, double scale,
   const double dm = std::sqrt(dm2);
   const double ah = d2(xyz, a, h), hb = d2(xyz, h, b);
   const double cost = 0.5 * (ah + hb - r2) / std::sqrt(ah * hb + 1.0e-14);
-  const double fangle = std::pow(cost - 1.0, 4) / 8.0;
+  const double d = (cost - 1.0) * (cost - 1.0);
+  const double fangle = d * d / 8.0;
   const double fshort = 1.0 / (1.0 + std::exp(-20.0 * (r / r0 - 1.0)));
   const double flong = 1.0 - 1.0 / (1.0 + std::exp(-20.0 * (r / longcut - 1.0)));
   const double fmid = 1.0 - 1.0 / (1.0 + std::exp(-20.0 * (dm / r - 1.0)));
   e = -flong * fshort * fmid * fangle * scale / (r2 * r2);
 }
 
-// Each acceptor pair closer than 250 bohr^2 with the hydrogens within three
-// times the pair distance of its middle: a hydrogen farther out adds less
-// than 1e-18 hartree.  Nothing is stored; the gradient differentiates each
-// triple by central differences of 1e-5 bohr.
+// Each acceptor pair closer than 250 bohr^2 with the hydrogens near its
+// middle: those whose triple is bounded below 1e-18 hartree are skipped.
+// Nothing is stored; the gradient differentiates each triple by central
+// differences of 1e-5 bohr.
 void hbsimple(int n, View1<const int> iz, View2<double> xyz, double hbscale, double& ehb, bool want_gradient,
               View2<double> g) {
   ehb = 0.0;
@@ -82,14 +83,42 @@ void hbsimple(int n, View1<const int> iz, View2<double> xyz, double hbscale, dou
       const double r0 = onset[acceptor_index(iz(a)) - 1][acceptor_index(iz(b)) - 1], scale = hbscale;
       double mid[3];
       for (int c = 0; c < 3; ++c) mid[c] = 0.5 * (x(c + 1, a) + x(c + 1, b));
+      const double r = std::sqrt(r2);
+      // Beyond r from the middle fmid < exp(-20 (dm/r - 1)), and the segment
+      // A-B subtends less than 2 asin(r / 2dm), so that fangle < (r^2 /
+      // (2 dm^2))^4 / 8; with flong fshort scale / r^4 this bounds |e|, and
+      // falls with dm: hydrogens beyond the dm where it reaches 1e-18
+      // hartree (at most 3 r) are skipped.
+      const double pair_bound = (1.0 - 1.0 / (1.0 + std::exp(-20.0 * (r / 7.50388 - 1.0)))) /
+                                (1.0 + std::exp(-20.0 * (r / r0 - 1.0))) * scale / (r2 * r2);
+      auto bound = [&](double dm) {
+        const double u = r2 / (2.0 * dm * dm);
+        return pair_bound * std::exp(-20.0 * (dm / r - 1.0)) * u * u * u * u / 8.0;
+      };
+      double reach = 3.0 * r;
+      if (bound(reach) < 1.0e-18) {
+        double lo = r, hi = reach;
+        if (bound(lo) < 1.0e-18) {
+          reach = r;
+        } else {
+          for (int it = 0; it < 40; ++it) {
+            const double m = 0.5 * (lo + hi);
+            (bound(m) < 1.0e-18 ? hi : lo) = m;
+          }
+          reach = hi;
+        }
+      }
+      const double reach2 = reach * reach;
       for (const int h : hydrogens) {
         double dm2 = 0.0;
         for (int c = 0; c < 3; ++c) dm2 += (x(c + 1, h) - mid[c]) * (x(c + 1, h) - mid[c]);
-        if (dm2 > 9.0 * r2) continue;
+        if (dm2 > reach2) continue;
         double e = 0.0;
         eabh(a, b, h, x, r0, scale, e);
         ehb += e;
-        if (!want_gradient || e == 0.0) continue;
+        // A triple below 1e-14 hartree changes the gradient by less than
+        // 2e-13 hartree/bohr (20 e per bohr at most): it is not differentiated.
+        if (!want_gradient || std::fabs(e) < 1.0e-14) continue;
         for (const int k : {a, b, h})
           for (int c = 1; c <= 3; ++c) {
             const double keep = xyz(c, k);
