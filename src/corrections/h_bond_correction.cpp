@@ -35,7 +35,7 @@ void fail(const std::string& text) {
   karend(text);
 }
 
-// Step 4: the terms, from the keyword line.
+// The terms, from the keyword line.
 void choose_terms() {
   using molkst_c::method_pm7;
   l_disp = has_keyword(" PM6-D") || method_pm7;
@@ -49,7 +49,7 @@ void choose_terms() {
     fail(" PM6-D3 takes no atom list or other addition: use the keyword PM6-D3 alone");
 }
 
-// Step 5: the atom sets, from an atom list in the method word.
+// The atom sets, from an atom list in the method word.
 void atom_sets() {
   using namespace molkst_c;
   using common_arrays_c::set_a;
@@ -84,7 +84,7 @@ void atom_sets() {
   }
 }
 
-// Step 11: the dispersion gradient.  In a molecule by forward differences
+// The dispersion gradient.  In a molecule by forward differences
 // of each atom's own dispersion energy; in a solid pair by pair, each pair's
 // derivative going to the groups of the cell image it used.
 void dispersion_gradient() {
@@ -129,7 +129,6 @@ void dispersion_gradient() {
       dxyz(c, cj) -= g;
     }
   };
-  (void)numat;
   if (twosets) {
     for (int a = 1; a <= nsa; ++a)
       for (int b = 1; b <= nsb; ++b) pair(set_a(a), set_b(b));

@@ -50,13 +50,6 @@ bool has_parameters(int z) {
   return z >= 1 && z <= 86 && t.r(z) != 0.0 && t.c6(z) != 0.0 && t.n(z) != 0.0;
 }
 
-// Carbon's C6 follows its bonding: four bonded atoms 0.95, otherwise 1.65.
-double c6_of(int atom) {
-  const int z = common_arrays_c::nat(atom);
-  if (z == 6) return common_arrays_c::nbonds(atom) == 4 ? 0.95 : 1.65;
-  return tables().c6(z);
-}
-
 struct Damping {
   double alpha, s, cscale;
 };
@@ -88,12 +81,31 @@ double pair_distance2(int i, int j) {
 }  // namespace
 
 double dispersion_pair(int i, int j, double r, double& de_dr) {
-  const Tables& t = tables();
-  const int zi = common_arrays_c::nat(i), zj = common_arrays_c::nat(j);
-  const double ci = c6_of(i), cj = c6_of(j), ni = t.n(zi), nj = t.n(zj), ri = t.r(zi), rj = t.r(zj);
-  const double c6 =
-      2.0 * std::cbrt(ci * ci * cj * cj * ni * nj) / (std::cbrt(ci * nj * nj) + std::cbrt(cj * ni * ni));
-  const double r0 = 2.0 * (ri * ri * ri + rj * rj * rj) / (ri * ri + rj * rj) / 1000.0;
+  // Pair values by kind of atom: the element, or 87 for a four-bonded carbon
+  // (C6 0.95 in place of 1.65).
+  struct PairTables {
+    Fixed2<double, 87, 87> c6, r0;
+    PairTables() {
+      const Tables& t = tables();
+      for (int a = 1; a <= 87; ++a)
+        for (int b = 1; b <= 87; ++b) {
+          const int za = a == 87 ? 6 : a, zb = b == 87 ? 6 : b;
+          const double ci = a == 87 ? 0.95 : t.c6(za), cj = b == 87 ? 0.95 : t.c6(zb);
+          const double ni = t.n(za), nj = t.n(zb), ri = t.r(za), rj = t.r(zb);
+          if (ci == 0.0 || cj == 0.0 || ni == 0.0 || nj == 0.0 || ri == 0.0 || rj == 0.0) continue;
+          c6(a, b) =
+              2.0 * std::cbrt(ci * ci * cj * cj * ni * nj) / (std::cbrt(ci * nj * nj) + std::cbrt(cj * ni * ni));
+          r0(a, b) = 2.0 * (ri * ri * ri + rj * rj * rj) / (ri * ri + rj * rj) / 1000.0;
+        }
+    }
+  };
+  static const PairTables pairs;
+  auto kind = [](int atom) {
+    const int z = common_arrays_c::nat(atom);
+    return z == 6 && common_arrays_c::nbonds(atom) == 4 ? 87 : z;
+  };
+  const int ki = kind(i), kj = kind(j);
+  const double c6 = pairs.c6(ki, kj), r0 = pairs.r0(ki, kj);
   const Damping d = damping();
   const double x = r * 0.1;
   const double ex = std::exp(-d.alpha * (x / (d.s * r0) - 1.0));
