@@ -31,6 +31,8 @@ void select_atoms(std::string_view text, int length, Array1<int>& set_a, int& ns
 // all of them with allpairs, else b > a (one list twice).
 void pm6_dh_dispersion(double& energy, View1<const int> list1, View1<const int> list2, int count1, int count2,
                        bool allpairs);
+// Whether element z has damped-dispersion parameters.
+bool dispersion_parameters(int z);
 // Dispersion energy of one pair of atoms (kcal/mol, before the overall
 // scale), r in Angstrom, and its derivative with respect to r.
 double dispersion_pair(int i, int j, double r, double& de_dr);

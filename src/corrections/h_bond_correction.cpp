@@ -84,49 +84,44 @@ void atom_sets() {
   }
 }
 
-// The dispersion gradient.  In a molecule by forward differences
-// of each atom's own dispersion energy; in a solid pair by pair, each pair's
-// derivative going to the groups of the cell image it used.
+// The dispersion gradient, pair by pair over the pairs of the energy.  In a
+// molecule each atom's total takes the place of the forward difference of
+// its own dispersion energy, and a component of 50 kcal/mol/Angstrom or more
+// is dropped; in a solid each pair's derivative goes to the groups of the
+// cell image it used.
 void dispersion_gradient() {
   using namespace common_arrays_c;
-  using molkst_c::numat;
-  if (molkst_c::id == 0) {
-    for (int kk = 1; kk <= numat; ++kk) {
-      int one[1] = {kk};
-      auto own = [&] {
-        double e = 0.0;
-        if (!twosets)
-          pm6_dh_dispersion(e, View1<const int>(one, 1), set_a, 1, nsa, true);
-        else if (std::find(set_a.data(), set_a.data() + nsa, kk) != set_a.data() + nsa)
-          pm6_dh_dispersion(e, View1<const int>(one, 1), set_b, 1, nsb, true);
-        else
-          pm6_dh_dispersion(e, set_a, View1<const int>(one, 1), nsa, 1, true);
-        return e;
-      };
-      const double e0 = own();
-      for (int c = 1; c <= 3; ++c) {
-        const double x = coord(c, kk);
-        coord(c, kk) = x + 1.0e-8;
-        const double g = (own() - e0) / 1.0e-8;
-        coord(c, kk) = x;
-        if (std::fabs(g) < 50.0) dxyz(c, kk) += g;
-      }
-    }
-    return;
-  }
+  const int n = molkst_c::numat;
+  const bool solid = molkst_c::id > 0;
   const double scale = molkst_c::method_pm7 ? parameters_c::guess1(99, 3) : 0.89;
+  Array2<double> total(3, std::max(n, 1));
+  total.fill(0.0);
   auto pair = [&](int i, int j) {
-    if (i == j) return;
-    connected(i, j, 1.0e300);
-    const double r = molkst_c::rab;
-    if (r * r >= 10000.0) return;
+    if (i == j || !dispersion_parameters(nat(i)) || !dispersion_parameters(nat(j))) return;
+    double v[3], r2 = 0.0;
+    long ci = i, cj = j;
+    if (solid) {
+      connected(i, j, 1.0e300);
+      for (int c = 0; c < 3; ++c) v[c] = vab(c + 1);
+      ci = image_column(i, 0, 0, 0);
+      cj = image_column(j, -cell_ijk(1), -cell_ijk(2), -cell_ijk(3));
+    } else {
+      for (int c = 0; c < 3; ++c) v[c] = coord(c + 1, i) - coord(c + 1, j);
+    }
+    for (double x : v) r2 += x * x;
+    if (r2 >= 10000.0) return;
+    const double r = std::sqrt(r2);
     double de = 0.0;
     dispersion_pair(i, j, r, de);
-    const long ci = image_column(i, 0, 0, 0), cj = image_column(j, -cell_ijk(1), -cell_ijk(2), -cell_ijk(3));
     for (int c = 1; c <= 3; ++c) {
-      const double g = scale * de * vab(c) / r;
-      dxyz(c, ci) += g;
-      dxyz(c, cj) -= g;
+      const double g = scale * de * v[c - 1] / r;
+      if (solid) {
+        dxyz(c, ci) += g;
+        dxyz(c, cj) -= g;
+      } else {
+        total(c, i) += g;
+        total(c, j) -= g;
+      }
     }
   };
   if (twosets) {
@@ -136,6 +131,10 @@ void dispersion_gradient() {
     for (int a = 1; a <= nsa; ++a)
       for (int b = a + 1; b <= nsa; ++b) pair(set_a(a), set_a(b));
   }
+  if (solid) return;
+  for (int k = 1; k <= n; ++k)
+    for (int c = 1; c <= 3; ++c)
+      if (std::fabs(total(c, k)) < 50.0) dxyz(c, k) += total(c, k);
 }
 
 // Forward differences (1e-8 Angstrom) of one hydrogen-bond pair energy e

@@ -45,10 +45,14 @@ const Tables& tables() {
   return t;
 }
 
-bool has_parameters(int z) {
+}  // namespace
+
+bool dispersion_parameters(int z) {
   const Tables& t = tables();
   return z >= 1 && z <= 86 && t.r(z) != 0.0 && t.c6(z) != 0.0 && t.n(z) != 0.0;
 }
+
+namespace {
 
 struct Damping {
   double alpha, s, cscale;
@@ -109,7 +113,8 @@ double dispersion_pair(int i, int j, double r, double& de_dr) {
   const Damping d = damping();
   const double x = r * 0.1;
   const double ex = std::exp(-d.alpha * (x / (d.s * r0) - 1.0));
-  const double e = -c6 / std::pow(x, 6) / (1.0 + ex) / 4184.0;
+  const double x2 = x * x;
+  const double e = -c6 / (x2 * x2 * x2) / (1.0 + ex) / 4184.0;
   de_dr = e * (-6.0 / x + d.alpha / (d.s * r0) * ex / (1.0 + ex)) * 0.1;
   return e;
 }
@@ -123,7 +128,7 @@ void pm6_dh_dispersion(double& energy, View1<const int> list1, View1<const int> 
   energy = 0.0;
   for (int a = 1; a <= count1; ++a) {
     const int i = list1(a), zi = nat(i);
-    if (!has_parameters(zi)) {
+    if (!dispersion_parameters(zi)) {
       if (!molkst_c::method_pm7 && first_call && zi >= 1 && zi <= 86 && !reported[zi]) {
         if (!warned) {
           for (int k = 0; k < 3; ++k) files::write_line(chanel_c::iw, "");
@@ -139,7 +144,7 @@ void pm6_dh_dispersion(double& energy, View1<const int> list1, View1<const int> 
     }
     for (int b = allpairs ? 1 : a + 1; b <= count2; ++b) {
       const int j = list2(b);
-      if (j == i || !has_parameters(nat(j))) continue;
+      if (j == i || !dispersion_parameters(nat(j))) continue;
       const double d2 = pair_distance2(i, j);
       if (d2 >= 10000.0) continue;
       double de;
