@@ -7,6 +7,7 @@
 #include <cmath>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "corrections/corrections.h"
 #include "corrections/corrections_c.h"
@@ -361,6 +362,7 @@ void reset() {
   nrbondsa.deallocate();
   nrbondsb.deallocate();
   d3_ready = false;
+  std::vector<double>().swap(dftd3_c::c6ab);
 }
 }  // namespace corrections_c
 

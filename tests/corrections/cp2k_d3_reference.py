@@ -110,7 +110,7 @@ def main():
              "kind,system,z,x,y,z_coord,value_or_gx,gy,gz"]
     for name, atoms in pairs() + molecules():
         e, fd = run(folder, name, atoms, True)
-        grad = name.startswith("pair_") is False
+        grad = not name.startswith("pair_")
         if grad:
             _, f0 = run(folder, name, atoms, False)
         lines.append("energy,%s,,,,,%.14f,," % (name, e))

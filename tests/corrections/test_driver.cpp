@@ -139,6 +139,23 @@ TEST(Driver, KeywordToTerms) {
   setup_karvo_arrays(0, 0);
 }
 
+// The covalent radii are 4/3 of the listed ones after the first call of a
+// run, and stay so when the run state is reset between inputs.
+TEST(Driver, CovalentRadiiScaledOnce) {
+  for (int run = 0; run < 2; ++run) {
+    job("PM6-DH+");
+    molecule(water_dimer);
+    const double e = correction();
+    job("PM6-DH+");
+    EXPECT_EQ(correction(), e);
+    EXPECT_DOUBLE_EQ(corrections_c::covrad(1), 0.32 * 4.0 / 3.0);
+    EXPECT_DOUBLE_EQ(corrections_c::covrad(8), 0.63 * 4.0 / 3.0);
+    EXPECT_EQ(corrections_c::covrad_listed[7], 0.63);
+    corrections_c::reset();
+  }
+  setup_karvo_arrays(0, 0);
+}
+
 // 200 atoms or more: the lists of the first call of a calculation (or of
 // the last multiple of 20 SCF calculations) serve until the next one.
 TEST(Driver, LargeSystemsKeepTheirLists) {
