@@ -39,8 +39,19 @@ double d2(View2<const double> x, int i, int j) {
 
 }  // namespace
 
-void eabh(int a, int b, int h, View2<const double> xyz, double r0, double scale, double& e) {
+namespace {
+
+// The factors of a triple that depend on A-B alone: flong fshort scale / r^4.
+double pair_factor(View2<const double> xyz, int a, int b, double r0, double scale) {
   constexpr double longcut = 7.50388;
+  const double r2 = d2(xyz, a, b), r = std::sqrt(r2);
+  const double fshort = 1.0 / (1.0 + std::exp(-20.0 * (r / r0 - 1.0)));
+  const double flong = 1.0 - 1.0 / (1.0 + std::exp(-20.0 * (r / longcut - 1.0)));
+  return flong * fshort * scale / (r2 * r2);
+}
+
+// The triple's energy from its pair factor.
+double triple(int a, int b, int h, View2<const double> xyz, double pair) {
   const double r2 = d2(xyz, a, b), r = std::sqrt(r2);
   double dm2 = 0.0;
   for (int c = 1; c <= 3; ++c) {
@@ -52,10 +63,14 @@ void eabh(int a, int b, int h, View2<const double> xyz, double r0, double scale,
   const double cost = 0.5 * (ah + hb - r2) / std::sqrt(ah * hb + 1.0e-14);
   const double d = (cost - 1.0) * (cost - 1.0);
   const double fangle = d * d / 8.0;
-  const double fshort = 1.0 / (1.0 + std::exp(-20.0 * (r / r0 - 1.0)));
-  const double flong = 1.0 - 1.0 / (1.0 + std::exp(-20.0 * (r / longcut - 1.0)));
   const double fmid = 1.0 - 1.0 / (1.0 + std::exp(-20.0 * (dm / r - 1.0)));
-  e = -flong * fshort * fmid * fangle * scale / (r2 * r2);
+  return -fmid * fangle * pair;
+}
+
+}  // namespace
+
+void eabh(int a, int b, int h, View2<const double> xyz, double r0, double scale, double& e) {
+  e = triple(a, b, h, xyz, pair_factor(xyz, a, b, r0, scale));
 }
 
 // Each acceptor pair closer than 250 bohr^2 with the hydrogens near its
@@ -89,11 +104,10 @@ void hbsimple(int n, View1<const int> iz, View2<double> xyz, double hbscale, dou
       // (2 dm^2))^4 / 8; with flong fshort scale / r^4 this bounds |e|, and
       // falls with dm: hydrogens beyond the dm where it reaches 1e-18
       // hartree (at most 3 r) are skipped.
-      const double pair_bound = (1.0 - 1.0 / (1.0 + std::exp(-20.0 * (r / 7.50388 - 1.0)))) /
-                                (1.0 + std::exp(-20.0 * (r / r0 - 1.0))) * scale / (r2 * r2);
+      const double pair = pair_factor(x, a, b, r0, scale);
       auto bound = [&](double dm) {
         const double u = r2 / (2.0 * dm * dm);
-        return pair_bound * std::exp(-20.0 * (dm / r - 1.0)) * u * u * u * u / 8.0;
+        return pair * std::exp(-20.0 * (dm / r - 1.0)) * u * u * u * u / 8.0;
       };
       double reach = 3.0 * r;
       if (bound(reach) < 1.0e-18) {
@@ -113,20 +127,19 @@ void hbsimple(int n, View1<const int> iz, View2<double> xyz, double hbscale, dou
         double dm2 = 0.0;
         for (int c = 0; c < 3; ++c) dm2 += (x(c + 1, h) - mid[c]) * (x(c + 1, h) - mid[c]);
         if (dm2 > reach2) continue;
-        double e = 0.0;
-        eabh(a, b, h, x, r0, scale, e);
+        const double e = triple(a, b, h, x, pair);
         ehb += e;
         // A triple below 1e-14 hartree changes the gradient by less than
         // 2e-13 hartree/bohr (20 e per bohr at most): it is not differentiated.
         if (!want_gradient || std::fabs(e) < 1.0e-14) continue;
+        // Moving H leaves the pair factor as it is.
         for (const int k : {a, b, h})
           for (int c = 1; c <= 3; ++c) {
             const double keep = xyz(c, k);
-            double ep = 0.0, em = 0.0;
             xyz(c, k) = keep + 1.0e-5;
-            eabh(a, b, h, x, r0, scale, ep);
+            const double ep = triple(a, b, h, x, k == h ? pair : pair_factor(x, a, b, r0, scale));
             xyz(c, k) = keep - 1.0e-5;
-            eabh(a, b, h, x, r0, scale, em);
+            const double em = triple(a, b, h, x, k == h ? pair : pair_factor(x, a, b, r0, scale));
             xyz(c, k) = keep;
             g(c, k) += (ep - em) / 2.0e-5;
           }
