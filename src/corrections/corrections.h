@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 #include <string_view>
 
 #include "modules/array.h"

@@ -261,9 +261,8 @@ void ncoorda(int n, View1<const int> iz, View2<const double> xyz, View1<double> 
     }
 }
 
-void anagrdc6(int n, View1<const double> cn, const Array2<double>& dcn, const Array3<double>& dcnn,
+void anagrdc6(int /*n*/, View1<const double> cn, const Array2<double>& dcn, const Array3<double>& dcnn,
               View1<const int> iz, int i, int j, int k, double gc6[3]) {
-  (void)n;
   const int zi = iz(i), zj = iz(j);
   double sw = 0.0, sz = 0.0, dw[3] = {0, 0, 0}, dz[3] = {0, 0, 0};
   double di[3], dj[3];

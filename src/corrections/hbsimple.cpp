@@ -3,6 +3,7 @@
 // distance, on how far the hydrogen is from their middle and on the angle
 // A-H-B.  Atomic units: bohr in, hartree out.
 #include <cmath>
+#include <vector>
 
 #include "corrections/corrections.h"
 
