@@ -85,33 +85,55 @@ TEST(Consistency, GradientAgainstCentralDifferences) {
   setup_karvo_arrays(0, 0);
 }
 
-// Hydrogen-bond pairs above -0.01 kcal/mol carry no gradient: two waters
-// with O...H 9.5 Angstrom give one such DH+ pair, and the gradient is that of
-// the dispersion alone.
-TEST(Consistency, WeakPairsCarryNoGradient) {
+// What the hydrogen-bond gradient drops, one pair per system: a pair above
+// -0.01 kcal/mol carries no gradient (two waters with O...H 9.5 Angstrom,
+// DH+), and a component of 50 kcal/mol/Angstrom or more is dropped (a PM6-DH2
+// contact with net charges of +-3: its H...O components).  Every other
+// component is the dispersion's plus the pair's.
+TEST(Consistency, DroppedComponents) {
   using namespace common_arrays_c;
-  job("PM6-DH+");
-  molecule({{8, 0, 0, 0}, {1, 0.96, 0, 0.02}, {1, -0.24, 0.93, 0}, {8, 10.46, 0, 0}, {1, 11.0, 0.8, 0},
-            {1, 11.0, -0.8, 0.1}});
-  correction(true);
-  ASSERT_LT(molkst_c::e_hb, -1.0e-4);
-  ASSERT_GT(molkst_c::e_hb, -0.01);
-  Array2<double> g = dxyz;
-  double worst = 0.0, hb_slope = 0.0;
-  for (int i = 1; i <= molkst_c::numat; ++i)
-    for (int c = 1; c <= 3; ++c) {
-      const double x = coord(c, i);
-      coord(c, i) = x + 1e-4;
-      correction();
-      const double dp = molkst_c::e_disp, hp = molkst_c::e_hb;
-      coord(c, i) = x - 1e-4;
-      correction();
-      coord(c, i) = x;
-      worst = std::max(worst, std::fabs((dp - molkst_c::e_disp) / 2e-4 - g(c, i)));
-      hb_slope = std::max(hb_slope, std::fabs((hp - molkst_c::e_hb) / 2e-4));
-    }
-  EXPECT_LT(worst, 1e-4);
-  EXPECT_GT(hb_slope, 1e-4);  // what is dropped is not nothing
+  const double t = 250.0 * M_PI / 180.0, w = 104.5 * M_PI / 180.0;
+  struct Case {
+    const char* keywords;
+    Mol mol;
+    std::vector<double> q;
+    int dropped;  // components expected to be dropped, at least
+  } cases[] = {
+      {"PM6-DH+",
+       {{8, 0, 0, 0}, {1, 0.96, 0, 0.02}, {1, -0.24, 0.93, 0}, {8, 10.46, 0, 0}, {1, 11.0, 0.8, 0}, {1, 11.0, -0.8, 0.1}},
+       {0, 0, 0, 0, 0, 0},
+       1},
+      {"PM6-DH2",
+       {{8, 0, 0, 0}, {1, 0.96, 0, 0}, {1, 0.96 * std::cos(w), 0.96 * std::sin(w), 0.1},
+        {1, 1.9 * std::cos(t), 1.9 * std::sin(t), 0.05}, {8, 2.86 * std::cos(t), 2.86 * std::sin(t), 0.07}},
+       {-3.0, 0.3, 0.3, 3.0, -0.6},
+       2},
+  };
+  for (const Case& c : cases) {
+    job(c.keywords);
+    molecule(c.mol);
+    charges(c.q);
+    correction(true);
+    const double e_pair = molkst_c::e_hb;
+    Array2<double> g = dxyz;
+    int dropped = 0;
+    for (int i = 1; i <= molkst_c::numat; ++i)
+      for (int k = 1; k <= 3; ++k) {
+        const double x = coord(k, i);
+        coord(k, i) = x + 1e-4;
+        correction();
+        const double dp = molkst_c::e_disp, hp = molkst_c::e_hb;
+        coord(k, i) = x - 1e-4;
+        correction();
+        coord(k, i) = x;
+        const double d_disp = (dp - molkst_c::e_disp) / 2e-4, d_hb = (hp - molkst_c::e_hb) / 2e-4;
+        const bool keep = e_pair < -0.01 && std::fabs(d_hb) < 50.0;
+        if (!keep && std::fabs(d_hb) > 1e-4) ++dropped;
+        EXPECT_NEAR(g(k, i), d_disp + (keep ? d_hb : 0.0), 1e-3) << c.keywords << " atom " << i << " axis " << k;
+      }
+    EXPECT_GE(dropped, c.dropped) << c.keywords;
+    EXPECT_LT(e_pair, 0.0) << c.keywords;
+  }
   setup_karvo_arrays(0, 0);
 }
 
