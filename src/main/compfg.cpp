@@ -214,7 +214,7 @@ void compfg(Array1<double>& xparam, bool int_, double& escf, bool fulscf, Array1
     }
     if (flag.dh && method_pm7) {
       double energy = 0.0;
-      h_bond_correction(energy, 0);
+      h_bond_correction(energy, false);
       traced("h_bond_correction");
       if (karerr) return;
       atheat += energy;
@@ -251,7 +251,7 @@ void compfg(Array1<double>& xparam, bool int_, double& escf, bool fulscf, Array1
   if (vorlan && useps) heat += cosmo_c::solv_energy * ev;
   if (flag.dh && !method_pm7) {
     double energy = 0.0;
-    h_bond_correction(energy, 0);
+    h_bond_correction(energy, false);
     traced("h_bond_correction");
     if (karerr) return;
     heat += energy;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ci/meci_c.h"
+#include "corrections/corrections_c.h"
 #include "cosmo/cosmo_c.h"
 #include "geometry/geometry.h"
 #include "geometry/symmetry_c.h"
@@ -14,6 +15,7 @@
 #include "modules/common_arrays_c.h"
 #include "modules/files.h"
 #include "modules/molkst_c.h"
+#include "modules/parameters_c.h"
 #include "optimizers/ef_c.h"
 #include "paths/maps_c.h"
 #include "results/results.h"
@@ -28,6 +30,12 @@ void reset_run_state() {
   delete_vorlan_arrays();
   common_arrays_c::all_comments.deallocate();
   common_arrays_c::pibonds.deallocate();
+  for (Array1<int>* a : {&common_arrays_c::set_a, &common_arrays_c::set_b, &common_arrays_c::acceptor_a,
+                         &common_arrays_c::acceptor_b, &common_arrays_c::bonding_a_h, &common_arrays_c::bonding_b_h})
+    a->deallocate();
+  common_arrays_c::hblist.deallocate();
+  corrections_c::reset();
+  parameters_c::dh2_a_parameters.fill(0.0);
   common_arrays_c::tvec.fill(0.0);
 
   {

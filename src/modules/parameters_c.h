@@ -24,6 +24,9 @@ inline Fixed2<double, 107, 4> guess1, guess2, guess3;
 inline E107 pocord;
 inline E107 polvol;
 inline Fixed2<double, 100, 100> alpb, xfac;
+// Acceptor parameters of the PM6-DH2 hydrogen-bond term (bohr^2), set by
+// the correction driver at the first call of every PM6 calculation.
+inline Fixed1<double, 6> dh2_a_parameters;
 
 // Core charges and derived parameters.
 inline E107 tore;
