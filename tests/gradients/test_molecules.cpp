@@ -69,6 +69,23 @@ TEST_F(Molecules, PreciseGradientIsTheDerivativeOfTheHeat) {
   for (const auto& c : cases) check_all(*this, c, 0.003);
 }
 
+// The dispersion and hydrogen-bond terms of the corrected methods carry
+// their own Cartesian gradients; the heat's difference must see them.  The
+// PM6-DH2 and PM6-H hydrogen-bond terms hold the net charges fixed in their
+// gradient, so they are not in this table.
+TEST_F(Molecules, CorrectedMethodsGradientIsTheDerivativeOfTheHeat) {
+  const char* const dimer =
+      "O 0.0 1 0.0 1 0.0 1\nH 0.957 1 0.0 1 0.0 1\nH -0.24 1 0.927 1 0.0 1\n"
+      "O 2.9 1 0.3 1 0.2 1\nH 3.3 1 1.1 1 0.1 1\nH 3.3 1 -0.4 1 0.5 1\n";
+  const std::vector<Case> cases = {
+      {"water dimer", "PM6-D 1SCF PRECISE SCFCRT=1.D-10", dimer},
+      {"water dimer", "PM6-DH+ 1SCF PRECISE SCFCRT=1.D-10", dimer},
+      {"water dimer", "PM6-D3 1SCF PRECISE SCFCRT=1.D-10", dimer},
+      {"water dimer", "PM6-D2X 1SCF PRECISE SCFCRT=1.D-10", dimer},
+  };
+  for (const auto& c : cases) check_all(*this, c, 0.003);
+}
+
 TEST_F(Molecules, DefaultGradientWithinTheOneSidedScheme) {
   const std::vector<Case> cases = {
       {"water", "PM6 1SCF SCFCRT=1.D-10", water},
