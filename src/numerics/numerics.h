@@ -11,6 +11,12 @@
 
 namespace karvo {
 
+// Order from which the eigensolver and the dense steps of the SCF take
+// their level-3 forms (square copies, panels, symmetric BLAS products).
+// Below it they keep the packed forms, whose results for small systems
+// earlier versions gave to the last bit.
+inline constexpr int level3_order = 200;
+
 // ---- Symmetric eigensolver (rsp.cpp) ----
 
 // Eigenvalues (ascending) of the symmetric matrix packed in a (lower

@@ -3,16 +3,12 @@
 #pragma once
 
 #include "modules/array.h"
+#include "numerics/numerics.h"
 
 namespace karvo {
 
 // Longest rational QL iteration for one eigenvalue.
 inline constexpr int rsp_ql_iterations = 30;
-
-// Order from which the reduction and the back-transformation work on a
-// square copy of the matrix in panels, through level-3 BLAS and LAPACK;
-// the results agree with the packed forms to rounding.
-inline constexpr int rsp_blocked_order = 200;
 
 // Driver: reduction, eigenvalues, vectors of the tridiagonal matrix and
 // back-transformation.  msgflag is unused (no messages), lena the storage
@@ -24,7 +20,7 @@ inline constexpr int rsp_blocked_order = 200;
 // move it to compare the two).
 void evvrsp(int msgflag, int n, int nwant, long lena, int ldvec, View1<double> a, View1<double> eig,
             View1<double> vec, int order, int& ierr, int qlmax = rsp_ql_iterations,
-            int blocked_from = rsp_blocked_order);
+            int blocked_from = level3_order);
 
 // Householder reduction of the packed matrix a to tridiagonal form d, e
 // (e(i) = element (i, i-1)), e2 = e squared; a keeps the reflector record.
@@ -43,7 +39,7 @@ void eqlrat(int n, View1<const double> d, View1<const double> e, View1<double> e
 void einvit(int ld, int n, View1<const double> d, View1<const double> e, View1<const double> e2, int nwant,
             View1<const double> eig, View1<const int> tags, View1<double> vec, int& ierr, View1<double> b1,
             View1<double> b2, View1<double> b3, View1<double> b4, View1<double> y,
-            int blocked_from = rsp_blocked_order);
+            int blocked_from = level3_order);
 
 // Back-transformation: applies the reflectors of the record in a (rows
 // 3..n) to the first nwant columns of vec (leading dimension ld).

@@ -1,7 +1,9 @@
 // Pseudo-diagonalisation: one Jacobi rotation per occupied-virtual pair.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "numerics/blas.h"
 #include "numerics/numerics.h"
 #include "scf/scf.h"
 
@@ -11,28 +13,39 @@ void diag(View1<const double> fao, View1<double> vector, int nocc, View1<const d
   const int nvirt = n - nocc;
   if (nvirt < 1 || nocc < 1) return;
   const std::size_t nn = static_cast<std::size_t>(n);
-  // The occupied-virtual block C_occ^T F C_virt, virtual orbital the slow
-  // index, from two dense products on the expanded Fock matrix.
+  // The occupied-virtual block C_occ' F C_virt, virtual orbital the slow
+  // index, from two dense products: F times the virtual orbitals, then the
+  // occupied orbitals' transpose times that.  From level3_order on, F is
+  // held as its upper triangle by columns (the packed rows as they are) and
+  // the first product is a symmetric one.
   std::vector<double> full(nn * nn), ws(nn * nvirt), fmo(static_cast<std::size_t>(nocc) * nvirt), cols;
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= i; ++j) {
-      const double v = fao(ipack(i, j));
-      full[(i - 1) + nn * (j - 1)] = v;
-      full[(j - 1) + nn * (i - 1)] = v;
+  const double one = 1.0, zero = 0.0;
+  if (n >= level3_order) {
+    for (int i = 1; i <= n; ++i) std::copy_n(&fao(ipack(i, 1)), i, full.data() + nn * (i - 1));
+    dsymm_("L", "U", &n, &nvirt, &one, full.data(), &n, vector.data() + static_cast<long>(mdim) * nocc, &mdim, &zero,
+           ws.data(), &n, 1, 1);
+    dgemm_("T", "N", &nocc, &nvirt, &n, &one, vector.data(), &mdim, ws.data(), &n, &zero, fmo.data(), &nocc, 1, 1);
+  } else {
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= i; ++j) {
+        const double v = fao(ipack(i, j));
+        full[(i - 1) + nn * (j - 1)] = v;
+        full[(j - 1) + nn * (i - 1)] = v;
+      }
+    // The products need the orbitals with leading dimension n.
+    View1<const double> vcols(vector.data(), static_cast<long>(nn * n));
+    if (mdim != n) {
+      cols.resize(nn * n);
+      for (int k = 1; k <= n; ++k)
+        for (int i = 1; i <= n; ++i) cols[(i - 1) + nn * (k - 1)] = vector(i + static_cast<long>(mdim) * (k - 1));
+      vcols = View1<const double>(cols.data(), static_cast<long>(cols.size()));
     }
-  // The products need the orbitals with leading dimension n.
-  View1<const double> vcols(vector.data(), static_cast<long>(nn * n));
-  if (mdim != n) {
-    cols.resize(nn * n);
-    for (int k = 1; k <= n; ++k)
-      for (int i = 1; i <= n; ++i) cols[(i - 1) + nn * (k - 1)] = vector(i + static_cast<long>(mdim) * (k - 1));
-    vcols = View1<const double>(cols.data(), static_cast<long>(cols.size()));
+    const View1<const double> vfull(full.data(), static_cast<long>(full.size()));
+    mxm(vfull, n, vcols.from(static_cast<long>(nn) * nocc + 1), n,
+        View1<double>(ws.data(), static_cast<long>(ws.size())), nvirt);
+    mtxm(vcols, nocc, View1<const double>(ws.data(), static_cast<long>(ws.size())), n,
+         View1<double>(fmo.data(), static_cast<long>(fmo.size())), nvirt);
   }
-  const View1<const double> vfull(full.data(), static_cast<long>(full.size()));
-  mxm(vfull, n, vcols.from(static_cast<long>(nn) * nocc + 1), n, View1<double>(ws.data(), static_cast<long>(ws.size())),
-      nvirt);
-  mtxm(vcols, nocc, View1<const double>(ws.data(), static_cast<long>(ws.size())), n,
-       View1<double>(fmo.data(), static_cast<long>(fmo.size())), nvirt);
   double big = 0.0;
   for (double v : fmo) big = std::fmax(big, std::fabs(v));
   const double tiny = 0.05 * big;

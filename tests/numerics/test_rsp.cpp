@@ -362,7 +362,7 @@ TEST(Rsp, PanelFormsAgreeWithPackedForms) {
     Dense a;
     bool phase;  // signs compared
   };
-  const int m = rsp_blocked_order;
+  const int m = level3_order;
   std::vector<double> band;  // a dense band: groups of hundreds of roots
   for (int k = 0; k < 250; ++k) band.push_back(0.01 * k / 250.0);
   for (int k = 0; k < 30; ++k) band.push_back(-1.0 - 0.1 * k);
