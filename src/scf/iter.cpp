@@ -343,10 +343,13 @@ void iter(double& ee, bool fulscf, bool rand) {
       return;
     }
     if (okpuly && pulay_ready && ready > 1) pulay(fm, pm, n, errors, focks, emat, slot, filled, 6 * mpack, start, plv);
-    if (ck || halfe)
+    if (ck || halfe) {
       rsp(fm, n, n, eig, vectors);
-    else
+    } else {
+      if (timitr) timer("BEFORE DIAG");
       diag(fm, vectors, nocc, eig, n, n);
+      if (timitr) timer("AFTER DIAG");
+    }
   };
   bool from_fock = false, counted = true;
   for (;;) {
@@ -639,6 +642,7 @@ void iter(double& ee, bool fulscf, bool rand) {
   // Final step.
   ee = energy();
   if (molkst_c::nscf == 0 || molkst_c::last == 1 || ci || halfe) {
+    if (timitr) timer("BEFORE RSP");
     copy_packed(f, iter_c::pold);
     rsp(iter_c::pold, n, n, eigs, c);
     if (!uhf) {
@@ -648,6 +652,7 @@ void iter(double& ee, bool fulscf, bool rand) {
       rsp(iter_c::pold, n, n, eigb, cb);
       copy_packed(pa, iter_c::pold);
     }
+    if (timitr) timer("AFTER RSP");
   }
   if (halfe || ci) {
     ee += meci();
