@@ -45,6 +45,12 @@ void dsyevd_(const char* jobz, const char* uplo, const int* n, double* a, const 
 void dormtr_(const char* side, const char* uplo, const char* trans, const int* m, const int* n, const double* a,
              const int* lda, const double* tau, double* c, const int* ldc, double* work, const int* lwork, int* info,
              std::size_t ls, std::size_t lu, std::size_t lt);
+// The triangular factor of a block of reflectors, and the block applied.
+void dlarft_(const char* direct, const char* storev, const int* n, const int* k, const double* v, const int* ldv,
+             const double* tau, double* t, const int* ldt, std::size_t ld, std::size_t ls);
+void dlarfb_(const char* side, const char* trans, const char* direct, const char* storev, const int* m, const int* n,
+             const int* k, const double* v, const int* ldv, const double* t, const int* ldt, double* c, const int* ldc,
+             double* work, const int* ldwork, std::size_t ls, std::size_t lt, std::size_t ld, std::size_t lv);
 void dstevx_(const char* jobz, const char* range, const int* n, double* d, double* e, const double* vl,
              const double* vu, const int* il, const int* iu, const double* abstol, int* m, double* w, double* z,
              const int* ldz, double* work, int* iwork, int* ifail, int* info, std::size_t ljobz, std::size_t lrange);

@@ -86,6 +86,8 @@ constexpr int panel = 64;
 // members for which that is done.
 constexpr int batch_roots = 64;
 constexpr int batch_far = 32;
+// Reflectors per block of the back-transformation.
+constexpr int back_block = 64;
 
 // The reduction of etred3 on a square copy s of the matrix (n x n by
 // columns; column i, rows 1..i, holds row i of the packed lower triangle,
@@ -148,11 +150,15 @@ void etred3_square(int n, double* s, View1<double> d, View1<double> e, View1<dou
 
 // The back-transformation for the record of etred3_square: the reflectors
 // are rescaled to LAPACK's form (unit last element, factor tau) in s and
-// applied in blocks by dormtr.
+// applied in blocks of back_block, the reflector of row 3 first, as
+// compact block reflectors (dlarft, dlarfb).
 void back_transform_square(int n, int nwant, double* s, const double* hv, View1<double> vec, int ld) {
   if (n < 3 || nwant < 1) return;
   const std::size_t nn = n;
-  std::vector<double> tau(nn - 1, 0.0);
+  // Reflector k (k = 1..n-1) acts on rows 1..k; it is that of row k+1, in
+  // column k+1 of s.  Reflector 1 is the identity.
+  std::vector<double> tau(nn - 1, 0.0), t(static_cast<std::size_t>(back_block) * back_block),
+      work(static_cast<std::size_t>(nwant) * back_block);
   for (int i = 3; i <= n; ++i) {
     const double h = hv[i - 1];
     if (h == 0.0) continue;
@@ -161,14 +167,15 @@ void back_transform_square(int n, int nwant, double* s, const double* hv, View1<
     for (int k = 0; k < i - 2; ++k) u[k] /= last;
     tau[i - 2] = last * last / h;
   }
-  int lwork = -1, info = 0;
-  double query = 0.0;
-  dormtr_("L", "U", "N", &n, &nwant, s, &n, tau.data(), vec.data(), &ld, &query, &lwork, &info, 1, 1, 1);
-  lwork = std::max(1, static_cast<int>(query));
-  std::vector<double> work(lwork);
-  dormtr_("L", "U", "N", &n, &nwant, s, &n, tau.data(), vec.data(), &ld, work.data(), &lwork, &info, 1, 1, 1);
+  const int nref = n - 1, ldt = back_block;
+  for (int k0 = 1; k0 <= nref; k0 += back_block) {
+    const int kb = std::min(back_block, nref - k0 + 1), rows = k0 + kb - 1;
+    const double* v = s + nn * k0;  // column k0 + 1 of s
+    dlarft_("B", "C", &rows, &kb, v, &n, tau.data() + (k0 - 1), t.data(), &ldt, 1, 1);
+    dlarfb_("L", "N", "B", "C", &rows, &nwant, &kb, v, &n, t.data(), &ldt, vec.data(), &ld, work.data(), &nwant, 1, 1,
+            1, 1);
+  }
 }
-
 }  // namespace
 
 // Applies the reflectors of rows 3..n, in that order, to the columns of
