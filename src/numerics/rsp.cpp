@@ -148,17 +148,13 @@ void etred3_square(int n, double* s, View1<double> d, View1<double> e, View1<dou
   }
 }
 
-// The back-transformation for the record of etred3_square: the reflectors
-// are rescaled to LAPACK's form (unit last element, factor tau) in s and
-// applied in blocks of back_block, the reflector of row 3 first, as
-// compact block reflectors (dlarft, dlarfb).
-void back_transform_square(int n, int nwant, double* s, const double* hv, View1<double> vec, int ld) {
-  if (n < 3 || nwant < 1) return;
+// The reflectors of etred3_square's record (in s, h of each row in hv) in
+// LAPACK's form: rescaled to a unit last element in s, with factors tau.
+// Reflector k (k = 1..n-1) acts on rows 1..k; it is that of row k+1, in
+// column k+1 of s.  Reflector 1 is the identity.
+std::vector<double> lapack_reflectors(int n, double* s, const double* hv) {
   const std::size_t nn = n;
-  // Reflector k (k = 1..n-1) acts on rows 1..k; it is that of row k+1, in
-  // column k+1 of s.  Reflector 1 is the identity.
-  std::vector<double> tau(nn - 1, 0.0), t(static_cast<std::size_t>(back_block) * back_block),
-      work(static_cast<std::size_t>(nwant) * back_block);
+  std::vector<double> tau(nn > 1 ? nn - 1 : 0, 0.0);
   for (int i = 3; i <= n; ++i) {
     const double h = hv[i - 1];
     if (h == 0.0) continue;
@@ -167,13 +163,23 @@ void back_transform_square(int n, int nwant, double* s, const double* hv, View1<
     for (int k = 0; k < i - 2; ++k) u[k] /= last;
     tau[i - 2] = last * last / h;
   }
+  return tau;
+}
+
+// The back-transformation of ncol columns of vec by the reflectors in
+// LAPACK's form, the reflector of row 3 first, in blocks of back_block as
+// compact block reflectors (dlarft, dlarfb).
+void apply_reflectors(int n, const double* s, const double* tau, int ncol, double* vec, int ld) {
+  if (n < 3 || ncol < 1) return;
+  const std::size_t nn = n;
+  std::vector<double> t(static_cast<std::size_t>(back_block) * back_block),
+      work(static_cast<std::size_t>(ncol) * back_block);
   const int nref = n - 1, ldt = back_block;
   for (int k0 = 1; k0 <= nref; k0 += back_block) {
     const int kb = std::min(back_block, nref - k0 + 1), rows = k0 + kb - 1;
     const double* v = s + nn * k0;  // column k0 + 1 of s
-    dlarft_("B", "C", &rows, &kb, v, &n, tau.data() + (k0 - 1), t.data(), &ldt, 1, 1);
-    dlarfb_("L", "N", "B", "C", &rows, &nwant, &kb, v, &n, t.data(), &ldt, vec.data(), &ld, work.data(), &nwant, 1, 1,
-            1, 1);
+    dlarft_("B", "C", &rows, &kb, v, &n, tau + (k0 - 1), t.data(), &ldt, 1, 1);
+    dlarfb_("L", "N", "B", "C", &rows, &ncol, &kb, v, &n, t.data(), &ldt, vec, &ld, work.data(), &ncol, 1, 1, 1, 1);
   }
 }
 }  // namespace
@@ -216,6 +222,11 @@ void rsp_back_transform(int n, int nwant, View1<const double> a, View1<double> v
 }
 
 void rsp(View1<double> a, int n, int nwant, View1<double> eig, View1<double> vec) {
+  rsp_first(a, n, nwant, nwant, eig, vec, nullptr);
+}
+
+void rsp_first(View1<double> a, int n, int nwant, int nnow, View1<double> eig, View1<double> vec, RspRest* rest) {
+  if (rest) *rest = RspRest();
   if (n == 1) {
     eig(1) = a(1);
     if (vec.data()) vec(1) = 1.0;
@@ -223,7 +234,17 @@ void rsp(View1<double> a, int n, int nwant, View1<double> eig, View1<double> vec
   }
   for (int i = 1; i <= n; ++i) a(ipack(i, i)) += i * 1.0e-10;
   int ierr = 0;
-  evvrsp(-1, n, nwant, static_cast<long>(n) * n, n, a, eig, vec, 0, ierr);
+  evvrsp(-1, n, nwant, static_cast<long>(n) * n, n, a, eig, vec, 0, ierr, rsp_ql_iterations, level3_order, rest,
+         nnow);
+}
+
+void rsp_rest(RspRest& rest, View1<double> vec) {
+  if (rest.pending()) {
+    const int ncol = rest.to - rest.from + 1;
+    apply_reflectors(rest.n, rest.reflectors.data(), rest.tau.data(), ncol,
+                     vec.data() + static_cast<long>(rest.ld) * (rest.from - 1), rest.ld);
+  }
+  rest = RspRest();
 }
 
 void epseta(double& eps, double& eta) {
@@ -232,7 +253,7 @@ void epseta(double& eps, double& eta) {
 }
 
 void evvrsp(int msgflag, int n, int nwant, long lena, int ldvec, View1<double> a, View1<double> eig,
-            View1<double> vec, int order, int& ierr, int qlmax, int blocked_from) {
+            View1<double> vec, int order, int& ierr, int qlmax, int blocked_from, RspRest* rest, int nnow) {
   ierr = 0;
   if (n <= 0) return;
   std::vector<double> scratch, square, hv;
@@ -275,10 +296,22 @@ void evvrsp(int msgflag, int n, int nwant, long lena, int ldvec, View1<double> a
       int verr = 0;
       einvit(ldvec, n, d, e, e2, nwant, eig, tag, vec, verr, work(3), work(4), work(5), work(6), work(7), blocked_from);
     }
-    if (blocked)
-      back_transform_square(n, nwant, square.data(), hv.data(), vec, ldvec);
-    else
+    if (blocked) {
+      // Columns above nnow may wait, with the reflectors, for rsp_rest.
+      const std::vector<double> tau = lapack_reflectors(n, square.data(), hv.data());
+      const int now = rest && nnow >= 0 && nnow < nwant && n >= 3 ? nnow : nwant;
+      apply_reflectors(n, square.data(), tau.data(), now, vec.data(), ldvec);
+      if (now < nwant) {
+        rest->reflectors = std::move(square);
+        rest->tau = tau;
+        rest->n = n;
+        rest->ld = ldvec;
+        rest->from = now + 1;
+        rest->to = nwant;
+      }
+    } else {
       rsp_back_transform(n, nwant, a, vec, ldvec);
+    }
   } catch (const std::bad_alloc&) {
     memory_error("rsp");
   }

@@ -17,10 +17,11 @@ inline constexpr int rsp_ql_iterations = 30;
 // for the same tridiagonal matrix, so that it is complete all the same.
 // qlmax limits the QL iterations (tests lower it to reach that path);
 // blocked_from is the order from which the panel forms are used (tests
-// move it to compare the two).
+// move it to compare the two).  With rest, the panel forms back-transform
+// only the first nnow vectors and leave the others to rsp_rest.
 void evvrsp(int msgflag, int n, int nwant, long lena, int ldvec, View1<double> a, View1<double> eig,
             View1<double> vec, int order, int& ierr, int qlmax = rsp_ql_iterations,
-            int blocked_from = level3_order);
+            int blocked_from = level3_order, RspRest* rest = nullptr, int nnow = 0);
 
 // Householder reduction of the packed matrix a to tridiagonal form d, e
 // (e(i) = element (i, i-1)), e2 = e squared; a keeps the reflector record.
