@@ -433,3 +433,44 @@ TEST(Rsp, PanelFormsAgreeWithPackedForms) {
     }
   }
 }
+
+TEST(Rsp, WaitingVectorsAreFinishedLater) {
+  // rsp_first finishes the first nnow vectors; from level3_order on the
+  // others wait (vectors of the tridiagonal matrix) until rsp_rest, and then
+  // equal those of rsp.  Smaller orders finish everything at once.
+  const int m = level3_order;
+  struct W {
+    int n, nnow;
+    bool waits;
+  } table[] = {{m + 20, (m + 20) / 2, true}, {m + 20, 0, true}, {m + 20, m + 20, false}, {m - 1, (m - 1) / 2, false}};
+  for (const W& t : table) {
+    SCOPED_TRACE("order " + std::to_string(t.n) + ", finished at once " + std::to_string(t.nnow));
+    const int n = t.n;
+    const Dense a = random_symmetric(n, 41);
+    std::vector<double> p0 = pack(a, n), p1 = p0, e0(n), e1(n), v0(static_cast<std::size_t>(n) * n),
+                        v1(v0.size());
+    rsp(view(p0), n, n, view(e0), view(v0));
+    RspRest rest;
+    rest.n = 7;  // emptied by the call
+    rsp_first(view(p1), n, n, t.nnow, view(e1), view(v1), &rest);
+    EXPECT_EQ(rest.pending(), t.waits);
+    if (t.waits) {
+      EXPECT_EQ(rest.from, t.nnow + 1);
+      EXPECT_EQ(rest.to, n);
+    }
+    auto worst = [&](int from, int to) {
+      double w = 0.0;
+      for (std::size_t i = static_cast<std::size_t>(n) * from; i < static_cast<std::size_t>(n) * to; ++i)
+        w = std::max(w, std::fabs(v1[i] - v0[i]));
+      return w;
+    };
+    EXPECT_EQ(e1, e0);
+    EXPECT_LE(worst(0, t.nnow), 1e-12);
+    if (t.waits) {
+      EXPECT_GT(worst(t.nnow, n), 1e-3) << "the waiting vectors were finished already";
+    }
+    rsp_rest(rest, view(v1));
+    EXPECT_FALSE(rest.pending());
+    EXPECT_LE(worst(0, n), 1e-12);
+  }
+}
