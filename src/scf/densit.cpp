@@ -1,5 +1,6 @@
 // Density matrix, electronic energy and capping correction.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "modules/molkst_c.h"
@@ -20,8 +21,11 @@ void densit(View1<const double> c, int mdim, int n, int ndubl, double fac, int n
   // by fac, partly occupied ones (ndubl+1..nsingl, a run inside it) by part.
   const int lo = complement ? std::min(ndubl, nsingl) + 1 : 1;
   const int hi = complement ? n : std::min(n, std::max(ndubl, nsingl));
-  std::vector<double> g(static_cast<std::size_t>(n) * n, 0.0);
+  // g is written by the products before it is read (left unset, as it is
+  // large); without orbitals to sum it is zero.
   const std::size_t nn = n;
+  std::unique_ptr<double[]> g(new double[nn * nn]);
+  if (hi < lo) std::fill_n(g.get(), nn * nn, 0.0);
   long l = 0;
   if (n < level3_order) {
     // g = the weighted columns times the plain ones, read from its lower
@@ -41,7 +45,7 @@ void densit(View1<const double> c, int mdim, int n, int ndubl, double fac, int n
       }
       mxmt(View1<const double>(cw.data(), static_cast<long>(cw.size())), n,
            View1<const double>(cr.data(), static_cast<long>(cr.size())), r,
-           View1<double>(g.data(), static_cast<long>(g.size())), n);
+           View1<double>(g.get(), static_cast<long>(nn * nn)), n);
     }
     for (int i = 1; i <= n; ++i) {
       for (int j = 1; j <= i; ++j) p(++l) = sign * g[(i - 1) + nn * (j - 1)];
@@ -61,12 +65,12 @@ void densit(View1<const double> c, int mdim, int n, int ndubl, double fac, int n
   for (const auto& r : runs) {
     const int k = r.to - r.from + 1;
     if (k < 1) continue;
-    dsyrk_("U", "N", &n, &k, &r.weight, c.data() + static_cast<long>(mdim) * (r.from - 1), &mdim, &beta, g.data(), &n,
+    dsyrk_("U", "N", &n, &k, &r.weight, c.data() + static_cast<long>(mdim) * (r.from - 1), &mdim, &beta, g.get(), &n,
            1, 1);
     beta = 1.0;
   }
   for (int i = 1; i <= n; ++i) {
-    const double* column = g.data() + nn * (i - 1);
+    const double* column = g.get() + nn * (i - 1);
     for (int j = 1; j <= i; ++j) p(++l) = sign * column[j - 1];
     p(l) += diagonal;
   }

@@ -1,6 +1,7 @@
 // Pseudo-diagonalisation: one Jacobi rotation per occupied-virtual pair.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "numerics/blas.h"
@@ -18,13 +19,16 @@ void diag(View1<const double> fao, View1<double> vector, int nocc, View1<const d
   // occupied orbitals' transpose times that.  From level3_order on, F is
   // held as its upper triangle by columns (the packed rows as they are) and
   // the first product is a symmetric one.
-  std::vector<double> full(nn * nn), ws(nn * nvirt), fmo(static_cast<std::size_t>(nocc) * nvirt), cols;
+  // Work arrays that the copies and products fill before they are read
+  // (left unset, as they are large).
+  std::unique_ptr<double[]> full(new double[nn * nn]), ws(new double[nn * nvirt]);
+  std::vector<double> fmo(static_cast<std::size_t>(nocc) * nvirt), cols;
   const double one = 1.0, zero = 0.0;
   if (n >= level3_order) {
-    for (int i = 1; i <= n; ++i) std::copy_n(&fao(ipack(i, 1)), i, full.data() + nn * (i - 1));
-    dsymm_("L", "U", &n, &nvirt, &one, full.data(), &n, vector.data() + static_cast<long>(mdim) * nocc, &mdim, &zero,
-           ws.data(), &n, 1, 1);
-    dgemm_("T", "N", &nocc, &nvirt, &n, &one, vector.data(), &mdim, ws.data(), &n, &zero, fmo.data(), &nocc, 1, 1);
+    for (int i = 1; i <= n; ++i) std::copy_n(&fao(ipack(i, 1)), i, full.get() + nn * (i - 1));
+    dsymm_("L", "U", &n, &nvirt, &one, full.get(), &n, vector.data() + static_cast<long>(mdim) * nocc, &mdim, &zero,
+           ws.get(), &n, 1, 1);
+    dgemm_("T", "N", &nocc, &nvirt, &n, &one, vector.data(), &mdim, ws.get(), &n, &zero, fmo.data(), &nocc, 1, 1);
   } else {
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= i; ++j) {
@@ -40,10 +44,10 @@ void diag(View1<const double> fao, View1<double> vector, int nocc, View1<const d
         for (int i = 1; i <= n; ++i) cols[(i - 1) + nn * (k - 1)] = vector(i + static_cast<long>(mdim) * (k - 1));
       vcols = View1<const double>(cols.data(), static_cast<long>(cols.size()));
     }
-    const View1<const double> vfull(full.data(), static_cast<long>(full.size()));
+    const View1<const double> vfull(full.get(), static_cast<long>(nn * nn));
     mxm(vfull, n, vcols.from(static_cast<long>(nn) * nocc + 1), n,
-        View1<double>(ws.data(), static_cast<long>(ws.size())), nvirt);
-    mtxm(vcols, nocc, View1<const double>(ws.data(), static_cast<long>(ws.size())), n,
+        View1<double>(ws.get(), static_cast<long>(nn * nvirt)), nvirt);
+    mtxm(vcols, nocc, View1<const double>(ws.get(), static_cast<long>(nn * nvirt)), n,
          View1<double>(fmo.data(), static_cast<long>(fmo.size())), nvirt);
   }
   double big = 0.0;
