@@ -487,7 +487,7 @@ void einvit(int ld, int n, View1<const double> d, View1<const double> e, View1<c
   const double one_d = 1.0, zero_d = 0.0, minus_d = -1.0;
   auto column = [&](int j) { return vec.data() + static_cast<long>(ld) * (j - 1); };
   std::vector<int> roots, groups;
-  std::vector<double> xs, bands, w;
+  std::vector<double> xs, w;
   int q = 0, tag = 0;
   do {
     const int p = q + 1;
@@ -597,17 +597,16 @@ void einvit(int ld, int n, View1<const double> d, View1<const double> e, View1<c
       }
       return kernels::axpy_asum(uk, -xu, v, yp);
     };
-    // Inverse iteration for root r (yv[p..q], from the start vector or,
-    // with solved, already through the first back substitution): at most
-    // five passes; once the vector has grown past 1 one more pass is made.
-    // m earlier vectors are taken out at each pass.  The vector is left
-    // normalised in yv[p..q].
-    auto iterate = [&](int r, int m, bool solved, const double* c1, const double* c2, const double* c3,
-                       const double* c4, double* yv) {
+    // Inverse iteration for root r from the start vector in yv[p..q]: at
+    // most five passes; once the vector has grown past 1 one more pass is
+    // made.  m earlier vectors are taken out at each pass.  The vector is
+    // left normalised in yv[p..q].
+    auto iterate = [&](int r, int m, const double* c1, const double* c2, const double* c3, const double* c4,
+                       double* yv) {
       double* yp = yv + p;
       bool converged = false;
       for (int pass = 1;; ++pass) {
-        if (pass > 1 || !solved) back_substitute(c1, c2, c3, yv);
+        back_substitute(c1, c2, c3, yv);
         const double sum = orthogonalise(r, m, yp);
         if (converged) break;
         if (sum >= 1.0) converged = true;
@@ -644,10 +643,11 @@ void einvit(int ld, int n, View1<const double> d, View1<const double> e, View1<c
       // A batch of roots whose groups reach far back: their vectors are
       // taken out of the earlier, distant members of the group (eigenvalues
       // below the batch's by more than 1e-4 norm) together, by matrix
-      // products, after the first back substitution and again at the end,
-      // and one by one only out of the near members.  The distant members
-      // hardly enter the vectors at all, so the result is that of taking
-      // them out one by one at each pass, to rounding.
+      // products, once the passes are done, and one by one at each pass only
+      // out of the near members.  The inverse iteration itself shrinks the
+      // distant members' share of a vector to below 1e-10 in the first pass
+      // and to rounding in the next, so the result is that of taking them
+      // out one by one at each pass, to rounding.
       const int g = groups[k];
       int nfar = 0, nb = 0;
       if (batches && g >= batch_far) {
@@ -662,33 +662,23 @@ void einvit(int ld, int n, View1<const double> d, View1<const double> e, View1<c
         double* z = column(r);
         for (int i = p; i <= q; ++i) wy[i] = start;
         factorise(xs[k], w1, w2, w3, w4);
-        iterate(r, g, false, w1, w2, w3, w4, wy);
+        iterate(r, g, w1, w2, w3, w4, wy);
         std::fill(z, z + n, 0.0);
         for (int i = p; i <= q; ++i) z[i - 1] = wy[i];
         ++k;
         continue;
       }
-      const std::size_t nu = uk;
-      bands.resize(4 * nu * nb);
       w.resize(static_cast<std::size_t>(nfar) * nb);
-      auto band = [&](int t, int c) { return bands.data() + nu * (4 * static_cast<std::size_t>(t) + c) - p; };
       const double* far = column(roots[k - g]) + (p - 1);
       double* ys = column(roots[k]) + (p - 1);
       for (int t = 0; t < nb; ++t) {
         double* yv = ys + static_cast<long>(ld) * t - p;
         for (int i = p; i <= q; ++i) yv[i] = start;
-        factorise(xs[k + t], band(t, 0), band(t, 1), band(t, 2), band(t, 3));
-        back_substitute(band(t, 0), band(t, 1), band(t, 2), yv);
+        factorise(xs[k + t], w1, w2, w3, w4);
+        iterate(roots[k + t], g + t - nfar, w1, w2, w3, w4, yv);
       }
-      auto take_out_far = [&] {
-        dgemm_("T", "N", &nfar, &nb, &uk, &one_d, far, &ld, ys, &ld, &zero_d, w.data(), &nfar, 1, 1);
-        dgemm_("N", "N", &uk, &nb, &nfar, &minus_d, far, &ld, w.data(), &nfar, &one_d, ys, &ld, 1, 1);
-      };
-      take_out_far();
-      for (int t = 0; t < nb; ++t)
-        iterate(roots[k + t], g + t - nfar, true, band(t, 0), band(t, 1), band(t, 2), band(t, 3),
-                ys + static_cast<long>(ld) * t - p);
-      take_out_far();
+      dgemm_("T", "N", &nfar, &nb, &uk, &one_d, far, &ld, ys, &ld, &zero_d, w.data(), &nfar, 1, 1);
+      dgemm_("N", "N", &uk, &nb, &nfar, &minus_d, far, &ld, w.data(), &nfar, &one_d, ys, &ld, 1, 1);
       for (int t = 0; t < nb; ++t) {
         double* z = column(roots[k + t]);
         double* yp = z + (p - 1);
