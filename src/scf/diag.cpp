@@ -53,6 +53,13 @@ void diag(View1<const double> fao, View1<double> vector, int nocc, View1<const d
   double big = 0.0;
   for (double v : fmo) big = std::fmax(big, std::fabs(v));
   const double tiny = 0.05 * big;
+  // The rotations, in the order of the pairs, from the couplings alone.
+  struct Rotation {
+    double* ci;
+    double* cj;
+    double alpha, beta;
+  };
+  std::vector<Rotation> rotations;
   std::size_t k = 0;
   for (int j = nocc + 1; j <= n; ++j) {
     double* cj = vector.data() + static_cast<long>(mdim) * (j - 1);
@@ -63,11 +70,20 @@ void diag(View1<const double> fao, View1<double> vector, int nocc, View1<const d
       const double d = std::copysign(std::sqrt(4.0 * c * c + e * e), e >= 0.0 ? 1.0 : -1.0);
       const double alpha = std::sqrt(0.5 * (1.0 + e / d));
       const double beta = -std::copysign(std::sqrt(1.0 - alpha * alpha), c);
-      double* ci = vector.data() + static_cast<long>(mdim) * (i - 1);
-      for (int m = 0; m < n; ++m) {
-        const double a = ci[m], b = cj[m];
-        ci[m] = alpha * a + beta * b;
-        cj[m] = alpha * b - beta * a;
+      rotations.push_back({vector.data() + static_cast<long>(mdim) * (i - 1), cj, alpha, beta});
+    }
+  }
+  // Applied to a few rows at a time, all rotations in turn, so that the
+  // rows stay in cache; each element sees the same rotations in the same
+  // order as when whole columns are rotated one pair after the other.
+  constexpr int rows = 16;
+  for (int m0 = 0; m0 < n; m0 += rows) {
+    const int m1 = std::min(n, m0 + rows);
+    for (const Rotation& r : rotations) {
+      for (int m = m0; m < m1; ++m) {
+        const double a = r.ci[m], b = r.cj[m];
+        r.ci[m] = r.alpha * a + r.beta * b;
+        r.cj[m] = r.alpha * b - r.beta * a;
       }
     }
   }
