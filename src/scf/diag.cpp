@@ -73,10 +73,10 @@ void diag(View1<const double> fao, View1<double> vector, int nocc, View1<const d
       rotations.push_back({vector.data() + static_cast<long>(mdim) * (i - 1), cj, alpha, beta});
     }
   }
-  // Applied to a few rows at a time, all rotations in turn, so that the
+  // Applied to 128 rows at a time, all rotations in turn, so that the
   // rows stay in cache; each element sees the same rotations in the same
   // order as when whole columns are rotated one pair after the other.
-  constexpr int rows = 16;
+  constexpr int rows = 128;
   for (int m0 = 0; m0 < n; m0 += rows) {
     const int m1 = std::min(n, m0 + rows);
     for (const Rotation& r : rotations) {
