@@ -1,6 +1,9 @@
 // Symmetric eigensolver: Householder reduction of the packed matrix to
 // tridiagonal form, rational QL for the eigenvalues, inverse iteration for
-// the wanted eigenvectors, and back-transformation.
+// the wanted eigenvectors, and back-transformation.  From level3_order on,
+// the reduction and the back-transformation work on a square copy through
+// level-3 BLAS, and long groups of close roots are taken in batches; the
+// decisions (rows left alone, signs, groups) stay those of the packed forms.
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -78,7 +81,6 @@ void lapack_tridiagonal(int n, int nwant, View1<const double> d, View1<const dou
   dstevx_("V", "I", &n, dd.data(), ee.data(), &vl, &vu, &il, &iu, &abstol, &m, w.data(), vec.data(), &ld,
           work.data(), iwork.data(), ifail.data(), &info, 1, 1);
 }
-
 
 // Steps of the reduction per panel.
 constexpr int panel = 64;
