@@ -6,10 +6,17 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "modules/array.h"
 
 namespace karvo {
+
+// Order from which the eigensolver and the dense steps of the SCF take
+// their level-3 forms (square copies, panels, symmetric BLAS products).
+// Below it they keep the packed forms, whose results for small systems
+// earlier versions gave to the last bit.
+inline constexpr int level3_order = 200;
 
 // ---- Symmetric eigensolver (rsp.cpp) ----
 
@@ -21,6 +28,21 @@ namespace karvo {
 // the QL iteration not converge, LAPACK finishes the call: the result is
 // always complete.
 void rsp(View1<double> a, int n, int nwant, View1<double> eig, View1<double> vec);
+// The vectors of rsp_first whose back-transformation waits, and what it
+// needs: the reflectors in LAPACK's form.
+struct RspRest {
+  std::vector<double> reflectors, tau;
+  int n = 0, ld = 0, from = 1, to = 0;  // columns from..to wait
+  bool pending() const { return n > 0 && to >= from; }
+};
+// rsp, of whose nwant vectors only the first nnow are finished now when the
+// order is at least level3_order: columns nnow+1..nwant of vec hold vectors
+// of the tridiagonal matrix until rsp_rest(*rest, vec) finishes them, and
+// must not be touched before.  Without rest (or for smaller orders) all
+// are finished at once; rest is emptied first.
+void rsp_first(View1<double> a, int n, int nwant, int nnow, View1<double> eig, View1<double> vec, RspRest* rest);
+// Finishes the waiting vectors of rsp_first in vec and empties rest.
+void rsp_rest(RspRest& rest, View1<double> vec);
 // Tolerances of the orbital-rotation code: eps = 1.0e-39, eta = 2**-52.
 void epseta(double& eps, double& eta);
 

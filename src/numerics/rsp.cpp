@@ -1,6 +1,9 @@
 // Symmetric eigensolver: Householder reduction of the packed matrix to
 // tridiagonal form, rational QL for the eigenvalues, inverse iteration for
-// the wanted eigenvectors, and back-transformation.
+// the wanted eigenvectors, and back-transformation.  From level3_order on,
+// the reduction and the back-transformation work on a square copy through
+// level-3 BLAS, and long groups of close roots are taken in batches; the
+// decisions (rows left alone, signs, groups) stay those of the packed forms.
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -21,13 +24,12 @@ constexpr double eps52 = 2.220446049250313e-16;   // 2**-52
 constexpr double eps53 = 1.1102230246251565e-16;  // 2**-53
 constexpr int one = 1;
 
-// Reflector of row i (its off-diagonal part r(1..l), l = i-1, and its
-// diagonal element, as the earlier steps left them).  Returns h, or 0 when
+// Reflector of row i: r[0..i-2] its off-diagonal part and r[i-1] its
+// diagonal element, as the earlier steps left them.  Returns h, or 0 when
 // the row is already tridiagonal and is left as it is.
-double reflector(int i, View1<double> a, View1<double> d, View1<double> e, View1<double> e2, double& dmax) {
+double reflector(int i, double* r, View1<double> d, View1<double> e, View1<double> e2, double& dmax) {
   const int l = i - 1;
-  double* r = &a(ipack(i, 1));
-  double& aii = a(ipack(i, i));
+  double& aii = r[l];
   dmax = std::max(dmax, std::fabs(aii));
   double scale = dasum_(&l, r, &one);
   if (std::fabs(scale - std::fabs(r[l - 1])) < tiny || std::fabs((scale + dmax) - dmax) < tiny) {
@@ -80,6 +82,108 @@ void lapack_tridiagonal(int n, int nwant, View1<const double> d, View1<const dou
           work.data(), iwork.data(), ifail.data(), &info, 1, 1);
 }
 
+// Steps of the reduction per panel.
+constexpr int panel = 64;
+// Inverse iteration: roots taken together, and the fewest distant group
+// members for which that is done.
+constexpr int batch_roots = 64;
+constexpr int batch_far = 32;
+// Reflectors per block of the back-transformation.
+constexpr int back_block = 64;
+
+// The reduction of etred3 on a square copy s of the matrix (n x n by
+// columns; column i, rows 1..i, holds row i of the packed lower triangle,
+// so that each row keeps its packed layout).  Steps are taken in panels:
+// within a panel the rank-two updates wait in U (the u) and Q (the q), a
+// row is brought up to date just before it is reduced, and the product of
+// the leading block with u is corrected for the waiting updates; at the end
+// of the panel they reach the leading block in one rank-2k update.  The
+// rows left alone, the signs and the record are those of etred3 (the record
+// in s), h of each row in hv (0 for a row left alone).
+void etred3_square(int n, double* s, View1<double> d, View1<double> e, View1<double> e2, double* hv) {
+  const std::size_t nn = n;
+  std::vector<double> us(nn * panel), qs(nn * panel), p(nn), tq(panel), tu(panel);
+  const double minus = -1.0, plus = 1.0, zero = 0.0;
+  double dmax = std::fabs(s[(nn - 1) + nn * (nn - 1)]);
+  for (int i = n; i >= 3;) {
+    int c = 0;
+    for (int steps = 0; steps < panel && i >= 3; ++steps, --i) {
+      const int l = i - 1;
+      double* col = s + nn * (i - 1);
+      if (c > 0) {
+        dgemv_("N", &i, &c, &minus, us.data(), &n, qs.data() + (i - 1), &n, &plus, col, &one, 1);
+        dgemv_("N", &i, &c, &minus, qs.data(), &n, us.data() + (i - 1), &n, &plus, col, &one, 1);
+      }
+      const double h = reflector(i, col, d, e, e2, dmax);
+      hv[i - 1] = h;
+      if (h == 0.0) continue;
+      // p = A u / h, K = u.p / 2h, q = p - K u, A the leading block less
+      // the waiting updates.
+      const double* u = col;
+      dsymv_("U", &l, &plus, s, &n, u, &one, &zero, p.data(), &one, 1);
+      if (c > 0) {
+        dgemv_("T", &l, &c, &plus, qs.data(), &n, u, &one, &zero, tq.data(), &one, 1);
+        dgemv_("T", &l, &c, &plus, us.data(), &n, u, &one, &zero, tu.data(), &one, 1);
+        dgemv_("N", &l, &c, &minus, us.data(), &n, tq.data(), &one, &plus, p.data(), &one, 1);
+        dgemv_("N", &l, &c, &minus, qs.data(), &n, tu.data(), &one, &plus, p.data(), &one, 1);
+      }
+      for (int k = 0; k < l; ++k) p[k] /= h;
+      const double kk = kernels::dot(u, p.data(), l) / (2.0 * h);
+      double* ut = us.data() + nn * c;
+      double* qt = qs.data() + nn * c;
+      for (int k = 0; k < l; ++k) {
+        ut[k] = u[k];
+        qt[k] = p[k] - kk * u[k];
+      }
+      ++c;
+    }
+    // The waiting updates, on the leading block of the rows still to come.
+    if (c > 0) dsyr2k_("U", "N", &i, &c, &minus, us.data(), &n, qs.data(), &n, &plus, s, &n, 1, 1);
+  }
+  d(1) = s[0];
+  e(1) = 0.0;
+  e2(1) = 0.0;
+  if (n >= 2) {
+    d(2) = s[1 + nn];
+    e(2) = s[nn];
+    e2(2) = e(2) * e(2);
+  }
+}
+
+// The reflectors of etred3_square's record (in s, h of each row in hv) in
+// LAPACK's form: rescaled to a unit last element in s, with factors tau.
+// Reflector k (k = 1..n-1) acts on rows 1..k; it is that of row k+1, in
+// column k+1 of s.  Reflector 1 is the identity.
+std::vector<double> lapack_reflectors(int n, double* s, const double* hv) {
+  const std::size_t nn = n;
+  std::vector<double> tau(nn > 1 ? nn - 1 : 0, 0.0);
+  for (int i = 3; i <= n; ++i) {
+    const double h = hv[i - 1];
+    if (h == 0.0) continue;
+    double* u = s + nn * (i - 1);
+    const double last = u[i - 2];
+    for (int k = 0; k < i - 2; ++k) u[k] /= last;
+    tau[i - 2] = last * last / h;
+  }
+  return tau;
+}
+
+// The back-transformation of ncol columns of vec by the reflectors in
+// LAPACK's form, the reflector of row 3 first, in blocks of back_block as
+// compact block reflectors (dlarft, dlarfb).
+void apply_reflectors(int n, const double* s, const double* tau, int ncol, double* vec, int ld) {
+  if (n < 3 || ncol < 1) return;
+  const std::size_t nn = n;
+  std::vector<double> t(static_cast<std::size_t>(back_block) * back_block),
+      work(static_cast<std::size_t>(ncol) * back_block);
+  const int nref = n - 1, ldt = back_block;
+  for (int k0 = 1; k0 <= nref; k0 += back_block) {
+    const int kb = std::min(back_block, nref - k0 + 1), rows = k0 + kb - 1;
+    const double* v = s + nn * k0;  // column k0 + 1 of s
+    dlarft_("B", "C", &rows, &kb, v, &n, tau + (k0 - 1), t.data(), &ldt, 1, 1);
+    dlarfb_("L", "N", "B", "C", &rows, &ncol, &kb, v, &n, t.data(), &ldt, vec, &ld, work.data(), &ncol, 1, 1, 1, 1);
+  }
+}
 }  // namespace
 
 // Applies the reflectors of rows 3..n, in that order, to the columns of
@@ -120,6 +224,11 @@ void rsp_back_transform(int n, int nwant, View1<const double> a, View1<double> v
 }
 
 void rsp(View1<double> a, int n, int nwant, View1<double> eig, View1<double> vec) {
+  rsp_first(a, n, nwant, nwant, eig, vec, nullptr);
+}
+
+void rsp_first(View1<double> a, int n, int nwant, int nnow, View1<double> eig, View1<double> vec, RspRest* rest) {
+  if (rest) *rest = RspRest();
   if (n == 1) {
     eig(1) = a(1);
     if (vec.data()) vec(1) = 1.0;
@@ -127,7 +236,17 @@ void rsp(View1<double> a, int n, int nwant, View1<double> eig, View1<double> vec
   }
   for (int i = 1; i <= n; ++i) a(ipack(i, i)) += i * 1.0e-10;
   int ierr = 0;
-  evvrsp(-1, n, nwant, static_cast<long>(n) * n, n, a, eig, vec, 0, ierr);
+  evvrsp(-1, n, nwant, static_cast<long>(n) * n, n, a, eig, vec, 0, ierr, rsp_ql_iterations, level3_order, rest,
+         nnow);
+}
+
+void rsp_rest(RspRest& rest, View1<double> vec) {
+  if (rest.pending()) {
+    const int ncol = rest.to - rest.from + 1;
+    apply_reflectors(rest.n, rest.reflectors.data(), rest.tau.data(), ncol,
+                     vec.data() + static_cast<long>(rest.ld) * (rest.from - 1), rest.ld);
+  }
+  rest = RspRest();
 }
 
 void epseta(double& eps, double& eta) {
@@ -136,10 +255,10 @@ void epseta(double& eps, double& eta) {
 }
 
 void evvrsp(int msgflag, int n, int nwant, long lena, int ldvec, View1<double> a, View1<double> eig,
-            View1<double> vec, int order, int& ierr, int qlmax) {
+            View1<double> vec, int order, int& ierr, int qlmax, int blocked_from, RspRest* rest, int nnow) {
   ierr = 0;
   if (n <= 0) return;
-  std::vector<double> scratch;
+  std::vector<double> scratch, square, hv;
   std::vector<int> tags;
   try {
     scratch.resize(8 * static_cast<std::size_t>(n));
@@ -148,25 +267,56 @@ void evvrsp(int msgflag, int n, int nwant, long lena, int ldvec, View1<double> a
     memory_error("rsp");
     return;
   }
+  // The square copy of the panel form; without the memory for it the
+  // packed form does the work.
+  if (n >= std::max(blocked_from, 3)) {
+    try {
+      square.resize(static_cast<std::size_t>(n) * n);
+      hv.resize(n);
+    } catch (const std::bad_alloc&) {
+      square = std::vector<double>();
+    }
+  }
+  const bool blocked = !square.empty();
   auto work = [&](int k) { return View1<double>(scratch.data() + static_cast<std::size_t>(k) * n, n); };
   View1<double> d = work(0), e = work(1), e2 = work(2);
   View1<int> tag(tags.data(), n);
-  etred3(n, a, d, e, e2, View1<double>(scratch.data() + 3 * static_cast<std::size_t>(n), 5L * n));
-  eqlrat(n, d, e, e2, eig, tag, ierr, work(3), qlmax);
-  if (ierr != 0) {
-    try {
-      lapack_tridiagonal(n, nwant, d, e, eig, vec, ldvec);
-    } catch (const std::bad_alloc&) {
-      memory_error("rsp");
-      return;
-    }
+  if (blocked) {
+    for (int i = 1; i <= n; ++i) std::copy_n(&a(ipack(i, 1)), i, square.data() + static_cast<std::size_t>(n) * (i - 1));
+    etred3_square(n, square.data(), d, e, e2, hv.data());
+    for (int i = 1; i <= n; ++i) std::copy_n(square.data() + static_cast<std::size_t>(n) * (i - 1), i, &a(ipack(i, 1)));
   } else {
-    e2(1) = 0.0;
-    if (nwant <= 0) return;
-    int verr = 0;
-    einvit(ldvec, n, d, e, e2, nwant, eig, tag, vec, verr, work(3), work(4), work(5), work(6), work(7));
+    etred3(n, a, d, e, e2, View1<double>(scratch.data() + 3 * static_cast<std::size_t>(n), 5L * n));
   }
-  rsp_back_transform(n, nwant, a, vec, ldvec);
+  eqlrat(n, d, e, e2, eig, tag, ierr, work(3), qlmax);
+  try {
+    if (ierr != 0) {
+      lapack_tridiagonal(n, nwant, d, e, eig, vec, ldvec);
+    } else {
+      e2(1) = 0.0;
+      if (nwant <= 0) return;
+      int verr = 0;
+      einvit(ldvec, n, d, e, e2, nwant, eig, tag, vec, verr, work(3), work(4), work(5), work(6), work(7), blocked_from);
+    }
+    if (blocked) {
+      // Columns above nnow may wait, with the reflectors, for rsp_rest.
+      const std::vector<double> tau = lapack_reflectors(n, square.data(), hv.data());
+      const int now = rest && nnow >= 0 && nnow < nwant && n >= 3 ? nnow : nwant;
+      apply_reflectors(n, square.data(), tau.data(), now, vec.data(), ldvec);
+      if (now < nwant) {
+        rest->reflectors = std::move(square);
+        rest->tau = tau;
+        rest->n = n;
+        rest->ld = ldvec;
+        rest->from = now + 1;
+        rest->to = nwant;
+      }
+    } else {
+      rsp_back_transform(n, nwant, a, vec, ldvec);
+    }
+  } catch (const std::bad_alloc&) {
+    memory_error("rsp");
+  }
 }
 
 void etred3(int n, View1<double> a, View1<double> d, View1<double> e, View1<double> e2, View1<double> w) {
@@ -192,7 +342,7 @@ void etred3(int n, View1<double> a, View1<double> d, View1<double> e, View1<doub
       const int l = i - 1;
       if (!ready) {
         if (c > 0) kernels::sym_row_update(i, &a(ipack(i, 1)), c, us, qs);
-        h = reflector(i, a, d, e, e2, dmax);
+        h = reflector(i, &a(ipack(i, 1)), d, e, e2, dmax);
         have_product = false;
       }
       ready = false;
@@ -218,7 +368,7 @@ void etred3(int n, View1<double> a, View1<double> d, View1<double> e, View1<doub
       if (c == depth || (i == 3 && c > 0)) {
         // Row l first: it is the next step's row.
         kernels::sym_row_update(l, &a(ipack(l, 1)), c, us, qs);
-        double hnext = l >= 3 ? reflector(l, a, d, e, e2, dmax) : 0.0;
+        double hnext = l >= 3 ? reflector(l, &a(ipack(l, 1)), d, e, e2, dmax) : 0.0;
         if (hnext != 0.0) {
           const double* unext = &a(ipack(l, 1));
           std::fill(p, p + (l - 1), 0.0);
@@ -333,10 +483,13 @@ void eqlrat(int n, View1<const double> d, View1<const double> e, View1<double> e
 
 void einvit(int ld, int n, View1<const double> d, View1<const double> e, View1<const double> e2, int nwant,
             View1<const double> eig, View1<const int> tags, View1<double> vec, int& ierr, View1<double> b1,
-            View1<double> b2, View1<double> b3, View1<double> b4, View1<double> y) {
+            View1<double> b2, View1<double> b3, View1<double> b4, View1<double> y, int blocked_from) {
   ierr = 0;
   const double order = 1.0 - e2(1);
+  const double one_d = 1.0, zero_d = 0.0, minus_d = -1.0;
   auto column = [&](int j) { return vec.data() + static_cast<long>(ld) * (j - 1); };
+  std::vector<int> roots, groups;
+  std::vector<double> xs, w;
   int q = 0, tag = 0;
   do {
     const int p = q + 1;
@@ -344,118 +497,199 @@ void einvit(int ld, int n, View1<const double> d, View1<const double> e, View1<c
     while (q < n && e2(q + 1) != 0.0) ++q;
     ++tag;
     const int uk = q - p + 1;
-    double x0 = 0.0, eps2 = 0.0, eps3 = 0.0, eps4 = 0.0, start = 0.0;
-    int group = 0, s = p;
-    bool first = true;
-    for (int r = 1; r <= nwant; ++r) {
-      if (tags(r) != tag) continue;
-      double* z = column(r);
-      double x1 = eig(r);
-      if (first) {
-        first = false;
-        if (p == q) {
-          std::fill(z, z + n, 0.0);
-          z[p - 1] = 1.0;
-          x0 = x1;
-          continue;
+    roots.clear();
+    for (int r = 1; r <= nwant; ++r)
+      if (tags(r) == tag) roots.push_back(r);
+    if (roots.empty()) continue;
+    if (p == q) {
+      // A block of one row: its one root has the unit vector.
+      double* z = column(roots[0]);
+      std::fill(z, z + n, 0.0);
+      z[p - 1] = 1.0;
+      continue;
+    }
+    double norm = std::fabs(d(p));
+    for (int i = p + 1; i <= q; ++i) norm = std::max(norm, std::fabs(d(i)) + std::fabs(e(i)));
+    const double eps2 = 1.0e-3 * norm;
+    const double eps3 = eps53 * std::fabs(norm);
+    const double eps4 = uk * eps3;
+    const double start = eps4 / std::sqrt(static_cast<double>(uk));
+    // The shifts and group counts of the roots, in order: a root within
+    // eps2 of the one before joins its group, and one that coincides with
+    // it to eps3 is moved up by eps3.
+    const std::size_t nr = roots.size();
+    xs.assign(nr, 0.0);
+    groups.assign(nr, 0);
+    {
+      double x0 = 0.0;
+      int group = 0;
+      for (std::size_t k = 0; k < nr; ++k) {
+        double x1 = eig(roots[k]);
+        if (k == 0) {
+          group = 0;
+        } else if (std::fabs(x1 - x0) >= eps2) {
+          group = 0;
+        } else {
+          ++group;
+          if (order * (x1 - x0) <= eps3) x1 = x0 + order * eps3;
         }
-        double norm = std::fabs(d(p));
-        for (int i = p + 1; i <= q; ++i) norm = std::max(norm, std::fabs(d(i)) + std::fabs(e(i)));
-        eps2 = 1.0e-3 * norm;
-        eps3 = eps53 * std::fabs(norm);
-        eps4 = uk * eps3;
-        start = eps4 / std::sqrt(static_cast<double>(uk));
-        group = 0;
-        s = p;
-      } else if (std::fabs(x1 - x0) >= eps2) {
-        group = 0;
-      } else {
-        ++group;
-        if (order * (x1 - x0) <= eps3) x1 = x0 + order * eps3;
+        xs[k] = x1;
+        groups[k] = group;
+        x0 = x1;
       }
-      // Factorise T - x1 I on rows p..q with row interchanges.  A row is
-      // interchanged also on a tie, |e(i)| = |u|: then a row kept in place
-      // always has band1 = u different from e(i), and the forward
-      // substitution can tell the two cases apart by band1 = e(i).
-      for (int i = p; i <= q; ++i) y(i) = start;
+    }
+    int s = p;  // restart row for a vector that vanished
+    // Factorise T - x1 I on rows p..q with row interchanges into the bands
+    // c1..c4.  A row is interchanged also on a tie, |e(i)| = |u|: then a
+    // row kept in place always has c1 = u different from e(i), and the
+    // forward substitution can tell the two cases apart by c1 = e(i).
+    auto factorise = [&](double x1, double* c1, double* c2, double* c3, double* c4) {
       double u = d(p) - x1;
       double vv = p < q ? e(p + 1) : 0.0;
       for (int i = p + 1; i <= q; ++i) {
         if (std::fabs(e(i)) >= std::fabs(u)) {
           double xu = u / e(i);
-          b4(i) = xu;
-          b1(i - 1) = e(i);
-          b2(i - 1) = d(i) - x1;
-          b3(i - 1) = i < q ? e(i + 1) : 0.0;
-          u = vv - xu * b2(i - 1);
-          vv = -xu * b3(i - 1);
+          c4[i] = xu;
+          c1[i - 1] = e(i);
+          c2[i - 1] = d(i) - x1;
+          c3[i - 1] = i < q ? e(i + 1) : 0.0;
+          u = vv - xu * c2[i - 1];
+          vv = -xu * c3[i - 1];
         } else {
           double xu = e(i) / u;
-          b4(i) = xu;
-          b1(i - 1) = u;
-          b2(i - 1) = vv;
-          b3(i - 1) = 0.0;
+          c4[i] = xu;
+          c1[i - 1] = u;
+          c2[i - 1] = vv;
+          c3[i - 1] = 0.0;
           u = d(i) - x1 - xu * vv;
           if (i < q) vv = e(i + 1);
         }
       }
       if (std::fabs(u) <= eps3) u = eps3;
-      b1(q) = u;
-      b2(q) = 0.0;
-      b3(q) = 0.0;
-      // Inverse iteration: at most five passes; once the vector has grown
-      // past 1 one more pass is made.
-      double* yp = &y(p);
+      c1[q] = u;
+      c2[q] = 0.0;
+      c3[q] = 0.0;
+    };
+    // y (rows p..q at yv[p..q]) = U^-1 y.
+    auto back_substitute = [&](const double* c1, const double* c2, const double* c3, double* yv) {
+      yv[q] = yv[q] / c1[q];
+      if (q - 1 >= p) yv[q - 1] = (yv[q - 1] - c2[q - 1] * yv[q]) / c1[q - 1];
+      for (int i = q - 2; i >= p; --i) yv[i] = (yv[i] - c2[i] * yv[i + 1] - c3[i] * yv[i + 2]) / c1[i];
+    };
+    // Against the m earlier vectors of the block before root r, nearest
+    // first; returns the sum of |y| afterwards.
+    auto orthogonalise = [&](int r, int m, double* yp) {
+      if (m <= 0) {
+        double sum = 0.0;
+        for (int i = 0; i < uk; ++i) sum += std::fabs(yp[i]);
+        return sum;
+      }
+      int j = r;
+      auto previous = [&] {
+        do --j;
+        while (tags(j) != tag);
+        return column(j) + (p - 1);
+      };
+      const double* v = previous();
+      double xu = kernels::dot(yp, v, uk);
+      for (int k = 2; k <= m; ++k) {
+        const double* vn = previous();
+        xu = kernels::axpy_dot(uk, -xu, v, yp, uk, vn);
+        v = vn;
+      }
+      return kernels::axpy_asum(uk, -xu, v, yp);
+    };
+    // Inverse iteration for root r from the start vector in yv[p..q]: at
+    // most five passes; once the vector has grown past 1 one more pass is
+    // made.  m earlier vectors are taken out at each pass.  The vector is
+    // left normalised in yv[p..q].
+    auto iterate = [&](int r, int m, const double* c1, const double* c2, const double* c3, const double* c4,
+                       double* yv) {
+      double* yp = yv + p;
       bool converged = false;
       for (int pass = 1;; ++pass) {
-        y(q) = y(q) / b1(q);
-        if (q - 1 >= p) y(q - 1) = (y(q - 1) - b2(q - 1) * y(q)) / b1(q - 1);
-        for (int i = q - 2; i >= p; --i) y(i) = (y(i) - b2(i) * y(i + 1) - b3(i) * y(i + 2)) / b1(i);
-        double sum;
-        if (group > 0) {
-          // Against the earlier vectors of the group, nearest first.
-          int j = r;
-          auto previous = [&] {
-            do --j;
-            while (tags(j) != tag);
-            return column(j) + (p - 1);
-          };
-          const double* v = previous();
-          double xu = kernels::dot(yp, v, uk);
-          for (int m = 2; m <= group; ++m) {
-            const double* vn = previous();
-            xu = kernels::axpy_dot(uk, -xu, v, yp, uk, vn);
-            v = vn;
-          }
-          sum = kernels::axpy_asum(uk, -xu, v, yp);
-        } else {
-          sum = 0.0;
-          for (int i = p; i <= q; ++i) sum += std::fabs(y(i));
-        }
+        back_substitute(c1, c2, c3, yv);
+        const double sum = orthogonalise(r, m, yp);
         if (converged) break;
         if (sum >= 1.0) converged = true;
         if (pass == 5) break;
         if (sum == 0.0) {
-          y(s) = eps4;
+          yv[s] = eps4;
           s = s + 1;
           if (s > q) s = p;
         } else {
           double scale = eps4 / sum;
-          for (int i = p; i <= q; ++i) y(i) *= scale;
+          for (int i = p; i <= q; ++i) yv[i] *= scale;
         }
         for (int i = p + 1; i <= q; ++i) {
-          double x = y(i);
-          if (b1(i - 1) == e(i)) {  // interchanged at this row
-            x = y(i - 1);
-            y(i - 1) = y(i);
+          double x = yv[i];
+          if (c1[i - 1] == e(i)) {  // interchanged at this row
+            x = yv[i - 1];
+            yv[i - 1] = yv[i];
           }
-          y(i) = x - b4(i) * y(i - 1);
+          yv[i] = x - c4[i] * yv[i - 1];
         }
       }
       double nrm = dnrm2(uk, View1<const double>(yp, uk));
-      std::fill(z, z + n, 0.0);
-      for (int i = p; i <= q; ++i) z[i - 1] = y(i) / nrm;
-      x0 = x1;
+      for (int i = p; i <= q; ++i) yv[i] /= nrm;
+    };
+    // 1-based work vectors as raw arrays indexed p..q.
+    double* w1 = b1.data() - 1;
+    double* w2 = b2.data() - 1;
+    double* w3 = b3.data() - 1;
+    double* w4 = b4.data() - 1;
+    double* wy = y.data() - 1;
+    const bool batches = uk >= blocked_from;
+    std::size_t k = 0;
+    while (k < nr) {
+      // A batch of roots whose groups reach far back: their vectors are
+      // taken out of the earlier, distant members of the group (eigenvalues
+      // below the batch's by more than 1e-4 norm) together, by matrix
+      // products, once the passes are done, and one by one at each pass only
+      // out of the near members.  The inverse iteration itself shrinks the
+      // distant members' share of a vector to below 1e-10 in the first pass
+      // and to rounding in the next, so the result is that of taking them
+      // out one by one at each pass, to rounding.
+      const int g = groups[k];
+      int nfar = 0, nb = 0;
+      if (batches && g >= batch_far) {
+        const double edge = xs[k] - 1.0e-4 * norm;
+        while (nfar < g && xs[k - g + nfar] < edge) ++nfar;
+        if (nfar < batch_far || roots[k - g + nfar - 1] - roots[k - g] != nfar - 1) nfar = 0;
+        if (nfar > 0)
+          while (nb < batch_roots && k + nb < nr && groups[k + nb] == g + nb && roots[k + nb] == roots[k] + nb) ++nb;
+      }
+      if (nfar == 0 || nb < 2) {
+        const int r = roots[k];
+        double* z = column(r);
+        for (int i = p; i <= q; ++i) wy[i] = start;
+        factorise(xs[k], w1, w2, w3, w4);
+        iterate(r, g, w1, w2, w3, w4, wy);
+        std::fill(z, z + n, 0.0);
+        for (int i = p; i <= q; ++i) z[i - 1] = wy[i];
+        ++k;
+        continue;
+      }
+      w.resize(static_cast<std::size_t>(nfar) * nb);
+      const double* far = column(roots[k - g]) + (p - 1);
+      double* ys = column(roots[k]) + (p - 1);
+      for (int t = 0; t < nb; ++t) {
+        double* yv = ys + static_cast<long>(ld) * t - p;
+        for (int i = p; i <= q; ++i) yv[i] = start;
+        factorise(xs[k + t], w1, w2, w3, w4);
+        iterate(roots[k + t], g + t - nfar, w1, w2, w3, w4, yv);
+      }
+      dgemm_("T", "N", &nfar, &nb, &uk, &one_d, far, &ld, ys, &ld, &zero_d, w.data(), &nfar, 1, 1);
+      dgemm_("N", "N", &uk, &nb, &nfar, &minus_d, far, &ld, w.data(), &nfar, &one_d, ys, &ld, 1, 1);
+      for (int t = 0; t < nb; ++t) {
+        double* z = column(roots[k + t]);
+        double* yp = z + (p - 1);
+        const double nrm = dnrm2(uk, View1<const double>(yp, uk));
+        for (int i = 0; i < uk; ++i) yp[i] /= nrm;
+        std::fill(z, z + (p - 1), 0.0);
+        std::fill(z + q, z + n, 0.0);
+      }
+      k += nb;
     }
   } while (q < n);
 }

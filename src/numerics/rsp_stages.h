@@ -3,6 +3,7 @@
 #pragma once
 
 #include "modules/array.h"
+#include "numerics/numerics.h"
 
 namespace karvo {
 
@@ -14,9 +15,13 @@ inline constexpr int rsp_ql_iterations = 30;
 // of a, order 0 (ascending).  ierr is 0, or l when the QL iteration did not
 // converge for the l-th eigenvalue; the result is then taken from LAPACK
 // for the same tridiagonal matrix, so that it is complete all the same.
-// qlmax limits the QL iterations (tests lower it to reach that path).
+// qlmax limits the QL iterations (tests lower it to reach that path);
+// blocked_from is the order from which the panel forms are used (tests
+// move it to compare the two).  With rest, the panel forms back-transform
+// only the first nnow vectors and leave the others to rsp_rest.
 void evvrsp(int msgflag, int n, int nwant, long lena, int ldvec, View1<double> a, View1<double> eig,
-            View1<double> vec, int order, int& ierr, int qlmax = rsp_ql_iterations);
+            View1<double> vec, int order, int& ierr, int qlmax = rsp_ql_iterations,
+            int blocked_from = level3_order, RspRest* rest = nullptr, int nnow = 0);
 
 // Householder reduction of the packed matrix a to tridiagonal form d, e
 // (e(i) = element (i, i-1)), e2 = e squared; a keeps the reflector record.
@@ -30,10 +35,12 @@ void eqlrat(int n, View1<const double> d, View1<const double> e, View1<double> e
 
 // Inverse iteration: eigenvectors of the tridiagonal matrix for the first
 // nwant eigenvalues, into the columns of vec (leading dimension ld).
-// b1..b4, y: work vectors.
+// b1..b4, y: work vectors.  In blocks of at least blocked_from rows, roots
+// with many distant members in their group are taken in batches.
 void einvit(int ld, int n, View1<const double> d, View1<const double> e, View1<const double> e2, int nwant,
             View1<const double> eig, View1<const int> tags, View1<double> vec, int& ierr, View1<double> b1,
-            View1<double> b2, View1<double> b3, View1<double> b4, View1<double> y);
+            View1<double> b2, View1<double> b3, View1<double> b4, View1<double> y,
+            int blocked_from = level3_order);
 
 // Back-transformation: applies the reflectors of the record in a (rows
 // 3..n) to the first nwant columns of vec (leading dimension ld).

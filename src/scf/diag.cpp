@@ -1,7 +1,10 @@
 // Pseudo-diagonalisation: one Jacobi rotation per occupied-virtual pair.
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "numerics/blas.h"
 #include "numerics/numerics.h"
 #include "scf/scf.h"
 
@@ -11,31 +14,52 @@ void diag(View1<const double> fao, View1<double> vector, int nocc, View1<const d
   const int nvirt = n - nocc;
   if (nvirt < 1 || nocc < 1) return;
   const std::size_t nn = static_cast<std::size_t>(n);
-  // The occupied-virtual block C_occ^T F C_virt, virtual orbital the slow
-  // index, from two dense products on the expanded Fock matrix.
-  std::vector<double> full(nn * nn), ws(nn * nvirt), fmo(static_cast<std::size_t>(nocc) * nvirt), cols;
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= i; ++j) {
-      const double v = fao(ipack(i, j));
-      full[(i - 1) + nn * (j - 1)] = v;
-      full[(j - 1) + nn * (i - 1)] = v;
+  // The occupied-virtual block C_occ' F C_virt, virtual orbital the slow
+  // index, from two dense products: F times the virtual orbitals, then the
+  // occupied orbitals' transpose times that.  From level3_order on, F is
+  // held as its upper triangle by columns (the packed rows as they are) and
+  // the first product is a symmetric one.
+  // Work arrays that the copies and products fill before they are read
+  // (left unset, as they are large).
+  std::unique_ptr<double[]> full(new double[nn * nn]), ws(new double[nn * nvirt]);
+  std::vector<double> fmo(static_cast<std::size_t>(nocc) * nvirt), cols;
+  const double one = 1.0, zero = 0.0;
+  if (n >= level3_order) {
+    for (int i = 1; i <= n; ++i) std::copy_n(&fao(ipack(i, 1)), i, full.get() + nn * (i - 1));
+    dsymm_("L", "U", &n, &nvirt, &one, full.get(), &n, vector.data() + static_cast<long>(mdim) * nocc, &mdim, &zero,
+           ws.get(), &n, 1, 1);
+    dgemm_("T", "N", &nocc, &nvirt, &n, &one, vector.data(), &mdim, ws.get(), &n, &zero, fmo.data(), &nocc, 1, 1);
+  } else {
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= i; ++j) {
+        const double v = fao(ipack(i, j));
+        full[(i - 1) + nn * (j - 1)] = v;
+        full[(j - 1) + nn * (i - 1)] = v;
+      }
+    // The products need the orbitals with leading dimension n.
+    View1<const double> vcols(vector.data(), static_cast<long>(nn * n));
+    if (mdim != n) {
+      cols.resize(nn * n);
+      for (int k = 1; k <= n; ++k)
+        for (int i = 1; i <= n; ++i) cols[(i - 1) + nn * (k - 1)] = vector(i + static_cast<long>(mdim) * (k - 1));
+      vcols = View1<const double>(cols.data(), static_cast<long>(cols.size()));
     }
-  // The products need the orbitals with leading dimension n.
-  View1<const double> vcols(vector.data(), static_cast<long>(nn * n));
-  if (mdim != n) {
-    cols.resize(nn * n);
-    for (int k = 1; k <= n; ++k)
-      for (int i = 1; i <= n; ++i) cols[(i - 1) + nn * (k - 1)] = vector(i + static_cast<long>(mdim) * (k - 1));
-    vcols = View1<const double>(cols.data(), static_cast<long>(cols.size()));
+    const View1<const double> vfull(full.get(), static_cast<long>(nn * nn));
+    mxm(vfull, n, vcols.from(static_cast<long>(nn) * nocc + 1), n,
+        View1<double>(ws.get(), static_cast<long>(nn * nvirt)), nvirt);
+    mtxm(vcols, nocc, View1<const double>(ws.get(), static_cast<long>(nn * nvirt)), n,
+         View1<double>(fmo.data(), static_cast<long>(fmo.size())), nvirt);
   }
-  const View1<const double> vfull(full.data(), static_cast<long>(full.size()));
-  mxm(vfull, n, vcols.from(static_cast<long>(nn) * nocc + 1), n, View1<double>(ws.data(), static_cast<long>(ws.size())),
-      nvirt);
-  mtxm(vcols, nocc, View1<const double>(ws.data(), static_cast<long>(ws.size())), n,
-       View1<double>(fmo.data(), static_cast<long>(fmo.size())), nvirt);
   double big = 0.0;
   for (double v : fmo) big = std::fmax(big, std::fabs(v));
   const double tiny = 0.05 * big;
+  // The rotations, in the order of the pairs, from the couplings alone.
+  struct Rotation {
+    double* ci;
+    double* cj;
+    double alpha, beta;
+  };
+  std::vector<Rotation> rotations;
   std::size_t k = 0;
   for (int j = nocc + 1; j <= n; ++j) {
     double* cj = vector.data() + static_cast<long>(mdim) * (j - 1);
@@ -46,11 +70,20 @@ void diag(View1<const double> fao, View1<double> vector, int nocc, View1<const d
       const double d = std::copysign(std::sqrt(4.0 * c * c + e * e), e >= 0.0 ? 1.0 : -1.0);
       const double alpha = std::sqrt(0.5 * (1.0 + e / d));
       const double beta = -std::copysign(std::sqrt(1.0 - alpha * alpha), c);
-      double* ci = vector.data() + static_cast<long>(mdim) * (i - 1);
-      for (int m = 0; m < n; ++m) {
-        const double a = ci[m], b = cj[m];
-        ci[m] = alpha * a + beta * b;
-        cj[m] = alpha * b - beta * a;
+      rotations.push_back({vector.data() + static_cast<long>(mdim) * (i - 1), cj, alpha, beta});
+    }
+  }
+  // Applied to 128 rows at a time, all rotations in turn, so that the
+  // rows stay in cache; each element sees the same rotations in the same
+  // order as when whole columns are rotated one pair after the other.
+  constexpr int rows = 128;
+  for (int m0 = 0; m0 < n; m0 += rows) {
+    const int m1 = std::min(n, m0 + rows);
+    for (const Rotation& r : rotations) {
+      for (int m = m0; m < m1; ++m) {
+        const double a = r.ci[m], b = r.cj[m];
+        r.ci[m] = r.alpha * a + r.beta * b;
+        r.cj[m] = r.alpha * b - r.beta * a;
       }
     }
   }

@@ -332,21 +332,44 @@ void iter(double& ee, bool fulscf, bool rand) {
     int numat = molkst_c::numat;
     fock2(fm, p, spin, w, w, kmat, numat, nfirst, nlast, 2);
   };
+  // The orbitals of a full diagonalisation that only the density will read
+  // before the next one: the back-transformation of those above the columns
+  // it reads waits until something else needs them (a pseudo-
+  // diagonalisation, Camp-King, the orbital print, the caller), and is
+  // dropped when the next full diagonalisation replaces them.  In a
+  // density with more than half the orbitals occupied it reads them all.
+  struct Waiting {
+    RspRest alpha, beta;
+    void finish() {
+      rsp_rest(alpha, c);
+      rsp_rest(beta, cb);
+    }
+    ~Waiting() { finish(); }
+  } waiting;
+  auto density_columns = [&](int ndubl, int nsingl) {
+    return ndubl != 0 && nsingl > n / 2 ? n : std::min(n, std::max(ndubl, nsingl));
+  };
   // Full or pseudo-diagonalisation of one spin's Fock matrix, with Pulay
   // first once the convergers have the orbitals they need.
   auto diagonalise = [&](Array1<double>& fm, Array1<double>& pm, Array1<double>& errors, Array1<double>& focks,
                          Array1<double>& emat, int& slot, int& filled, bool& start, double& plv, Array1<double>& eig,
-                         Array2<double>& vectors, int nocc, bool pulay_ready) {
+                         Array2<double>& vectors, int nocc, bool pulay_ready, RspRest& wait, int columns) {
     if (debug) print_fock_diagonal(fm);
     if (!newdg) {
-      rsp(fm, n, n, eig, vectors);
+      const bool defer = !ck && !halfe && ifill == 0 && !prtvec;
+      rsp_first(fm, n, n, defer ? columns : n, eig, vectors, &wait);
       return;
     }
     if (okpuly && pulay_ready && ready > 1) pulay(fm, pm, n, errors, focks, emat, slot, filled, 6 * mpack, start, plv);
-    if (ck || halfe)
+    if (ck || halfe) {
+      wait = RspRest();
       rsp(fm, n, n, eig, vectors);
-    else
+    } else {
+      rsp_rest(wait, vectors);
+      if (timitr) timer("BEFORE DIAG");
       diag(fm, vectors, nocc, eig, n, n);
+      if (timitr) timer("AFTER DIAG");
+    }
   };
   bool from_fock = false, counted = true;
   for (;;) {
@@ -483,6 +506,7 @@ void iter(double& ee, bool fulscf, bool rand) {
         failure_report(deltae);
         molkst_c::iflepo = 9;
         molkst_c::iscf = 2;
+        waiting.finish();
         writmo();
         karend("UNABLE TO ACHIEVE SELF-CONSISTENCE");
         return;
@@ -562,6 +586,7 @@ void iter(double& ee, bool fulscf, bool rand) {
     if (niter > 2 && ck && diagonalised) {
       using namespace iter_c;
       if (!allocate_camp_king(vec_ai, fock_ai, p_ai, h_ai, vecl_ai)) return;
+      rsp_rest(waiting.alpha, c);
       interp(na1el, n - na1el, mode_a, hof / enrgy, f, c, angles, vec_ai, fock_ai, p_ai, h_ai, vecl_ai, eold_a);
     }
     // Diagonalisation, alpha.
@@ -569,7 +594,8 @@ void iter(double& ee, bool fulscf, bool rand) {
     if (timitr) timer("BEFORE RSP");
     if (mode_a != 3) {
       diagonalise(f, pa, iter_c::pold, iter_c::pold2, iter_c::pold3, jalp, ialp, start_a, pl, eigs, c, na1el,
-                  diagonalised);
+                  diagonalised, waiting.alpha,
+                  uhf ? density_columns(molkst_c::nalpha, molkst_c::nalpha_open) : density_columns(na2el, na1el));
       alpha_diag = true;
       print_orbitals(uhf ? 1 : 0, niter, c, eigs);
     }
@@ -596,13 +622,14 @@ void iter(double& ee, bool fulscf, bool rand) {
       if (niter > 2 && ck && alpha_diag) {
         using namespace iter_c;
         if (!allocate_camp_king(vec_bi, fock_bi, p_bi, h_bi, vecl_bi)) return;
+        rsp_rest(waiting.beta, cb);
         interp(nb1el, n - nb1el, mode_b, hof / enrgy, fb, cb, angles, vec_bi, fock_bi, p_bi, h_bi, vecl_bi, eold_b);
       }
       if (mode_b == 3) {
         diagonalised = false;
       } else {
         diagonalise(fb, pb, iter_c::pbold, iter_c::pbold2, iter_c::pbold3, jbet, ibet, start_b, plb, eigb, cb, nb1el,
-                    alpha_diag);
+                    alpha_diag, waiting.beta, density_columns(molkst_c::nbeta, molkst_c::nbeta_open));
         diagonalised = true;
         print_orbitals(2, niter, cb, eigb);
       }
@@ -639,6 +666,9 @@ void iter(double& ee, bool fulscf, bool rand) {
   // Final step.
   ee = energy();
   if (molkst_c::nscf == 0 || molkst_c::last == 1 || ci || halfe) {
+    if (timitr) timer("BEFORE RSP");
+    waiting.alpha = RspRest();
+    waiting.beta = RspRest();
     copy_packed(f, iter_c::pold);
     rsp(iter_c::pold, n, n, eigs, c);
     if (!uhf) {
@@ -648,7 +678,9 @@ void iter(double& ee, bool fulscf, bool rand) {
       rsp(iter_c::pold, n, n, eigb, cb);
       copy_packed(pa, iter_c::pold);
     }
+    if (timitr) timer("AFTER RSP");
   }
+  waiting.finish();
   if (halfe || ci) {
     ee += meci();
     if (molkst_c::karerr) return;

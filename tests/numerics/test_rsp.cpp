@@ -328,3 +328,149 @@ TEST(Rsp, InverseIterationWithTiedPivots) {
     EXPECT_LT(worst, 1e-14) << "path of " << n;
   }
 }
+
+namespace {
+
+// Runs the driver on the perturbed packed matrix a, with the panel forms
+// from the order blocked_from.
+void solve(const Dense& a, int n, int nwant, int blocked_from, std::vector<double>& eig, std::vector<double>& vec) {
+  std::vector<double> p = pack(a, n);
+  for (int i = 1; i <= n; ++i) p[ipack(i, i) - 1] += i * 1.0e-10;
+  eig.assign(n, 0.0);
+  vec.assign(static_cast<std::size_t>(n) * n + 1, 7.0);
+  int ierr = 0;
+  evvrsp(-1, n, nwant, static_cast<long>(n) * n, n, view(p), view(eig), view(vec), 0, ierr, rsp_ql_iterations,
+         blocked_from);
+  ASSERT_EQ(ierr, 0);
+}
+
+}  // namespace
+
+TEST(Rsp, PanelFormsAgreeWithPackedForms) {
+  // Large orders reduce a square copy in panels, back-transform through
+  // LAPACK and take the roots of long groups in batches; they must give the
+  // eigenvalues of the packed forms to 1e-10 relative, the same subspaces
+  // for (near-)degenerate eigenvalues and, for the others, the same vectors
+  // with the same signs.  The sign of a vector from inverse iteration is set
+  // by the last bits of the tridiagonal matrix where its last pivot is not
+  // small and more than two solutions are needed, as for many vectors of a
+  // random matrix (moving its elements by a few ulps flips some signs in the
+  // packed forms alone); there only the vectors up to sign are compared.
+  struct Compared {
+    const char* name;
+    int n;
+    Dense a;
+    bool phase;  // signs compared
+  };
+  const int m = level3_order;
+  std::vector<double> band;  // a dense band: groups of hundreds of roots
+  for (int k = 0; k < 250; ++k) band.push_back(0.01 * k / 250.0);
+  for (int k = 0; k < 30; ++k) band.push_back(-1.0 - 0.1 * k);
+  Dense split(static_cast<std::size_t>(m + 40) * (m + 40), 0.0);  // two blocks: rows left alone
+  {
+    const int n = m + 40, h = 90;
+    Dense b1 = random_symmetric(h, 31), b2 = random_symmetric(n - h, 32);
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) {
+        const bool one = i < h && j < h, two = i >= h && j >= h;
+        split[i + static_cast<std::size_t>(n) * j] =
+            one ? b1[i + static_cast<std::size_t>(h) * j] : two ? b2[(i - h) + static_cast<std::size_t>(n - h) * (j - h)] : 0.0;
+      }
+  }
+  Dense tri(static_cast<std::size_t>(m) * m, 0.0);  // already tridiagonal
+  for (int i = 0; i < m; ++i) {
+    tri[i + static_cast<std::size_t>(m) * i] = std::cos(0.3 * i);
+    if (i + 1 < m) tri[i + 1 + static_cast<std::size_t>(m) * i] = tri[i + static_cast<std::size_t>(m) * (i + 1)] = 0.2;
+  }
+  const Compared table[] = {
+      {"random, the switch-over order", m, random_symmetric(m, 21), false},
+      {"random, one below it", m - 1, random_symmetric(m - 1, 22), false},
+      {"random 301, large scale", 301, random_symmetric(301, 23, 1.0e4), false},
+      {"two random blocks", m + 40, split, false},
+      {"degenerate 320", 320, degenerate({120, 1, 80, 3, 116}, 24), true},
+      {"dense band 280", 280, with_spectrum(band, 25), true},
+      {"tridiagonal", m, tri, true},
+  };
+  const double eps = std::numeric_limits<double>::epsilon();
+  for (const Compared& c : table) {
+    for (int nwant : {c.n, c.n / 3}) {
+      SCOPED_TRACE(std::string(c.name) + ", vectors " + std::to_string(nwant));
+      const int n = c.n;
+      std::vector<double> e0, v0, e1, v1;
+      solve(c.a, n, nwant, n + 1, e0, v0);  // packed forms
+      solve(c.a, n, nwant, 1, e1, v1);      // panel forms
+      double anorm = 1.0e-300;
+      for (double x : e0) anorm = std::max(anorm, std::fabs(x));
+      for (int i = 0; i < n; ++i) EXPECT_LE(std::fabs(e1[i] - e0[i]), 1.0e-10 * std::fabs(e0[i]) + 100.0 * n * eps * anorm) << i;
+      EXPECT_EQ(v1.back(), 7.0) << "written past the wanted vectors";
+      // Clusters of eigenvalues closer than 1e-6 of the norm: projectors;
+      // single eigenvalues: the vectors themselves, sign included.
+      const std::size_t nn = n;
+      int j1 = 0;
+      while (j1 < nwant) {
+        int j2 = j1;
+        while (j2 + 1 < n && e0[j2 + 1] - e0[j2] < 1.0e-6 * anorm) ++j2;
+        if (j2 >= nwant) break;  // a cluster cut by nwant
+        double worst = 0.0;
+        if (j1 == j2) {
+          double dotp = 0.0;
+          for (std::size_t i = 0; i < nn; ++i) dotp += v0[i + nn * j1] * v1[i + nn * j1];
+          worst = 1.0 - (c.phase ? dotp : std::fabs(dotp));
+        } else {
+          for (std::size_t i = 0; i < nn; ++i)
+            for (std::size_t k = 0; k <= i; ++k) {
+              double p0 = 0.0, p1 = 0.0;
+              for (int j = j1; j <= j2; ++j) {
+                p0 += v0[i + nn * j] * v0[k + nn * j];
+                p1 += v1[i + nn * j] * v1[k + nn * j];
+              }
+              worst = std::max(worst, std::fabs(p1 - p0));
+            }
+        }
+        EXPECT_LE(worst, 1.0e-8) << "eigenvalues " << j1 + 1 << " to " << j2 + 1;
+        j1 = j2 + 1;
+      }
+    }
+  }
+}
+
+TEST(Rsp, WaitingVectorsAreFinishedLater) {
+  // rsp_first finishes the first nnow vectors; from level3_order on the
+  // others wait (vectors of the tridiagonal matrix) until rsp_rest, and then
+  // equal those of rsp.  Smaller orders finish everything at once.
+  const int m = level3_order;
+  struct W {
+    int n, nnow;
+    bool waits;
+  } table[] = {{m + 20, (m + 20) / 2, true}, {m + 20, 0, true}, {m + 20, m + 20, false}, {m - 1, (m - 1) / 2, false}};
+  for (const W& t : table) {
+    SCOPED_TRACE("order " + std::to_string(t.n) + ", finished at once " + std::to_string(t.nnow));
+    const int n = t.n;
+    const Dense a = random_symmetric(n, 41);
+    std::vector<double> p0 = pack(a, n), p1 = p0, e0(n), e1(n), v0(static_cast<std::size_t>(n) * n),
+                        v1(v0.size());
+    rsp(view(p0), n, n, view(e0), view(v0));
+    RspRest rest;
+    rest.n = 7;  // emptied by the call
+    rsp_first(view(p1), n, n, t.nnow, view(e1), view(v1), &rest);
+    EXPECT_EQ(rest.pending(), t.waits);
+    if (t.waits) {
+      EXPECT_EQ(rest.from, t.nnow + 1);
+      EXPECT_EQ(rest.to, n);
+    }
+    auto worst = [&](int from, int to) {
+      double w = 0.0;
+      for (std::size_t i = static_cast<std::size_t>(n) * from; i < static_cast<std::size_t>(n) * to; ++i)
+        w = std::max(w, std::fabs(v1[i] - v0[i]));
+      return w;
+    };
+    EXPECT_EQ(e1, e0);
+    EXPECT_LE(worst(0, t.nnow), 1e-12);
+    if (t.waits) {
+      EXPECT_GT(worst(t.nnow, n), 1e-3) << "the waiting vectors were finished already";
+    }
+    rsp_rest(rest, view(v1));
+    EXPECT_FALSE(rest.pending());
+    EXPECT_LE(worst(0, n), 1e-12);
+  }
+}

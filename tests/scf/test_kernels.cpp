@@ -77,6 +77,44 @@ TEST(Densit, ChoosesTheFormByTheOccupiedCount) {
       EXPECT_NEAR(p(ipack(i, j)), 2.0 * outer(c, ld, i, j, 1, 2) + outer(c, ld, i, j, 3, 3), 1e-13);
 }
 
+TEST(Densit, LargeOrdersGiveTheSameSums) {
+  // From level3_order on the sums are symmetric rank-k updates, one per run
+  // of equal weights; below it one product of the weighted orbitals.  Both
+  // must give the formula, for either form and a leading dimension above n
+  // (orbitals not orthonormal, so that the form taken shows).
+  struct Case {
+    int n, ndubl, nsingl;
+    double fac, frac;
+    int mode;
+  };
+  const int m = level3_order;
+  const Case cases[] = {
+      {m - 1, 60, 61, 2.0, 1.0, 1},    // direct, one partly occupied orbital
+      {m + 5, 60, 61, 2.0, 1.0, 1},    //
+      {m + 5, 150, 152, 2.0, 0.5, 1},  // complementary, two partly occupied
+      {m + 5, 150, 150, 2.0, 0.0, 2},  // mode 2: direct
+      {m + 5, 0, 40, 1.0, 1.0, 1},     // no whole orbitals
+  };
+  for (const Case& t : cases) {
+    const int ld = t.n + 2;
+    const auto c = random_matrix(ld, t.n, 3u + t.n);
+    Array1<double> p(t.n * (t.n + 1) / 2);
+    densit(View1<const double>(c.data(), c.size()), ld, t.n, t.ndubl, t.fac, t.nsingl, t.frac, p, t.mode);
+    const bool complement = t.ndubl != 0 && t.nsingl > t.n / 2 && t.mode != 2;
+    double worst = 0.0;
+    for (int i = 1; i <= t.n; ++i)
+      for (int j = 1; j <= i; ++j) {
+        const double want =
+            complement ? -(t.fac * outer(c, ld, i, j, t.nsingl + 1, t.n) +
+                           (t.fac - t.frac) * outer(c, ld, i, j, t.ndubl + 1, t.nsingl)) +
+                             (i == j ? t.fac : 0.0)
+                       : t.fac * outer(c, ld, i, j, 1, t.ndubl) + t.frac * outer(c, ld, i, j, t.ndubl + 1, t.nsingl);
+        worst = std::max(worst, std::fabs(p(ipack(i, j)) - want));
+      }
+    EXPECT_LT(worst, 1e-12) << t.n << " " << t.ndubl << " " << t.nsingl << " " << t.mode;
+  }
+}
+
 TEST(Helect, HalfTheTraceOfPTimesHPlusF) {
   Array1<double> p(6), h(6), f(6);
   EXPECT_EQ(helect(0, p, h, f), 0.0);
@@ -293,6 +331,80 @@ TEST_F(Swap, NoDoublyOccupiedOrbitalLeavesTheOrbitalsAlone) {
   swap(c, 3, 3, 0, jfill);
   EXPECT_EQ(jfill, 2);
   EXPECT_EQ(c(1, 2), 1.0);
+}
+
+}  // namespace
+}  // namespace karvo::test
+
+namespace karvo::test {
+namespace {
+
+TEST(Diag, LargeOrdersRotateAsTheDefinitionSays) {
+  // From level3_order on the couplings come from a symmetric product on F
+  // held by columns; the rotations must be those of the plain definition
+  // (F c_j from the packed triangle, its products with the occupied
+  // orbitals, the 5 % threshold, one rotation per pair in order), here for
+  // orbitals with a leading dimension above n.
+  const int m = level3_order;
+  for (int n : {m - 1, m + 7}) {
+    const int ld = n + 3, nocc = n / 3;
+    const auto q = orthonormal(n, 17u + n);
+    std::vector<double> c(static_cast<std::size_t>(ld) * n, 0.0);
+    for (int k = 0; k < n; ++k)
+      for (int i = 0; i < n; ++i) c[i + static_cast<std::size_t>(ld) * k] = q[i + static_cast<std::size_t>(n) * k];
+    // F: the orbitals' own energies plus a coupling of every pair.
+    std::vector<double> eigs(n);
+    for (int k = 0; k < n; ++k) eigs[k] = -10.0 + 20.0 * k / n;
+    const auto noise = random_matrix(n, n, 29u);
+    std::vector<double> fm(static_cast<std::size_t>(n) * n);
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) {
+        double v = 0.0;
+        for (int k = 0; k < n; ++k) v += q[i + n * k] * eigs[k] * q[j + n * k];
+        fm[i + static_cast<std::size_t>(n) * j] = v + 0.05 * (noise[i + n * j] + noise[j + n * i]);
+      }
+    std::vector<double> f(static_cast<std::size_t>(n) * (n + 1) / 2);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= i; ++j) f[ipack(i, j) - 1] = fm[(i - 1) + static_cast<std::size_t>(n) * (j - 1)];
+    // The definition.
+    std::vector<double> want = c, fmo;
+    double big = 0.0;
+    for (int j = nocc; j < n; ++j) {
+      std::vector<double> ws(n, 0.0);
+      for (int i = 1; i <= n; ++i)
+        for (int k = 1; k <= n; ++k) ws[i - 1] += f[ipack(std::max(i, k), std::min(i, k)) - 1] * c[(k - 1) + static_cast<std::size_t>(ld) * j];
+      for (int i = 0; i < nocc; ++i) {
+        double s = 0.0;
+        for (int k = 0; k < n; ++k) s += ws[k] * c[k + static_cast<std::size_t>(ld) * i];
+        fmo.push_back(s);
+        big = std::max(big, std::fabs(s));
+      }
+    }
+    std::size_t k = 0;
+    int rotated = 0;
+    for (int j = nocc; j < n; ++j)
+      for (int i = 0; i < nocc; ++i) {
+        const double cc = fmo[k++], e = eigs[i] - eigs[j];
+        if (std::fabs(cc) < 0.05 * big || std::fabs(cc) < 1.5e-7 * std::fabs(e)) continue;
+        const double d = std::copysign(std::sqrt(4.0 * cc * cc + e * e), e);
+        const double alpha = std::sqrt(0.5 * (1.0 + e / d)), beta = -std::copysign(std::sqrt(1.0 - alpha * alpha), cc);
+        ++rotated;
+        for (int r = 0; r < n; ++r) {
+          double& a = want[r + static_cast<std::size_t>(ld) * i];
+          double& b = want[r + static_cast<std::size_t>(ld) * j];
+          const double a0 = a, b0 = b;
+          a = alpha * a0 + beta * b0;
+          b = alpha * b0 - beta * a0;
+        }
+      }
+    EXPECT_GT(rotated, 10) << n;
+    Array1<double> eig(n);
+    for (int i = 1; i <= n; ++i) eig(i) = eigs[i - 1];
+    diag(View1<const double>(f.data(), f.size()), View1<double>(c.data(), c.size()), nocc, eig, ld, n);
+    double worst = 0.0;
+    for (std::size_t i = 0; i < c.size(); ++i) worst = std::max(worst, std::fabs(c[i] - want[i]));
+    EXPECT_LT(worst, 1e-10) << n;
+  }
 }
 
 }  // namespace
