@@ -9,6 +9,17 @@
 namespace karvo {
 
 void polar();
+
+// Finite-field static polarizability job (keyword STATIC) and its field steps.
 void static_polarizability();
+void ffhpol();
+
+// Dipole of the current density and geometry, Debye, sign reversed (d = -mu);
+// a charged molecule's about its centre of mass.  dipind_new_job forgets the
+// mass and charge kept from the previous job.
+void dipind(Fixed1<double, 3>& d);
+void dipind_new_job();
+// A polarizability (a.u.) with the parameter set's volume correction applied.
+double pol_vol(double a);
 
 }  // namespace karvo

@@ -1,0 +1,107 @@
+// Real molecules through the energy hub for the polarizability tests: a
+// data set's set-up and its field-free SCF, the dipole of the current
+// density at a field given in atomic units, and a few geometries.
+#pragma once
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "main/setup.h"
+#include "main/setup_fixture.h"
+#include "modules/funcon_c.h"
+#include "modules/parameters_c.h"
+#include "polar/polar.h"
+#include "results/results.h"
+#include "run_state.h"
+
+namespace karvo::setup_test {
+
+inline std::vector<Atom> water() { return {{8, 0, 0, 0}, {1, 0.9572, 0, 0}, {1, -0.2399, 0.9266, 0}}; }
+inline std::vector<Atom> nitrogen() { return {{7, 0, 0, 0}, {7, 1.098, 0, 0}}; }
+inline std::vector<Atom> formaldehyde() { return {{6, 0, 0, 0}, {8, 1.21, 0, 0}, {1, -0.55, 0.94, 0}, {1, -0.55, -0.94, 0}}; }
+inline std::vector<Atom> hydrogen_cyanide() { return {{1, -1.066, 0, 0}, {6, 0, 0, 0}, {7, 1.156, 0, 0}}; }
+inline std::vector<Atom> hydronium() { return {{8, 0, 0, 0.1}, {1, 0.95, 0, -0.25}, {1, -0.475, 0.823, -0.25}, {1, -0.475, -0.823, -0.25}}; }
+inline std::vector<Atom> hydrogen_sulfide() { return {{16, 0, 0, 0}, {1, 1.34, 0, 0}, {1, -0.0467, 1.339, 0}}; }
+inline std::vector<Atom> benzene() {
+  std::vector<Atom> a;
+  for (int k = 0; k < 12; ++k) {
+    const double t = M_PI / 3.0 * (k % 6), r = k < 6 ? 1.397 : 2.481;
+    a.push_back({k < 6 ? 6 : 1, r * std::cos(t), r * std::sin(t), 0.0});
+  }
+  return a;
+}
+// The atoms turned about an axis through the origin and then shifted.
+inline std::vector<Atom> turned(std::vector<Atom> a, double angle, const double axis[3], const double shift[3]) {
+  const double n = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
+  const double u[3] = {axis[0] / n, axis[1] / n, axis[2] / n}, c = std::cos(angle), s = std::sin(angle);
+  for (Atom& t : a) {
+    const double x[3] = {t.x, t.y, t.z};
+    const double d = u[0] * x[0] + u[1] * x[1] + u[2] * x[2];
+    const double cr[3] = {u[1] * x[2] - u[2] * x[1], u[2] * x[0] - u[0] * x[2], u[0] * x[1] - u[1] * x[0]};
+    double y[3];
+    for (int k = 0; k < 3; ++k) y[k] = x[k] * c + cr[k] * s + u[k] * d * (1.0 - c) + shift[k];
+    t.x = y[0];
+    t.y = y[1];
+    t.z = y[2];
+  }
+  return a;
+}
+
+class PolarJob : public SetupTest {
+ protected:
+  Array1<double> variables, gradient;
+
+  // Set up the data set and run its field-free SCF; the heat of formation.
+  double main_job(const std::string& keys, const std::vector<Atom>& geometry, int charge = 0) {
+    TearDown();
+    SetUp();
+    keywords(keys + (charge != 0 ? " CHARGE=" + std::to_string(charge) : std::string()));
+    using namespace molkst_c;
+    method_pm6 = keys.find("AM1") == std::string::npos && keys.find("PM3") == std::string::npos;
+    method_am1 = keys.find("AM1") != std::string::npos;
+    method_pm3 = keys.find("PM3") != std::string::npos;
+    atoms(geometry);
+    rhf = true;
+    uhf = false;
+    test_state::job();
+    EXPECT_FALSE(karerr) << keys;
+    using namespace common_arrays_c;
+    mol_weight = 0.0;
+    for (int i = 1; i <= natoms; ++i) {
+      atmass(i) = parameters_c::ams(labels(i));
+      mol_weight += atmass(i);
+    }
+    atheat = 0.0;
+    efield.fill(0.0);
+    variables.allocate_fill(0.0, 1);
+    gradient.allocate_fill(0.0, 1);
+    double e = 0.0;
+    compfg(variables, true, e, true, gradient, false);
+    EXPECT_FALSE(karerr) << keys;
+    escf = e;
+    // net charges, as the final print leaves them
+    chrge(p, q);
+    for (int i = 1; i <= numat; ++i) q(i) = parameters_c::tore(nat(i)) - q(i);
+    return e;
+  }
+  // Full SCF at the field f (a.u., the program's sign); the heat.
+  double at_field(double fx, double fy, double fz) {
+    using molkst_c::efield;
+    efield(1) = fx;
+    efield(2) = fy;
+    efield(3) = fz;
+    double e = 0.0;
+    compfg(variables, true, e, true, gradient, false);
+    return e;
+  }
+  // The dipole of dipind in atomic units (mu, not -mu).
+  static void dipole_au(double mu[3]) {
+    Fixed1<double, 3> d;
+    dipind(d);
+    const double d1 = 1.0e-10 * funcon_c::fpc(8) * funcon_c::fpc(1) * funcon_c::fpc(3);
+    for (int k = 0; k < 3; ++k) mu[k] = -d(k + 1) / d1;
+  }
+};
+
+}  // namespace karvo::setup_test
