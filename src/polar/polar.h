@@ -19,6 +19,13 @@ void ffhpol();
 // mass and charge kept from the previous job.
 void dipind(Fixed1<double, 3>& d);
 void dipind_new_job();
+// The scratch file of response matrices (unit idaf, file pol_fn): mode 0
+// starts an empty directory, any other mode reloads it from the file.
+// Logical records k = 1..145 of len values.
+void openda(int mode);
+void dawrit(const double* v, int len, int k);
+void daread(double* v, int len, int k);
+
 // A polarizability (a.u.) with the parameter set's volume correction applied.
 double pol_vol(double a);
 
