@@ -8,9 +8,14 @@
 // numbered records of the scratch file (openda, dawrit, daread).
 #pragma once
 
+#include "modules/array.h"
+
 namespace karvo::polar_c {
 
 inline double omega = 0.0;   // photon energy, eV; 0 for static quantities
 inline double alpavg = 0.0;  // isotropic average polarizability, a.u.
+// allalp(e, d): dipole response along e to a field along d, a.u., of the
+// last first-order solution.
+inline Fixed2<double, 3, 3> allalp;
 
 }  // namespace karvo::polar_c

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "modules/funcon_c.h"
 #include "modules/parameters_c.h"
 #include "polar/polar.h"
+#include "polar/polar_c.h"
+#include "polar/response.h"
+#include "modules/chanel_c.h"
 #include "results/results.h"
 #include "run_state.h"
 
@@ -23,6 +27,18 @@ inline std::vector<Atom> formaldehyde() { return {{6, 0, 0, 0}, {8, 1.21, 0, 0},
 inline std::vector<Atom> hydrogen_cyanide() { return {{1, -1.066, 0, 0}, {6, 0, 0, 0}, {7, 1.156, 0, 0}}; }
 inline std::vector<Atom> hydronium() { return {{8, 0, 0, 0.1}, {1, 0.95, 0, -0.25}, {1, -0.475, 0.823, -0.25}, {1, -0.475, -0.823, -0.25}}; }
 inline std::vector<Atom> hydrogen_sulfide() { return {{16, 0, 0, 0}, {1, 1.34, 0, 0}, {1, -0.0467, 1.339, 0}}; }
+inline std::vector<Atom> sulfur_dioxide() {
+  const double a = 59.75 * M_PI / 180.0, r = 1.432;
+  return {{16, 0, 0, 0}, {8, r * std::cos(a), r * std::sin(a), 0}, {8, r * std::cos(a), -r * std::sin(a), 0}};
+}
+inline std::vector<Atom> phosphine() {
+  // P-H 1.42 Angstrom, H-P-H 93.3 degrees
+  const double r = 1.42, t = 93.3 * M_PI / 180.0;
+  const double s = r * std::sqrt(2.0 * (1.0 - std::cos(t)) / 3.0), h = std::sqrt(r * r - s * s);
+  std::vector<Atom> a = {{15, 0, 0, 0}};
+  for (int k = 0; k < 3; ++k) a.push_back({1, s * std::cos(2 * M_PI * k / 3), s * std::sin(2 * M_PI * k / 3), -h});
+  return a;
+}
 inline std::vector<Atom> benzene() {
   std::vector<Atom> a;
   for (int k = 0; k < 12; ++k) {
@@ -74,6 +90,7 @@ class PolarJob : public SetupTest {
     }
     atheat = 0.0;
     efield.fill(0.0);
+    last = 1;  // as in the final print: every SCF ends with the orbitals of its Fock matrix
     variables.allocate_fill(0.0, 1);
     gradient.allocate_fill(0.0, 1);
     double e = 0.0;
@@ -95,6 +112,31 @@ class PolarJob : public SetupTest {
     compfg(variables, true, e, true, gradient, false);
     return e;
   }
+  // First-order solutions at the photon energy (eV) into polar_c::allalp,
+  // through a fresh scratch file.
+  void alpha_at(double ev, int mode = 1, double tol = 1.0e-8) {
+    const int n = molkst_c::norbs;
+    for (auto& m : work) m.allocate_fill(0.0, n, n);
+    if (!files::is_open(17) || chanel_c::pol_fn != scratch_name()) {
+      chanel_c::pol_fn = scratch_name();
+      openda(0);
+    }
+    polar_c::omega = ev;
+    alphaf(mode, tol, 150, work[0], work[1], work[2], work[3], work[4], work[5], work[6], work[7], common_arrays_c::c,
+           common_arrays_c::w);
+  }
+  std::string scratch_name() const { return path + ".pol"; }
+  void SetUp() override {
+    SetupTest::SetUp();
+    // the CPU clock looks at the stop file on its first call
+    chanel_c::end_fn = std::filesystem::temp_directory_path().string() + "/karvo_polar_tests.end";
+  }
+  void TearDown() override {
+    files::close_unit(17, true);
+    SetupTest::TearDown();
+  }
+  Array2<double> work[13];
+
   // The dipole of dipind in atomic units (mu, not -mu).
   static void dipole_au(double mu[3]) {
     Fixed1<double, 3> d;

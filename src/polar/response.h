@@ -1,0 +1,52 @@
+// Matrix kernels of the time-dependent Hartree-Fock response.  Every matrix
+// is square n x n over orbitals, column by column (View2 with leading
+// dimension n); see polar_c.h for the conventions.
+#pragma once
+
+#include "modules/array.h"
+
+namespace karvo {
+
+using Square = View2<double>;
+using ConstSquare = View2<const double>;
+
+// c = alpha op(a) op(b) + beta c for square n x n matrices, op "N" or "T";
+// k the inner dimension (columns of op(a)), m x n the result.
+void square_product(const char* ta, const char* tb, int m, int n, int k, double alpha, const double* a, int lda,
+                    const double* b, int ldb, double beta, double* c, int ldc);
+
+// ---- first order ----
+
+// Dipole operator along ixyz (bohr): positions on the diagonal of every
+// orbital of an atom, the s-p length dd between its s and p orbitals.
+void hmuf(Square h, int ixyz, View2<const double> coord, View1<const int> nfirst, View1<const int> nlast,
+          View1<const int> nat, int n, int numat);
+// b = cvec^T a cvec.
+void transf(ConstSquare a, Square b, ConstSquare cvec, int n);
+// First-order coefficients from the perturbation g (M.O. basis, hartree) at
+// the photon energy omega; diff the largest change against uold, iconv set
+// to -1 when diff < tol; uold becomes u.  A denominator near zero or a value
+// that is not finite ends the job (karerr).
+void makeuf(Square u, Square uold, ConstSquare g, View1<const double> eig, int& iconv, int n, int nocc, double& diff,
+            double tol);
+// First-order density (A.O. basis) pt and half of it pa from u.
+void densf(ConstSquare u, ConstSquare cvec, Square pt, Square pa, int n, int nocc, Square work);
+// One-centre two-electron terms of the response density (eV) added to f:
+// s-p atoms from their one-centre integrals; atoms with d orbitals take
+// theirs in ffreq2, from the integral list as the SCF's Fock matrix does.
+void ffreq1(Square f, ConstSquare pt, ConstSquare pa, ConstSquare pb, int n);
+// Two-centre Coulomb and exchange terms of pt from the integral list w (eV),
+// and the one-centre terms of atoms with d orbitals.
+void ffreq2(Square f, ConstSquare pt, View1<const double> w);
+
+// alpha at the photon energy omega (polar_c): first-order solutions for the
+// three field directions, written to the scratch records of the mode (0 static,
+// 1 at omega, 2 at 2 omega, 3 at 3 omega); w1..w8 work matrices.
+void alphaf(int mode, double atol, int maxita, Square w1, Square w2, Square w3, Square w4, Square w5, Square w6,
+            Square w7, Square w8, ConstSquare cvec, View1<const double> w);
+
+// Message and end of job for a response that failed (divergence, resonance,
+// a value that is not finite).
+void polarizability_failed();
+
+}  // namespace karvo
