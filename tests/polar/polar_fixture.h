@@ -64,6 +64,15 @@ inline std::vector<Atom> turned(std::vector<Atom> a, double angle, const double 
   return a;
 }
 
+// The agreement asked of two routes to one quantity: 0.1% or 0.002 a.u.
+inline double tolerance(double v) { return std::max(1.0e-3 * std::fabs(v), 2.0e-3); }
+
+struct Molecule {
+  const char* keys;
+  const char* name;
+  std::vector<Atom> atoms;
+};
+
 class PolarJob : public SetupTest {
  protected:
   Array1<double> variables, gradient;

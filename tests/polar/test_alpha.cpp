@@ -15,14 +15,6 @@ namespace {
 
 using namespace molkst_c;
 
-double tolerance(double v) { return std::max(1.0e-3 * std::fabs(v), 2.0e-3); }
-
-struct Molecule {
-  const char* keys;
-  const char* name;
-  std::vector<Atom> atoms;
-};
-
 TEST_F(PolarJob, StaticAlphaIsTheFiniteFieldTensor) {
   const Molecule molecules[] = {{"AM1", "water", water()},          {"AM1", "formaldehyde", formaldehyde()},
                                 {"PM6", "benzene", benzene()},      {"PM6", "methane", methane()},

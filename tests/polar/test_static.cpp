@@ -18,15 +18,9 @@ namespace {
 
 using namespace molkst_c;
 
-double tolerance(double v) { return std::max(1.0e-3 * std::fabs(v), 2.0e-3); }
-
-struct Molecule {
-  const char* name;
-  std::vector<Atom> atoms;
-};
-
 TEST_F(PolarJob, StaticTensorsAgreeAndTheDipoleIsTheMainJobs) {
-  const Molecule molecules[] = {{"water", water()}, {"methane", methane()}, {"N2", nitrogen()}, {"benzene", benzene()}};
+  const Molecule molecules[] = {{"", "water", water()}, {"", "methane", methane()}, {"", "N2", nitrogen()},
+                                {"", "benzene", benzene()}};
   for (const char* method : {"AM1", "PM6"})
     for (const Molecule& m : molecules) {
       const std::string what = std::string(method) + " " + m.name;
