@@ -17,5 +17,14 @@ inline double alpavg = 0.0;  // isotropic average polarizability, a.u.
 // allalp(e, d): dipole response along e to a field along d, a.u., of the
 // last first-order solution.
 inline Fixed2<double, 3, 3> allalp;
+// beta(i, a, b) of the last first-hyperpolarizability tensor (a.u.), its
+// vector part and the length of that.
+inline Array3<double> beta = [] {
+  Array3<double> b;
+  b.allocate_fill(0.0, 3, 3, 3);
+  return b;
+}();
+inline Fixed1<double, 3> beta_vector;
+inline double beta_magnitude = 0.0;
 
 }  // namespace karvo::polar_c

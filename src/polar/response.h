@@ -45,6 +45,35 @@ void ffreq2(Square f, ConstSquare pt, View1<const double> w);
 void alphaf(int mode, double atol, int maxita, Square w1, Square w2, Square w3, Square w4, Square w5, Square w6,
             Square w7, Square w8, ConstSquare cvec, View1<const double> w);
 
+// ---- second order (mode: 0 static, 1 second harmonic, 2 Pockels, 3 rectification) ----
+
+// t = m2 m3 - m3 m2 + m4 m1 - m1 m4
+void tf(ConstSquare m1, ConstSquare m2, ConstSquare m3, ConstSquare m4, Square t, int n);
+// Product part of the second-order density from two first-order coefficient matrices.
+void bdenin(Square o, ConstSquare u1, ConstSquare u2, ConstSquare c, int n, int nocc);
+// p = 2 [a + C (U N - N U) C^T], q = p / 2.
+void bdenup(ConstSquare a, ConstSquare u, ConstSquare c, Square p, Square q, int n, int nocc);
+// Second-order coefficients; conv set to -1 when diff < tol, uold becomes u.
+// A resonance or a value that is not finite ends the job.
+void bmakuf(ConstSquare ua, ConstSquare ub, Square u, ConstSquare x, Square uold, ConstSquare g,
+            View1<const double> eps, int& conv, int n, int nocc, double& diff, int mode, double& umax, double tol);
+// Occupied-block Lagrangian e and k = Ua Ub + Ub Ua - Uab.
+void epsab(Square e, View1<const double> eps, ConstSquare g, ConstSquare ga, ConstSquare gb, ConstSquare ua,
+           ConstSquare ub, ConstSquare uab, Square k, int n, int nocc, int mode);
+// a = a / hartree + b
+void hplusf(Square a, ConstSquare b, int n);
+// -Tr(a b)
+double aval(ConstSquare a, ConstSquare b, int n);
+void zerom(Square a, int n);
+// mode 2 or 3: a = x b^T; otherwise a = b.
+void fhpatn(Square a, ConstSquare b, int n, int mode, double x);
+
+// beta at omega by second-order iterations: betaf for iwflb 0 (static) and
+// 1 (second harmonic), six pairs; beopor for 2 (Pockels) and 3 (optical
+// rectification), nine pairs.  m: 13 work matrices.
+void betaf(int iwflb, int maxitu, double btol, Square* m, ConstSquare cvec, View1<const double> w);
+void beopor(int iwflb, int maxitu, double btol, Square* m, ConstSquare cvec, View1<const double> w);
+
 // Message and end of job for a response that failed (divergence, resonance,
 // a value that is not finite).
 void polarizability_failed();

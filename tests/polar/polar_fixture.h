@@ -39,6 +39,15 @@ inline std::vector<Atom> phosphine() {
   for (int k = 0; k < 3; ++k) a.push_back({1, s * std::cos(2 * M_PI * k / 3), s * std::sin(2 * M_PI * k / 3), -h});
   return a;
 }
+inline std::vector<Atom> carbon_dioxide() { return {{6, 0, 0, 0}, {8, 1.16, 0, 0}, {8, -1.16, 0, 0}}; }
+inline std::vector<Atom> ethylene() {
+  return {{6, 0.667, 0, 0}, {6, -0.667, 0, 0}, {1, 1.23, 0.92, 0}, {1, 1.23, -0.92, 0}, {1, -1.23, 0.92, 0},
+          {1, -1.23, -0.92, 0}};
+}
+inline std::vector<Atom> sulfur_hexafluoride() {
+  const double r = 1.56;
+  return {{16, 0, 0, 0}, {9, r, 0, 0}, {9, -r, 0, 0}, {9, 0, r, 0}, {9, 0, -r, 0}, {9, 0, 0, r}, {9, 0, 0, -r}};
+}
 inline std::vector<Atom> benzene() {
   std::vector<Atom> a;
   for (int k = 0; k < 12; ++k) {
@@ -133,6 +142,56 @@ class PolarJob : public SetupTest {
     polar_c::omega = ev;
     alphaf(mode, tol, 150, work[0], work[1], work[2], work[3], work[4], work[5], work[6], work[7], common_arrays_c::c,
            common_arrays_c::w);
+  }
+  // beta by second-order iterations after alpha at the same energy (and the
+  // static alpha the mode reads): betaf for modes 0 and 1, beopor for 2 and 3.
+  void beta_at(double ev, int iwflb, double tol = 1.0e-8) {
+    if (iwflb == 0 || iwflb == 2) alpha_at(0.0, 0, tol);
+    if (iwflb != 0) alpha_at(ev, 1, tol);
+    const int n = molkst_c::norbs;
+    for (auto& m : work) m.allocate_fill(0.0, n, n);
+    Square m[13];
+    for (int k = 0; k < 13; ++k) m[k] = work[k];
+    polar_c::omega = ev;
+    if (iwflb <= 1)
+      betaf(iwflb, 500, tol, m, common_arrays_c::c, common_arrays_c::w);
+    else
+      beopor(iwflb, 500, tol, m, common_arrays_c::c, common_arrays_c::w);
+  }
+  // Central differences of the full-precision dipole (a.u.) in physical
+  // fields of h a.u. (the program's field is minus the physical one): the
+  // Taylor coefficients d2 mu_i / dF_a dF_b, beta(i + 3(a-1) + 9(b-1)).
+  void finite_field_beta(double h, double out[27]) {
+    double mu0[3];
+    at_field(0, 0, 0);
+    dipole_au(mu0);
+    auto mu_at = [&](double fx, double fy, double fz, double m[3]) {
+      at_field(-fx, -fy, -fz);
+      dipole_au(m);
+    };
+    for (int a = 0; a < 3; ++a)
+      for (int b = a; b < 3; ++b) {
+        double v[3] = {0, 0, 0};
+        if (a == b) {
+          double f[3] = {0, 0, 0}, p[3], m[3];
+          f[a] = h;
+          mu_at(f[0], f[1], f[2], p);
+          mu_at(-f[0], -f[1], -f[2], m);
+          for (int i = 0; i < 3; ++i) v[i] = (p[i] - 2 * mu0[i] + m[i]) / (h * h);
+        } else {
+          double pp[3], pm[3], mp[3], mm[3];
+          double fa[3] = {0, 0, 0}, fb[3] = {0, 0, 0};
+          fa[a] = h;
+          fb[b] = h;
+          mu_at(fa[0] + fb[0], fa[1] + fb[1], fa[2] + fb[2], pp);
+          mu_at(fa[0] - fb[0], fa[1] - fb[1], fa[2] - fb[2], pm);
+          mu_at(-fa[0] + fb[0], -fa[1] + fb[1], -fa[2] + fb[2], mp);
+          mu_at(-fa[0] - fb[0], -fa[1] - fb[1], -fa[2] - fb[2], mm);
+          for (int i = 0; i < 3; ++i) v[i] = (pp[i] - pm[i] - mp[i] + mm[i]) / (4 * h * h);
+        }
+        for (int i = 0; i < 3; ++i) out[i + 3 * a + 9 * b] = out[i + 3 * b + 9 * a] = v[i];
+      }
+    at_field(0, 0, 0);
   }
   std::string scratch_name() const { return path + ".pol"; }
   void SetUp() override {
