@@ -11,8 +11,6 @@
 namespace karvo {
 namespace {
 
-constexpr double resonance = 1.0e-3;  // eV, as for the first order
-
 // Sum frequency of the second-order equations for the frequency mode.
 double sum_frequency(int mode, bool coefficients) {
   const double w = polar_c::omega;
@@ -98,26 +96,12 @@ void bmakuf(ConstSquare ua, ConstSquare ub, Square u, ConstSquare x, Square uold
     for (int k = 1; k <= nocc; ++k)
       for (int a = nocc + 1; a <= n; ++a) {
         const double d1 = eps(a) - eps(k) - ws, d2 = eps(k) - eps(a) - ws;
-        if (std::fabs(d1) < resonance || std::fabs(d2) < resonance) {
-          polarizability_failed();
-          return;
-        }
+        if (near_resonance(d1, d2)) return;
         u(k, a) = h * (g(k, a) + x(k, a)) / d1;
         u(a, k) = h * (g(a, k) + x(a, k)) / d2;
       }
   }
-  umax = -1000.0;
-  diff = 0.0;
-  for (int j = 1; j <= n; ++j)
-    for (int i = 1; i <= n; ++i) {
-      if (!std::isfinite(u(i, j))) {
-        polarizability_failed();
-        return;
-      }
-      umax = std::max(umax, u(i, j));
-      diff = std::max(diff, std::fabs(u(i, j) - uold(i, j)));
-      uold(i, j) = u(i, j);
-    }
+  if (!take_update(u, uold, n, diff, umax)) return;
   if (diff < tol) conv = -1;
 }
 

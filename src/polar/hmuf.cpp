@@ -64,26 +64,36 @@ void makeuf(Square u, Square uold, ConstSquare g, View1<const double> eig, int& 
     for (int j = nocc + 1; j <= n; ++j)
       for (int k = 1; k <= nocc; ++k) {
         const double d1 = eig(j) - omega - eig(k), d2 = eig(k) - omega - eig(j);
-        if (std::fabs(d1) < resonance || std::fabs(d2) < resonance) {
-          polarizability_failed();
-          return;
-        }
+        if (near_resonance(d1, d2)) return;
         u(k, j) = g(k, j) * h / d1;
         u(j, k) = g(j, k) * h / d2;
       }
   }
+  double umax = 0.0;
+  if (!take_update(u, uold, n, diff, umax)) return;
+  if (tol > diff) iconv = -1;
+}
+
+bool take_update(ConstSquare u, Square uold, int n, double& diff, double& umax) {
   diff = 0.0;
+  umax = -1000.0;
   for (int j = 1; j <= n; ++j)
     for (int i = 1; i <= n; ++i) {
       if (!std::isfinite(u(i, j))) {
         polarizability_failed();
-        return;
+        return false;
       }
+      umax = std::max(umax, u(i, j));
       diff = std::max(diff, std::fabs(u(i, j) - uold(i, j)));
+      uold(i, j) = u(i, j);
     }
-  if (tol > diff) iconv = -1;
-  for (int j = 1; j <= n; ++j)
-    for (int i = 1; i <= n; ++i) uold(i, j) = u(i, j);
+  return true;
+}
+
+bool near_resonance(double d1, double d2) {
+  if (std::fabs(d1) >= resonance && std::fabs(d2) >= resonance) return false;
+  polarizability_failed();
+  return true;
 }
 
 void densf(ConstSquare u, ConstSquare cvec, Square pt, Square pa, int n, int nocc, Square work) {

@@ -74,6 +74,29 @@ void fhpatn(Square a, ConstSquare b, int n, int mode, double x);
 void betaf(int iwflb, int maxitu, double btol, Square* m, ConstSquare cvec, View1<const double> w);
 void beopor(int iwflb, int maxitu, double btol, Square* m, ConstSquare cvec, View1<const double> w);
 
+// beta from first-order solutions only (m: 12 work matrices): second
+// harmonic (records at omega and 2 omega), Pockels and optical rectification
+// (records at 0 and omega).  The trace forms (p, q) = (n, o) or (o, n):
+// trudgu 2 Tr(Pp A^T Pq B Pq C), trugud 2 Tr(Pp A Pq B Pq C^T),
+// trugdu 2 Tr(Pp A Pq B^T Pq C); betall and betal1 one tensor element.
+void nonbet(Square* m);
+void nonope(Square* m);
+void nonor(Square* m);
+double trudgu(ConstSquare a, ConstSquare b, ConstSquare c, int p, int q, int ld);
+double trugud(ConstSquare a, ConstSquare b, ConstSquare c, int p, int q, int ld);
+double trugdu(ConstSquare a, ConstSquare b, ConstSquare c, int p, int q, int ld);
+double betall(ConstSquare v, ConstSquare h, ConstSquare u1, ConstSquare g1, ConstSquare u2, ConstSquare g2, int o,
+              int n);
+double betal1(ConstSquare v, ConstSquare h, ConstSquare u1, ConstSquare g1, ConstSquare u2, ConstSquare g2, int o,
+              int n);
+
+// Checks of an update of response coefficients: take_update fails (and ends
+// the job) on a value that is not finite, else gives the largest change
+// against uold and the largest element, and copies u into uold;
+// near_resonance is true (and ends the job) when a denominator is below 1 meV.
+bool take_update(ConstSquare u, Square uold, int n, double& diff, double& umax);
+bool near_resonance(double d1, double d2);
+
 // Message and end of job for a response that failed (divergence, resonance,
 // a value that is not finite).
 void polarizability_failed();

@@ -158,6 +158,21 @@ class PolarJob : public SetupTest {
     else
       beopor(iwflb, 500, tol, m, common_arrays_c::c, common_arrays_c::w);
   }
+  // beta from first-order solutions: kind -1 second harmonic, -2 Pockels,
+  // -3 optical rectification, after the alpha passes each one reads.
+  void beta_from_first_order(double ev, int kind, double tol = 1.0e-8) {
+    if (kind != -1) alpha_at(0.0, 0, tol);
+    alpha_at(ev, 1, tol);
+    if (kind == -1) alpha_at(2.0 * ev, 2, tol);
+    polar_c::omega = ev;
+    const int n = molkst_c::norbs;
+    for (auto& m : work) m.allocate_fill(0.0, n, n);
+    Square m[13];
+    for (int k = 0; k < 13; ++k) m[k] = work[k];
+    if (kind == -1) nonbet(m);
+    if (kind == -2) nonope(m);
+    if (kind == -3) nonor(m);
+  }
   // Central differences of the full-precision dipole (a.u.) in physical
   // fields of h a.u. (the program's field is minus the physical one): the
   // Taylor coefficients d2 mu_i / dF_a dF_b, beta(i + 3(a-1) + 9(b-1)).

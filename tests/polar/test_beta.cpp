@@ -78,5 +78,31 @@ TEST_F(PolarJob, CentrosymmetricMoleculesHaveNoBeta) {
   }
 }
 
+TEST_F(PolarJob, IterativeAndFirstOrderRoutesAgree) {
+  // betaf (second harmonic) and nonbet, beopor (Pockels) and nonope, beopor
+  // (rectification) and nonor, at 0.25 and 0.5 eV.
+  struct Route {
+    int iwflb, kind;
+  };
+  main_job("AM1 1SCF SCFCRT=1.D-10", formaldehyde());
+  for (double ev : {0.25, 0.5})
+    for (const Route r : {Route{1, -1}, Route{2, -2}, Route{3, -3}}) {
+      beta_at(ev, r.iwflb);
+      ASSERT_FALSE(karerr) << ev << " " << r.iwflb;
+      const Array3<double> iterated = polar_c::beta;
+      const double magnitude = polar_c::beta_magnitude;
+      beta_from_first_order(ev, r.kind);
+      ASSERT_FALSE(karerr) << ev << " " << r.kind;
+      double big = 0.0;
+      for (double v : iterated) big = std::max(big, std::fabs(v));
+      ASSERT_GT(big, 1.0);
+      for (int i = 1; i <= 3; ++i)
+        for (int a = 1; a <= 3; ++a)
+          for (int b = 1; b <= 3; ++b)
+            EXPECT_NEAR(polar_c::beta(i, a, b), iterated(i, a, b), 1.0e-4 * big) << ev << " " << r.kind << " " << i << a << b;
+      EXPECT_NEAR(polar_c::beta_magnitude, magnitude, 1.0e-4 * magnitude) << ev << " " << r.kind;
+    }
+}
+
 }  // namespace
 }  // namespace karvo::setup_test
