@@ -25,6 +25,14 @@ inline Array3<double> beta = [] {
   return b;
 }();
 inline Fixed1<double, 3> beta_vector;
+// gamma(a, b, c, d) of the elements the last second-hyperpolarizability
+// routine computed (a.u.) and its average.
+inline Array<double, 4> gamma = [] {
+  Array<double, 4> g;
+  g.allocate_fill(0.0, 3, 3, 3, 3);
+  return g;
+}();
+inline double gamma_average = 0.0;
 inline double beta_magnitude = 0.0;
 
 }  // namespace karvo::polar_c

@@ -90,6 +90,14 @@ double betall(ConstSquare v, ConstSquare h, ConstSquare u1, ConstSquare g1, Cons
 double betal1(ConstSquare v, ConstSquare h, ConstSquare u1, ConstSquare g1, ConstSquare u2, ConstSquare g2, int o,
               int n);
 
+// gamma at omega from stored solutions (m: 9 work matrices): optical Kerr
+// effect, intensity-dependent refractive index, dc field-induced second
+// harmonic and third harmonic generation.
+void ngoke(int igam, Square* m);
+void ngidri(Square* m);
+void ngefis(Square* m);
+void ngamtg(Square* m);
+
 // Checks of an update of response coefficients: take_update fails (and ends
 // the job) on a value that is not finite, else gives the largest change
 // against uold and the largest element, and copies u into uold;

@@ -83,7 +83,7 @@ struct Molecule {
 };
 
 class PolarJob : public SetupTest {
- protected:
+ public:
   Array1<double> variables, gradient;
 
   // Set up the data set and run its field-free SCF; the heat of formation.
@@ -173,6 +173,67 @@ class PolarJob : public SetupTest {
     if (kind == -2) nonope(m);
     if (kind == -3) nonor(m);
   }
+  // gamma of the process igam (1 THG, 2 DC-EFISHG, 3 IDRI, 4 OKE) after the
+  // first- and second-order passes it reads, as the POLAR job runs them.
+  void gamma_at(double ev, int igam, double tol = 1.0e-8) {
+    const int n = molkst_c::norbs;
+    auto matrices = [&](Square* m) {
+      for (auto& w : work) w.allocate_fill(0.0, n, n);
+      for (int k = 0; k < 13; ++k) m[k] = work[k];
+    };
+    Square m[13];
+    auto solve = [&](int iwflb) {
+      matrices(m);
+      polar_c::omega = ev;
+      if (iwflb <= 1)
+        betaf(iwflb, 500, tol, m, common_arrays_c::c, common_arrays_c::w);
+      else
+        beopor(iwflb, 500, tol, m, common_arrays_c::c, common_arrays_c::w);
+    };
+    if (igam == 2 || igam == 4) alpha_at(0.0, 0, tol);
+    if (igam == 4) {
+      polar_c::omega = 0.0;
+      matrices(m);
+      betaf(0, 500, tol, m, common_arrays_c::c, common_arrays_c::w);
+    }
+    alpha_at(ev, 1, tol);
+    if (igam != 4) solve(1);
+    if (igam == 1) alpha_at(3.0 * ev, 3, tol);
+    if (igam == 2) alpha_at(2.0 * ev, 2, tol);
+    if (igam == 2 || igam == 4) solve(2);
+    if (igam == 3) solve(3);
+    polar_c::omega = ev;
+    matrices(m);
+    if (igam == 1) ngamtg(m);
+    if (igam == 2) ngefis(m);
+    if (igam == 3) ngidri(m);
+    if (igam == 4) ngoke(4, m);
+  }
+  // Third derivative of the dipole component a along a physical field on a
+  // (a.u.): the odd part of the dipole at fields h, 2h, 3h, 4h fitted
+  // exactly by c1 F + c3 F^3 + c5 F^5 + c7 F^7; gamma(a, a, a, a) = 6 c3.
+  double finite_field_gamma(int a, double h) {
+    constexpr int terms = 5;
+    double mat[terms][terms + 1];
+    for (int s = 1; s <= terms; ++s) {
+      double mp[3], mm[3];
+      const double f = s * h;
+      at_field(a == 1 ? -f : 0, a == 2 ? -f : 0, a == 3 ? -f : 0);
+      dipole_au(mp);
+      at_field(a == 1 ? f : 0, a == 2 ? f : 0, a == 3 ? f : 0);
+      dipole_au(mm);
+      for (int p = 0; p < terms; ++p) mat[s - 1][p] = std::pow(s, 2 * p + 1);  // in units of h
+      mat[s - 1][terms] = 0.5 * (mp[a - 1] - mm[a - 1]);
+    }
+    at_field(0, 0, 0);
+    for (int c = 0; c < terms; ++c)  // Gauss-Jordan
+      for (int r = 0; r < terms; ++r) {
+        if (r == c) continue;
+        const double t = mat[r][c] / mat[c][c];
+        for (int k = c; k <= terms; ++k) mat[r][k] -= t * mat[c][k];
+      }
+    return 6.0 * mat[1][terms] / mat[1][1] / (h * h * h);
+  }
   // Central differences of the full-precision dipole (a.u.) in physical
   // fields of h a.u. (the program's field is minus the physical one): the
   // Taylor coefficients d2 mu_i / dF_a dF_b, beta(i + 3(a-1) + 9(b-1)).
@@ -220,6 +281,9 @@ class PolarJob : public SetupTest {
   }
   Array2<double> work[13];
 
+  // A field along axis a of f a.u. (physical), and the static alpha there.
+  void field(int a, double f) { at_field(a == 1 ? -f : 0, a == 2 ? -f : 0, a == 3 ? -f : 0); }
+  void static_alpha() { alpha_at(0.0, 0); }
   // The dipole of dipind in atomic units (mu, not -mu).
   static void dipole_au(double mu[3]) {
     Fixed1<double, 3> d;
