@@ -1,13 +1,9 @@
 // Least forms of routines of this subsystem that are not built yet: each
 // does what its callers need of it and no more; a job kind that needs the
 // real routine ends with a message.
-#include "main/main.h"
-#include "polar/polar.h"
 #include "polar/reorient.h"
 
 namespace karvo {
-
-void polar() { not_available("POLAR"); }
 
 // Principal axes belong to the vibrational code; until it provides them the
 // molecule keeps its orientation (unit rotation, coordinates unmoved).
