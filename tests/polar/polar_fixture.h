@@ -135,10 +135,7 @@ class PolarJob : public SetupTest {
   void alpha_at(double ev, int mode = 1, double tol = 1.0e-8) {
     const int n = molkst_c::norbs;
     for (auto& m : work) m.allocate_fill(0.0, n, n);
-    if (!files::is_open(17) || chanel_c::pol_fn != scratch_name()) {
-      chanel_c::pol_fn = scratch_name();
-      openda(0);
-    }
+    if (!files::is_open(17)) openda(0);
     polar_c::omega = ev;
     alphaf(mode, tol, 150, work[0], work[1], work[2], work[3], work[4], work[5], work[6], work[7], common_arrays_c::c,
            common_arrays_c::w);
@@ -274,6 +271,7 @@ class PolarJob : public SetupTest {
     SetupTest::SetUp();
     // the CPU clock looks at the stop file on its first call
     chanel_c::end_fn = std::filesystem::temp_directory_path().string() + "/karvo_polar_tests.end";
+    chanel_c::pol_fn = scratch_name();
   }
   void TearDown() override {
     files::close_unit(17, true);
