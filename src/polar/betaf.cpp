@@ -173,17 +173,7 @@ void second_order(bool all_pairs, int iwflb, int maxitu, double btol, Square* m,
   } else {
     out("");
     out("");
-    auto average = [&](char c, double v) {
-      const int w = mag < 1.0e10 ? 11 : mag < 1.0e15 ? 16 : 21;
-      out(std::string(" AVERAGE BETA") + c + " VALUE AT" + fmt::F(polar_c::omega, 10, 5) + " EV = " + fmt::F(v, w, 4));
-    };
-    for (int i = 1; i <= 3; ++i) average(letter[i], s[i] / 5.0);
-    out("");
-    out("");
-    out("");
-    average(' ', mag);
-    out("");
-    out("");
+    beta_average_lines("", "");
   }
 }
 

@@ -33,54 +33,38 @@ struct Process {
   int sum_block;  // first-order block of the response direction
   Pass pass[3];
   int count;
-  const char* components[15];
+  const char* const* components;
   bool fixed_point;
 };
 
+// Tensor elements (directions A, B, C, D) of each process.
+constexpr const char* same_pair[15] = {"XXXX", "YYYY", "ZZZZ", "XXYY", "XXZZ", "YYXX", "YYZZ", "ZZXX",
+                                       "ZZYY", "XYYX", "XZZX", "YXXY", "YZZY", "ZXXZ", "ZYYZ"};
+constexpr const char* efishg_elements[15] = {"XXXX", "YYYY", "ZZZZ", "XYXY", "XZXZ", "YXYX", "YZYZ", "ZXZX",
+                                             "ZYZY", "XXYY", "XXZZ", "YYXX", "YYZZ", "ZZXX", "ZZYY"};
+
 constexpr Process oke = {"OKE", 1,
                          {{0, Field::at_zero, Block::p2}, {1, Field::at_zero, Block::p2}, {2, Field::at_w, Block::s0}},
-                         15,
-                         {"XXXX", "YYYY", "ZZZZ", "XXYY", "XXZZ", "YYXX", "YYZZ", "ZZXX", "ZZYY", "XYYX", "XZZX",
-                          "YXXY", "YZZY", "ZXXZ", "ZYYZ"},
-                         false};
+                         15, same_pair, false};
 constexpr Process idri = {"IDRI", 1,
                           {{0, Field::at_w, Block::p3}, {1, Field::at_w, Block::p3}, {2, Field::at_minus_w, Block::s1}},
-                          15,
-                          {"XXXX", "YYYY", "ZZZZ", "XXYY", "XXZZ", "YYXX", "YYZZ", "ZZXX", "ZZYY", "XYYX", "XZZX",
-                           "YXXY", "YZZY", "ZXXZ", "ZYYZ"},
-                          false};
+                          15, same_pair, false};
 constexpr Process efishg = {"DC-EFISHG", 2,
                             {{0, Field::at_zero, Block::s1}, {1, Field::at_w, Block::p2}, {2, Field::at_w, Block::p2}},
-                            15,
-                            {"XXXX", "YYYY", "ZZZZ", "XYXY", "XZXZ", "YXYX", "YZYZ", "ZXZX", "ZYZY", "XXYY", "XXZZ",
-                             "YYXX", "YYZZ", "ZZXX", "ZZYY"},
-                            false};
+                            15, efishg_elements, false};
 constexpr Process thg = {"THIRD HARMONIC GENERATION", 3,
                          {{0, Field::at_w, Block::s1}, {1, Field::at_w, Block::s1}, {2, Field::at_w, Block::s1}},
-                         9,
-                         {"XXXX", "YYYY", "ZZZZ", "XXYY", "XXZZ", "YYXX", "YYZZ", "ZZXX", "ZZYY"},
-                         true};
+                         9, same_pair, true};
 
 int axis_of(char c) { return c - 'X' + 1; }
 
 // Records of U^ab, F^ab, epsilon^ab and K^ab of the pair (a, b) in a block.
 void pair_records(Block block, int a, int b, int rec[4]) {
   static const int symmetric[3][3] = {{1, 2, 3}, {2, 4, 5}, {3, 5, 6}};
-  const int p = symmetric[a - 1][b - 1], q = 3 * (a - 1) + b;
-  switch (block) {
-    case Block::s0:
-      rec[0] = 25 + p, rec[1] = 31 + p, rec[2] = 37 + p, rec[3] = 43 + p;
-      break;
-    case Block::s1:
-      rec[0] = 49 + p, rec[1] = 55 + p, rec[2] = 61 + p, rec[3] = 67 + p;
-      break;
-    case Block::p2:
-      rec[0] = 73 + q, rec[1] = 82 + q, rec[2] = 91 + q, rec[3] = 100 + q;
-      break;
-    case Block::p3:
-      rec[0] = 109 + q, rec[1] = 118 + q, rec[2] = 127 + q, rec[3] = 136 + q;
-      break;
-  }
+  static const int base[4][4] = {{25, 31, 37, 43}, {49, 55, 61, 67}, {73, 82, 91, 100}, {109, 118, 127, 136}};
+  const int kind = static_cast<int>(block);
+  const int pair = block == Block::s0 || block == Block::s1 ? symmetric[a - 1][b - 1] : 3 * (a - 1) + b;
+  for (int r = 0; r < 4; ++r) rec[r] = base[kind][r] + pair;
 }
 
 // Tr(N P Q R) and Tr(P N Q N R)

@@ -73,6 +73,22 @@ void read_block(Square* u, Square* g, int first) {
 
 }  // namespace
 
+void beta_average_lines(const char* tag, const char* unit) {
+  const double mag = polar_c::beta_magnitude;
+  const int w = mag < 1.0e10 ? 11 : mag < 1.0e15 ? 16 : 21;
+  auto average = [&](char c, double v) {
+    out(std::string(" AVERAGE BETA") + c + tag + " VALUE AT" + fmt::F(polar_c::omega, 10, 5) + " EV = " + fmt::F(v, w, 4) +
+        unit);
+  };
+  for (int i = 1; i <= 3; ++i) average(letter[i], polar_c::beta_vector(i));
+  out("");
+  out("");
+  out("");
+  average(' ', mag);
+  out("");
+  out("");
+}
+
 double trudgu(ConstSquare a, ConstSquare b, ConstSquare c, int p, int q, int ld) {
   // 2 sum A(j, i) (B Pq C)(j, i) over j <= q, i <= p
   Array2<double> m(ld, ld);
@@ -137,19 +153,7 @@ void nonbet(Square* m) {
   print_tensor(beta);
   out("");
   out("");
-  const double mag = polar_c::beta_magnitude;
-  const int w = mag < 1.0e10 ? 11 : mag < 1.0e15 ? 16 : 21;
-  auto average = [&](char c, double v) {
-    out(std::string(" AVERAGE BETA") + c + "(SHG) VALUE AT" + fmt::F(polar_c::omega, 10, 5) + " EV = " + fmt::F(v, w, 4) +
-        " a.u.");
-  };
-  for (int i = 1; i <= 3; ++i) average(letter[i], polar_c::beta_vector(i));
-  out("");
-  out("");
-  out("");
-  average(' ', mag);
-  out("");
-  out("");
+  beta_average_lines("(SHG)", " a.u.");
 }
 
 void nonope(Square* m) {

@@ -80,6 +80,9 @@ void beopor(int iwflb, int maxitu, double btol, Square* m, ConstSquare cvec, Vie
 // trudgu 2 Tr(Pp A^T Pq B Pq C), trugud 2 Tr(Pp A Pq B Pq C^T),
 // trugdu 2 Tr(Pp A Pq B^T Pq C); betall and betal1 one tensor element.
 void nonbet(Square* m);
+// The average lines of beta_vector and beta_magnitude (polar_c): x, y, z, then
+// the length; tag after the letter, unit after each value.
+void beta_average_lines(const char* tag, const char* unit);
 void nonope(Square* m);
 void nonor(Square* m);
 double trudgu(ConstSquare a, ConstSquare b, ConstSquare c, int p, int q, int ld);
