@@ -4,6 +4,7 @@
 // origin, and a resonance ends the job.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "modules/common_arrays_c.h"
@@ -65,6 +66,26 @@ TEST_F(PolarJob, AlphaSymmetricGrowingAndOriginFree) {
         for (int i = 1; i <= 3; ++i)
           for (int j = 1; j <= 3; ++j) EXPECT_NEAR(a[k](i, j), h2s[k](i, j), 1.0e-4) << k << " " << i << j;
   }
+}
+
+TEST_F(PolarJob, IterationLimitWarnsAndConvergenceIsCounted) {
+  // MAXITA=2: three passes, a warning, and the DEBUG count; a converged
+  // solution prints no warning.
+  main_job("AM1 1SCF DEBUG", water());
+  const int n = norbs;
+  for (auto& m : work) m.allocate_fill(0.0, n, n);
+  openda(0);
+  polar_c::omega = 0.1;
+  alphaf(1, 1.0e-12, 2, work[0], work[1], work[2], work[3], work[4], work[5], work[6], work[7], common_arrays_c::c,
+         common_arrays_c::w);
+  EXPECT_FALSE(karerr);
+  EXPECT_TRUE(printed(" WARNING: ALPHA(X) STOPPED AT THE ITERATION LIMIT,    2 ITERATIONS"));
+  EXPECT_TRUE(printed(" CONVERGED IN   3 ITERATIONS IN"));
+  alpha_at(0.1, 1, 1.0e-6);
+  const std::vector<std::string> lines = output();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("WARNING") != std::string::npos; }),
+            3);  // the three directions of the first call only
 }
 
 TEST_F(PolarJob, ResonanceEndsTheJob) {
