@@ -426,6 +426,54 @@ int read_record(int unit, RecordReader& rec) {
   return 0;
 }
 
+namespace {
+// Record lengths of the units opened for direct access.
+std::map<int, std::size_t>& direct_lengths() {
+  static std::map<int, std::size_t> m;
+  return m;
+}
+// The unit's file positioned at the start of a record; null when the unit
+// is not open for direct access or the record number is below 1.
+std::FILE* seek_direct(int unit, long record, std::size_t& reclen) {
+  Unit* u = find(unit);
+  auto it = direct_lengths().find(unit);
+  if (!u || it == direct_lengths().end() || record < 1) return nullptr;
+  reclen = it->second;
+  u->last = LastOp::none;
+  const auto offset = static_cast<long long>(record - 1) * static_cast<long long>(reclen);
+  if (fseeko(u->f, static_cast<off_t>(offset), SEEK_SET) != 0) return nullptr;
+  return u->f;
+}
+}  // namespace
+
+int open_direct(int unit, std::string_view name, std::size_t reclen) {
+  direct_lengths().erase(unit);
+  if (reclen == 0) return 4;
+  const int status = open_unit(unit, name, "unknown", "unformatted");
+  if (status == 0) direct_lengths()[unit] = reclen;
+  return status;
+}
+
+int write_direct(int unit, long record, const Record& rec) {
+  std::size_t reclen = 0;
+  std::FILE* f = seek_direct(unit, record, reclen);
+  if (!f || rec.bytes().size() > reclen) return 4;
+  std::vector<unsigned char> b = rec.bytes();
+  b.resize(reclen, 0);
+  if (std::fwrite(b.data(), 1, reclen, f) != reclen) return 2;
+  return std::fflush(f) == 0 ? 0 : 2;
+}
+
+int read_direct(int unit, long record, RecordReader& rec) {
+  std::size_t reclen = 0;
+  std::FILE* f = seek_direct(unit, record, reclen);
+  if (!f) return 4;
+  std::vector<unsigned char> b(reclen);
+  if (std::fread(b.data(), 1, reclen, f) != reclen) return 2;
+  rec = RecordReader(std::move(b));
+  return 0;
+}
+
 void close_all() {
   auto& m = units();
   for (auto& [k, u] : m)

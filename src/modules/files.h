@@ -110,6 +110,15 @@ int write_record(int unit, const Record& rec);
 // Reads the next record; 0 ok, -1 end of file, >0 a corrupt or short record.
 int read_record(int unit, RecordReader& rec);
 
+// Direct-access unformatted files: fixed-length records of reclen bytes,
+// numbered from 1, no framing.  open_direct opens (or creates) the file as
+// open_unit with status "unknown" does, and returns its status.  A record
+// written is padded with zeros to reclen; reading gives reclen bytes, and
+// fails (non-zero) when the record lies beyond the end of the file.
+int open_direct(int unit, std::string_view name, std::size_t reclen);
+int write_direct(int unit, long record, const Record& rec);
+int read_direct(int unit, long record, RecordReader& rec);
+
 // Close every open unit (end of the program).
 void close_all();
 

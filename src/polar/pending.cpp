@@ -1,12 +1,15 @@
 // Least forms of routines of this subsystem that are not built yet: each
 // does what its callers need of it and no more; a job kind that needs the
 // real routine ends with a message.
-#include "main/main.h"
-#include "polar/polar.h"
+#include "polar/reorient.h"
 
 namespace karvo {
 
-void polar() { not_available("POLAR"); }
-void static_polarizability() { not_available("STATIC"); }
+// Principal axes belong to the vibrational code; until it provides them the
+// molecule keeps its orientation (unit rotation, coordinates unmoved).
+void axis(double&, double&, double&, Fixed2<double, 3, 3>& rot) {
+  rot.fill(0.0);
+  for (int k = 1; k <= 3; ++k) rot(k, k) = 1.0;
+}
 
 }  // namespace karvo
