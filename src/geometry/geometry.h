@@ -24,6 +24,11 @@ void geout(int iprt);
 void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, View1<int> na, View1<int> nb,
             View1<int> nc);
 void geoutg(int iprt);
+// One value field of a Z-matrix atom line: a number, or a symbol (value -999).
+void getval(std::string_view text, double& value, std::string& symbol);
+// Name of a variable: the letter and the atom numbers that are not 0, the
+// whole cut or padded to the length of name.
+void xxx(char letter, int i, int j, int k, int l, std::string& name);
 // Cell and pressure lines of polymers, layers and solids; each writes
 // nothing when the channel is negative.
 void write_unit_cell_hof(int channel);

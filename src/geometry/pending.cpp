@@ -7,10 +7,6 @@
 
 namespace karvo {
 
-void getgeg(int, View1<int>, View2<double>, View2<int>, View1<int>, View1<int>, View1<int>) {
-  not_available("Gaussian-style Z-matrix input");
-}
-void geoutg(int) { not_available("Gaussian-style Z-matrix output"); }
 void getpdb() { not_available("Reading PDB files"); }
 void pdbout(int) { not_available("PDB output"); }
 double snapth(double theta) {
