@@ -7,8 +7,6 @@
 
 namespace karvo {
 
-void getpdb() { not_available("Reading PDB files"); }
-void pdbout(int) { not_available("PDB output"); }
 double snapth(double theta) {
   not_available("SNAP");
   return theta;
