@@ -34,6 +34,8 @@ void xxx(char letter, int i, int j, int k, int l, std::string& name);
 void write_unit_cell_hof(int channel);
 void write_cell(int channel);
 void write_pressure(int channel);
+// Formula units in the cell: from Z= and MERS=, else from the element counts.
+int formula_units();
 // PDB input and output.
 void getpdb();
 void pdbout(int iprt);

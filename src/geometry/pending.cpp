@@ -12,9 +12,4 @@ double snapth(double theta) {
   return theta;
 }
 
-// Cell and pressure output of solids.
-void write_unit_cell_hof(int) {}
-void write_cell(int) {}
-void write_pressure(int) {}
-
 }  // namespace karvo
