@@ -59,6 +59,14 @@ void dihed(View2<const double> xyz, int i, int j, int k, int l, double& angle);
 void dang(double& a1, double& a2, double& b1, double& b2, double& angle);
 // Snapped angle of the keyword SNAP.
 double snapth(double theta);
+// NEWGEO: marked backbone carbon and nitrogen atoms become Cartesian.
+void newflg();
+// Distances of the real atoms of geo from geoa: their sum, the sum of their
+// squares and the number of atoms; atoms moved more than 1 A are listed.
+void geo_diff(double& total, double& squares, int& n);
+// Move a to its centroid and turn it in steps to lie closest to b; fit is
+// the root of the sum of squared distances afterwards.
+void dock(View2<double> a, View2<const double> b, double& fit);
 
 // ---- Unit cells ----
 
