@@ -33,14 +33,9 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 class Pdb : public test_support::RunState {
  protected:
-  static constexpr int big = 6000;
   void SetUp() override {
     RunState::SetUp();
-    setup_karvo_arrays(0, 0);
-    setup_karvo_arrays(big, 1);
-    lopt.allocate(3, big);
-    l_atom.fill(true);
-    molkst_c::maxatoms = big;
+    capacity_for(6000);
   }
   void read(const std::string& records, const std::string& keys = "") {
     molkst_c::karerr = false;

@@ -27,14 +27,9 @@ int real_atoms() {
 
 class Zmatrix : public test_support::RunState {
  protected:
-  static constexpr int big = 300;
   void SetUp() override {
     RunState::SetUp();
-    setup_karvo_arrays(0, 0);
-    setup_karvo_arrays(big, 1);
-    lopt.allocate(3, big);
-    l_atom.fill(true);
-    molkst_c::maxatoms = big;
+    capacity_for(300);
     molkst_c::ltxt = std::string(1, '\0');
   }
   void read(const std::string& text) {
