@@ -80,7 +80,9 @@ TEST_F(Pdb, RealEntriesAgreeWithBiopython) {
     ASSERT_FALSE(molkst_c::karerr) << c.entry << output();
     ASSERT_EQ(natoms, c.atoms) << c.entry;
     EXPECT_EQ(numat, natoms);
-    if (*c.chains) EXPECT_NE(index(molkst_c::keywrd, c.chains), 0) << c.entry << molkst_c::keywrd;
+    if (*c.chains) {
+      EXPECT_NE(index(molkst_c::keywrd, c.chains), 0) << c.entry << molkst_c::keywrd;
+    }
     std::map<int, std::tuple<std::string, std::string, int, std::string>> ref;
     for (const std::string& l : lines_of(pdb_file(std::string(c.entry) + ".atoms"))) {
       std::istringstream in(l);
@@ -110,7 +112,9 @@ TEST_F(Pdb, RealEntriesAgreeWithBiopython) {
       EXPECT_EQ(counts["O"], 356);
       EXPECT_EQ(counts["S"], 9);
     }
-    if (std::string(c.entry) == "il2") EXPECT_EQ(counts["H"], 1059);
+    if (std::string(c.entry) == "il2") {
+      EXPECT_EQ(counts["H"], 1059);
+    }
   }
 }
 
