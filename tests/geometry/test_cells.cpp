@@ -1,4 +1,5 @@
 // Unit cells of polymers, layers and crystals.
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/run_state.h"
@@ -171,6 +172,17 @@ TEST_F(CellLines, ChannelsAndSteps) {
     ++n;
   }
   EXPECT_EQ(n, 2);
+  // The screen channel: once for step 7, again only at step 8.
+  testing::internal::CaptureStderr();
+  write_cell(0);
+  write_cell(0);
+  ef_c::nstep = 8;
+  write_cell(0);
+  files::flush_unit(0);
+  const std::string screen = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(screen.begin(), screen.end(), '\n'), 2) << screen;
+  EXPECT_EQ(screen.rfind("   8 a, b, c", 0), 0u) << screen;
+  EXPECT_NE(screen.find("\n   9 a, b, c"), std::string::npos) << screen;
 }
 
 TEST_F(CellLines, PressureOfCartesianVectors) {
