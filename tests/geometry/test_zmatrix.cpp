@@ -325,3 +325,14 @@ TEST_F(Zmatrix, WeReadOpenBabelZmatrices) {
   EXPECT_EQ(nvar, 21);
   same_distances(cartesian(), xyz_file(data_file("ethanol.xyz")), 2e-3);
 }
+
+TEST_F(Zmatrix, DefinitionsStopAtTheCapacityOfTheLists) {
+  // Each repeated definition adds a variable before the fault is counted:
+  // past the capacity of the variable list the rest are not stored.
+  std::string text = "C\nH 1 R1\n\n";
+  for (int k = 0; k < 1000; ++k) text += "R1 1.0\n";
+  read(text + "\n");
+  EXPECT_TRUE(molkst_c::karerr);
+  EXPECT_TRUE(printed(" TOO MANY VARIABLES IN THE DEFINITIONS: THE REST ARE NOT STORED"));
+  EXPECT_LE(nvar, static_cast<int>(xparam.size()));
+}
