@@ -136,23 +136,40 @@ void reference_geometry() {
     files::close_unit(unit);
   };
   std::string l;
-  // 5. An archive: the final geometry.
-  if (upper(name).size() >= 4 && upper(name).substr(upper(name).size() - 4) == ".ARC") {
-    bool found = false;
-    while (!found && files::read_line(unit, l, 80) == 0) found = index(l, " FINAL GEOMETRY OBTAINED") > 0;
-    if (!found) {
-      faulty();
-      return;
+  // 5, 6. To the reference's geometry: in an archive after its final
+  // geometry heading, then past a keyword line and two title lines.
+  const auto to_geometry = [&] {
+    if (upper(name).size() >= 4 && upper(name).substr(upper(name).size() - 4) == ".ARC") {
+      bool found = false;
+      while (!found && files::read_line(unit, l, 80) == 0) found = index(l, " FINAL GEOMETRY OBTAINED") > 0;
+      if (!found) return false;
     }
-  }
-  // 6. Its keyword line and two title lines.
-  for (int n = 0; n < 3;) {
-    if (files::read_line(unit, l) != 0) {
-      faulty();
-      return;
+    for (int n = 0; n < 3;) {
+      if (files::read_line(unit, l) != 0) return false;
+      if (at(l, 1) != '*') ++n;
     }
-    if (at(l, 1) != '*') ++n;
+    return true;
+  };
+  if (!to_geometry()) {
+    faulty();
+    return;
   }
+  // A reference longer than the geometry arrays can hold is not read: it
+  // gets the counts message.
+  int lines = 0;
+  while (files::read_line(unit, l) == 0 && len_trim(l) > 0) ++lines;
+  if (lines > std::min<long>(static_cast<long>(labels.size()), natoms + 300L)) {
+    write("");
+    write("");
+    const std::string t = " Number of atoms in the two systems (" + fmt::I(natoms, 5) + " and" + fmt::I(lines, 5) +
+                          ") are different.";
+    write(std::string(10, ' ') + t);
+    karend(t);
+    files::close_unit(unit);
+    return;
+  }
+  files::rewind_unit(unit);
+  to_geometry();
   // 7. The force constant: the number right after the closing quotation mark.
   {
     const int k = index_from(keywrd, "\"", at_key + 10);
