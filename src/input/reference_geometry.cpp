@@ -400,7 +400,12 @@ void reference_geometry() {
   }
   write("    '" + files::printable(out) + "'");
   if (files::open_unit(unit, out, "replace") == 0) {
+    // The molecule is not set up yet: geout must not take nat for a set-up
+    // one (it would add charges from an earlier job's density).
+    const int first = nat(1);
+    nat(1) = 0;
     geout(unit);
+    nat(1) = first;
     files::close_unit(unit);
   } else {
     write("    (the file could not be written)");
