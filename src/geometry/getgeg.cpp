@@ -420,11 +420,21 @@ void geoutg(int iprt) {
     }
 
   // 4. Atom lines.
-  int width = std::max(static_cast<int>(static_cast<unsigned char>(ltxt.empty() ? 0 : ltxt[0])) + 2, 4);
+  // An atom's text up to its ")" (PDB labels carry record columns after it);
+  // the field is wide enough for the longest text present (not ltxt, which
+  // only a Z-matrix input sets), so that none is cut.
+  const auto text_of = [&](int i) {
+    const std::string t = trim(txtatm(i));
+    const int close = index(t, ")");
+    return index(t, "(") > 0 && close > 0 ? t.substr(0, static_cast<std::size_t>(close)) : t;
+  };
+  int longest_text = 0;
+  for (int i = 1; i <= natoms; ++i) longest_text = std::max(longest_text, static_cast<int>(text_of(i).size()));
+  const int width = std::max(longest_text + 2, 4);
   for (int i = 1; i <= natoms; ++i) {
     std::string el = labels(i) >= 1 && labels(i) <= 107 ? elemts_c::elemnt(labels(i)) : std::string("  ");
     if (labels(i) == 99) el[0] = ' ';
-    std::string s = " " + fixed(el + trim(txtatm(i)), static_cast<std::size_t>(width));
+    std::string s = " " + fixed(el + text_of(i), static_cast<std::size_t>(width));
     if (i >= 2) s += fmt::I(na(i), 4) + tx(1, i);
     if (i >= 3) s += fmt::I(nb(i), 4) + tx(2, i);
     if (i >= 4) s += fmt::I(nc(i), 4) + tx(3, i) + fmt::I(0, 4);

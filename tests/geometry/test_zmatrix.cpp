@@ -336,3 +336,18 @@ TEST_F(Zmatrix, DefinitionsStopAtTheCapacityOfTheLists) {
   EXPECT_TRUE(printed(" TOO MANY VARIABLES IN THE DEFINITIONS: THE REST ARE NOT STORED"));
   EXPECT_LE(nvar, static_cast<int>(xparam.size()));
 }
+
+TEST_F(Zmatrix, LongAtomTextsAreWrittenWhole) {
+  // A PDB-style label carries record columns after its ")": the text up to
+  // ")" is written, in a field wide enough for it, and read back.
+  read_geometry("N(     1 ASP   1) 0 0 0\nC(     2 ASP   1) 1.46 1 0 0 0 0 1\nC(     3 ASP   1) 1.52 1 110 1 0 0 2 1\n\n");
+  ASSERT_EQ(natoms, 3) << output();
+  txtatm(1) = fixed("(     1 ASP   1)N  ATOM      1  N   ASP", 41);
+  nvar = 0;
+  const std::string text = written();
+  EXPECT_NE(text.find("  N(     1 ASP   1)\n"), std::string::npos) << text;
+  read(text);
+  ASSERT_FALSE(molkst_c::karerr) << output();
+  EXPECT_EQ(trim(txtatm(3)), "(     3 ASP   1)");
+  EXPECT_EQ(molkst_c::ltxt[0], 16);
+}
