@@ -24,11 +24,18 @@ void geout(int iprt);
 void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, View1<int> na, View1<int> nb,
             View1<int> nc);
 void geoutg(int iprt);
+// One value field of a Z-matrix atom line: a number, or a symbol (value -999).
+void getval(std::string_view text, double& value, std::string& symbol);
+// Name of a variable: the letter and the atom numbers that are not 0, the
+// whole cut or padded to the length of name.
+void xxx(char letter, int i, int j, int k, int l, std::string& name);
 // Cell and pressure lines of polymers, layers and solids; each writes
 // nothing when the channel is negative.
 void write_unit_cell_hof(int channel);
 void write_cell(int channel);
 void write_pressure(int channel);
+// Formula units in the cell: from Z= and MERS=, else from the element counts.
+int formula_units();
 // PDB input and output.
 void getpdb();
 void pdbout(int iprt);
@@ -52,6 +59,14 @@ void dihed(View2<const double> xyz, int i, int j, int k, int l, double& angle);
 void dang(double& a1, double& a2, double& b1, double& b2, double& angle);
 // Snapped angle of the keyword SNAP.
 double snapth(double theta);
+// NEWGEO: marked backbone carbon and nitrogen atoms become Cartesian.
+void newflg();
+// Distances of the real atoms of geo from geoa: their sum, the sum of their
+// squares and the number of atoms; atoms moved more than 1 A are listed.
+void geo_diff(double& total, double& squares, int& n);
+// Move a to its centroid and turn it in steps to lie closest to b; fit is
+// the root of the sum of squared distances afterwards.
+void dock(View2<double> a, View2<const double> b, double& fit);
 
 // ---- Unit cells ----
 

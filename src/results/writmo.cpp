@@ -570,10 +570,11 @@ void writmo() {
   dimens(coord, iw);
   if (id == 3) {
     const double v = volume(tvec, 3);
-    density = mol_weight * 1.0e24 / funcon_c::fpc(10) / v;
+    // (Not kept in molkst_c::density, which holds the GEO_REF restraint constant.)
+    const double grams_per_cc = mol_weight * 1.0e24 / funcon_c::fpc(10) / v;
     out("");
     out(ten("VOLUME OF UNIT CELL") + fmt::F(v, 17, 3) + " CUBIC ANGSTROMS");
-    out(ten("DENSITY        ") + fmt::F(density, 21, 3) + " GRAMS/CC");
+    out(ten("DENSITY        ") + fmt::F(grams_per_cc, 21, 3) + " GRAMS/CC");
     write_cell(iw);
     write_cell(chanel_c::iw0);
     write_pressure(iw);

@@ -67,6 +67,15 @@ class RunState : public ::testing::Test {
     molkst_c::karerr = false;
   }
 
+  // Geometry arrays for n lines in place of the default capacity.
+  void capacity_for(int n) {
+    setup_karvo_arrays(0, 0);
+    setup_karvo_arrays(n, 1);
+    common_arrays_c::lopt.allocate(3, n);
+    common_arrays_c::l_atom.fill(true);
+    molkst_c::maxatoms = n;
+  }
+
   // Keyword line as the data-set reader leaves it: upper case, leading blank.
   void keywords(const std::string& k) { molkst_c::keywrd = fixed(" " + upper(k), 241); }
 
