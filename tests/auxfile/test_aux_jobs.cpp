@@ -1,0 +1,300 @@
+// Whole jobs with AUX: the pinned water file, its numbers against the same
+// job's output file, the options, several data sets, failures, the older
+// layout and the SYBYL file.  Every aux file made here goes through the
+// independent reader.
+#include <cmath>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "aux_run.h"
+
+namespace karvo::aux_test {
+namespace {
+
+// The first number after `label` in the output file.
+double out_number(const std::string& text, const std::string& label) {
+  const auto at = text.find(label);
+  if (at == std::string::npos) return 1.0e300;
+  std::istringstream in(text.substr(at + label.size()));
+  std::string w;
+  while (in >> w) {
+    char* end = nullptr;
+    const double v = std::strtod(w.c_str(), &end);
+    if (end != w.c_str() && *end == '\0') return v;
+  }
+  return 1.0e300;
+}
+
+// Lines of the output file after `heading`, skipping `skip` lines.
+std::vector<std::string> after(const std::vector<std::string>& lines, const std::string& heading, int skip,
+                               int count) {
+  std::vector<std::string> v;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].find(heading) != std::string::npos) {
+      for (std::size_t k = i + 1 + static_cast<std::size_t>(skip); k < lines.size() && static_cast<int>(v.size()) < count; ++k)
+        v.push_back(lines[k]);
+      break;
+    }
+  return v;
+}
+
+std::vector<double> words(const std::string& l) {
+  std::istringstream in(l);
+  std::vector<double> v;
+  std::string w;
+  while (in >> w) {
+    char* end = nullptr;
+    const double x = std::strtod(w.c_str(), &end);
+    if (end != w.c_str() && *end == '\0') v.push_back(x);
+  }
+  return v;
+}
+
+TEST(AuxJobs, WaterFileIsPinnedLineByLine) {
+  JobRun r;
+  run(r, water("PM6 1SCF AUX"));
+  std::vector<std::string> got = r.lines(".aux");
+  const std::regex date("^ DATE=\"[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d \\d\\d:\\d\\d:\\d\\d \\d{4}\"$");
+  for (std::string& l : got) {
+    if (std::regex_match(l, date)) l = " DATE=\"<date>\"";
+    if (l.rfind(" CPU_TIME:SEC=", 0) == 0) l = " CPU_TIME:SEC=<time>";
+    if (l.rfind(" CPU_TIME:SECONDS[1]=", 0) == 0) l = " CPU_TIME:SECONDS[1]=<time>";
+  }
+  const std::vector<std::string> want =
+      test_support::lines_of(test_support::slurp(std::string(KARVO_SOURCE_DIR) + "/tests/auxfile/data/water_pm6_1scf.aux"));
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
+  expect_well_formed(r.aux(), 1);
+}
+
+TEST(AuxJobs, WaterNumbersAgreeWithTheOutputFile) {
+  JobRun r;
+  run(r, water("PM6 1SCF AUX"));
+  const File f = r.aux();
+  expect_well_formed(f, 1);
+  ASSERT_EQ(f.parts.size(), 1u);
+  const Part& p = f.parts[0];
+  const std::string out = r.out_text();
+  const std::vector<std::string> out_lines = r.lines(".out");
+  // Counts and their widths.
+  ASSERT_NE(p.find("ATOM_EL"), nullptr);
+  EXPECT_EQ(p.find("ATOM_EL")->digits, 4);
+  EXPECT_EQ(p.find("ATOM_EL")->count, 3);
+  EXPECT_EQ(p.find("AO_ATOMINDEX")->count, 6);
+  EXPECT_EQ(p.find("NUM_ELECTRONS")->value, "0008");
+  EXPECT_EQ(p.find("OVERLAP_MATRIX")->digits, 6);
+  // Scalars to the digits both files carry.
+  struct Case {
+    const char* key;
+    const char* label;
+    double tol;
+  } cases[] = {
+      {"HEAT_OF_FORMATION", "FINAL HEAT OF FORMATION =", 1e-5},
+      {"ENERGY_ELECTRONIC", "ELECTRONIC ENERGY       =", 1e-3},
+      {"ENERGY_NUCLEAR", "CORE-CORE REPULSION     =", 1e-3},
+      {"IONIZATION_POTENTIAL", "IONIZATION POTENTIAL    =", 1e-5},
+      {"MOLECULAR_WEIGHT", "MOLECULAR WEIGHT        =", 1e-3},
+  };
+  for (const Case& c : cases) {
+    const double o = out_number(out, c.label);
+    EXPECT_NEAR(p.scalar(c.key), o, c.tol * std::max(1.0, std::fabs(o))) << c.key;
+  }
+  const std::vector<double> dip = words(after(out_lines, " DIPOLE           X", 2, 1).at(0));
+  ASSERT_EQ(dip.size(), 4u);
+  EXPECT_NEAR(p.scalar("DIPOLE"), dip[3], 6e-4);
+  EXPECT_NE(out.find("POINT GROUP:     " + p.find("POINT_GROUP")->value.substr(0, 3)), std::string::npos);
+  // Coordinates, charges and eigenvalues.
+  const std::vector<double> x = p.numbers("ATOM_X"), xo = p.numbers("ATOM_X_OPT");
+  ASSERT_EQ(x.size(), 9u);
+  ASSERT_EQ(xo.size(), 9u);
+  const std::vector<std::string> cart = after(out_lines, "CARTESIAN COORDINATES", 3, 3);
+  for (int i = 0; i < 3; ++i) {
+    const std::vector<double> w = words(cart.at(static_cast<std::size_t>(i)));
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(x[static_cast<std::size_t>(3 * i + k)], w.at(static_cast<std::size_t>(k + 1)), 1e-4);
+      EXPECT_NEAR(xo[static_cast<std::size_t>(3 * i + k)], w.at(static_cast<std::size_t>(k + 1)), 1e-4);
+    }
+  }
+  const std::vector<double> q = p.numbers("ATOM_CHARGES");
+  const std::vector<std::string> charges = after(out_lines, "NET ATOMIC CHARGES AND DIPOLE", 2, 3);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(q.at(static_cast<std::size_t>(i)), words(charges.at(static_cast<std::size_t>(i))).at(1), 6e-6);
+  const std::vector<double> e = p.numbers("EIGENVALUES");
+  const std::vector<double> eo = words(after(out_lines, "EIGENVALUES", 0, 1).at(0));
+  ASSERT_EQ(e.size(), eo.size());
+  for (std::size_t i = 0; i < e.size(); ++i) EXPECT_NEAR(e[i], eo[i], 6e-4);
+  // Orthonormal vectors; the density from the occupied ones, its trace the electrons.
+  const std::vector<double> c = p.numbers("EIGENVECTORS"), d = p.numbers("TOTAL_DENSITY_MATRIX");
+  const int n = 6, nocc = 4;
+  ASSERT_EQ(c.size(), 36u);
+  ASSERT_EQ(d.size(), 21u);
+  for (int a = 0; a < n; ++a)
+    for (int b = 0; b < n; ++b) {
+      double s = 0.0;
+      for (int k = 0; k < n; ++k) s += c[static_cast<std::size_t>(a * n + k)] * c[static_cast<std::size_t>(b * n + k)];
+      EXPECT_NEAR(s, a == b ? 1.0 : 0.0, 1e-3);
+    }
+  double trace = 0.0;
+  for (int r1 = 1; r1 <= n; ++r1)
+    for (int c1 = 1; c1 <= r1; ++c1) {
+      double s = 0.0;
+      for (int o = 0; o < nocc; ++o)
+        s += 2.0 * c[static_cast<std::size_t>(o * n + r1 - 1)] * c[static_cast<std::size_t>(o * n + c1 - 1)];
+      EXPECT_NEAR(d[static_cast<std::size_t>(r1 * (r1 - 1) / 2 + c1 - 1)], s, 1e-3);
+      if (r1 == c1) trace += d[static_cast<std::size_t>(r1 * (r1 - 1) / 2 + c1 - 1)];
+    }
+  EXPECT_NEAR(trace, 8.0, 1e-3);
+}
+
+TEST(AuxJobs, CompressedVectorsExpandToThePlainArrays) {
+  JobRun plain, comp;
+  run(plain, water("PM6 1SCF AUX"));
+  run(comp, water("PM6 1SCF AUX(COMP)"));
+  const File fp = plain.aux(), fc = comp.aux();
+  expect_well_formed(fc, 1);
+  ASSERT_EQ(fc.parts.size(), 1u);
+  const Part &a = fp.parts.at(0), &b = fc.parts.at(0);
+  struct Case {
+    const char *plain, *idx, *coef;
+    double thresh;
+  } cases[] = {{"OVERLAP_MATRIX", "OVERLAP_INDICES", "OVERLAP_COEFFICIENTS", 1e-4},
+               {"TOTAL_DENSITY_MATRIX", "DENSITY_MATRIX_INDICES", "DENSITY_MATRIX_COEFFICIENTS", 5e-4}};
+  for (const Case& c : cases) {
+    const std::vector<double> full = a.numbers(c.plain), idx = b.numbers(c.idx), coef = b.numbers(c.coef);
+    ASSERT_EQ(idx.size(), coef.size());
+    EXPECT_EQ(b.find(c.idx)->digits, 3);
+    std::vector<double> back(full.size(), 0.0);
+    for (std::size_t k = 0; k < idx.size(); ++k) {
+      back.at(static_cast<std::size_t>(idx[k]) - 1) = coef[k];
+      if (k > 0) EXPECT_GE(std::fabs(coef[k - 1]), std::fabs(coef[k]) - 1e-12) << c.coef;
+    }
+    for (std::size_t k = 0; k < full.size(); ++k) EXPECT_NEAR(back[k], full[k], c.thresh + 1e-4) << c.plain << k;
+  }
+  // Each orbital normalised, its largest coefficient positive.
+  const int norb = b.count_of("MO_COEFFICIENTS");
+  EXPECT_EQ(norb, 6);
+  for (int i = 1; i <= norb; ++i) {
+    const std::vector<double> v = b.numbers("MO_COEFFICIENTS", i);
+    double s = 0.0;
+    for (double x : v) s += x * x;
+    EXPECT_NEAR(s, 1.0, 2e-3);
+    EXPECT_GT(v.at(0), 0.0);
+  }
+}
+
+TEST(AuxJobs, OrbitalWindowHintAndPrecision) {
+  JobRun mos, large, prec;
+  run(mos, water("PM6 1SCF AUX(MOS=2)"));
+  run(large, water("PM6 1SCF AUX(MOS=1) LARGE"));
+  run(prec, water("PM6 1SCF AUX(PRECISION=2)"));
+  const std::string hint = " # To print all the molecular orbitals, add keyword LARGE or use MOS=99999 in AUX  #";
+  const File fm = mos.aux(), fl = large.aux(), fpr = prec.aux();
+  for (const File* f : {&fm, &fl, &fpr}) expect_well_formed(*f, 1);
+  const Part& m = fm.parts.at(0);
+  EXPECT_EQ(m.find("EIGENVECTORS")->count, 4 * 6);
+  EXPECT_EQ(m.find("EIGENVALUES")->count, 4);
+  EXPECT_EQ(m.find("MOLECULAR_ORBITAL_OCCUPANCIES")->digits, 5);
+  EXPECT_EQ(m.numbers("MOLECULAR_ORBITAL_OCCUPANCIES"), (std::vector<double>{2.0, 2.0, 0.0, 0.0}));
+  const auto ml = mos.lines(".aux");
+  EXPECT_NE(std::find(ml.begin(), ml.end(), " SET_OF_MOS=       3       6"), ml.end());
+  EXPECT_NE(std::find(ml.begin(), ml.end(), hint), ml.end());
+  const auto ll = large.lines(".aux");
+  EXPECT_EQ(std::find(ll.begin(), ll.end(), hint), ll.end());
+  EXPECT_EQ(fl.parts.at(0).find("EIGENVECTORS")->count, 36);
+  // PRECISION=2: coordinates in 12.6, scalars with eight decimals.
+  const Item* x = fpr.parts.at(0).find("ATOM_X");
+  ASSERT_NE(x, nullptr);
+  EXPECT_EQ(x->raw.at(1), "    0.957000    0.000000    0.000000");
+  EXPECT_EQ(fpr.parts.at(0).find("HEAT_OF_FORMATION")->value.size(), 15u);
+}
+
+TEST(AuxJobs, UhfDoubletKeys) {
+  JobRun r;
+  run(r, water("PM6 1SCF UHF CHARGE=1 DOUBLET AUX"));
+  const File f = r.aux();
+  expect_well_formed(f, 1);
+  const Part& p = f.parts.at(0);
+  for (const char* k : {"ALPHA_EIGENVECTORS", "BETA_EIGENVECTORS", "ALPHA_DENSITY_MATRIX", "BETA_DENSITY_MATRIX",
+                        "ALPHA_EIGENVALUES", "BETA_EIGENVALUES", "ALPHA_MOLECULAR_ORBITAL_OCCUPANCIES",
+                        "BETA_MOLECULAR_ORBITAL_OCCUPANCIES", "SET_OF_ALPHA_MOS", "SET_OF_BETA_MOS"})
+    EXPECT_NE(p.find(k), nullptr) << k;
+  EXPECT_EQ(p.find("TOTAL_DENSITY_MATRIX"), nullptr);
+  const Item* beta = p.find("BETA_M.O.SYMMETRY_LABELS");
+  const Item* alpha = p.find("ALPHA_M.O.SYMMETRY_LABELS");
+  ASSERT_NE(beta, nullptr);
+  ASSERT_NE(alpha, nullptr);
+  EXPECT_LT(beta->line, alpha->line);
+  EXPECT_EQ(p.numbers("ALPHA_MOLECULAR_ORBITAL_OCCUPANCIES"), (std::vector<double>{1, 1, 1, 1, 0, 0}));
+  EXPECT_EQ(p.numbers("BETA_MOLECULAR_ORBITAL_OCCUPANCIES"), (std::vector<double>{1, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(p.find("ALPHA_MOLECULAR_ORBITAL_OCCUPANCIES")->values.at(0), "1");
+  // The ionization potential is the printed one: the highest occupied level.
+  const double ip = out_number(r.out_text(), "IONIZATION POTENTIAL    =");
+  EXPECT_NEAR(p.scalar("IONIZATION_POTENTIAL"), ip, 1e-5 * ip);
+}
+
+TEST(AuxJobs, DataSetsOpenAndCloseTheirParts) {
+  struct Case {
+    const char* name;
+    std::string data;
+    std::vector<std::string> titles;  // of the parts, in order
+  } cases[] = {
+      {"both", water("PM6 1SCF AUX", "First") + water("PM6 1SCF AUX", "Second"), {"First", "Second"}},
+      {"aux then none", water("PM6 1SCF AUX", "First") + water("PM6 1SCF", "Second"), {"First"}},
+      {"none then aux", water("PM6 1SCF", "First") + water("PM6 1SCF AUX", "Second"), {"Second"}},
+      {"failure between", water("PM6 1SCF AUX", "First") + water("PM6 1SCF ITRY=2 AUX", "Fails") +
+                              water("PM6 1SCF AUX", "Third"),
+       {"First", "Fails", "Third"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JobRun r;
+    run(r, c.data);
+    const File f = r.aux();
+    expect_well_formed(f, c.titles.size());
+    ASSERT_EQ(f.parts.size(), c.titles.size());
+    for (std::size_t i = 0; i < c.titles.size(); ++i) {
+      const Part& p = f.parts[i];
+      EXPECT_EQ(p.find("TITLE")->value, c.titles[i]);
+      EXPECT_NE(p.find("CPU_TIME"), nullptr);
+      const bool fails = c.titles[i] == "Fails";
+      EXPECT_EQ(p.find("ERROR_MESSAGE") != nullptr, fails);
+      EXPECT_EQ(p.find("HEAT_OF_FORMATION") != nullptr, !fails);
+    }
+    // The file ends with the last part's closing line; the end of input adds nothing.
+    EXPECT_EQ(r.lines(".aux").back(), " END OF KARVO FILE");
+  }
+}
+
+TEST(AuxJobs, OlderLayoutOverTwoDataSets) {
+  JobRun r;
+  run(r, water("PM6 1SCF AUX(V0) BONDS", "First") + water("PM6 1SCF UHF CHARGE=1 DOUBLET AUX(V0)", "Second"));
+  const std::vector<std::string> lines = r.lines(".aux");
+  // One header, both calculations each closed, and the end-of-run line last.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), " START OF KARVO FILE"), 1);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), " END OF KARVO FILE"), 2);
+  EXPECT_EQ(lines.back(), " TERMINATION_MESSAGE=\"JOB ENDED NORMALLY\"");
+  const std::size_t end1 = static_cast<std::size_t>(std::find(lines.begin(), lines.end(), " END OF KARVO FILE") - lines.begin());
+  const File f = read(std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(end1) + 1));
+  for (const std::string& e : f.errors) ADD_FAILURE() << e;
+  ASSERT_EQ(f.parts.size(), 1u);
+  const Part& p = f.parts[0];
+  EXPECT_EQ(p.find("TITLE")->value, " First");
+  EXPECT_EQ(p.find("KEYWORDS")->value, " PM6 1SCF         BONDS");
+  EXPECT_EQ(p.find("COMMENTS"), nullptr);
+  EXPECT_EQ(p.count_of("HEAT_OF_FORMATION"), 1);
+  EXPECT_NE(p.find("BOND_ORDERS"), nullptr);
+  EXPECT_EQ(p.find("EIGENVECTORS")->count, 36);
+  // The second calculation follows the first part's END line, without a header.
+  std::vector<std::string> rest{" START OF KARVO FILE"};
+  rest.insert(rest.end(), lines.begin() + static_cast<long>(end1) + 1, lines.end());
+  const File second = read(rest);
+  for (const std::string& e : second.errors) ADD_FAILURE() << e;
+  ASSERT_EQ(second.parts.size(), 1u);
+  EXPECT_EQ(second.parts[0].find("ATOM_EL"), nullptr);
+  EXPECT_NE(second.parts[0].find("ALPHA_EIGENVECTORS"), nullptr);
+  EXPECT_EQ(second.outside, (std::vector<std::string>{" TERMINATION_MESSAGE=\"JOB ENDED NORMALLY\""}));
+}
+
+}  // namespace
+}  // namespace karvo::aux_test
