@@ -296,5 +296,153 @@ TEST(AuxJobs, OlderLayoutOverTwoDataSets) {
   EXPECT_EQ(second.outside, (std::vector<std::string>{" TERMINATION_MESSAGE=\"JOB ENDED NORMALLY\""}));
 }
 
+
+const char* const ammonium =
+    "N   0.000000 1   0.000000 1   0.000000 1\n"
+    "H   0.594671 1   0.594671 1   0.594671 1\n"
+    "H  -0.594671 1  -0.594671 1   0.594671 1\n"
+    "H  -0.594671 1   0.594671 1  -0.594671 1\n"
+    "H   0.594671 1  -0.594671 1  -0.594671 1\n\n";
+
+// The SYBYL layout: N, N lines of x y z charge, the frontier line, heat and
+// IP, charge and dipole, the Mulliken flag and its block.
+TEST(SybylFile, AmmoniumAgainstTheOutputFile) {
+  struct Case {
+    const char* keys;
+    int flag;
+  } cases[] = {{"PM6 1SCF CHARGE=1 SYBYL MULLIK AUX", 1}, {"PM6 1SCF CHARGE=1 SYBYL", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    JobRun r;
+    run(r, std::string(c.keys) + "\nAmmonium\n cation\n" + ammonium);
+    const std::vector<std::string> syb = r.lines(".syb");
+    const std::vector<std::string> out = r.lines(".out");
+    const std::string text = r.out_text();
+    ASSERT_GE(syb.size(), 10u);
+    EXPECT_EQ(syb[0], "   1   5");
+    const std::vector<std::string> cart = after(out, "CARTESIAN COORDINATES", 3, 5);
+    const std::vector<std::string> charges = after(out, "NET ATOMIC CHARGES AND DIPOLE", 2, 5);
+    for (int i = 0; i < 5; ++i) {
+      const std::vector<double> w = words(syb.at(static_cast<std::size_t>(1 + i)));
+      ASSERT_EQ(w.size(), 4u);
+      const std::vector<double> xo = words(cart.at(static_cast<std::size_t>(i)));
+      for (int k = 0; k < 3; ++k) EXPECT_NEAR(w[static_cast<std::size_t>(k)], xo.at(static_cast<std::size_t>(k + 1)), 1e-4);
+      EXPECT_NEAR(w[3], words(charges.at(static_cast<std::size_t>(i))).at(1), 1e-6);
+    }
+    // Eigenvalues h-1 .. h+2 with h the filled levels.
+    const std::vector<double> front = words(syb[6]);
+    ASSERT_EQ(front.size(), 5u);
+    const int h = static_cast<int>(out_number(text, "NO. OF FILLED LEVELS    ="));
+    EXPECT_EQ(static_cast<int>(front[4]), h);
+    EXPECT_NE(syb[6].find("HOMOs,LUMOs,# of occupied MOs"), std::string::npos);
+    std::vector<double> eig;
+    const std::vector<std::string> ev = after(out, "EIGENVALUES", 0, 1);
+    for (double e : words(ev.at(0))) eig.push_back(e);
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(front[static_cast<std::size_t>(k)], eig.at(static_cast<std::size_t>(h - 2 + k)), 1e-5);
+    const std::vector<double> hf = words(syb[7]);
+    EXPECT_NEAR(hf.at(0), out_number(text, "FINAL HEAT OF FORMATION ="), 1e-5);
+    EXPECT_NEAR(hf.at(1), out_number(text, "IONIZATION POTENTIAL    ="), 1e-6);
+    EXPECT_EQ(syb[8], "   1     0.000  Charge,Dipole Moment");
+    EXPECT_EQ(syb[9], std::string("   ") + std::to_string(c.flag) + "      MULLIKEN POPULATION AND CHARGE");
+    if (c.flag == 1) {
+      // Populations then charges, two a line: 5 + 5 values on 5 lines.
+      ASSERT_EQ(syb.size(), 15u);
+      std::vector<double> v;
+      for (std::size_t i = 10; i < 15; ++i)
+        for (double x : words(syb[i])) v.push_back(x);
+      ASSERT_EQ(v.size(), 10u);
+      double electrons = 0.0;
+      for (int i = 0; i < 5; ++i) electrons += v[static_cast<std::size_t>(i)];
+      EXPECT_NEAR(electrons, 8.0, 1e-5);
+      const File f = r.aux();
+      expect_well_formed(f, 1);
+      const std::vector<double> m = f.parts.at(0).numbers("MULLIKEN_ATOM_CHARGES");
+      ASSERT_EQ(m.size(), 5u);
+      for (int i = 0; i < 5; ++i) EXPECT_NEAR(m[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(5 + i)], 6e-6);
+    } else {
+      EXPECT_EQ(syb.size(), 10u);
+      EXPECT_EQ(text.find("MULLIKEN POPULATIONS AND CHARGES"), std::string::npos);
+    }
+  }
+}
+
+// A directory in the way of a file: the job goes on without it.
+TEST(AuxJobs, FilesThatCannotBeCreated) {
+  JobRun a, s;
+  run(a, water("PM6 1SCF AUX"), {"job.aux"});
+  run(s, water("PM6 1SCF SYBYL"), {"job.syb"});
+  const std::string out = a.out_text();
+  EXPECT_NE(out.find(" The auxiliary file 'job.aux' cannot be created; it is not written."), std::string::npos);
+  EXPECT_NE(out.find(" == KARVO DONE =="), std::string::npos);
+  EXPECT_NE(s.stdout_text().find("Error writing SYBYL KARVO output"), std::string::npos);
+  EXPECT_NE(s.out_text().find(" == KARVO DONE =="), std::string::npos);
+}
+
+TEST(AuxJobs, PolymerKeys) {
+  JobRun r;
+  run(r,
+      "PM6 1SCF AUX\npolyethylene\n two CH2 units\n"
+      "C     0.000000 1    0.000000 1    0.000000 1\n"
+      "C     1.270000 1    0.850000 1    0.000000 1\n"
+      "H     0.000000 1   -0.640000 1    0.880000 1\n"
+      "H     0.000000 1   -0.640000 1   -0.880000 1\n"
+      "H     1.270000 1    1.490000 1    0.880000 1\n"
+      "H     1.270000 1    1.490000 1   -0.880000 1\n"
+      "Tv    2.540000 1    0.000000 1    0.000000 1\n\n");
+  const File f = r.aux();
+  expect_well_formed(f, 1);
+  const Part& p = f.parts.at(0);
+  EXPECT_EQ(p.numbers("INITIAL_TRANS_VECTS"), (std::vector<double>{2.54, 0.0, 0.0}));
+  EXPECT_EQ(p.numbers("TRANS_VECTS"), (std::vector<double>{2.54, 0.0, 0.0}));
+  EXPECT_EQ(p.find("INITIAL_TRANS_VECTS")->digits, 1);
+  // The density is written only above 0.1 g/cm3.
+  const double density = p.find("DENSITY") ? p.scalar("DENSITY") : 0.0;
+  EXPECT_TRUE(p.find("DENSITY") == nullptr || density > 0.1);
+  EXPECT_EQ(p.find("ATOM_EL")->count, 6);
+}
+
+// 335 atoms: six-digit atom and orbital counts, eight-digit orbital pairs.
+TEST(AuxJobs, SixDigitCountsOfALargeAlkane) {
+  std::string data = "PM6 1SCF AUX\nalkane\n C111H224\n";
+  const int n = 111;
+  auto line = [&](const char* el, double x, double y, double z) {
+    char b[128];
+    std::snprintf(b, sizeof b, "%s %10.5f 1 %10.5f 1 %10.5f 1\n", el, x, y, z);
+    data += b;
+  };
+  for (int i = 0; i < n; ++i) {
+    const double x = 1.27 * i, y = i % 2 ? 0.42 : -0.42, s = i % 2 ? 1.0 : -1.0;
+    line("C", x, y, 0.0);
+    line("H", x, y + s * 0.63, 0.89);
+    line("H", x, y + s * 0.63, -0.89);
+  }
+  line("H", -1.0, -0.8, 0.0);
+  line("H", 1.27 * (n - 1) + 1.0, 0.8, 0.0);
+  data += "\n";
+  JobRun r;
+  run(r, data);
+  const File f = r.aux();
+  expect_well_formed(f, 1);
+  const Part& p = f.parts.at(0);
+  const int norbs = 4 * n + 224;
+  struct Case {
+    const char* key;
+    long count;
+    int digits;
+  } cases[] = {{"ATOM_EL", 335, 6},
+               {"ATOM_X", 3 * 335, 6},
+               {"AO_ATOMINDEX", norbs, 6},
+               {"ATOM_CHARGES", 335, 6},
+               {"OVERLAP_MATRIX", static_cast<long>(norbs) * (norbs + 1) / 2, 8},
+               {"EIGENVECTORS", 20L * norbs, 8},
+               {"EIGENVALUES", 20, 6}};
+  for (const Case& c : cases) {
+    ASSERT_NE(p.find(c.key), nullptr) << c.key;
+    EXPECT_EQ(p.find(c.key)->count, c.count) << c.key;
+    EXPECT_EQ(p.find(c.key)->digits, c.digits) << c.key;
+  }
+  EXPECT_EQ(p.find("NUM_ELECTRONS")->value, "000668");
+}
+
 }  // namespace
 }  // namespace karvo::aux_test
