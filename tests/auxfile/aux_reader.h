@@ -169,6 +169,7 @@ inline File read(const std::vector<std::string>& lines) {
       } else {
         it.kind = 's';
         while (!v.empty() && v.back() == ' ') v.pop_back();
+        while (!v.empty() && v.front() == ' ') v.erase(v.begin());  // a fixed field's blanks
         // one value; the orbital window is a pair
         const bool pair = name.rfind("SET_OF_", 0) == 0;
         if (v.empty() || (!pair && v.find(' ') != std::string::npos)) error(n, "scalar not one value");
