@@ -132,24 +132,24 @@ void occupancies_block(int unit) {
     return;
   }
   // With C.I. the groups hold one value per orbital of the window, so the
-  // count of the key line holds.
+  // count of the key line holds (a group with no orbital in the window is
+  // left out); the active space begins above the orbitals the C.I. keeps
+  // doubly occupied.
+  const int below = meci_c::nelec;
+  auto group = [&](const char* comment, int first, int last, auto value) {
+    first = std::max(first, lo);
+    last = std::min(last, hi);
+    if (last < first) return;
+    put(unit, comment);
+    list(unit, last - first + 1, 10, [&](long long t) { return F(value(first + static_cast<int>(t) - 1), ac::fmt7p4); });
+  };
   if (ac::lnmoas) {
-    const int below_hi = std::min(hi, nclose);
-    if (nclose > 0) {
-      put(unit, " #  Below active space");
-      list(unit, std::max(0, below_hi - lo + 1), 10, [&](long long) { return F(2.0, ac::fmt7p4); });
-    }
-    const int a_lo = std::max(lo, nclose + 1), a_hi = std::min(hi, nclose + nmos);
-    put(unit, " #  Active space");
-    list(unit, std::max(0, a_hi - a_lo + 1), 10, [&](long long t) {
-      const int k = a_lo + static_cast<int>(t) - 1 - nclose;
-      return F(2.0 * meci_c::occa(k) + meci_c::deltap(k, k), ac::fmt7p4);
+    group(" #  Below active space", 1, below, [](int) { return 2.0; });
+    group(" #  Active space", below + 1, below + nmos, [&](int i) {
+      const int k = i - below;
+      return 2.0 * meci_c::occa(k) + meci_c::deltap(k, k);
     });
-    if (nclose + nmos + 1 <= norbs) {
-      const int u_lo = std::max(lo, nclose + nmos + 1);
-      put(unit, " #  Above active space");
-      list(unit, std::max(0, hi - u_lo + 1), 10, [&](long long) { return F(0.0, ac::fmt7p4); });
-    }
+    group(" #  Above active space", below + nmos + 1, norbs, [](int) { return 0.0; });
   }
   put(unit, "STATE=\"" + fmt::I(symmetry_c::state_qn, 2) + " " + fixed(symmetry_c::state_spin, 8) +
                 trim(symmetry_c::state_irred_rep) + "\"");

@@ -444,5 +444,39 @@ TEST(AuxJobs, SixDigitCountsOfALargeAlkane) {
   EXPECT_EQ(p.find("NUM_ELECTRONS")->value, "000668");
 }
 
+// Sections sent by the analyses: C.I. occupancies, localized orbitals, ESP charges.
+TEST(AuxJobs, AnalysisSections) {
+  struct Case {
+    const char* keys;
+    const char* key;
+    long count;
+  } cases[] = {{"PM6 1SCF C.I.=2 AUX", "MOLECULAR_ORBITAL_OCCUPANCIES", 6},
+               {"PM6 1SCF C.I.=2 AUX(MOS=1)", "MOLECULAR_ORBITAL_OCCUPANCIES", 2},
+               {"PM6 1SCF LOCAL AUX", "LMO_MO", 24},
+               {"PM6 1SCF LOCAL AUX", "LMO_E", 4},
+               {"PM6 1SCF ESP AUX", "ELECTOSTATIC_POTENTIAL_CHARGES", 3},
+               {"PM6 1SCF MULLIK AUX", "MULLIKEN_ATOM_CHARGES", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    JobRun r;
+    run(r, water(c.keys));
+    const File f = r.aux();
+    expect_well_formed(f, 1);
+    ASSERT_EQ(f.parts.size(), 1u);
+    const Item* it = f.parts[0].find(c.key);
+    ASSERT_NE(it, nullptr);
+    EXPECT_EQ(it->count, c.count);
+    if (std::string(c.keys).find("C.I.") != std::string::npos) {
+      const std::vector<std::string> l = r.lines(".aux");
+      EXPECT_NE(std::find(l.begin(), l.end(), "STATE=\" 1 SINGLET A1\""), l.end());
+      // Over every orbital the occupancies hold the electrons.
+      const std::vector<double> occ = f.parts[0].numbers(c.key);
+      double s = 0.0;
+      for (double x : occ) s += x;
+      if (c.count == 6) EXPECT_NEAR(s, 8.0, 1e-3);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace karvo::aux_test
