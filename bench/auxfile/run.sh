@@ -1,5 +1,5 @@
 #!/bin/sh
-# AUX with LARGE of an 800-atom PM6 alkane (C266H534): the job with and without
+# AUX with LARGE of an 800-atom PM6 alkane (C266H534): the LARGE job with and without
 # the auxiliary file, CPU time and peak memory of each, the size of the file
 # and the number of values in it.  Not run in CI.
 #   sh bench/auxfile/run.sh [build/release/karvo]
@@ -9,7 +9,7 @@ karvo=$(cd "$(dirname "${1:-build/release/karvo}")" && pwd)/$(basename "${1:-bui
 work=$(mktemp -d)
 cd "$work"
 export OPENBLAS_NUM_THREADS=1
-python3 "$here/../esp/alkane.py" 266 plain "PM6 1SCF"
+python3 "$here/../esp/alkane.py" 266 plain "PM6 1SCF LARGE"
 python3 "$here/../esp/alkane.py" 266 large "PM6 1SCF AUX LARGE"
 for job in plain large; do
   /usr/bin/time -v "$karvo" $job.kar 2> $job.time > /dev/null
