@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "aux_reader.h"
+#include "auxfile/aux_lines.h"
 #include "auxfile/auxfile.h"
 #include "auxfile/auxfile_c.h"
 #include "auxfile/to_screen_c.h"
@@ -368,6 +369,47 @@ TEST_F(AuxBlocks, MullikenBlockOfTheSybylFile) {
   EXPECT_EQ(l[3], fmt::F(1.0 - pop2, 12, 6) + fmt::F(1.0 - pop3, 12, 6));
   EXPECT_NEAR(pop1 + pop2 + pop3 + chrg(1) + chrg(2) + chrg(3), 8.0, 1e-12);
   EXPECT_NE(std::find(output().begin(), output().end(), "        MULLIKEN POPULATIONS AND CHARGES"), output().end());
+}
+
+// Counts that outgrow their width take the digits they need.
+TEST(AuxLines, CountsWiderThanTheirWidth) {
+  struct Case {
+    long long n;
+    int digits;
+    const char* want;
+  } cases[] = {{3, 4, "0003"}, {0, 3, "000"}, {999999, 6, "999999"}, {1000000, 6, "1000000"}, {12345, 4, "12345"}};
+  for (const Case& c : cases) EXPECT_EQ(auxfile::count(c.n, c.digits), c.want);
+}
+
+// Bonded partners of the older layout: a later partner displaces the
+// candidate only above 1.0001 times its bond order; more than 19 partners
+// run on to further lines.
+TEST(AuxLines, OlderLayoutBondLists) {
+  const std::string path = std::filesystem::temp_directory_path() / ("karvo_bonds_" + std::to_string(::getpid()));
+  ASSERT_EQ(files::open_unit(62, path, "replace"), 0);
+  auxfile::v0_bond_lines(62, 4, {1, 2}, {0.5, 0.50001});
+  auxfile::v0_bond_lines(62, 4, {1, 2, 3}, {0.5, 0.50001, 0.9});
+  std::vector<int> who;
+  std::vector<double> b;
+  for (int j = 1; j <= 25; ++j) {
+    who.push_back(j);
+    b.push_back(1.0 - 0.01 * j);
+  }
+  auxfile::v0_bond_lines(62, 30, who, b);
+  auxfile::v0_bond_lines(62, 5, {}, {});
+  files::close_unit(62);
+  const Lines l = read_file(path);
+  std::filesystem::remove(path);
+  ASSERT_EQ(l.size(), 8u);
+  EXPECT_EQ(l[0], " COMPRESSED_BOND_INDICES[003]=     4     1     2");
+  EXPECT_EQ(l[1], " COMPRESSED_BOND_ORDERS_[002]=          0.500 0.500");
+  EXPECT_EQ(l[2], " COMPRESSED_BOND_INDICES[004]=     4     3     2     1");
+  EXPECT_EQ(l[3], " COMPRESSED_BOND_ORDERS_[003]=          0.900 0.500 0.500");
+  // 26 numbers: 20 on the key line, 6 on the next; 25 values: 20 and 5.
+  EXPECT_EQ(l[4].size(), std::string(" COMPRESSED_BOND_INDICES[026]=").size() + 20 * 6);
+  EXPECT_EQ(l[5].size(), 6u * 6);
+  EXPECT_EQ(l[6].size(), std::string(" COMPRESSED_BOND_ORDERS_[025]=").size() + 9 + 20 * 6);
+  EXPECT_EQ(l[7], std::string(9, ' ') + " 0.790 0.780 0.770 0.760 0.750");
 }
 
 }  // namespace

@@ -478,5 +478,42 @@ TEST(AuxJobs, AnalysisSections) {
   }
 }
 
+// Text values keep their double quote as two single quotes; PRECISION is
+// held where every field stays valid.
+TEST(AuxJobs, QuotedTextsAndClampedPrecision) {
+  JobRun r;
+  run(r, water("PM6 1SCF AUX(PRECISION=-9)", "Water \"wet\""));
+  const File f = r.aux();
+  expect_well_formed(f, 1);
+  const Part& p = f.parts.at(0);
+  EXPECT_EQ(p.find("TITLE")->value, "Water ''wet''");
+  // Three decimals fewer: coordinates in 7.1.
+  EXPECT_EQ(p.find("ATOM_X")->raw.at(1), "    1.0    0.0    0.0");
+}
+
+// The older layout's UHF localized orbitals: alpha then beta in every calculation.
+TEST(AuxJobs, OlderLayoutLocalizedOrbitalsOfTwoUhfCalculations) {
+  JobRun r;
+  run(r, water("PM6 1SCF UHF LOCAL AUX(V0)", "First") + water("PM6 1SCF UHF LOCAL AUX(V0)", "Second"));
+  std::vector<std::string> keys;
+  for (const std::string& l : r.lines(".aux"))
+    if (l.find("LMO_MO[") != std::string::npos) keys.push_back(l.substr(0, l.find('[')));
+  EXPECT_EQ(keys, (std::vector<std::string>{" ALPHA_LMO_MO", " BETA_LMO_MO", " ALPHA_LMO_MO", " BETA_LMO_MO"}));
+}
+
+// One filled level of two: the frontier line holds the energies that exist.
+TEST(SybylFile, FrontierLineOfHydrogen) {
+  JobRun r;
+  run(r, "PM6 1SCF SYBYL\nH2\n one filled level\nH 0 1 0 1 0 1\nH 0.74 1 0 1 0 1\n\n");
+  const std::vector<std::string> syb = r.lines(".syb");
+  ASSERT_EQ(syb.size(), 7u);
+  const std::vector<double> w = words(syb[3]);
+  ASSERT_EQ(w.size(), 3u);
+  EXPECT_EQ(w[2], 1.0);
+  EXPECT_LT(w[0], 0.0);
+  EXPECT_GT(w[1], 0.0);
+  EXPECT_EQ(syb[6], "   0      MULLIKEN POPULATION AND CHARGE");
+}
+
 }  // namespace
 }  // namespace karvo::aux_test
