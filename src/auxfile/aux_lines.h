@@ -88,12 +88,21 @@ std::string date24();
 bool open_aux_file();
 // The closing speed test of a calculation.
 void speed_test(int unit);
+// The header's first lines: START, banner, version, date and method.
+void opening_lines(int unit);
 void set_count_widths();
 void xyz_lines(int unit, auxfile_c::Real r, int n, const Array2<double>& xyz);
 void translation_vectors(int unit, std::string_view literal);
 void density_line(int unit);
 void atoms_and_basis(int unit);
 void residue_letters(int unit);
+// Coordinates, charges and gradients of the final results.
+void atom_results(int unit);
+// Cavity area, volume and dielectric energy when there is a cavity.
+void solvation_lines(int unit);
+// The ERROR and the END_OF_JOB lines of the two layouts.
+void error_line(int unit, std::string_view text);
+void end_of_job_line(int unit, std::string_view text);
 // One atom's compressed bond lines of the older layout.
 void v0_bond_lines(int unit, int atom, std::vector<int> who, std::vector<double> b);
 

@@ -54,16 +54,6 @@ std::string reduced_keywords() {
   return r;
 }
 
-std::string method_name() {
-  if (method_mndo) return "MNDO";
-  if (method_am1) return "AM1";
-  if (method_pm3) return "PM3";
-  if (method_pm6) return "PM6";
-  if (method_rm1) return "RM1";
-  if (method_mndod) return "MNDOD";
-  return "";
-}
-
 // Progress channel named by AUX(n): 0 standard error, 6 standard output; every
 // other number, files of the job among them, means the auxiliary file.
 int progress_channel(double v) {
@@ -122,13 +112,7 @@ void read_options() {
 
 void header() {
   using namespace parameters_c;
-  out(" START OF KARVO FILE");
-  banner(hook, " #       Start of Input data        #");
-  out(" KARVO_VERSION=KARVO2009." + fixed(verson, 7));
-  ac::idate = date24();
-  out(" DATE=\"" + ac::idate + "\"");
-  const std::string meth = method_name();
-  if (!meth.empty()) out(" METHOD=" + meth);
+  opening_lines(hook);
   out(" TITLE=\"" + quoted(trim_both(koment)));
   out(" KEYWORDS=\"" + quoted(reduced_keywords()));
   out(" COMMENTS=\"" + quoted(trim_both(title)));
@@ -174,11 +158,7 @@ void final_results() {
     out(" HYDROGEN_ATOM_NO_FOR_PKA=" + digit_count(ipka_sorted(1)));
     scalar(" PKA_OF_MOST_IONIZABLE_HYDROGEN=", pka_sorted(1));
   }
-  if (cosmo_c::area > 1.0e-6) {
-    scalar(" AREA:SQUARE ANGSTROMS=", cosmo_c::area);
-    scalar(" VOLUME:CUBIC ANGSTROMS=", cosmo_c::cosvol);
-    if (std::fabs(cosmo_c::solv_energy) > 1.0e-6) scalar(" DIEL_ENER:EV=", cosmo_c::solv_energy);
-  }
+  solvation_lines(hook);
   // The final print's ionization potential (the highest occupied level, also in UHF).
   scalar(" IONIZATION_POTENTIAL:EV=", writmo_c::ip);
   scalar(" SPIN_COMPONENT=", sz);
@@ -190,18 +170,7 @@ void final_results() {
   scalar(" CPU_TIME:SEC=", t - 1.0e6 * std::trunc(t * 1.0e-6));
   scalar(" MOLECULAR_WEIGHT:AMU=", mol_weight);
   scalar(" TOTAL_ENERGY:EV=", elect + enuclr + cosmo_c::solv_energy);
-  key(hook, " ATOM_X_OPT:ANGSTROMS[", 3LL * numat, ac::paras);
-  xyz_lines(hook, ac::fmt10p4, numat, coord);
-  key(hook, " ATOM_CHARGES[", numat, ac::atoms);
-  list(hook, numat, 10, [](long long i) { return Fsp(q(i), ac::fmt9p5); });
-  if (nvar > 0 && grad.allocated()) {
-    double s = 0.0;
-    for (int i = 1; i <= nvar; ++i) s += std::fabs(grad(i));
-    if (s > 1.0e-4) {
-      key(hook, " GRADIENTS:KCAL/MOL/ANGSTROM[", nvar, ac::paras);
-      list(hook, nvar, 10, [](long long i) { return F(grad(i), ac::fmt9p4); });
-    }
-  }
+  atom_results(hook);
   residue_letters(hook);
   if (norbs <= 0) return;
   if (vorlan) {
@@ -329,14 +298,13 @@ void current_version(std::string_view text) {
   } else if (contains(text, "Internal Force Constants")) {
     internal_force_block(hook);
   } else if (contains(text, ": ERROR:")) {
-    out(" ERROR=\"" + quoted(trim(sub(text, 17))));
+    error_line(hook, text);
   } else if (contains(text, "POLAR")) {
     put(hook, " POLAR_FREQUENCY:EV=" + Dsp(polar_c::omega, ac::fmt13p6));
     put(hook, " POLAR_AVE_ALPHA:CUBIC ANGSTROMS=" +
                   Dsp(polar_c::alpavg * std::pow(funcon_c::fpc(3), 3), ac::fmt13p6));
   } else if (contains(text, "END_OF_JOB")) {
-    const char* k = contains(text, "JOB ENDED NORM") ? " TERMINATION_MESSAGE=\"" : " ERROR_MESSAGE=\"";
-    out(k + quoted(trim(sub(text, 19))));
+    end_of_job_line(hook, text);
   } else if (contains(text, "Leaving KARVO")) {
     closing();
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "auxfile/aux_lines.h"
+#include "cosmo/cosmo_c.h"
 #include "geometry/elemts_c.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
@@ -46,6 +47,26 @@ void speed_test(int unit) {
   const double dt = second(2) - t0;
   // No elapsed time gives no finite speed: the line is left out.
   if (dt > 0.0) put(unit, " CPU_TIME:ARBITRARY_UNITS[1]=" + fmt::F(time0 / dt, 12, 2));
+}
+
+std::string method_name() {
+  if (method_mndo) return "MNDO";
+  if (method_am1) return "AM1";
+  if (method_pm3) return "PM3";
+  if (method_pm6) return "PM6";
+  if (method_rm1) return "RM1";
+  if (method_mndod) return "MNDOD";
+  return "";
+}
+
+void opening_lines(int unit) {
+  put(unit, " START OF KARVO FILE");
+  banner(unit, " #       Start of Input data        #");
+  put(unit, " KARVO_VERSION=KARVO2009." + fixed(verson, 7));
+  ac::idate = date24();
+  put(unit, " DATE=\"" + ac::idate + "\"");
+  const std::string meth = method_name();
+  if (!meth.empty()) put(unit, " METHOD=" + meth);
 }
 
 void set_count_widths() {
@@ -127,6 +148,33 @@ void residue_letters(int unit) {
   letters.resize(static_cast<std::size_t>(numat), '?');
   key(unit, " RESIDUE_LETTER[", numat, ac::atoms);
   list(unit, numat, 100, [&](long long i) { return std::string(1, letters[static_cast<std::size_t>(i - 1)]); });
+}
+
+void atom_results(int unit) {
+  key(unit, " ATOM_X_OPT:ANGSTROMS[", 3LL * numat, ac::paras);
+  xyz_lines(unit, ac::fmt10p4, numat, coord);
+  key(unit, " ATOM_CHARGES[", numat, ac::atoms);
+  list(unit, numat, 10, [](long long i) { return Fsp(q(i), ac::fmt9p5); });
+  if (nvar <= 0 || !grad.allocated()) return;
+  double s = 0.0;
+  for (int i = 1; i <= nvar; ++i) s += std::fabs(grad(i));
+  if (s <= 1.0e-4) return;
+  key(unit, " GRADIENTS:KCAL/MOL/ANGSTROM[", nvar, ac::paras);
+  list(unit, nvar, 10, [](long long i) { return F(grad(i), ac::fmt9p4); });
+}
+
+void solvation_lines(int unit) {
+  if (cosmo_c::area <= 1.0e-6) return;
+  put(unit, " AREA:SQUARE ANGSTROMS=" + Dsp(cosmo_c::area, ac::fmt13p6));
+  put(unit, " VOLUME:CUBIC ANGSTROMS=" + Dsp(cosmo_c::cosvol, ac::fmt13p6));
+  if (std::fabs(cosmo_c::solv_energy) > 1.0e-6) put(unit, " DIEL_ENER:EV=" + Dsp(cosmo_c::solv_energy, ac::fmt13p6));
+}
+
+void error_line(int unit, std::string_view text) { put(unit, " ERROR=\"" + quoted(trim(sub(text, 17)))); }
+
+void end_of_job_line(int unit, std::string_view text) {
+  const char* k = contains(text, "JOB ENDED NORM") ? " TERMINATION_MESSAGE=\"" : " ERROR_MESSAGE=\"";
+  put(unit, k + quoted(trim(sub(text, 19))));
 }
 
 }  // namespace karvo::auxfile

@@ -61,23 +61,7 @@ std::string keywords_without_aux() {
 }
 
 void header() {
-  out(" START OF KARVO FILE");
-  banner(hook, " #       Start of Input data        #");
-  out(" KARVO_VERSION=KARVO2009." + fixed(verson, 7));
-  ac::idate = date24();
-  out(" DATE=\"" + ac::idate + "\"");
-  if (method_mndo)
-    out(" METHOD=MNDO");
-  else if (method_am1)
-    out(" METHOD=AM1");
-  else if (method_pm3)
-    out(" METHOD=PM3");
-  else if (method_pm6)
-    out(" METHOD=PM6");
-  else if (method_rm1)
-    out(" METHOD=RM1");
-  else if (method_mndod)
-    out(" METHOD=MNDOD");
+  opening_lines(hook);
   out(" TITLE=\"" + quoted(trim(koment)));
   out(" KEYWORDS=\"" + quoted(keywords_without_aux()));
   fixed_formats();
@@ -226,23 +210,8 @@ void final_results() {
   const auto& dip = to_screen_c::dip;
   scalar(" DIPOLE:DEBYE=", dip(4, 3));
   out(" DIP_VEC:DEBYE[3]=" + fmt::Dsp(dip(1, 3), 13, 5) + fmt::Dsp(dip(2, 3), 13, 5) + fmt::Dsp(dip(3, 3), 13, 5));
-  if (cosmo_c::area > 1.0e-6) {
-    scalar(" AREA:SQUARE ANGSTROMS=", cosmo_c::area);
-    scalar(" VOLUME:CUBIC ANGSTROMS=", cosmo_c::cosvol);
-    if (std::fabs(cosmo_c::solv_energy) > 1.0e-6) scalar(" DIEL_ENER:EV=", cosmo_c::solv_energy);
-  }
-  key(hook, " ATOM_X_OPT:ANGSTROMS[", 3LL * numat, ac::paras);
-  xyz_lines(hook, ac::fmt10p4, numat, coord);
-  key(hook, " ATOM_CHARGES[", numat, ac::atoms);
-  list(hook, numat, 10, [](long long i) { return fmt::Fsp(q(i), 9, 5); });
-  if (nvar > 0 && grad.allocated()) {
-    double s = 0.0;
-    for (int i = 1; i <= nvar; ++i) s += std::fabs(grad(i));
-    if (s > 1.0e-4) {
-      key(hook, " GRADIENTS:KCAL/MOL/ANGSTROM[", nvar, ac::paras);
-      list(hook, nvar, 10, [](long long i) { return fmt::F(grad(i), 9, 4); });
-    }
-  }
+  solvation_lines(hook);
+  atom_results(hook);
   residue_letters(hook);
   if (norbs > 0) {
     if (vorlan)
@@ -340,11 +309,8 @@ void version0(std::string_view text) {
   if (contains(text, "LMO")) lmo_section();
   if (contains(text, "Force output")) force_block(hook, true);
   if (contains(text, "Internal Force Constants")) internal_force_block(hook);
-  if (contains(text, ": ERROR:")) out(" ERROR=\"" + quoted(trim(sub(text, 17))));
-  if (contains(text, "END_OF_JOB")) {
-    const char* k = contains(text, "JOB ENDED NORM") ? " TERMINATION_MESSAGE=\"" : " ERROR_MESSAGE=\"";
-    out(k + quoted(trim(sub(text, 19))));
-  }
+  if (contains(text, ": ERROR:")) error_line(hook, text);
+  if (contains(text, "END_OF_JOB")) end_of_job_line(hook, text);
   if (contains(text, "Leaving KARVO")) closing();
 }
 
