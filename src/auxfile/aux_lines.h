@@ -88,6 +88,8 @@ std::string date24();
 bool open_aux_file();
 // The closing speed test of a calculation.
 void speed_test(int unit);
+// The progress channel that AUX(n) names.
+int progress_channel(double n);
 // The header's first lines: START, banner, version, date and method.
 void opening_lines(int unit);
 void set_count_widths();

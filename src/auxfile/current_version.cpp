@@ -54,16 +54,6 @@ std::string reduced_keywords() {
   return r;
 }
 
-// Progress channel named by AUX(n): 0 standard error, 6 standard output; every
-// other number, files of the job among them, means the auxiliary file.
-int progress_channel(double v) {
-  long n = std::lround(v);
-  if (n < 0) n = 0;
-  if (n > 100) n = 100;
-  if (n == 0 || n == 6) return static_cast<int>(n);
-  return hook;
-}
-
 // Options of AUX(...) and LARGE, the count widths and the real formats.
 void read_options() {
   const int i = find_keyword(keywrd, " AUX(");

@@ -59,6 +59,16 @@ std::string method_name() {
   return "";
 }
 
+// Progress channel named by AUX(n): 0 standard error, 6 standard output; every
+// other number, files of the job among them, means the auxiliary file.
+int progress_channel(double v) {
+  long n = std::lround(v);
+  if (n < 0) n = 0;
+  if (n > 100) n = 100;
+  if (n == 0 || n == 6) return static_cast<int>(n);
+  return ac::hook;
+}
+
 void opening_lines(int unit) {
   put(unit, " START OF KARVO FILE");
   banner(unit, " #       Start of Input data        #");

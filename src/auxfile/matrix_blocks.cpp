@@ -148,7 +148,7 @@ void vorlan_overlap_block(int unit) {
   using vorlan_c::iorbs;
   const long n = static_cast<long>(norbs) * (norbs + 1) / 2;
   Fixed1<double, 9> bi, bj;
-  auto overlap = [&](int i, int j, long kk, int k, int l) {
+  auto overlap = [&](int j, long kk, int k, int l) {
     const double div = bi(k) + bj(l);
     return div != 0.0 ? pair_element(h, kk, iorbs(j), k, l) / div : 0.0;
   };
@@ -163,7 +163,7 @@ void vorlan_overlap_block(int unit) {
         halved_betas(nat(j), bj);
         for (int k = 1; k <= iorbs(i); ++k)
           for (int l = 1; l <= iorbs(j); ++l)
-            kept.add(packed(nfirst(i) + k - 1, nfirst(j) + l - 1), overlap(i, j, kk, k, l));
+            kept.add(packed(nfirst(i) + k - 1, nfirst(j) + l - 1), overlap(j, kk, k, l));
       }
       for (int k = 1; k <= iorbs(i); ++k) kept.add(packed(nfirst(i) + k - 1, nfirst(i) + k - 1), 1.0);
     }
@@ -182,7 +182,7 @@ void vorlan_overlap_block(int unit) {
         const long kk = ijbo(i, j);
         if (kk < 0) continue;
         halved_betas(nat(j), bj);
-        for (int l = 1; l <= iorbs(j); ++l) row[static_cast<std::size_t>(nfirst(j) + l - 1)] = overlap(i, j, kk, k, l);
+        for (int l = 1; l <= iorbs(j); ++l) row[static_cast<std::size_t>(nfirst(j) + l - 1)] = overlap(j, kk, k, l);
       }
       row[static_cast<std::size_t>(r)] = 1.0;
       list(unit, r, 10, [&](long long cix) { return F(row[static_cast<std::size_t>(cix)], ac::fmt9p4); });

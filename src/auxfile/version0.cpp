@@ -78,12 +78,7 @@ void progress() {
   if (ac::v0_first) {
     const int i = find_keyword(keywrd, " AUX(");
     int hookp = hook;
-    if (i > 0) {
-      long n = std::lround(reada(keywrd, i));
-      n = std::clamp(n, 0L, 100L);
-      // 0 standard error, 6 standard output; any other number the auxiliary file.
-      hookp = (n == 0 || n == 6) ? static_cast<int>(n) : hook;
-    }
+    if (i > 0) hookp = progress_channel(reada(keywrd, i));
     ac::v0_opt_hook = hookp;
     banner(hookp, " #      Geometry optimization       #");
     ac::v0_first = false;
