@@ -107,6 +107,15 @@ TEST_F(AuxBlocks, ProgressChannelsLeaveTheFile) {
     EXPECT_EQ(count(l, " END OF KARVO FILE"), 1);
     EXPECT_NE((k[8] == '6' ? out : err).find(" HEAT_OF_FORM_UPDATED:KCAL/MOL="), std::string::npos);
   }
+  // A channel of one of the job's files (16, the SYBYL file) is not written: the blocks stay in the aux file.
+  files::close_unit(auxfile_c::hook);
+  reset_auxfile();
+  keywords("PM6 AUX(16)");
+  current_version("To_file: Data read in");
+  current_version("To_file: Geometry optimizing");
+  current_version("To_file: Leaving KARVO");
+  EXPECT_FALSE(files::is_open(chanel_c::isyb));
+  EXPECT_EQ(count(aux_lines(), " #      Geometry optimization       #"), 1);
 }
 
 TEST_F(AuxBlocks, ReactionPathKindFollowsEachCalculation) {

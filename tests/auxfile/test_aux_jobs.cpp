@@ -239,11 +239,11 @@ TEST(AuxJobs, DataSetsOpenAndCloseTheirParts) {
     std::string data;
     std::vector<std::string> titles;  // of the parts, in order
   } cases[] = {
-      {"both", water("PM6 1SCF AUX", "First") + water("PM6 1SCF AUX", "Second"), {"First", "Second"}},
-      {"aux then none", water("PM6 1SCF AUX", "First") + water("PM6 1SCF", "Second"), {"First"}},
-      {"none then aux", water("PM6 1SCF", "First") + water("PM6 1SCF AUX", "Second"), {"Second"}},
-      {"failure between", water("PM6 1SCF AUX", "First") + water("PM6 1SCF ITRY=2 AUX", "Fails") +
-                              water("PM6 1SCF AUX", "Third"),
+      {"both", water("PM6 1SCF AUX(MOS=2)", "First") + water("PM6 1SCF AUX(MOS=2)", "Second"), {"First", "Second"}},
+      {"aux then none", water("PM6 1SCF AUX(MOS=2)", "First") + water("PM6 1SCF", "Second"), {"First"}},
+      {"none then aux", water("PM6 1SCF", "First") + water("PM6 1SCF AUX(MOS=2)", "Second"), {"Second"}},
+      {"failure between", water("PM6 1SCF AUX(MOS=2)", "First") + water("PM6 1SCF ITRY=2 AUX(MOS=2)", "Fails") +
+                              water("PM6 1SCF AUX(MOS=2)", "Third"),
        {"First", "Fails", "Third"}},
   };
   for (const Case& c : cases) {
@@ -262,7 +262,12 @@ TEST(AuxJobs, DataSetsOpenAndCloseTheirParts) {
       EXPECT_EQ(p.find("HEAT_OF_FORMATION") != nullptr, !fails);
     }
     // The file ends with the last part's closing line; the end of input adds nothing.
-    EXPECT_EQ(r.lines(".aux").back(), " END OF KARVO FILE");
+    const std::vector<std::string> l = r.lines(".aux");
+    EXPECT_EQ(l.back(), " END OF KARVO FILE");
+    // The hint of the partial orbital window comes once in a run.
+    EXPECT_EQ(std::count(l.begin(), l.end(),
+                         " # To print all the molecular orbitals, add keyword LARGE or use MOS=99999 in AUX  #"),
+              1);
   }
 }
 
