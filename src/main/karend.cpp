@@ -17,6 +17,7 @@ int aux_layout = 1;
 void reset_message_state() {
   first_structured = true;
   aux_layout = 1;
+  reset_auxfile();
 }
 
 void karend(std::string_view message) {

@@ -127,6 +127,7 @@ std::string F(double x, int w, int d) { return fixed_text(x, w, d, false); }
 std::string Fsp(double x, int w, int d) { return fixed_text(x, w, d, true); }
 std::string E(double x, int w, int d, int k, int e) { return exp_text(x, w, d, k, e, 'E', false); }
 std::string D(double x, int w, int d, int k) { return exp_text(x, w, d, k, 0, 'D', false); }
+std::string Dsp(double x, int w, int d) { return exp_text(x, w, d, 0, 0, 'D', true); }
 std::string ES(double x, int w, int d, int e) { return exp_text(x, w, d, 1, e, 'E', false); }
 
 std::string G(double x, int w, int d) {

@@ -3,7 +3,7 @@
 //   fmt::I(n, w)        Iw      fmt::I(n, w, m)  Iw.m
 //   fmt::F(x, w, d)     Fw.d    fmt::Fsp(...)    SP,Fw.d
 //   fmt::E(x, w, d)     Ew.d    (scale factor k: kPEw.d, exponent digits e: Ew.dEe)
-//   fmt::D(x, w, d)     Dw.d
+//   fmt::D(x, w, d)     Dw.d    fmt::Dsp(x, w, d) SP,Dw.d
 //   fmt::G(x, w, d)     Gw.d
 //   fmt::A(s, w)        Aw      fmt::X(n)        nX
 //   fmt::L(b, w)        Lw
@@ -23,6 +23,7 @@ std::string F(double x, int w, int d);
 std::string Fsp(double x, int w, int d);
 std::string E(double x, int w, int d, int k = 0, int e = 0);
 std::string D(double x, int w, int d, int k = 0);
+std::string Dsp(double x, int w, int d);
 std::string ES(double x, int w, int d, int e = 0);
 std::string G(double x, int w, int d);
 std::string A(std::string_view s, int w);

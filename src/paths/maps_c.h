@@ -8,4 +8,6 @@ inline int latom = 0, lparam = 0;
 inline int latom1 = 0, lpara1 = 0, latom2 = 0, lpara2 = 0;
 inline Array1<double> react;
 inline double rxn_coord = 1.0e9;
+// Reported DRC or IRC point: kinetic energy (energy lost in an IRC) and potential energy, kcal/mol.
+inline double ekin = 0.0, rc_escf = 0.0;
 }  // namespace karvo::maps_c

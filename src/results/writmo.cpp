@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "auxfile/auxfile_c.h"
 #include "ci/ci.h"
 #include "ci/meci_c.h"
 #include "cosmo/cosmo.h"
@@ -88,7 +89,9 @@ bool gas_phase_cavity() {
   const int output = chanel_c::iw;
   const bool buffered = files::open_unit(results_units::discard, "", "scratch") == 0;
   if (buffered) chanel_c::iw = results_units::discard;
+  auxfile_c::muted = true;  // a failed trial is not the job's error
   cosini();
+  auxfile_c::muted = false;
   chanel_c::iw = output;
   if (karerr) {
     if (buffered) files::close_unit(results_units::discard);

@@ -61,8 +61,12 @@ std::string steady_hash(const fs::path& p) {
   std::string l;
   while (std::getline(in, l)) {
     if (std::count(l.begin(), l.end(), ':') >= 2) l = std::regex_replace(l, date, "<date>");
+    // The auxiliary file's speed line exists only in runs of over a second.
+    if (l.find("CPU_TIME:ARBITRARY_UNITS") != std::string::npos) continue;
     if (l.find("TIME") != std::string::npos)
       std::erase_if(l, [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ' '; });
+    // and its CPU time's exponent sign
+    if (l.find("CPU_TIME:") != std::string::npos) std::erase_if(l, [](char c) { return c == '+' || c == '-'; });
     add(l);
     add("\n");
   }

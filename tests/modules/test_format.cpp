@@ -43,6 +43,23 @@ TEST(Format, Exponent) {
   EXPECT_EQ(fmt::ES(0.0, 10, 2), "  0.00E+00");
 }
 
+// SP with D: what gfortran (Debian 12.2.0) writes for the same items.
+TEST(Format, SignedDoubleExponent) {
+  struct Case {
+    double x;
+    int w, d;
+    const char* want;
+  } cases[] = {
+      {123.456, 13, 6, "+0.123456D+03"},  {-0.0123456, 13, 6, "-0.123456D-01"}, {0.0, 13, 6, "+0.000000D+00"},
+      {-0.0, 13, 6, "-0.000000D+00"},     {-53.4, 15, 8, "-0.53400000D+02"},  {1.0e120, 13, 6, "+0.100000+121"},
+      {9.9999996, 13, 6, "+0.100000D+02"}, {1.5, 13, 5, " +0.15000D+01"},    {-1.5e-5, 10, 3, "-0.150D-04"},
+      {0.5, 12, 6, "+.500000D+00"},       {-0.5, 12, 6, "-.500000D+00"},      {0.5, 11, 6, "***********"},
+      {-1.5, 10, 6, "**********"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fmt::Dsp(c.x, c.w, c.d), c.want) << c.x << " " << c.w << "." << c.d;
+  EXPECT_EQ(fmt::D(1.5, 13, 6), " 0.150000D+01");
+}
+
 TEST(Format, General) {
   struct Case {
     double x;
