@@ -337,6 +337,11 @@ void force() {
     fmat(fmatrx, nvib, time_scf, time_grad, wk.dipder, escf, wk.work2, mini);
     if (molkst_c::karerr) return;
     put_back();
+    // The last gradient of fmat left coord at a displaced point; the
+    // rigid-body vectors and the description of the modes need the geometry
+    // of the matrix.
+    for (int i = 1; i <= numat; ++i)
+      for (int k = 1; k <= 3; ++k) coord(k, i) = wk.stored(k, i);
     if (nvib < 0) {
       molkst_c::ndep = ndep_saved;
       nvar = 0;
@@ -344,19 +349,7 @@ void force() {
       return;
     }
     // Step 10.
-    const int nat3 = nvar / 3;
-    for (int i = 1; i <= nat3; ++i)
-      for (int j = 1; j <= i; ++j) {
-        double s = 0.0;
-        for (int k = 1; k <= 3; ++k)
-          for (int l = 1; l <= 3; ++l) {
-            const long ii = 3 * (i - 1) + k, jj = 3 * (j - 1) + l;
-            if (i == j && jj > ii) continue;
-            const double v = fmatrx(ii * (ii - 1) / 2 + jj);
-            s += (i == j && ii != jj ? 2.0 : 1.0) * v * v;
-          }
-        wk.work1(static_cast<long>(i) * (i - 1) / 2 + j) = std::sqrt(s);
-      }
+    atom_block_norms(fmatrx, nvar / 3, wk.work1);
     if (dforce) {
       out("");
       out("");

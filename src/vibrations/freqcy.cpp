@@ -1,6 +1,7 @@
 // Normal modes and frequencies from the Cartesian force-constant matrix:
 // repair, mass weighting, rigid-body shift, diagonalisation, and per mode
 // the frequency, reduced and effective mass and travel.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,6 +22,21 @@ namespace karvo {
 namespace {
 inline long ipk(long i, long j) { return i >= j ? i * (i - 1) / 2 + j : j * (j - 1) / 2 + i; }
 }  // namespace
+
+void atom_block_norms(View1<const double> f, int n, View1<double> out) {
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= i; ++j) {
+      double s = 0.0;
+      for (int k = 1; k <= 3; ++k)
+        for (int l = 1; l <= 3; ++l) {
+          const long ii = 3 * (i - 1) + k, jj = 3 * (j - 1) + l;
+          if (i == j && jj > ii) continue;
+          const double v = f(ii * (ii - 1) / 2 + jj);
+          s += (i == j && ii != jj ? 2.0 : 1.0) * v * v;
+        }
+      out(static_cast<long>(i) * (i - 1) / 2 + j) = std::sqrt(s);
+    }
+}
 
 void frame(View1<double> fmatrx, int numat, int weighted) {
   using common_arrays_c::atmass;
@@ -50,9 +66,13 @@ void frame(View1<double> fmatrx, int numat, int weighted) {
   // vector is left out rather than scaled by an infinite factor.
   const int nrigid = molkst_c::id != 0 ? 3 : 6;
   double sums[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  double longest = 0.0;
   for (int k = 1; k <= nrigid; ++k) {
-    double len0 = 0.0;
-    for (int i = 1; i <= n3; ++i) len0 += vib(i, k) * vib(i, k);
+    double len = 0.0;
+    for (int i = 1; i <= n3; ++i) len += vib(i, k) * vib(i, k);
+    longest = std::max(longest, len);
+  }
+  for (int k = 1; k <= nrigid; ++k) {
     for (int l = 1; l < k; ++l) {
       if (sums[l - 1] == 0.0) continue;
       double d = 0.0;
@@ -61,7 +81,7 @@ void frame(View1<double> fmatrx, int numat, int weighted) {
     }
     double len = 0.0;
     for (int i = 1; i <= n3; ++i) len += vib(i, k) * vib(i, k);
-    if (len < 1.0e-20 || len < 1.0e-8 * len0) continue;
+    if (len < 1.0e-8 * longest) continue;
     const double s = 1.0 / std::sqrt(len);
     for (int i = 1; i <= n3; ++i) vib(i, k) *= s;
     sums[k - 1] = 1.0;
@@ -106,18 +126,7 @@ void freqcy(Array1<double>& fmatrx, Array1<double>& freq, Array1<double>& travel
   if (has_keyword(" FREQCY")) {
     files::write_line(chanel_c::iw, " SYMMETRIZED HESSIAN MATRIX");
     const int na = nvar / 3;
-    for (int i = 1; i <= na; ++i)
-      for (int j = 1; j <= i; ++j) {
-        double s = 0.0;
-        for (int k = 1; k <= 3; ++k)
-          for (int l = 1; l <= 3; ++l) {
-            const int ii = 3 * (i - 1) + k, jj = 3 * (j - 1) + l;
-            if (i == j && jj > ii) continue;
-            const double v = fmatrx(ipk(ii, jj));
-            s += (i == j && ii != jj ? 2.0 : 1.0) * v * v;
-          }
-        cnorml(i * (i - 1) / 2 + j) = std::sqrt(s);
-      }
+    atom_block_norms(fmatrx, na, cnorml);
     vecprt(cnorml, -na);
   }
   Array1<double> w(nvar);

@@ -40,6 +40,9 @@ void reset_axis_state();
 // ones.  fcopy receives the repaired matrix in dynes/cm.
 void freqcy(Array1<double>& fmatrx, Array1<double>& freq, Array1<double>& travel, bool cartesian,
             Array2<double>& dipder, Array1<double>& symwork, Array1<double>& fcopy, bool no_sym);
+// Frobenius norms of the 3 x 3 atom blocks of a packed matrix over 3 n
+// coordinates, packed over the n atoms.
+void atom_block_norms(View1<const double> f, int n, View1<double> out);
 // Add the six rigid-body projectors, shifted to 40100..40600, to a packed
 // matrix over 3 numat coordinates (weighted = 1: mass-weighted vectors).
 void frame(View1<double> fmatrx, int numat, int weighted);
