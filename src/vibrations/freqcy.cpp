@@ -108,16 +108,30 @@ void freqcy(Array1<double>& fmatrx, Array1<double>& freq, Array1<double>& travel
   const int numat = molkst_c::numat;
   const long np = static_cast<long>(nvar) * (nvar + 1) / 2;
   View2<double> modes(cnorml.data(), nvar, nvar);
+  // Repair: each atom's own 3 x 3 block becomes minus the (symmetrised) sum
+  // of its blocks with the other atoms, so that every row sums to zero
+  // component by component, as translational invariance demands; this is
+  // unchanged by the point-group operations, so it and the symmetrisation
+  // agree (a repair of the diagonal elements alone does not when an
+  // operation mixes x, y and z, and the two then drive each other away).
   if (!no_sym && !has_keyword(" NOSYM")) {
+    const int na = nvar / 3;
     for (int pass = 1; pass <= 20; ++pass) {
       double total = 0.0;
-      for (int i = 1; i <= nvar; ++i) {
-        double s = 0.0;
-        for (int j = 1; j <= nvar; ++j)
-          if (j != i) s += fmatrx(ipk(i, j));
-        const double d = fmatrx(ipk(i, i)) + s;
-        total += std::fabs(d);
-        fmatrx(ipk(i, i)) = -s - 0.5 * d;
+      for (int a = 1; a <= na; ++a) {
+        double d[3][3] = {};
+        for (int b = 1; b <= na; ++b) {
+          if (b == a) continue;
+          for (int p = 1; p <= 3; ++p)
+            for (int q = 1; q <= 3; ++q) d[p - 1][q - 1] += fmatrx(ipk(3 * (a - 1) + p, 3 * (b - 1) + q));
+        }
+        for (int p = 1; p <= 3; ++p)
+          for (int q = 1; q <= p; ++q) {
+            double& f = fmatrx(ipk(3 * (a - 1) + p, 3 * (a - 1) + q));
+            const double v = -0.5 * (d[p - 1][q - 1] + d[q - 1][p - 1]);
+            total += std::fabs(f - v);
+            f = v;
+          }
       }
       symt(fmatrx, dipder, symwork);
       if (total < 1.0e-6) break;

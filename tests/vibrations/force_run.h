@@ -65,10 +65,20 @@ struct Output {
       }
     return v;
   }
-  // The first number after text on the first line holding it (NaN if none).
+  // The first number after text on the first line holding it (NaN if none);
+  // four blanks in t stand for any text up to the character after them.
   double number(const std::string& t) const {
+    const auto gap = t.find("    ");
     for (const auto& l : lines) {
-      auto p = l.find(t);
+      auto p = l.find(t.substr(0, gap));
+      if (p != std::string::npos && gap != std::string::npos) {
+        const auto q = l.find(t.substr(gap + 4), p + gap);
+        if (q == std::string::npos) continue;
+        std::istringstream in(l.substr(q + t.size() - gap - 4));
+        double x;
+        if (in >> x) return x;
+        continue;
+      }
       if (p == std::string::npos) continue;
       std::istringstream in(l.substr(p + t.size()));
       double x;
