@@ -71,6 +71,11 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
   column.fill(0.0);
   spare.fill(0.0);
   double dip_minus[3] = {0.0, 0.0, 0.0};
+  // The geometry of the matrix for the restart record (coord moves with
+  // every displaced point); reading it back leaves the current one alone.
+  Array2<double> xyz(3, std::max(kept, 1));
+  for (int i = 1; i <= kept; ++i)
+    for (int k = 1; k <= 3; ++k) xyz(k, i) = coord(k, i);
   int limit = 100000;
   if (has_keyword(" CYCLES")) limit = nint(reada(molkst_c::keywrd, find_keyword(molkst_c::keywrd, " CYCLES")));
   const bool precise = has_keyword("PREC");
@@ -91,7 +96,7 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
     estime = (time_scf + time_grad) * 2.0 * nvar * (precise ? 2.0 : 1.0);
   } else {
     int r = 0;
-    forsav(total, dipder, r, fmatrx, coord, nvar, ref_heat, ref_vectors, counter, spare);
+    forsav(total, dipder, r, fmatrx, xyz, nvar, ref_heat, ref_vectors, counter, spare);
     if (molkst_c::karerr) return;
     lin = static_cast<long>(r) * (r + 1) / 2;
     first_row = r + 1;
@@ -216,7 +221,7 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
     const double mean = total / i;
     if (tlast - tleft > molkst_c::tdump) {
       tlast = tleft;
-      forsav(total, dipder, i, fmatrx, coord, nvar, ref_heat, ref_vectors, counter, spare);
+      forsav(total, dipder, i, fmatrx, xyz, nvar, ref_heat, ref_vectors, counter, spare);
       if (molkst_c::karerr) return;
       dumped = true;
     }
@@ -232,7 +237,7 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
       out(" RESTART USING KEY-WORD \"RESTART\"");
       out(sp(10) + "ESTIMATED TIME FOR THE NEXT STEP =" + fmt::F(mean, 9, 2) + " SECONDS");
       int last_row = i;
-      forsav(total, dipder, last_row, fmatrx, coord, nvar, ref_heat, ref_vectors, counter, spare);
+      forsav(total, dipder, last_row, fmatrx, xyz, nvar, ref_heat, ref_vectors, counter, spare);
       if (molkst_c::karerr) return;
       out("");
       out("");
@@ -244,7 +249,7 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
   for (int j = 1; j <= molkst_c::natoms; ++j)
     if (atmass(j) < 1.0e-20 && labels(j) < 99) {
       int last_row = nvar;
-      forsav(total, dipder, last_row, fmatrx, coord, nvar, ref_heat, ref_vectors, counter, spare);
+      forsav(total, dipder, last_row, fmatrx, xyz, nvar, ref_heat, ref_vectors, counter, spare);
       if (molkst_c::karerr) return;
       out(" AT LEAST ONE ATOM HAS A ZERO MASS. A RESTART");
       out(" FILE HAS BEEN WRITTEN AND THE JOB STOPPED");
@@ -253,7 +258,7 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
     }
   if (has_keyword("ISOT") && first_row <= nvar) {
     int last_row = nvar;
-    forsav(total, dipder, last_row, fmatrx, coord, nvar, ref_heat, ref_vectors, counter, spare);
+    forsav(total, dipder, last_row, fmatrx, xyz, nvar, ref_heat, ref_vectors, counter, spare);
   }
 }
 
