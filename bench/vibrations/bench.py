@@ -42,7 +42,7 @@ CP2K = """&GLOBAL
       &END SE
     &END QS
     &SCF
-      EPS_SCF 1.0E-6
+      EPS_SCF 1.0E-8
       MAX_SCF 500
     &END SCF
     &POISSON
@@ -52,7 +52,7 @@ CP2K = """&GLOBAL
   &END DFT
   &SUBSYS
     &CELL
-      ABC 40 40 40
+      ABC 60 60 60
       PERIODIC NONE
     &END CELL
     &COORD

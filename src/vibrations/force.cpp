@@ -535,6 +535,17 @@ void force() {
         drc(cnorml, freq);
         for (int i = 1; i <= 3 * numat; ++i) cnorml(i) = first_mode(i);
       }
+      if (molkst_c::karerr) return;
+      if (has_keyword(" IRC")) {
+        molkst_c::ndep = 0;
+        for (int i = 1; i <= numat; ++i)
+          for (int k = 1; k <= 3; ++k) lopt(k, i) = 1;
+      } else {
+        molkst_c::ndep = ndep_saved;
+        nvar = 0;
+        for (int i = 1; i <= natoms_in; ++i)
+          for (int k = 1; k <= 3; ++k) geo(k, i) = geoa(k, i);
+      }
       return;
     }
     // Step 16.

@@ -227,3 +227,25 @@ TEST(Frequencies, ForcetsKeepsTheRigidBodyModes) {
 
 }  // namespace
 }  // namespace karvo::vib_test
+
+namespace karvo::vib_test {
+namespace {
+
+// Rows that symmetry supplies equal computed ones: the DFORCE matrix of
+// FORCE NOREOR (C3v ammonia, rows of two hydrogens from the first) against
+// FORCETS, which computes every row.  Measured: within 1.15e-3, the noise
+// of the differences.
+TEST(Frequencies, RowsBySymmetryEqualComputedRows) {
+  const Case& c = cp2k_case("ammonia", "PM6");
+  const Output sym = run(data_set("PM6 FORCE NOREOR DFORCE", c.atoms));
+  const Output all = run(data_set("PM6 FORCETS DFORCE", c.atoms));
+  EXPECT_TRUE(sym.has("FOR POINT-GROUP C3v"));
+  const auto a = sym.dforce(), b = all.dforce();
+  ASSERT_EQ(a.size(), 12u);
+  ASSERT_EQ(b.size(), 12u);
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (std::size_t j = 0; j < a[i].size(); ++j) EXPECT_NEAR(a[i][j], b[i][j], 2e-3) << i + 1 << " " << j + 1;
+}
+
+}  // namespace
+}  // namespace karvo::vib_test
