@@ -23,11 +23,6 @@ bool first = true;
 void out(const std::string& s) { files::write_line(chanel_c::iw, s); }
 }  // namespace
 
-void reset_axis_state() {
-  last_calculation = -1;
-  first = true;
-}
-
 void axis(double& a, double& b, double& c, Fixed2<double, 3, 3>& rot, Fixed1<double, 3>& moments) {
   using common_arrays_c::atmass;
   using common_arrays_c::coord;

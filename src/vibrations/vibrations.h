@@ -33,7 +33,6 @@ void axis(double& a, double& b, double& c, Fixed2<double, 3, 3>& rot, Fixed1<dou
 // Rotational constants (cm-1) of principal moments in amu Angstrom^2, smallest
 // moment first; a zero moment gives 0.
 void constants_of_moments(const Fixed1<double, 3>& moments, double& a, double& b, double& c);
-void reset_axis_state();
 
 // Normal modes and frequencies of the packed Cartesian matrix; cartesian
 // asks for modes with a total motion of 1 Angstrom, otherwise mass-weighted

@@ -21,7 +21,8 @@ int genuine_count(const Case& c) {
 // twice that below 500 cm-1.
 TEST(Frequencies, AgreeWithCp2kAtItsOptimum) {
   for (const char* method : {"AM1", "PM6"})
-    for (const char* name : {"water", "d2o", "formaldehyde", "ammonia", "ammonia_planar", "methane", "hcn", "co2"}) {
+    for (const char* name : {"water", "d2o", "formaldehyde", "ammonia", "ammonia_planar", "methane", "hcn", "co2",
+                             "ethylene", "methanol", "formic_acid", "benzene", "ethane_eclipsed"}) {
       SCOPED_TRACE(std::string(name) + " " + method);
       const Case& c = cp2k_case(name, method);
       const Output r = run(data_set(std::string(method) + " FORCE LARGE", c.atoms));
@@ -29,11 +30,19 @@ TEST(Frequencies, AgreeWithCp2kAtItsOptimum) {
       const int n = genuine_count(c);
       ASSERT_EQ(f.size(), 3 * c.atoms.size());
       ASSERT_EQ(static_cast<int>(c.freq.size()), n);
-      // AM1 ammonia's umbrella mode is so anharmonic that the 1/120 Angstrom
-      // step moves it by 10 cm-1 (pyramidal 1150.3 against 1140.2, planar
-      // -822.8 against -829.2; PREC gives 1134.4 and -829.1).
-      const bool umbrella = std::string(name).rfind("ammonia", 0) == 0 && std::string(method) == "AM1";
-      const double tol = umbrella ? 12.0 : std::string(method) == "AM1" ? 2.0 : 5.0;
+      // Measured exceptions (largest deviation, cm-1): modes that the
+      // 1/120 Angstrom step moves (CP2K steps 0.0005 Angstrom): AM1 ammonia's
+      // umbrella 6.7 (pyramidal 1150.3 against 1140.2 ... PREC gives 1134.4;
+      // planar -822.8 against -829.2, PREC -829.1), AM1 methanol's torsion
+      // 6.7 at 295, AM1 formic acid 4.8 at 604, AM1 eclipsed ethane's
+      // torsion 4.5 at -200, benzene's 1366 (AM1, 7.2) and 1060 (PM6, 10.1).
+      const std::string key = std::string(name) + " " + method;
+      double tol = std::string(method) == "AM1" ? 2.0 : 5.0;
+      for (const auto& [k, t] : {std::pair{"ammonia AM1", 7.0}, std::pair{"ammonia_planar AM1", 7.0},
+                                 std::pair{"methanol AM1", 3.5}, std::pair{"formic_acid AM1", 5.0},
+                                 std::pair{"ethane_eclipsed AM1", 2.5}, std::pair{"benzene AM1", 7.5},
+                                 std::pair{"benzene PM6", 10.5}})
+        if (key == k) tol = t;
       for (int i = 0; i < n; ++i)
         EXPECT_NEAR(f[i], c.freq[i], std::fabs(c.freq[i]) < 500.0 ? 2.0 * tol : tol) << "mode " << i + 1;
     }
@@ -65,6 +74,7 @@ TEST(Frequencies, TrivialVibrationsAreSmall) {
 
 // A saddle point: one negative frequency; the zero-point energy sums the
 // positive ones and says so; TRANS leaves the imaginary mode out of THERMO.
+// (Eclipsed ethane's one negative frequency is in the CP2K table above.)
 TEST(Frequencies, SaddlePointHasOneImaginaryMode) {
   const Case& c = cp2k_case("ammonia_planar", "PM6");
   const Output r = run(data_set("PM6 FORCE LARGE THERMO TRANS", c.atoms));

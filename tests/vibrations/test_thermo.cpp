@@ -106,7 +106,7 @@ TEST(Thermo, ClosedFormRigidRotorHarmonicOscillator) {
     bool linear;
   };
   for (const Mol& mol : {Mol{"water", 2, false}, Mol{"ammonia", 3, false}, Mol{"methane", 12, false},
-                         Mol{"co2", 2, true}, Mol{"hcn", 1, true}}) {
+                         Mol{"co2", 2, true}, Mol{"hcn", 1, true}, Mol{"benzene", 12, false}}) {
     SCOPED_TRACE(mol.name);
     const Case& c = cp2k_case(mol.name, "PM6");
     const Output r = run(data_set("PM6 FORCE LARGE THERMO", c.atoms));

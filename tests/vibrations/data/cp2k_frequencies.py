@@ -8,7 +8,9 @@ cp2k_frequencies.txt beside this script: per case the optimised Cartesian
 geometry (Angstrom) and the frequencies (cm-1, imaginary ones negative).
 
 Usage: OMP_NUM_THREADS=1 python3 cp2k_frequencies.py [workdir]
+(with CP2K 2023.1 the whole set takes about three minutes)
 """
+import math
 import os
 import re
 import subprocess
@@ -27,6 +29,19 @@ MOLECULES = {
                 ("H", 0.63, -0.63, -0.63)],
     "hcn": [("H", -1.07, 0.0, 0.0), ("C", 0.0, 0.0, 0.0), ("N", 1.16, 0.0, 0.0)],
     "co2": [("O", -1.17, 0.0, 0.0), ("C", 0.0, 0.0, 0.0), ("O", 1.17, 0.0, 0.0)],
+    "ethylene": [("C", 0.667, 0.0, 0.0), ("C", -0.667, 0.0, 0.0), ("H", 1.23, 0.92, 0.0), ("H", 1.23, -0.92, 0.0),
+                 ("H", -1.23, 0.92, 0.0), ("H", -1.23, -0.92, 0.0)],
+    "methanol": [("C", 0.0, 0.0, 0.0), ("O", 1.41, 0.0, 0.0), ("H", 1.73, 0.9, 0.0), ("H", -0.36, -1.03, 0.0),
+                 ("H", -0.36, 0.51, 0.89), ("H", -0.36, 0.51, -0.89)],
+    "formic_acid": [("C", 0.0, 0.0, 0.0), ("O", 1.2, 0.0, 0.0), ("O", -0.67, 1.15, 0.0), ("H", 0.0, 1.85, 0.0),
+                    ("H", -0.55, -0.94, 0.0)],
+    "benzene": [("C", 1.39 * math.cos(math.radians(60 * k)), 1.39 * math.sin(math.radians(60 * k)), 0.0)
+                for k in range(6)] + [("H", 2.47 * math.cos(math.radians(60 * k)), 2.47 * math.sin(math.radians(60 * k)), 0.0)
+                                      for k in range(6)],
+    # eclipsed start: the optimum within D3h is a saddle point
+    "ethane_eclipsed": [("C", 0.765, 0.0, 0.0), ("C", -0.765, 0.0, 0.0)]
+    + [("H", s * 1.16, 1.02 * math.cos(math.radians(a)), 1.02 * math.sin(math.radians(a))) for s in (1, -1)
+       for a in (0, 120, 240)],
 }
 
 TEMPLATE = """&GLOBAL
