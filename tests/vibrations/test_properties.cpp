@@ -162,6 +162,21 @@ TEST(TransitionDipoles, MatchDifferencesOfTheDipole) {
   }
 }
 
+// A neutral molecule's dipole derivatives sum to zero over the atoms: the
+// transition dipoles of the three translations (the first trivial modes,
+// each atom moved by 1/sqrt(N)) are that sum over sqrt(N), halved.
+TEST(TransitionDipoles, TranslationsCarryNoDipole) {
+  for (const char* name : {"water", "formaldehyde", "methanol"}) {
+    SCOPED_TRACE(name);
+    const Case& c = cp2k_case(name, "PM6");
+    const Output r = run(data_set("PM6 FORCE LARGE", c.atoms));
+    const std::vector<double> dipt = r.numbers_after(" DIPT(I)");
+    const int n = static_cast<int>(c.atoms.size()), nvib = 3 * n - 6;
+    ASSERT_EQ(static_cast<int>(dipt.size()), 3 * n);
+    for (int k = nvib; k < nvib + 3; ++k) EXPECT_LT(2.0 * std::sqrt(n) * dipt[k], 0.005) << "mode " << k + 1;
+  }
+}
+
 // A starting gradient above 10 ends the job (the next data set runs); LET
 // lets it go on with a warning.
 TEST(GradientLimit, TooLargeWithoutLet) {
