@@ -201,7 +201,9 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
         out(fmt::I(j, 7) + fmt::F(gplus(j), 12, 6) + fmt::F(hplus(j), 12, 6) + fmt::F(hminus(j), 12, 6) +
             fmt::F(gminus(j), 12, 6) + fmt::F(row(j), 12, 6) + fmt::F(column(j), 12, 6));
     }
-    double step = second(1) - time1;
+    // This reading watches the stop file: a line written into it during the
+    // row makes the row look 1e7 seconds long and ends the run with a dump.
+    double step = second(2) - time1;
     tleft = std::max(0.1, tleft - step);
     if (step > 1.0e7) step -= 1.0e7;
     total += step;
