@@ -87,6 +87,28 @@ TEST(InternalForceConstants, WaterBondsFromTheCartesianMatrix) {
   }
 }
 
+// Cartesian input: the constants are along the data set's own axes (the
+// matrix is built in another orientation); water in the xz plane has its
+// small out-of-plane constants under Y, and each atom's three sum to the
+// trace of its block of the matrix.
+TEST(InternalForceConstants, CartesianAlongTheDataSetsAxes) {
+  const Output r = run("PM6 FORCE DFORCE\nwater\n\nO 0.0 1 0.0 1 0.0 1\nH 0.9488 1 0.0 1 0.0 1\n"
+                       "H -0.2843 1 0.0 1 0.9052 1\n\n");
+  EXPECT_TRUE(r.has("FORCE CONSTANT IN CARTESIAN COORDINATES"));
+  const auto m = r.dforce();
+  ASSERT_EQ(m.size(), 9u);
+  for (int a = 1; a <= 3; ++a) {
+    SCOPED_TRACE(a);
+    const std::vector<double> c = internal_constants(r, a);
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_LT(std::fabs(c[1]), 0.01);
+    EXPECT_GT(c[0], 0.5);
+    EXPECT_GT(c[2], 0.5);
+    const int i = 3 * (a - 1);
+    EXPECT_NEAR(c[0] + c[1] + c[2], m[i][i] + m[i + 1][i + 1] + m[i + 2][i + 2], 0.01);
+  }
+}
+
 // Normal modes as printed (columns of the total-motion analysis).
 std::vector<std::vector<double>> printed_modes(const Output& r, int n) {
   std::vector<std::vector<double>> modes;
