@@ -77,12 +77,12 @@ void intfc(View1<const double> fcart, Array1<double>& xparam, const Array2<doubl
     for (int k = 1; k <= 3; ++k) geo(k, i) = geo_in(k, i);
     if (na_in(i) != 0) cartesian = false;
   }
-  const int ncart = 3 * numat;
   fcint.deallocate();
   fcint.allocate_fill(0.0, 3, std::max(natoms_in, 1));
   int real = 0;
+  // Translation vectors of a solid are not coordinates of the matrix.
   for (int i = 1; i <= natoms_in; ++i) {
-    if (labels(i) == 99) continue;
+    if (labels(i) == 99 || labels(i) == 107) continue;
     ++real;
     const int ncoord = cartesian ? 3 : std::min(i - 1, 3);
     for (int c = 1; c <= ncoord; ++c) {
@@ -93,6 +93,7 @@ void intfc(View1<const double> fcart, Array1<double>& xparam, const Array2<doubl
     }
   }
   numat = real;
+  const int ncart = 3 * numat;
   out("");
   if (cartesian) {
     out(std::string(10, ' ') + " FORCE CONSTANT IN CARTESIAN COORDINATES (Millidynes/A)");
@@ -137,7 +138,7 @@ void intfc(View1<const double> fcart, Array1<double>& xparam, const Array2<doubl
   // One line per geometry line of a real atom, numbered as in the data set.
   int atom = 0;
   for (int i = 1; i <= natoms_in; ++i) {
-    if (labels(i) == 99) continue;
+    if (labels(i) == 99 || labels(i) == 107) continue;
     ++atom;
     const int el = nat(atom);
     out(fmt::I(i, 7) + std::string(6, ' ') + (el >= 1 && el <= 107 ? elemts_c::elemnt(el) : std::string("  ")) +

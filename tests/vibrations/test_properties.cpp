@@ -109,6 +109,18 @@ TEST(InternalForceConstants, CartesianAlongTheDataSetsAxes) {
   }
 }
 
+// A polymer: 3N - 3 genuine vibrations, and the translation vector is no
+// coordinate of the force-constant table.
+TEST(InternalForceConstants, PolymerRunsThrough) {
+  const Output r = run(
+      "PM6 FORCE LET\npolyethylene\n\nC 0.0 1 0.0 1 0.0 1\nC 1.27 1 0.85 1 0.0 1\nH 0.0 1 -0.65 1 0.88 1\n"
+      "H 0.0 1 -0.65 1 -0.88 1\nH 1.27 1 1.50 1 0.88 1\nH 1.27 1 1.50 1 -0.88 1\nTv 2.54 0 0.0 0 0.0 0\n\n");
+  EXPECT_EQ(r.count(" FREQ.  "), 15);  // no two modes alike here
+  EXPECT_EQ(internal_constants(r, 7).size(), 0u);
+  EXPECT_EQ(internal_constants(r, 6).size(), 3u);
+  EXPECT_TRUE(r.has(" == KARVO DONE =="));
+}
+
 // Normal modes as printed (columns of the total-motion analysis).
 std::vector<std::vector<double>> printed_modes(const Output& r, int n) {
   std::vector<std::vector<double>> modes;
