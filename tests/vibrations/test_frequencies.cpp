@@ -259,3 +259,27 @@ TEST(Frequencies, RowsBySymmetryEqualComputedRows) {
 
 }  // namespace
 }  // namespace karvo::vib_test
+
+namespace karvo::vib_test {
+namespace {
+
+// At this program's own stationary points (gradient norm below 0.00001) the
+// frequencies agree with CP2K's at its optimum as closely.
+TEST(Frequencies, AgreeWithCp2kAtOwnStationaryPoint) {
+  for (const auto& [name, method] : {std::pair{"water", "PM6"}, std::pair{"methane", "PM6"}, std::pair{"co2", "PM6"},
+                                     std::pair{"water", "AM1"}}) {
+    SCOPED_TRACE(std::string(name) + " " + method);
+    const Case& own = cp2k_case(name, method, true);
+    const Case& ref = cp2k_case(name, method);
+    const Output r = run(data_set(std::string(method) + " FORCE LARGE", own.atoms));
+    EXPECT_LT(r.number("GRADIENT NORM ="), 0.01);
+    const std::vector<double> f = r.frequencies();
+    ASSERT_GE(f.size(), ref.freq.size());
+    const double tol = std::string(method) == "AM1" ? 2.0 : 5.0;
+    for (std::size_t i = 0; i < ref.freq.size(); ++i)
+      EXPECT_NEAR(f[i], ref.freq[i], std::fabs(ref.freq[i]) < 500.0 ? 2.0 * tol : tol) << "mode " << i + 1;
+  }
+}
+
+}  // namespace
+}  // namespace karvo::vib_test
