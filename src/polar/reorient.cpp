@@ -7,6 +7,7 @@
 #include "modules/format.h"
 #include "modules/molkst_c.h"
 #include "results/print.h"
+#include "vibrations/vibrations.h"
 
 namespace karvo {
 
@@ -17,7 +18,8 @@ void reorient_to_principal_axes() {
   using molkst_c::numat;
   double a = 0.0, b = 0.0, c = 0.0;
   Fixed2<double, 3, 3> r;
-  axis(a, b, c, r);
+  Fixed1<double, 3> moments;
+  axis(a, b, c, r, moments);
   out("");
   out(" ROTATION MATRIX FOR ORIENTATION OF MOLECULE:");
   out("");

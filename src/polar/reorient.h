@@ -5,10 +5,6 @@
 
 namespace karvo {
 
-// Principal axes of inertia as the columns of rot (coord may move to the
-// centre of mass); A, B, C the rotational constants.
-void axis(double& a, double& b, double& c, Fixed2<double, 3, 3>& rot);
-
 // Turn coord (and the translation vectors) to the principal axes of inertia,
 // printing the rotation matrix and the new coordinates.
 void reorient_to_principal_axes();

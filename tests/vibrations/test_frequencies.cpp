@@ -1,0 +1,285 @@
+// Frequencies of FORCE jobs against CP2K's vibrational analysis at CP2K's
+// optimum, the trivial modes, saddle points, isotopes, moments of inertia
+// and invariance under moving the input.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "force_run.h"
+
+namespace karvo::vib_test {
+namespace {
+
+int genuine_count(const Case& c) {
+  const bool linear = c.name == "hcn" || c.name == "co2";
+  return 3 * static_cast<int>(c.atoms.size()) - (linear ? 5 : 6);
+}
+
+// Every genuine frequency within 2 cm-1 (AM1) or 5 cm-1 (PM6) of CP2K's,
+// twice that below 500 cm-1.
+TEST(Frequencies, AgreeWithCp2kAtItsOptimum) {
+  for (const char* method : {"AM1", "PM6"})
+    for (const char* name : {"water", "d2o", "formaldehyde", "ammonia", "ammonia_planar", "methane", "hcn", "co2",
+                             "ethylene", "methanol", "formic_acid", "benzene", "ethane_eclipsed"}) {
+      SCOPED_TRACE(std::string(name) + " " + method);
+      const Case& c = cp2k_case(name, method);
+      const Output r = run(data_set(std::string(method) + " FORCE LARGE", c.atoms));
+      const std::vector<double> f = r.frequencies();
+      const int n = genuine_count(c);
+      ASSERT_EQ(f.size(), 3 * c.atoms.size());
+      ASSERT_EQ(static_cast<int>(c.freq.size()), n);
+      // Measured exceptions (largest deviation, cm-1): modes that the
+      // 1/120 Angstrom step moves (CP2K steps 0.0005 Angstrom): AM1 ammonia's
+      // umbrella 6.7 (pyramidal 1150.3 against 1140.2 ... PREC gives 1134.4;
+      // planar -822.8 against -829.2, PREC -829.1), AM1 methanol's torsion
+      // 6.7 at 295, AM1 formic acid 4.8 at 604, AM1 eclipsed ethane's
+      // torsion 4.5 at -200, benzene's 1366 (AM1, 7.2) and 1060 (PM6, 10.1).
+      const std::string key = std::string(name) + " " + method;
+      double tol = std::string(method) == "AM1" ? 2.0 : 5.0;
+      for (const auto& [k, t] : {std::pair{"ammonia AM1", 7.0}, std::pair{"ammonia_planar AM1", 7.0},
+                                 std::pair{"methanol AM1", 3.5}, std::pair{"formic_acid AM1", 5.0},
+                                 std::pair{"ethane_eclipsed AM1", 2.5}, std::pair{"benzene AM1", 7.5},
+                                 std::pair{"benzene PM6", 10.5}})
+        if (key == k) tol = t;
+      for (int i = 0; i < n; ++i)
+        EXPECT_NEAR(f[i], c.freq[i], std::fabs(c.freq[i]) < 500.0 ? 2.0 * tol : tol) << "mode " << i + 1;
+    }
+}
+
+// The trivial values of LARGE ("=TX" ... "=RZ") are the eigenvalues of the
+// shifted rigid-body projections: near zero, five of them for a linear molecule.
+TEST(Frequencies, TrivialVibrationsAreSmall) {
+  for (const char* name : {"water", "methane", "co2"}) {
+    SCOPED_TRACE(name);
+    const Case& c = cp2k_case(name, "PM6");
+    const Output r = run(data_set("PM6 FORCE LARGE", c.atoms));
+    int seen = 0;
+    for (std::size_t i = 0; i < r.lines.size(); ++i)
+      if (r.lines[i].find("TRIVIAL VIBRATIONS, SHOULD BE ZERO") != std::string::npos) {
+        std::string l = r.lines[i + 2];
+        for (const char* t : {"=TX", "=TY", "=TZ", "=RX", "=RY", "=RZ"})
+          for (auto p = l.find(t); p != std::string::npos; p = l.find(t)) l.replace(p, 3, "   ");
+        std::istringstream in(l);
+        double x;
+        while (in >> x) {
+          ++seen;
+          EXPECT_LT(std::fabs(x), 0.01);
+        }
+      }
+    EXPECT_EQ(seen, std::string(name) == "co2" ? 5 : 6);
+  }
+}
+
+// A saddle point: one negative frequency; the zero-point energy sums the
+// positive ones and says so; TRANS leaves the imaginary mode out of THERMO.
+// (Eclipsed ethane's one negative frequency is in the CP2K table above.)
+TEST(Frequencies, SaddlePointHasOneImaginaryMode) {
+  const Case& c = cp2k_case("ammonia_planar", "PM6");
+  const Output r = run(data_set("PM6 FORCE LARGE THERMO TRANS", c.atoms));
+  const std::vector<double> f = r.frequencies();
+  ASSERT_GE(f.size(), 6u);
+  EXPECT_LT(f[0], 0.0);
+  EXPECT_NEAR(f[0], c.freq[0], 5.0);
+  for (int i = 1; i < 6; ++i) EXPECT_GT(f[i], 0.0);
+  double sum = 0.0;
+  for (int i = 1; i < 6; ++i) sum += f[i];
+  // 0.5 NA h c per cm-1, in kcal/mol, with the program's constants.
+  const double per_cm = 0.5 * 6.0221367e23 * 6.6260755e-27 * 29979245800.0 / 4.184e10;
+  EXPECT_NEAR(r.number("ZERO POINT ENERGY"), sum * per_cm, 0.001);
+  EXPECT_TRUE(r.has(" DOES NOT INCLUDE THE  1 IMAGINARY FREQUENCIES"));
+  EXPECT_TRUE(r.has("SYSTEM IS A TRANSITION STATE"));
+  EXPECT_TRUE(r.has("THERE ARE  5 GENUINE VIBRATIONS IN THIS SYSTEM"));
+  const Output minimum = run(data_set("PM6 FORCE", cp2k_case("ammonia", "PM6").atoms));
+  EXPECT_FALSE(minimum.has("IMAGINARY FREQUENCIES"));
+}
+
+// Principal moments in amu Angstrom^2 of the atoms about their centre of mass.
+std::vector<double> moments(const std::vector<Atom>& atoms) {
+  double m = 0, cx = 0, cy = 0, cz = 0;
+  for (const Atom& a : atoms) {
+    const double w = mass_of(a.el);
+    m += w;
+    cx += w * a.x;
+    cy += w * a.y;
+    cz += w * a.z;
+  }
+  cx /= m, cy /= m, cz /= m;
+  double t[3][3] = {};
+  for (const Atom& a : atoms) {
+    const double w = mass_of(a.el), r[3] = {a.x - cx, a.y - cy, a.z - cz};
+    const double r2 = r[0] * r[0] + r[1] * r[1] + r[2] * r[2];
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) t[i][j] += w * ((i == j ? r2 : 0.0) - r[i] * r[j]);
+  }
+  // Eigenvalues of the symmetric 3 x 3 tensor (trigonometric closed form).
+  const double p1 = t[0][1] * t[0][1] + t[0][2] * t[0][2] + t[1][2] * t[1][2];
+  const double q = (t[0][0] + t[1][1] + t[2][2]) / 3.0;
+  const double p2 = (t[0][0] - q) * (t[0][0] - q) + (t[1][1] - q) * (t[1][1] - q) + (t[2][2] - q) * (t[2][2] - q) + 2 * p1;
+  const double p = std::sqrt(p2 / 6.0);
+  if (p < 1e-14) return {q, q, q};
+  double b[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) b[i][j] = (t[i][j] - (i == j ? q : 0.0)) / p;
+  const double detb = b[0][0] * (b[1][1] * b[2][2] - b[1][2] * b[2][1]) - b[0][1] * (b[1][0] * b[2][2] - b[1][2] * b[2][0]) +
+                      b[0][2] * (b[1][0] * b[2][1] - b[1][1] * b[2][0]);
+  const double phi = std::acos(std::clamp(detb / 2.0, -1.0, 1.0)) / 3.0;
+  const double e1 = q + 2 * p * std::cos(phi), e3 = q + 2 * p * std::cos(phi + 2.0 * M_PI / 3.0);
+  std::vector<double> e = {e3, 3 * q - e1 - e3, e1};
+  std::sort(e.begin(), e.end());
+  for (double& x : e)
+    if (x < 3e-4) x = 0.0;
+  return e;
+}
+
+// Printed moments (10^-40 g cm^2) and rotational constants (cm-1) equal the
+// test's own from the input geometry and the masses.
+TEST(Frequencies, MomentsAndRotationalConstants) {
+  for (const char* name : {"water", "ammonia", "formaldehyde", "co2"}) {
+    SCOPED_TRACE(name);
+    const Case& c = cp2k_case(name, "PM6");
+    const Output r = run(data_set("PM6 FORCE", c.atoms));
+    const std::vector<double> i = moments(c.atoms);
+    const std::vector<double> mom = r.abc_after("PRINCIPAL MOMENTS OF INERTIA");
+    const std::vector<double> rot = r.abc_after("ROTATIONAL CONSTANTS IN CM(-1)");
+    ASSERT_EQ(mom.size(), 3u);
+    ASSERT_EQ(rot.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(mom[k], i[k] * 1.66054, 1e-4 * mom[k] + 1e-4);
+      const double want = i[k] > 0 ? 16.8576 / i[k] : 0.0;
+      EXPECT_NEAR(rot[k], want, 1e-4 * want + 1e-8);
+    }
+  }
+}
+
+// Teller-Redlich: the ratio of the products of the frequencies of H2O and
+// D2O follows from the masses and the moments alone; the force matrices of
+// the two are the same.
+TEST(Frequencies, IsotopeProductRule) {
+  const Case& h = cp2k_case("water", "PM6");
+  std::vector<Atom> d = h.atoms;
+  d[1].el = d[2].el = "D";
+  const Output rh = run(data_set("PM6 FORCE LARGE DFORCE", h.atoms));
+  const Output rd = run(data_set("PM6 FORCE LARGE DFORCE", d));
+  const auto fh = rh.frequencies(), fd = rd.frequencies();
+  ASSERT_GE(fh.size(), 3u);
+  ASSERT_GE(fd.size(), 3u);
+  double lhs = 1.0;
+  for (int k = 0; k < 3; ++k) lhs *= fh[k] / fd[k];
+  const auto ih = moments(h.atoms), id = moments(d);
+  const double mh = mass_of("H"), md = mass_of("D"), mo = mass_of("O");
+  const double rhs = std::pow(md / mh, 3.0) * std::pow((mo + 2 * mh) / (mo + 2 * md), 1.5) *
+                     std::sqrt(ih[0] * ih[1] * ih[2] / (id[0] * id[1] * id[2]));
+  EXPECT_NEAR(lhs / rhs, 1.0, 5e-4);
+  const auto a = rh.dforce(), b = rd.dforce();
+  ASSERT_EQ(a.size(), 9u);
+  ASSERT_EQ(b.size(), 9u);
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (std::size_t j = 0; j < a[i].size(); ++j) EXPECT_NEAR(a[i][j], b[i][j], 2e-6) << i << " " << j;
+}
+
+// Turned, shifted and reordered input: the same frequencies; the rows of
+// the force matrix sum to zero.
+TEST(Frequencies, InvariantUnderMovingTheInput) {
+  const Case& c = cp2k_case("formaldehyde", "PM6");
+  const Output ref = run(data_set("PM6 FORCE LARGE DFORCE", c.atoms));
+  const double th = 0.7;
+  std::vector<Atom> turned, reordered = {c.atoms[2], c.atoms[0], c.atoms[3], c.atoms[1]};
+  for (const Atom& a : c.atoms)
+    turned.push_back({a.el, std::cos(th) * a.x - std::sin(th) * a.z + 1.5, a.y - 2.0,
+                      std::sin(th) * a.x + std::cos(th) * a.z + 0.25});
+  // Turned and shifted input is rebuilt in the same orientation; reordered
+  // input gets another one, and the step's higher-order error along the
+  // new axes moves the frequencies by up to 0.25 cm-1 (measured 0.23).
+  for (const auto& [moved, tol] : {std::pair{turned, 0.01}, std::pair{reordered, 0.3}}) {
+    const Output r = run(data_set("PM6 FORCE LARGE", moved));
+    const auto f = r.frequencies(), g = ref.frequencies();
+    ASSERT_EQ(f.size(), g.size());
+    for (int k = 0; k < 6; ++k) EXPECT_NEAR(f[k], g[k], tol) << "mode " << k + 1;
+  }
+  const auto m = ref.dforce();
+  ASSERT_EQ(m.size(), 12u);
+  for (int i = 0; i < 12; ++i)
+    for (int k = 0; k < 3; ++k) {
+      double s = 0.0;
+      for (int a = 0; a < 4; ++a) {
+        const int j = 3 * a + k;
+        s += j <= i ? m[i][j] : m[j][i];
+      }
+      EXPECT_NEAR(s, 0.0, 0.01) << "row " << i + 1 << " component " << k + 1;
+    }
+}
+
+// FORCETS with every Cartesian coordinate flagged projects nothing out: at
+// a stationary point six frequencies near zero, the rest those of FORCE.
+// The rigid-body values are the noise of the converged gradients: 67 cm-1
+// at most with the default SCF criterion, 19 with SCFCRT=1.D-9.
+TEST(Frequencies, ForcetsKeepsTheRigidBodyModes) {
+  const Case& c = cp2k_case("water", "PM6", true);
+  const Output all = run(data_set("PM6 FORCETS LARGE SCFCRT=1.D-9", c.atoms));
+  const Output proj = run(data_set("PM6 FORCE LARGE SCFCRT=1.D-9", c.atoms));
+  EXPECT_LT(all.number("GRADIENT NORM ="), 0.02);
+  std::vector<double> f = all.frequencies();
+  ASSERT_EQ(f.size(), 9u);
+  int small = 0;
+  std::vector<double> big;
+  for (double x : f)
+    if (std::fabs(x) < 50.0)
+      ++small;
+    else
+      big.push_back(x);
+  EXPECT_EQ(small, 6);
+  const auto g = proj.frequencies();
+  ASSERT_EQ(big.size(), 3u);
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(big[k], g[k], 1.0);
+}
+
+}  // namespace
+}  // namespace karvo::vib_test
+
+namespace karvo::vib_test {
+namespace {
+
+// Rows that symmetry supplies equal computed ones: the DFORCE matrix of
+// FORCE NOREOR (C3v ammonia, rows of two hydrogens from the first) against
+// FORCETS, which computes every row.  Measured: within 1.15e-3, the noise
+// of the differences.
+TEST(Frequencies, RowsBySymmetryEqualComputedRows) {
+  const Case& c = cp2k_case("ammonia", "PM6");
+  const Output sym = run(data_set("PM6 FORCE NOREOR DFORCE", c.atoms));
+  const Output all = run(data_set("PM6 FORCETS DFORCE", c.atoms));
+  EXPECT_TRUE(sym.has("FOR POINT-GROUP C3v"));
+  const auto a = sym.dforce(), b = all.dforce();
+  ASSERT_EQ(a.size(), 12u);
+  ASSERT_EQ(b.size(), 12u);
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (std::size_t j = 0; j < a[i].size(); ++j) EXPECT_NEAR(a[i][j], b[i][j], 2e-3) << i + 1 << " " << j + 1;
+}
+
+}  // namespace
+}  // namespace karvo::vib_test
+
+namespace karvo::vib_test {
+namespace {
+
+// At this program's own stationary points (gradient norm below 0.00001) the
+// frequencies agree with CP2K's at its optimum as closely.
+TEST(Frequencies, AgreeWithCp2kAtOwnStationaryPoint) {
+  for (const auto& [name, method] : {std::pair{"water", "PM6"}, std::pair{"methane", "PM6"}, std::pair{"co2", "PM6"},
+                                     std::pair{"water", "AM1"}}) {
+    SCOPED_TRACE(std::string(name) + " " + method);
+    const Case& own = cp2k_case(name, method, true);
+    const Case& ref = cp2k_case(name, method);
+    const Output r = run(data_set(std::string(method) + " FORCE LARGE", own.atoms));
+    EXPECT_LT(r.number("GRADIENT NORM ="), 0.01);
+    const std::vector<double> f = r.frequencies();
+    ASSERT_GE(f.size(), ref.freq.size());
+    const double tol = std::string(method) == "AM1" ? 2.0 : 5.0;
+    for (std::size_t i = 0; i < ref.freq.size(); ++i)
+      EXPECT_NEAR(f[i], ref.freq[i], std::fabs(ref.freq[i]) < 500.0 ? 2.0 * tol : tol) << "mode " << i + 1;
+  }
+}
+
+}  // namespace
+}  // namespace karvo::vib_test
