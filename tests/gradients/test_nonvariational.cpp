@@ -1,0 +1,70 @@
+// Half-electron and C.I. wavefunctions are not variational in their M.O.s:
+// the analytical gradient (frozen M.O.s plus their relaxation) must still
+// be the derivative of the heat of formation.
+//
+// The C.I. part of the heat is not stationary in the density, so the SCF
+// error enters the heat to first order: at SCFCRT=1.D-10 the heat moves by
+// up to 5e-6 kcal/mol with the starting density, which puts its difference
+// quotient 0.01 off.  The reference therefore converges to 1.D-12.
+#include "job_fixture.h"
+#include "molecules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ci/meci_c.h"
+#include "gradients/nonvariational.h"
+
+namespace karvo::gradient_test {
+namespace {
+
+// Non-equilibrium geometries, Cartesian.
+const char* const allyl =
+    "C 0.00 1 0.00 1 0.00 1\nC 1.40 1 0.03 1 0.02 1\nC 2.08 1 1.22 1 -0.04 1\nH -0.55 1 -0.93 1 0.05 1\n"
+    "H -0.57 1 0.92 1 -0.06 1\nH 1.93 1 -0.92 1 0.08 1\nH 1.55 1 2.17 1 -0.03 1\nH 3.17 1 1.25 1 0.05 1\n";
+const char* const ethylene =
+    "C 0.00 1 0.00 1 0.00 1\nC 1.36 1 0.04 1 0.02 1\nH -0.55 1 -0.93 1 0.05 1\nH -0.57 1 0.92 1 -0.06 1\n"
+    "H 1.93 1 -0.92 1 0.08 1\nH 1.91 1 0.97 1 -0.03 1\n";
+const char* const methylene = "C 0.00 1 0.00 1 0.00 1\nH 1.10 1 0.03 1 0.02 1\nH -0.40 1 1.00 1 -0.06 1\n";
+
+const std::vector<Case>& cases() {
+  static const std::vector<Case> list = {
+      {"methyl doublet", "AM1 RHF 1SCF SCFCRT=1.D-12", methyl},
+      {"methyl doublet", "PM6 RHF 1SCF SCFCRT=1.D-12", methyl},
+      {"allyl doublet", "AM1 RHF 1SCF SCFCRT=1.D-12", allyl},
+      {"allyl doublet", "PM6 RHF 1SCF SCFCRT=1.D-12", allyl},
+      {"ethylene, closed shell with C.I.", "AM1 C.I.=2 1SCF SCFCRT=1.D-12", ethylene},
+      {"methylene triplet with C.I.", "PM6 OPEN(2,2) TRIPLET C.I.=2 1SCF SCFCRT=1.D-12", methylene},
+      {"ethylene, triplet root of closed-shell M.O.s", "AM1 TRIPLET C.I.=2 1SCF SCFCRT=1.D-12", ethylene},
+  };
+  return list;
+}
+
+class NonVariational : public JobTest {};
+
+TEST_F(NonVariational, AnalyticalGradientIsTheDerivativeOfTheHeat) {
+  for (const auto& c : cases()) {
+    SCOPED_TRACE(std::string(c.what) + ": " + c.keys);
+    ASSERT_TRUE(job(c.keys, c.geometry));
+    const std::vector<double> g = gradient();
+    ASSERT_FALSE(karerr);
+    double sum[3] = {0.0, 0.0, 0.0};
+    for (int i = 1; i <= nvar; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(g[i - 1], difference(i), 0.02);
+      sum[(i - 1) % 3] += g[i - 1];
+    }
+    for (double s : sum) EXPECT_NEAR(s, 0.0, 0.001);
+    // Full-SCF differences of the same heat.
+    ASSERT_TRUE(job(std::string(c.keys) + " NOANCI PRECISE", c.geometry));
+    const std::vector<double> full = gradient();
+    ASSERT_FALSE(karerr);
+    for (int i = 1; i <= nvar; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(g[i - 1], full[i - 1], 0.02);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace karvo::gradient_test
