@@ -66,5 +66,56 @@ TEST_F(NonVariational, AnalyticalGradientIsTheDerivativeOfTheHeat) {
   }
 }
 
+// With NOANCI a half-electron gradient comes from the pair route (frozen
+// density, without the relaxation of the M.O.s) until the incoming
+// gradient is small; then, or always with 1SCF, from full-SCF differences.
+TEST_F(NonVariational, NoanciTakesFullScfDifferencesWhenTheGradientIsSmall) {
+  ASSERT_TRUE(job("AM1 RHF 1SCF SCFCRT=1.D-12", methyl));
+  const std::vector<double> exact = gradient();
+  struct Case {
+    const char* keys;
+    double incoming;  // every component of the incoming gradient
+    bool full_scf;
+  };
+  const std::vector<Case> cases = {
+      {"AM1 RHF NOANCI DERIV SCFCRT=1.D-12", 0.0, true},    // the final print passes zeros
+      {"AM1 RHF NOANCI DERIV SCFCRT=1.D-12", 0.001, true},  // below 0.01
+      {"AM1 RHF NOANCI DERIV SCFCRT=1.D-12", 1.0, false},
+      {"AM1 RHF NOANCI PRECISE DERIV SCFCRT=1.D-12", 0.001, false},  // PRECISE: below 0.0001
+      {"AM1 RHF NOANCI 1SCF DERIV SCFCRT=1.D-12", 1.0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.keys << " incoming " << c.incoming);
+    ASSERT_TRUE(job(c.keys, methyl));
+    Array1<double> xp(nvar), gr(nvar);
+    for (int i = 1; i <= nvar; ++i) xp(i) = x0[i - 1];
+    gr.fill(c.incoming);
+    double e = 0.0;
+    compfg(xp, true, e, true, gr, true);
+    ASSERT_FALSE(karerr);
+    EXPECT_EQ(printed(" DOING FULL SCF DERIVATIVES"), c.full_scf);
+    EXPECT_TRUE(printed(" DOING VARIATIONALLY OPTIMIZED DERIVATIVES"));
+    EXPECT_FALSE(printed("DOING ANALYTICAL C.I. DERIVATIVES"));
+    // The frozen density misses the relaxation, 2.9 kcal/mol/Angstrom on
+    // the carbon's z.
+    double worst = 0.0;
+    for (int i = 1; i <= nvar; ++i) worst = std::max(worst, std::fabs(gr(i) - exact[i - 1]));
+    if (c.full_scf)
+      EXPECT_LT(worst, 0.15);
+    else
+      EXPECT_GT(worst, 1.0);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(NonVariational, AnalyticalRouteIsAnnounced) {
+  ASSERT_TRUE(job("AM1 RHF 1SCF DERIV", methyl));
+  gradient();
+  ASSERT_FALSE(karerr);
+  EXPECT_TRUE(printed("\n DOING ANALYTICAL C.I. DERIVATIVES\n"));
+  EXPECT_FALSE(printed(" DOING FULL SCF DERIVATIVES"));
+}
+
 }  // namespace
 }  // namespace karvo::gradient_test
