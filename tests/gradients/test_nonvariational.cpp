@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "ci/meci_c.h"
 #include "gradients/nonvariational.h"
@@ -115,6 +116,51 @@ TEST_F(NonVariational, AnalyticalRouteIsAnnounced) {
   ASSERT_FALSE(karerr);
   EXPECT_TRUE(printed("\n DOING ANALYTICAL C.I. DERIVATIVES\n"));
   EXPECT_FALSE(printed(" DOING FULL SCF DERIVATIVES"));
+}
+
+// The DERNVO print: the frozen-M.O. table, the relaxation table and their
+// sum, each with the sums of its columns (RESIDUAL ERROR), which vanish for
+// a gradient free of translation.
+TEST_F(NonVariational, DernvoTablesAddUpAndSumToZero) {
+  for (const auto& c : cases()) {
+    SCOPED_TRACE(std::string(c.what) + ": " + c.keys);
+    ASSERT_TRUE(job(std::string(c.keys) + " DERNVO", c.geometry));
+    gradient();
+    ASSERT_FALSE(karerr);
+    std::istringstream in(output());
+    std::vector<std::vector<double>> tables;  // rows of atoms, then the sums
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line == " ATOM    X           Y           Z") {
+        tables.emplace_back();
+      } else if (!tables.empty() && static_cast<int>(tables.back().size()) < 3 * (numat + 1) && line.size() >= 36 &&
+                 line.find_first_not_of(" 0123456789.-") == std::string::npos) {
+        std::istringstream row(line);
+        if (static_cast<int>(tables.back().size()) < 3 * numat) {
+          int atom = 0;
+          row >> atom;
+        }
+        double v = 0.0;
+        while (row >> v) tables.back().push_back(v);
+      }
+    }
+    ASSERT_EQ(tables.size(), 3u);
+    for (const auto& t : tables) {
+      ASSERT_EQ(static_cast<int>(t.size()), 3 * (numat + 1));
+      for (int k = 0; k < 3; ++k) {
+        double s = 0.0;
+        for (int a = 0; a < numat; ++a) s += t[3 * a + k];
+        EXPECT_NEAR(t[3 * numat + k], s, 2e-7);  // the printed sums are the columns' sums
+        EXPECT_NEAR(t[3 * numat + k], 0.0, 0.001);
+      }
+    }
+    for (int q = 0; q < 3 * numat; ++q) {
+      EXPECT_NEAR(tables[2][q], tables[0][q] + tables[1][q], 2e-7);
+      EXPECT_NEAR(tables[2][q], dxyz.flat(q + 1), 1e-7);
+    }
+    TearDown();
+    SetUp();
+  }
 }
 
 }  // namespace
