@@ -141,36 +141,32 @@ void deri22(View2<const double> c, View1<double> bvec, View1<double> work, View1
     return;
   }
   for (int m = 1; m <= minear; ++m) bvec(m) *= scalar(m);
-  // W = c X, X symmetric with X(i, j) = X(j, i) = x(m) for each pair.
-  const View2<double> xw(work.data(), norbs, norbs);
-  for (long q = 1; q <= static_cast<long>(norbs) * norbs; ++q) work(q) = 0.0;
-  for (int m = 1; m <= minear; ++m) {
-    const int i = inter(1, m), j = inter(2, m);
-    const double x = bvec(m);
-    for (int mu = 1; mu <= norbs; ++mu) {
-      xw(mu, j) += c(mu, i) * x;
-      xw(mu, i) += c(mu, j) * x;
-    }
-  }
-  // P = W c^T (packed), Pa = P / 2.
+  // X symmetric with X(i, j) = X(j, i) = x(m) for each pair; W = c X, and
+  // the density change P = W c^T (packed), Pa = P / 2.
+  const long nn = static_cast<long>(norbs) * norbs;
+  const View2<double> xs(work.data(), norbs, norbs);
+  for (long q = 1; q <= nn; ++q) work(q) = 0.0;
+  for (int m = 1; m <= minear; ++m) xs(inter(1, m), inter(2, m)) = xs(inter(2, m), inter(1, m)) = bvec(m);
+  const View1<const double> vc(c.data(), nn);
+  mxm(vc, norbs, View1<const double>(work.data(), nn), norbs, View1<double>(wm.data(), nn), norbs);
+  mxmt(View1<const double>(wm.data(), nn), norbs, vc, norbs, View1<double>(pm.data(), nn), norbs);
   double* p = wm.data();
-  double* ph = pm.data();
   for (int mu = 1; mu <= norbs; ++mu)
-    for (int nu = 1; nu <= mu; ++nu) {
-      double s = 0.0;
-      for (int k = 1; k <= norbs; ++k) s += xw(mu, k) * c(nu, k);
-      p[ipack(mu, nu) - 1] = s;
-      ph[ipack(mu, nu) - 1] = 0.5 * s;
-    }
+    for (int nu = 1; nu <= mu; ++nu) p[ipack(mu, nu) - 1] = pm[static_cast<std::size_t>(nu - 1) * norbs + mu - 1];
+  double* ph = pm.data();
+  for (long q = 0; q < mpack; ++q) ph[q] = 0.5 * p[q];
   for (long q = 1; q <= mpack; ++q) work_f(q) = 0.0;
   int n_at = numat;
   const View1<const double> vp(p, mpack), vph(ph, mpack);
   fock2(work_f, vp, vph, w, w, w, n_at, common_arrays_c::nfirst, common_arrays_c::nlast, 2);
-  // F c_k for the M.O.s the elements need, into the room of W.
+  // The elements c_i F c_j for the M.O.s j the lists need.
   const int kmax = std::max(nopen, std::min(mc::nelec + mc::nmos, norbs));
-  const View2<double> fc(wm.data(), norbs, norbs);
-  for (int k = 1; k <= kmax; ++k) supdot(fc.col(k), View1<const double>(work_f.data(), mpack), c.col(k), norbs);
-  auto element = [&](int i, int j) { return dot(c.col(i), fc.col(j), norbs); };
+  for (int i = 1; i <= norbs; ++i)
+    for (int j = 1; j <= i; ++j) xs(i, j) = xs(j, i) = work_f(ipack(i, j));
+  mxm(View1<const double>(work.data(), nn), norbs, vc, norbs, View1<double>(pm.data(), nn), kmax);
+  mtxm(vc, norbs, View1<const double>(pm.data(), nn), norbs, View1<double>(wm.data(), nn), kmax);
+  const View2<const double> mo(wm.data(), norbs, kmax);
+  auto element = [&](int i, int j) { return mo(i, j); };
   const int nmos = mc::nmos;
   for (int m = 1; m <= ninear; ++m) {
     const int i = active(1, m), j = active(2, m);
