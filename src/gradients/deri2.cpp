@@ -71,17 +71,18 @@ bool set_up(int minear, int ninear, int ncoord) {
   cfg.debu = has_keyword("DEBU");
   cfg.ev = funcon_c::fpc(9);
   const long x = std::max({lab * (lab + 1) / 2, static_cast<long>(mpack), 20L * minear});
-  cfg.nbv = std::max({mx * (mx + 1) / 2, 20L * mpack, lab * (lab + 1) / 2}) / minear;
-  cfg.nab = 2 * x / minear;
+  const long nm = std::max(minear, 1);
+  cfg.nbv = std::max({mx * (mx + 1) / 2, 20L * mpack, lab * (lab + 1) / 2}) / nm;
+  cfg.nab = 2 * x / nm;
   const long nmeci = mc::nmeci;
   cfg.maxite = static_cast<int>(std::min({60L, static_cast<long>(std::sqrt(static_cast<double>(nmeci * nmeci * nmeci))),
-                                          20000L / ncoord, x / minear}));
+                                          20000L / ncoord, x / nm}));
   try {
     b.deallocate();
     ab.deallocate();
     fb.deallocate();
-    b.allocate(static_cast<long>(minear) * cfg.nbv);
-    ab.allocate(static_cast<long>(minear) * cfg.nab);
+    b.allocate(nm * cfg.nbv);
+    ab.allocate(nm * cfg.nab);
     fb.allocate(std::max(cfg.nbv, static_cast<long>(ninear)));
   } catch (const std::bad_alloc&) {
     memory_error("deri2");
@@ -223,23 +224,26 @@ void deri2(int minear, View1<double> fmooff, View1<const double> fmoon, View1<do
   auto scol = [&](int k) { return View1<double>(store.data() + static_cast<long>(k - 1) * ninear, ninear); };
   double g1 = 0.0, e1 = 0.0;
   int nb = 0;
-  deri21(f, 1, minear, 1, View1<double>(&g1, 1), View1<double>(&e1, 1), bcol(1), nb);
-  int ifirst = 1;
   bool converged = false, singular = false, failed = false;
   double rmax = 0.0;
   const int nmat = std::max(norbs * norbs, static_cast<int>(mpack));
   std::vector<double> work_f(static_cast<std::size_t>(nmat));
-  if (nb > cfg.limci) {
-    overflow();
-    return;
+  // Without M.O.s in different blocks nothing changes the density: only
+  // the rotations within the blocks remain.
+  const bool iterate = minear > 0;
+  if (iterate) {
+    deri21(f, 1, minear, 1, View1<double>(&g1, 1), View1<double>(&e1, 1), bcol(1), nb);
+    if (nb > cfg.limci) {
+      overflow();
+      return;
+    }
   }
-  int cycles = 0;
-  for (;;) {
+  int ifirst = 1;
+  for (; iterate;) {
     if (nb > cfg.ib) {
       overflow();
       return;
     }
-    ++cycles;
     for (int k = ifirst; k <= nb; ++k) {
       deri22(View2<const double>(c), bcol(k), work, View1<double>(work_f.data(), nmat), abcol(k), minear, scol(k),
              common_arrays_c::w, diag, scalar, ninear);
@@ -307,7 +311,7 @@ void deri2(int minear, View1<double> fmooff, View1<const double> fmoon, View1<do
     out(" REQUIRED CONVERGENCE THRESHOLD ON RESIDUALS =" + fmt::F(throld, 12, 9));
     out(" HIGHEST RESIDUAL ON" + fmt::I(ncoord, 3) + " GRADIENT COMPONENTS = " + fmt::F(rmax, 12, 9));
   }
-  if (nb == 0) {
+  if (nb == 0 && iterate) {
     out(" ANALYTIC C.I. DERIVATIVES DO NOT WORK FOR THIS SYSTEM");
     out(" ADD KEYWORD 'NOANCI' AND RESUBMIT");
     karend("ANALYTIC C.I. DERIVATIVES DO NOT WORK FOR THIS SYSTEM.  ADD  KEYWORD \"NOANCI\" AND RESUBMIT");

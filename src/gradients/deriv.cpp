@@ -352,7 +352,8 @@ void deriv(Array2<double>& geo, Array1<double>& grad) {
   // Half-electron and C.I. wavefunctions are not variational: their
   // gradient takes the relaxation of the M.O.s analytically, or, with
   // NOANCI, full-SCF differences once the gradient is small.  A solid's
-  // images are outside the analytical route: it takes the NOANCI rule.
+  // images are outside the analytical route (the set-up asks such jobs
+  // for NOANCI): it keeps to the NOANCI rule.
   bool analytic = false, full_scf = false;
   if (cfg.halfe) {
     const bool noanci = has_keyword("NOANCI") || nopen == norbs || id != 0;

@@ -26,6 +26,7 @@ const char* const allyl =
 const char* const ethylene =
     "C 0.00 1 0.00 1 0.00 1\nC 1.36 1 0.04 1 0.02 1\nH -0.55 1 -0.93 1 0.05 1\nH -0.57 1 0.92 1 -0.06 1\n"
     "H 1.93 1 -0.92 1 0.08 1\nH 1.91 1 0.97 1 -0.03 1\n";
+const char* const helium_pair = "He 0.0 1 0.0 1 0.0 1\nHe 1.2 1 0.1 1 0.0 1\n";
 const char* const methylene = "C 0.00 1 0.00 1 0.00 1\nH 1.10 1 0.03 1 0.02 1\nH -0.40 1 1.00 1 -0.06 1\n";
 
 const std::vector<Case>& cases() {
@@ -37,6 +38,8 @@ const std::vector<Case>& cases() {
       {"ethylene, closed shell with C.I.", "AM1 C.I.=2 1SCF SCFCRT=1.D-12", ethylene},
       {"methylene triplet with C.I.", "PM6 OPEN(2,2) TRIPLET C.I.=2 1SCF SCFCRT=1.D-12", methylene},
       {"ethylene, triplet root of closed-shell M.O.s", "AM1 TRIPLET C.I.=2 1SCF SCFCRT=1.D-12", ethylene},
+      // no virtual M.O.: only rotations within the closed block
+      {"helium pair with C.I.", "AM1 C.I.=2 GEO-OK 1SCF SCFCRT=1.D-12", helium_pair},
   };
   return list;
 }
@@ -110,12 +113,31 @@ TEST_F(NonVariational, NoanciTakesFullScfDifferencesWhenTheGradientIsSmall) {
   }
 }
 
-TEST_F(NonVariational, AnalyticalRouteIsAnnounced) {
-  ASSERT_TRUE(job("AM1 RHF 1SCF DERIV", methyl));
-  gradient();
-  ASSERT_FALSE(karerr);
-  EXPECT_TRUE(printed("\n DOING ANALYTICAL C.I. DERIVATIVES\n"));
-  EXPECT_FALSE(printed(" DOING FULL SCF DERIVATIVES"));
+// The route of each wavefunction: analytical for a half-electron
+// molecule, the pair route for one atom (no relaxation to follow).
+TEST_F(NonVariational, RouteOfTheGradient) {
+  struct Case {
+    const char* keys;
+    const char* geometry;
+    const char* route;
+  };
+  const std::vector<Case> cases = {
+      {"AM1 RHF 1SCF DERIV", methyl, "\n DOING ANALYTICAL C.I. DERIVATIVES\n"},
+      {"AM1 RHF 1SCF DERIV", "N 0.0 1 0.0 1 0.0 1\n", "\n DOING VARIATIONALLY OPTIMIZED DERIVATIVES\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.geometry);
+    ASSERT_TRUE(job(c.keys, c.geometry));
+    ASSERT_GT(nopen, nclose);  // half-electron
+    const std::vector<double> g = gradient();
+    ASSERT_FALSE(karerr);
+    EXPECT_TRUE(printed(c.route));
+    EXPECT_FALSE(printed(" DOING FULL SCF DERIVATIVES"));
+    if (numat == 1)
+      for (double v : g) EXPECT_EQ(v, 0.0);
+    TearDown();
+    SetUp();
+  }
 }
 
 // The DERNVO print: the frozen-M.O. table, the relaxation table and their
