@@ -19,16 +19,6 @@
 namespace karvo::gradient_test {
 namespace {
 
-// Non-equilibrium geometries, Cartesian.
-const char* const allyl =
-    "C 0.00 1 0.00 1 0.00 1\nC 1.40 1 0.03 1 0.02 1\nC 2.08 1 1.22 1 -0.04 1\nH -0.55 1 -0.93 1 0.05 1\n"
-    "H -0.57 1 0.92 1 -0.06 1\nH 1.93 1 -0.92 1 0.08 1\nH 1.55 1 2.17 1 -0.03 1\nH 3.17 1 1.25 1 0.05 1\n";
-const char* const ethylene =
-    "C 0.00 1 0.00 1 0.00 1\nC 1.36 1 0.04 1 0.02 1\nH -0.55 1 -0.93 1 0.05 1\nH -0.57 1 0.92 1 -0.06 1\n"
-    "H 1.93 1 -0.92 1 0.08 1\nH 1.91 1 0.97 1 -0.03 1\n";
-const char* const helium_pair = "He 0.0 1 0.0 1 0.0 1\nHe 1.2 1 0.1 1 0.0 1\n";
-const char* const methylene = "C 0.00 1 0.00 1 0.00 1\nH 1.10 1 0.03 1 0.02 1\nH -0.40 1 1.00 1 -0.06 1\n";
-
 const std::vector<Case>& cases() {
   static const std::vector<Case> list = {
       {"methyl doublet", "AM1 RHF 1SCF SCFCRT=1.D-12", methyl},

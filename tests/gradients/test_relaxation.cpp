@@ -13,10 +13,6 @@
 namespace karvo::gradient_test {
 namespace {
 
-const char* const ethylene =
-    "C 0.00 1 0.00 1 0.00 1\nC 1.36 1 0.04 1 0.02 1\nH -0.55 1 -0.93 1 0.05 1\nH -0.57 1 0.92 1 -0.06 1\n"
-    "H 1.93 1 -0.92 1 0.08 1\nH 1.91 1 0.97 1 -0.03 1\n";
-
 class Relaxation : public JobTest {
  protected:
   // The state a gradient leaves: SCF, C.I. and the orbital blocks.
