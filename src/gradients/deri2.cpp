@@ -14,7 +14,7 @@
 #include "geometry/geometry.h"
 #include "gradients/derivs_c.h"
 #include "gradients/gradients.h"
-#include "gradients/nonvariational.h"
+#include "gradients/nonvar_c.h"
 #include "gradients/state.h"
 #include "input/keywords.h"
 #include "main/main.h"
@@ -132,7 +132,7 @@ void deri21(View1<const double> a, int m, int minear, int nfirst, View1<double> 
 void deri22(View2<const double> c, View1<double> bvec, View1<double> work, View1<double> work_f, View1<double> a,
             int minear, View1<double> fmoon, View1<const double> w, View1<const double> diag,
             View1<const double> scalar, int ninear) {
-  using namespace nonvar;
+  using namespace nonvar_c;
   std::vector<double> wm, pm;
   try {
     wm.assign(static_cast<std::size_t>(norbs) * norbs, 0.0);
@@ -186,7 +186,7 @@ void deri22(View2<const double> c, View1<double> bvec, View1<double> work, View1
 
 void deri23(View1<const double> x, View1<const double> fmoon, View1<const double> e, View1<const double> r,
             View2<double> u, View1<double> erelax, int ninear, int minear) {
-  using namespace nonvar;
+  using namespace nonvar_c;
   const int nmos = mc::nmos, nelec = mc::nelec;
   for (int m = 1; m <= ninear - nmos; ++m) {
     const int i = active(1, m), j = active(2, m);
@@ -344,7 +344,7 @@ void deri2(int minear, View1<double> fmooff, View1<const double> fmoon, View1<do
          View1<double>(erelax.data(), static_cast<long>(erelax.size())), ninear, minear);
   if (nmos >= 1) dijkl2(View2<const double>(&u[static_cast<std::size_t>(nelec) * norbs], norbs, nmos));
   if (cfg.debug) {
-    out(" * * * GRADIENT COMPONENT NUMBER" + fmt::I(nonvar::coordinate, 4));
+    out(" * * * GRADIENT COMPONENT NUMBER" + fmt::I(nonvar_c::coordinate, 4));
     if (cfg.debu) {
       out(" C.I-ACTIVE M.O. DERIVATIVES IN M.O BASIS, IN ROW.");
       for (int q = 1; q <= nmos; ++q) lines_of(norbs, 8, [&](int p) { return fmt::F(vu(p, nelec + q), 10, 4); });

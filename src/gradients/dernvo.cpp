@@ -13,7 +13,7 @@
 #include "geometry/elemts_c.h"
 #include "gradients/derivs_c.h"
 #include "gradients/gradients.h"
-#include "gradients/nonvariational.h"
+#include "gradients/nonvar_c.h"
 #include "gradients/state.h"
 #include "input/keywords.h"
 #include "main/main.h"
@@ -42,7 +42,7 @@ void out(const std::string& s) { files::write_line(chanel_c::iw, s); }
 
 // The inter-block pairs and the active-space Fock elements of the blocks.
 void make_pair_lists() {
-  using namespace nonvar;
+  using namespace nonvar_c;
   const int nclose = molkst_c::nclose, nopen = molkst_c::nopen, norbs = molkst_c::norbs;
   const int nelec = mc::nelec, nmos = mc::nmos;
   minear = (nopen - nclose) * nclose + (norbs - nopen) * nopen;
@@ -100,7 +100,7 @@ void print_table(const double* g) {
 // The inter-block elements of the first coordinate, block by block, and
 // the active-space elements.
 void print_elements(View1<const double> fmooff, View1<const double> fmoon) {
-  using namespace nonvar;
+  using namespace nonvar_c;
   out(" CONTENTS OF FMOOFF ");
   const char* const names[3] = {" OPEN-CLOSED", " VIRTUAL-CLOSED", " VIRTUAL-OPEN"};
   for (int cls = 1; cls <= 3; ++cls) {
@@ -143,7 +143,7 @@ void deri0(View1<const double> e, int norbs, View1<double> scalar, View1<double>
            View1<const int> nbo) {
   (void)norbs;
   (void)nbo;
-  using namespace nonvar;
+  using namespace nonvar_c;
   for (int m = 1; m <= minear; ++m) {
     const int i = inter(1, m), j = inter(2, m);
     diag(m) = (e(i) - e(j)) * occupancy_factor(inter(3, m), fract);
@@ -198,7 +198,7 @@ void deri1(int ix, double& dg, View1<double> fmooff, int minear, View1<double> f
   mxm(View1<const double>(fsq.data(), nn), norbs, vc, norbs, work, norbs);
   mtxm(vc, norbs, View1<const double>(work.data(), nn), norbs, View1<double>(mo.data(), nn), norbs);
   auto element = [&](int i, int j) { return mo[static_cast<std::size_t>(j - 1) * norbs + i - 1]; };
-  for (int m = 1; m <= minear; ++m) fmooff(m) = element(nonvar::inter(1, m), nonvar::inter(2, m)) * scalar(m);
+  for (int m = 1; m <= minear; ++m) fmooff(m) = element(nonvar_c::inter(1, m), nonvar_c::inter(2, m)) * scalar(m);
   if (cfg.debug1) {
     out(" F IN DERI1");
     std::string l;
@@ -211,9 +211,9 @@ void deri1(int ix, double& dg, View1<double> fmooff, int minear, View1<double> f
     }
     if (!l.empty()) out(l);
   }
-  const int ninear = nonvar::ninear, nmos = mc::nmos, nelec = mc::nelec;
+  const int ninear = nonvar_c::ninear, nmos = mc::nmos, nelec = mc::nelec;
   for (int m = 1; m <= ninear; ++m)
-    fmoon(m) = nonvar::active(1, m) == 0 ? 0.0 : element(nonvar::active(1, m), nonvar::active(2, m));
+    fmoon(m) = nonvar_c::active(1, m) == 0 ? 0.0 : element(nonvar_c::active(1, m), nonvar_c::active(2, m));
   // Integrals over the active M.O.s at frozen M.O.s.
   if (nmos >= 1) {
     const long np = std::max(1L, static_cast<long>(lm61));
@@ -279,7 +279,7 @@ void print_active_integrals(const std::string& title, const std::string& heading
 
 void dernvo() {
   using namespace common_arrays_c;
-  using namespace nonvar;
+  using namespace nonvar_c;
   mc::nbo.deallocate();
   mc::nbo.allocate(3);
   mc::nbo(1) = nclose;

@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "ci/meci_c.h"
-#include "gradients/nonvariational.h"
+#include "gradients/nonvar_c.h"
 
 namespace karvo::gradient_test {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ci/meci_c.h"
-#include "gradients/nonvariational.h"
+#include "gradients/nonvar_c.h"
 #include "gradients/state.h"
 #include "job_fixture.h"
 #include "molecules.h"
@@ -42,14 +42,14 @@ TEST_F(Relaxation, DiagonalOfTheResponseEquations) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.keys) + " fract " + std::to_string(c.fract));
     prepare(c.keys, c.geometry);
-    const int minear = nonvar::minear;
+    const int minear = nonvar_c::minear;
     ASSERT_EQ(minear, c.open_closed + c.virtual_closed + c.virtual_open);
     std::vector<double> diag(minear), scalar(minear);
     deri0(eigs, norbs, View1<double>(scalar.data(), minear), View1<double>(diag.data(), minear), c.fract,
           meci_c::nbo);
     int count[3] = {0, 0, 0};
     for (int m = 1; m <= minear; ++m) {
-      const int i = nonvar::inter(1, m), j = nonvar::inter(2, m), cls = nonvar::inter(3, m);
+      const int i = nonvar_c::inter(1, m), j = nonvar_c::inter(2, m), cls = nonvar_c::inter(3, m);
       ++count[cls - 1];
       EXPECT_GT(i, j);
       const double d = (eigs(i) - eigs(j)) * c.factor[cls - 1];
@@ -85,8 +85,8 @@ TEST_F(Relaxation, ExitsEndTheJobWithTheirMessages) {
     SCOPED_TRACE(c.what);
     prepare("AM1 RHF 1SCF", methyl);
     reset_deri2_state();
-    const int minear = nonvar::minear;
-    const int ninear = c.no_room ? 20 * norbs * meci_c::nmos + 1 : nonvar::ninear;
+    const int minear = nonvar_c::minear;
+    const int ninear = c.no_room ? 20 * norbs * meci_c::nmos + 1 : nonvar_c::ninear;
     std::vector<double> diag(minear), scalar(minear), f(2 * minear, c.zero_rhs ? 0.0 : 1.0), fmoon(ninear, 0.0),
         store(static_cast<std::size_t>(ninear) * 70, 0.0), work(static_cast<std::size_t>(norbs) * norbs + 45 * lm61);
     deri0(eigs, norbs, View1<double>(scalar.data(), minear), View1<double>(diag.data(), minear), fract, meci_c::nbo);

@@ -8,7 +8,7 @@
 
 #include "modules/array.h"
 
-namespace karvo::nonvar {
+namespace karvo::nonvar_c {
 
 // Pairs of M.O.s in different blocks: upper (less occupied) M.O., lower
 // M.O., and the class (1 open-closed, 2 virtual-closed, 3 virtual-open),
@@ -35,4 +35,4 @@ inline double occupancy_factor(int cls, double fract) {
   return 1.0 / (std::fabs(dn) < 1.0e-3 ? dn + 0.001 : dn);
 }
 
-}  // namespace karvo::nonvar
+}  // namespace karvo::nonvar_c
