@@ -309,16 +309,22 @@ void dernvo() {
   }
   const auto v = [](std::vector<double>& x) { return View1<double>(x.data(), static_cast<long>(x.size())); };
   deri0(eigs, norbs, v(scalar), v(diag), fract, mc::nbo);
-  for (int ix = 1; ix <= 3 * numat; ++ix) {
-    double dg = 0.0;
-    coordinate = ix;
-    deri1(ix, dg, v(fmooff), minear, v(fmoon), v(scalar), v(work));
-    if (karerr) return;
-    dxyz.flat(ix) = dg;
-    if (cfg.debug && cfg.large && ix == 1) print_elements(v(fmooff), v(fmoon));
-    deri2(minear, v(fmooff), v(fmoon), v(store), ninear, 1, relax[static_cast<std::size_t>(ix - 1)], 1.0e-5, v(diag),
-          v(scalar), v(work));
-    if (karerr) return;
+  // (The scratch of the coordinates' routines is obtained here too.)
+  try {
+    for (int ix = 1; ix <= 3 * numat; ++ix) {
+      double dg = 0.0;
+      coordinate = ix;
+      deri1(ix, dg, v(fmooff), minear, v(fmoon), v(scalar), v(work));
+      if (karerr) return;
+      dxyz.flat(ix) = dg;
+      if (cfg.debug && cfg.large && ix == 1) print_elements(v(fmooff), v(fmoon));
+      deri2(minear, v(fmooff), v(fmoon), v(store), ninear, 1, relax[static_cast<std::size_t>(ix - 1)], 1.0e-5,
+            v(diag), v(scalar), v(work));
+      if (karerr) return;
+    }
+  } catch (const std::bad_alloc&) {
+    memory_error("dernvo");
+    return;
   }
   if (cfg.debug) {
     out(" CARTESIAN DERIVATIVES DUE TO FROZEN CORE");
