@@ -142,18 +142,24 @@ void deri22(View2<const double> c, View1<double> bvec, View1<double> work, View1
     return;
   }
   for (int m = 1; m <= minear; ++m) bvec(m) *= scalar(m);
-  // X symmetric with X(i, j) = X(j, i) = x(m) for each pair; W = c X, and
-  // the density change P = W c^T (packed), Pa = P / 2.
+  // The density change P = c X c^T, X symmetric with X(i, j) = X(j, i) =
+  // x(m) for each pair (i upper, j lower): with R(i, j) = x(m) over the
+  // upper M.O.s nclose+1..norbs and the lower ones 1..nopen, P = A + A^T,
+  // A = (c_upper R) c_lower^T.  Pa = P / 2.
   const long nn = static_cast<long>(norbs) * norbs;
-  const View2<double> xs(work.data(), norbs, norbs);
-  for (long q = 1; q <= nn; ++q) work(q) = 0.0;
-  for (int m = 1; m <= minear; ++m) xs(inter(1, m), inter(2, m)) = xs(inter(2, m), inter(1, m)) = bvec(m);
+  const int nu = norbs - nclose, nl = nopen;
+  const View2<double> r(work.data(), nu, nl);
+  for (long q = 1; q <= static_cast<long>(nu) * nl; ++q) work(q) = 0.0;
+  for (int m = 1; m <= minear; ++m) r(inter(1, m) - nclose, inter(2, m)) = bvec(m);
   const View1<const double> vc(c.data(), nn);
-  mxm(vc, norbs, View1<const double>(work.data(), nn), norbs, View1<double>(wm.data(), nn), norbs);
-  mxmt(View1<const double>(wm.data(), nn), norbs, vc, norbs, View1<double>(pm.data(), nn), norbs);
+  mxm(View1<const double>(c.data() + static_cast<long>(nclose) * norbs, static_cast<long>(norbs) * nu), norbs,
+      View1<const double>(work.data(), static_cast<long>(nu) * nl), nu, View1<double>(wm.data(), nn), nl);
+  mxmt(View1<const double>(wm.data(), nn), norbs, vc, nl, View1<double>(pm.data(), nn), norbs);
   double* p = wm.data();
   for (int mu = 1; mu <= norbs; ++mu)
-    for (int nu = 1; nu <= mu; ++nu) p[ipack(mu, nu) - 1] = pm[static_cast<std::size_t>(nu - 1) * norbs + mu - 1];
+    for (int nu2 = 1; nu2 <= mu; ++nu2)
+      p[ipack(mu, nu2) - 1] = pm[static_cast<std::size_t>(nu2 - 1) * norbs + mu - 1] +
+                              pm[static_cast<std::size_t>(mu - 1) * norbs + nu2 - 1];
   double* ph = pm.data();
   for (long q = 0; q < mpack; ++q) ph[q] = 0.5 * p[q];
   for (long q = 1; q <= mpack; ++q) work_f(q) = 0.0;
@@ -162,6 +168,7 @@ void deri22(View2<const double> c, View1<double> bvec, View1<double> work, View1
   fock2(work_f, vp, vph, w, w, w, n_at, common_arrays_c::nfirst, common_arrays_c::nlast, 2);
   // The elements c_i F c_j for the M.O.s j the lists need.
   const int kmax = std::max(nopen, std::min(mc::nelec + mc::nmos, norbs));
+  const View2<double> xs(work.data(), norbs, norbs);
   for (int i = 1; i <= norbs; ++i)
     for (int j = 1; j <= i; ++j) xs(i, j) = xs(j, i) = work_f(ipack(i, j));
   mxm(View1<const double>(work.data(), nn), norbs, vc, norbs, View1<double>(pm.data(), nn), kmax);

@@ -187,16 +187,19 @@ void deri1(int ix, double& dg, View1<double> fmooff, int minear, View1<double> f
   if (karerr) return;
   dg = (enuc + helect(norbs, p, hmat, fmat)) * s;
   for (long q = 1; q <= mpack; ++q) fmat(q) *= s;
-  // c_i F' c_j for every pair of M.O.s.
+  // c_i F' c_j for the pairs of M.O.s the lists hold.
   const long nn = static_cast<long>(norbs) * norbs;
   std::vector<double> fsq(static_cast<std::size_t>(nn)), mo(static_cast<std::size_t>(nn));
   for (int i = 1; i <= norbs; ++i)
     for (int j = 1; j <= i; ++j)
       fsq[static_cast<std::size_t>(j - 1) * norbs + i - 1] = fsq[static_cast<std::size_t>(i - 1) * norbs + j - 1] =
           fmat(ipack(i, j));
+  // Only lower M.O.s up to the top of the active space or the open shell
+  // appear as the second index.
+  const int kmax = std::max(nopen, std::min(mc::nelec + mc::nmos, norbs));
   const View1<const double> vc(c.data(), nn);
-  mxm(View1<const double>(fsq.data(), nn), norbs, vc, norbs, work, norbs);
-  mtxm(vc, norbs, View1<const double>(work.data(), nn), norbs, View1<double>(mo.data(), nn), norbs);
+  mxm(View1<const double>(fsq.data(), nn), norbs, vc, norbs, work, kmax);
+  mtxm(vc, norbs, View1<const double>(work.data(), nn), norbs, View1<double>(mo.data(), nn), kmax);
   auto element = [&](int i, int j) { return mo[static_cast<std::size_t>(j - 1) * norbs + i - 1]; };
   for (int m = 1; m <= minear; ++m) fmooff(m) = element(nonvar_c::inter(1, m), nonvar_c::inter(2, m)) * scalar(m);
   if (cfg.debug1) {
