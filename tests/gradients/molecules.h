@@ -32,6 +32,10 @@ const char* const allyl =
 const char* const ethylene =
     "C 0.00 1 0.00 1 0.00 1\nC 1.36 1 0.04 1 0.02 1\nH -0.55 1 -0.93 1 0.05 1\nH -0.57 1 0.92 1 -0.06 1\n"
     "H 1.93 1 -0.92 1 0.08 1\nH 1.91 1 0.97 1 -0.03 1\n";
+// The methyl radical as a Z-matrix about a dummy atom: angles and dihedrals.
+const char* const methyl_zmatrix =
+    "C\nXX 1.0 0 0 0 0 0 1\nH 1.08 1 100.0 1 0 0 1 2\nH 1.09 1 101.0 1 121.0 1 1 2 3\n"
+    "H 1.07 1 99.0 1 -118.0 1 1 2 3\n";
 const char* const helium_pair = "He 0.0 1 0.0 1 0.0 1\nHe 1.2 1 0.1 1 0.0 1\n";
 const char* const methylene = "C 0.00 1 0.00 1 0.00 1\nH 1.10 1 0.03 1 0.02 1\nH -0.40 1 1.00 1 -0.06 1\n";
 

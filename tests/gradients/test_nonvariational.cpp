@@ -23,6 +23,7 @@ const std::vector<Case>& cases() {
   static const std::vector<Case> list = {
       {"methyl doublet", "AM1 RHF 1SCF SCFCRT=1.D-12", methyl},
       {"methyl doublet", "PM6 RHF 1SCF SCFCRT=1.D-12", methyl},
+      {"methyl doublet, Z-matrix with a dummy atom", "AM1 RHF 1SCF SCFCRT=1.D-12", methyl_zmatrix},
       {"allyl doublet", "AM1 RHF 1SCF SCFCRT=1.D-12", allyl},
       {"allyl doublet", "PM6 RHF 1SCF SCFCRT=1.D-12", allyl},
       {"ethylene, closed shell with C.I.", "AM1 C.I.=2 1SCF SCFCRT=1.D-12", ethylene},
@@ -48,7 +49,8 @@ TEST_F(NonVariational, AnalyticalGradientIsTheDerivativeOfTheHeat) {
       EXPECT_NEAR(g[i - 1], difference(i), 0.02);
       sum[(i - 1) % 3] += g[i - 1];
     }
-    for (double s : sum) EXPECT_NEAR(s, 0.0, 0.001);
+    if (nvar == 3 * numat)  // Cartesian variables: no net force
+      for (double s : sum) EXPECT_NEAR(s, 0.0, 0.001);
     // Full-SCF differences of the same heat.
     ASSERT_TRUE(job(std::string(c.keys) + " NOANCI PRECISE", c.geometry));
     const std::vector<double> full = gradient();
