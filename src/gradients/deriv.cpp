@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "corrections/corrections.h"
+#include "cosmo/cosmo.h"
+#include "cosmo/cosmo_c.h"
 #include "geometry/elemts_c.h"
 #include "geometry/geometry.h"
 #include "geometry/symmetry_c.h"
@@ -344,19 +346,39 @@ void deriv(Array2<double>& geo, Array1<double>& grad) {
   }
   std::vector<double> old(grad.data(), grad.data() + nvar), x(static_cast<std::size_t>(nvar));
   for (int i = 1; i <= nvar; ++i) x[i - 1] = geo(loc(2, i), loc(1, i));
+  double old_norm = 0.0;
+  for (double v : old) old_norm += v * v;
+  old_norm = std::sqrt(old_norm);
+  // Half-electron and C.I. wavefunctions are not variational: their
+  // gradient takes the relaxation of the M.O.s analytically, or, with
+  // NOANCI, full-SCF differences once the gradient is small.  A solid's
+  // images are outside the analytical route (the set-up asks such jobs
+  // for NOANCI): it keeps to the NOANCI rule.
+  bool analytic = false, full_scf = false;
   if (cfg.halfe) {
-    // Half-electron and C.I. wavefunctions are not variational: their
-    // gradient needs the relaxation of the orbitals.
-    not_available("The gradient of half-electron and C.I. wavefunctions");
-    return;
+    const bool noanci = has_keyword("NOANCI") || nopen == norbs || id != 0;
+    analytic = !noanci && numat > 1;
+    full_scf = noanci && (old_norm < cfg.grlim || cfg.scf1);
+  } else {
+    full_scf = has_keyword("NOANCI");
   }
-  const bool full_scf = has_keyword("NOANCI");
   if (ndep != 0) symtry();
   gmetry(geo, coord);
   if (karerr) return;
-  if (cfg.debug) out(" DOING VARIATIONALLY OPTIMIZED DERIVATIVES");
-  dcart(coord, dxyz);
-  if (karerr) return;
+  if (analytic) {
+    if (cfg.debug) out(" DOING ANALYTICAL C.I. DERIVATIVES");
+    dxyz.fill(0.0);
+    dernvo();
+    if (karerr) return;
+    // The terms outside the electronic energy, as the pair route adds them.
+    correction_gradients(coord, dxyz);
+    if (cosmo_c::useps) diegrd(dxyz);
+    if (has_keyword(" GEO_REF")) restraint_gradient(dxyz);
+  } else {
+    if (cfg.debug) out(" DOING VARIATIONALLY OPTIMIZED DERIVATIVES");
+    dcart(coord, dxyz);
+    if (karerr) return;
+  }
   if (cfg.dh) {
     double energy = 0.0;
     h_bond_correction(energy, true);
@@ -431,6 +453,8 @@ void reset_gradient_state() {
   reset_deriv_state();
   reset_deritr_state();
   reset_dfock2_state();
+  reset_dernvo_state();
+  reset_deri2_state();
 }
 
 }  // namespace karvo

@@ -65,6 +65,46 @@ void dhcore(Array2<double>& coord, View1<double> h, View1<double> w, double& enu
 void dfock2(View1<double> f, View1<const double> ptot, View1<const double> pa, View1<const double> w, int numat,
             View1<const int> nfirst, View1<const int> nlast, int moved_atom);
 
+// Analytical Cartesian gradient of half-electron and C.I. wavefunctions
+// (dxyz of the real atoms): frozen-M.O. derivative plus relaxation.
+void dernvo();
+// Diagonal of the response equations and its preconditioning scale, one
+// value per inter-block pair, from the M.O. energies e.
+void deri0(View1<const double> e, int norbs, View1<double> scalar, View1<double> diag, double fract,
+           View1<const int> nbo);
+// Frozen-M.O. derivative dg (kcal/mol/Angstrom) of coordinate ix, the
+// scaled inter-block Fock derivatives fmooff and the active-space ones fmoon.
+void deri1(int ix, double& dg, View1<double> fmooff, int minear, View1<double> fmoon, View1<const double> scalar,
+           View1<double> work);
+// Relaxation of the M.O.s for one coordinate: solves the response
+// equations for fmooff (which receives the solution) and adds the change
+// of the C.I. energy (kcal/mol/Angstrom) to grad.
+void deri2(int minear, View1<double> fmooff, View1<const double> fmoon, View1<double> store, int ninear, int ncoord,
+           double& grad, double throld, View1<const double> diag, View1<const double> scalar, View1<double> work);
+// Principal normalised vectors (count of them, at most nfirst) of the m
+// vectors a of length minear; g and eig scratch of m(m+1)/2 and m values.
+void deri21(View1<const double> a, int m, int minear, int nfirst, View1<double> g, View1<double> eig,
+            View1<double> vectors, int& count);
+// a = S (D + G) S b for the basis vector b, and the active-space Fock
+// elements of the density change of S b into fmoon.
+void deri22(View2<const double> c, View1<double> bvec, View1<double> work, View1<double> work_f, View1<double> a,
+            int minear, View1<double> fmoon, View1<const double> w, View1<const double> diag,
+            View1<const double> scalar, int ninear);
+// First-order rotation u of the M.O.s from the inter-block solution x and
+// the within-block Fock derivatives (fmoon frozen, r relaxation), and the
+// relaxation of the active M.O. energies (erelax(nelec + 1..nelec + nmos)).
+void deri23(View1<const double> x, View1<const double> fmoon, View1<const double> e, View1<const double> r,
+            View2<double> u, View1<double> erelax, int ninear, int minear);
+// Change of the active-space integrals xy when moved_atom moves at fixed
+// M.O.s (c: the active columns), from the difference stream w of dhcore.
+void dijkl1(View2<const double> c, int n, int moved_atom, View1<const double> w, View1<double> pair_ij,
+            View1<double> contracted_ij, View1<double> pair_kl, Array<double, 4>& xy);
+// Change of the active-space integrals (into xy of the C.I.) when active
+// M.O. i changes by sum over p of dcoef(p, i) times M.O. p.
+void dijkl2(View2<const double> dcoef);
+// Debug list of every distinct active-space integral of xy.
+void print_active_integrals(const std::string& title, const std::string& heading);
+
 // Forget the gradient code's per-calculation state (tests and drivers that
 // run several inputs in one process).
 void reset_gradient_state();

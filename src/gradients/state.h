@@ -8,4 +8,6 @@ void reset_dcart_state();
 void reset_deriv_state();
 void reset_deritr_state();
 void reset_dfock2_state();
+void reset_dernvo_state();
+void reset_deri2_state();
 }  // namespace karvo
