@@ -98,6 +98,10 @@ void geochk() {
       allres.allocate_range({{-2, 2000}});
       allres.fill("    ");
     }
+    if (!bbone.allocated()) {
+      bbone.allocate(3, 2001);
+      bbone.fill(0);
+    }
     if (!angles.allocated()) {
       angles.allocate(3, 2000);
       angles.fill(0.0);

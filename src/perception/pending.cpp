@@ -8,14 +8,6 @@
 
 namespace karvo {
 
-void lyse() {}
-bool peptide_n(int) { return false; }
-void findn1(int& start, const std::vector<char>&, int& chain_oxygen) {
-  start = 0;
-  chain_oxygen = 0;
-}
-void nxtmer(int, int[4]) {}
-void names(std::vector<char>&, Array1<int>&, int& start, int, int, int, int&, int&) { start = 0; }
 void ligand(int&) {}
 void moiety(std::vector<char>&, std::vector<int>&, int, int&) {}
 void reseq(std::vector<char>&, std::vector<int>&, int, int&, int&) {}

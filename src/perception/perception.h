@@ -45,7 +45,11 @@ void lyse();
 bool peptide_n(int atom);
 void findn1(int& start, const std::vector<char>& used, int& chain_oxygen);
 void nxtmer(int nitrogen, int backbone[4]);
-void names(std::vector<char>& used, Array1<int>& resnum, int& start, int offset, int chain, int chain_oxygen,
+void atomrs(Array1<int>& resnum, std::vector<char>& used, int& r, int chain_start, int chain_oxygen, int residue_index,
+            bool first_residue);
+void greek(const std::vector<int>& residue_atoms, int next_nitrogen);
+void txtype(std::vector<int>& shell, char letter);
+void names(std::vector<char>& used, Array1<int>& resnum, int& start, int& offset, int chain, int chain_oxygen,
            int& residues, int& angle_count);
 void ligand(int& residue);
 void moiety(std::vector<char>& used, std::vector<int>& order, int start, int& count);

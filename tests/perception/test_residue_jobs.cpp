@@ -1,0 +1,192 @@
+// Whole structure checks of the test proteins, run as geometry-only jobs
+// from data sets that the test writes from the committed structure files.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "proteins.h"
+#include "test_name.h"
+
+namespace {
+
+using karvo::test_support::data_path;
+
+struct PdbAtom {
+  std::string name, res;
+  int num;
+  char element;
+  double x, y, z;
+};
+
+std::vector<PdbAtom> pdb_atoms(const std::string& path) {
+  std::vector<PdbAtom> v;
+  std::ifstream in(path);
+  std::string l;
+  while (std::getline(in, l)) {
+    if (l.rfind("ATOM", 0) != 0 && l.rfind("HETATM", 0) != 0) continue;
+    std::string name = l.substr(12, 4);
+    name.erase(0, name.find_first_not_of(' '));
+    name.erase(name.find_last_not_of(' ') + 1);
+    std::string el = l.substr(76, 2);
+    el.erase(0, el.find_first_not_of(' '));
+    v.push_back({name, l.substr(17, 3), std::stoi(l.substr(22, 4)), el.empty() ? '?' : el[0],
+                 std::stod(l.substr(30, 8)), std::stod(l.substr(38, 8)), std::stod(l.substr(46, 8))});
+  }
+  return v;
+}
+
+// Runs a data set of the given atoms (element letter, x, y, z per atom)
+// and returns the lines of its output.
+std::vector<std::string> run(const std::string& keywords, const std::vector<karvo::test_support::Atom>& atoms) {
+  static const char* const symbol[] = {"", "H", "He", "Li", "Be", "B", "C", "N", "O", "F", "Ne", "Na", "Mg", "Al", "Si", "P", "S"};
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("karvo_" + karvo::test_support::test_name() + "_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream f(dir / "job.kar");
+    f << keywords << "\nprotein\n\n";
+    char buf[128];
+    for (const auto& a : atoms) {
+      std::snprintf(buf, sizeof buf, "%s %.3f 1 %.3f 1 %.3f 1\n", symbol[a.el], a.x, a.y, a.z);
+      f << buf;
+    }
+    f << "\n";
+  }
+  const std::string cmd = "cd '" + dir.string() + "' && timeout 120 '" + KARVO_BINARY + "' job.kar > /dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  std::vector<std::string> lines;
+  std::ifstream in(dir / "job.out");
+  std::string l;
+  while (std::getline(in, l)) lines.push_back(l);
+  std::filesystem::remove_all(dir);
+  return lines;
+}
+
+struct Fragment {
+  int first;  // first residue number
+  std::string codes;
+};
+
+// The one-letter rows of every chain, from the second heading of each pair.
+std::vector<Fragment> one_letter_rows(const std::vector<std::string>& out) {
+  std::vector<Fragment> f;
+  int headings = 0;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (out[i].find("RESIDUE SEQUENCE IN PROTEIN") == std::string::npos) continue;
+    if (++headings % 2 == 1) continue;
+    Fragment fr{1, ""};
+    std::size_t j = i + 1;
+    while (j < out.size() && (out[j].find_first_not_of(' ') == std::string::npos || out[j].find("(FIRST") != std::string::npos)) {
+      if (out[j].find("(FIRST RESIDUE IS NUMBER") != std::string::npos) fr.first = std::stoi(out[j].substr(out[j].find("NUMBER") + 6));
+      ++j;
+    }
+    for (; j < out.size() && out[j].find_first_not_of(' ') != std::string::npos; ++j)
+      for (char c : out[j].substr(std::min<std::size_t>(11, out[j].size())))
+        if (c != ' ') fr.codes += c;
+    f.push_back(fr);
+  }
+  return f;
+}
+
+std::string line_with(const std::vector<std::string>& out, const std::string& text) {
+  for (const auto& l : out)
+    if (l.find(text) != std::string::npos) return l;
+  return "";
+}
+
+std::vector<karvo::test_support::Atom> as_atoms(const std::vector<PdbAtom>& p) {
+  std::vector<karvo::test_support::Atom> v;
+  for (const auto& a : p) v.push_back({karvo::test_support::element_number(std::string(1, a.element)), a.x, a.y, a.z});
+  return v;
+}
+
+}  // namespace
+
+TEST(ResidueJobs, SequencesOfTheTestProteins) {
+  const std::string villin = "MLSDEDFKAVFGMTRSAFANLPLWKQQNLKKEKGLF", abeta = "LVFFAEDVGSNKGAIIGLMVGGVVIA";
+  const std::string il2 =
+      "SSSTKKTQLQLEHLLLDLQMILNGINNYKNPKLTRMLTFKFYMPKKATELKHLQCLEEELKPLEEVLNLAQSKNFRDLISNINVIVLELKGSETTFMCEYADETATIVEFL"
+      "NRWITFCQSIISTLT";
+  const struct Case {
+    const char* what;
+    std::vector<karvo::test_support::Atom> atoms;
+    const char* keywords;
+    std::vector<Fragment> fragments;
+    const char* charge;
+  } cases[] = {
+      {"1VII", as_atoms(pdb_atoms(data_path("1vii.pdb"))), "PM6 0SCF RESI CHARGES", {{1, villin}}, "2"},
+      {"1VII from 41", as_atoms(pdb_atoms(data_path("1vii.pdb"))), "PM6 0SCF RESI CHARGES START_RES=(41)", {{41, villin}}, "2"},
+      {"1A1P", as_atoms(pdb_atoms(data_path("1a1p.pdb"))), "PM6 0SCF RESI CHARGES", {{1, "ICVVQDWGHHRCT"}}, "1"},
+      {"2BEG", karvo::test_support::read_atoms(data_path("2beg.xyz")), "PM6 0SCF RESI CHARGES",
+       {{1, abeta}, {27, abeta}, {53, abeta}, {79, abeta}, {105, abeta}}, "-5"},
+      {"IL-2", karvo::test_support::read_atoms(karvo::test_support::test_proteins()[3].atoms),
+       "PM6 0SCF RESI CHARGES START_RES=(4 83)", {{4, il2.substr(0, 75)}, {83, il2.substr(75)}}, "-1"},
+  };
+  for (const auto& c : cases) {
+    const auto out = run(c.keywords, c.atoms);
+    const auto got = one_letter_rows(out);
+    ASSERT_EQ(got.size(), c.fragments.size()) << c.what;
+    for (std::size_t k = 0; k < got.size(); ++k) {
+      EXPECT_EQ(got[k].codes, c.fragments[k].codes) << c.what << ", fragment " << k + 1;
+      EXPECT_EQ(got[k].first, c.fragments[k].first) << c.what << ", fragment " << k + 1;
+    }
+    EXPECT_NE(line_with(out, "COMPUTED CHARGE ON SYSTEM:").find(std::string(" ") + c.charge), std::string::npos) << c.what;
+    if (std::string(c.what).rfind("1VII", 0) == 0)
+      EXPECT_EQ(line_with(out, "number of hydrogen atoms is not equal"), "") << c.what;
+  }
+}
+
+TEST(ResidueJobs, RamachandranAnglesMatchTheCoordinates) {
+  const auto pdb = pdb_atoms(data_path("1vii.pdb"));
+  const auto out = run("PM6 0SCF RESI CHARGES START_RES=(41)", as_atoms(pdb));
+  std::map<int, std::map<std::string, std::array<double, 3>>> bb;
+  for (const auto& a : pdb)
+    if (a.name == "N" || a.name == "CA" || a.name == "C") bb[a.num][a.name] = {a.x, a.y, a.z};
+  // Dihedral a-b-c-d with the IUPAC sign, degrees.
+  auto dihedral = [](std::array<double, 3> a, std::array<double, 3> b, std::array<double, 3> c, std::array<double, 3> d) {
+    auto sub = [](auto p, auto q) { return std::array<double, 3>{p[0] - q[0], p[1] - q[1], p[2] - q[2]}; };
+    auto cross = [](auto p, auto q) {
+      return std::array<double, 3>{p[1] * q[2] - p[2] * q[1], p[2] * q[0] - p[0] * q[2], p[0] * q[1] - p[1] * q[0]};
+    };
+    auto dot = [](auto p, auto q) { return p[0] * q[0] + p[1] * q[1] + p[2] * q[2]; };
+    const auto b1 = sub(b, a), b2 = sub(c, b), b3 = sub(d, c);
+    const auto n1 = cross(b1, b2), n2 = cross(b2, b3);
+    const double len = std::sqrt(dot(b2, b2));
+    const double y = dot(cross(n1, n2), b2) / len, x = dot(n1, n2);
+    return std::atan2(y, x) * 180.0 / M_PI;
+  };
+  int rows = 0;
+  bool in_table = false;
+  for (const auto& l : out) {
+    if (l.find("Ramachandran Angles") != std::string::npos) in_table = true;
+    if (!in_table || l.size() < 42 || l.find("Residue") != std::string::npos) continue;
+    std::istringstream s(l);
+    std::string name;
+    int r;
+    double phi, psi, omega;
+    if (!(s >> name >> r >> phi >> psi >> omega)) {
+      if (rows > 0) break;
+      continue;
+    }
+    ++rows;
+    if (r > 41) EXPECT_NEAR(phi, dihedral(bb[r - 1]["C"], bb[r]["N"], bb[r]["CA"], bb[r]["C"]), 0.051) << "phi " << r;
+    else EXPECT_EQ(phi, 0.0);
+    if (r < 76) {
+      EXPECT_NEAR(psi, dihedral(bb[r]["N"], bb[r]["CA"], bb[r]["C"], bb[r + 1]["N"]), 0.051) << "psi " << r;
+      double w = dihedral(bb[r]["CA"], bb[r]["C"], bb[r + 1]["N"], bb[r + 1]["CA"]);
+      if (std::fabs(std::fabs(w) - 180.0) < 0.06) w = omega;  // +180 and -180 are one angle
+      EXPECT_NEAR(omega, w, 0.051) << "omega " << r;
+    }
+  }
+  EXPECT_EQ(rows, 36);  // residues 41 to 76
+}
