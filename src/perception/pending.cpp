@@ -8,9 +8,6 @@
 
 namespace karvo {
 
-void ligand(int&) {}
-void moiety(std::vector<char>&, std::vector<int>&, int, int&) {}
-void reseq(std::vector<char>&, std::vector<int>&, int, int&, int&) {}
 void site(const bool[8]) { not_available("The ionisation of residues (SITE)"); }
 
 }  // namespace karvo

@@ -44,32 +44,49 @@ std::vector<PdbAtom> pdb_atoms(const std::string& path) {
   return v;
 }
 
-// Runs a data set of the given atoms (element letter, x, y, z per atom)
-// and returns the lines of its output.
-std::vector<std::string> run(const std::string& keywords, const std::vector<karvo::test_support::Atom>& atoms) {
-  static const char* const symbol[] = {"", "H", "He", "Li", "Be", "B", "C", "N", "O", "F", "Ne", "Na", "Mg", "Al", "Si", "P", "S"};
+// Runs a data set and returns the lines of its output and archive files.
+struct JobFiles {
+  std::vector<std::string> out, arc;
+};
+
+std::vector<std::string> read_lines(const std::filesystem::path& p) {
+  std::vector<std::string> lines;
+  std::ifstream in(p);
+  std::string l;
+  while (std::getline(in, l)) lines.push_back(l);
+  return lines;
+}
+
+JobFiles run_text(const std::string& data_set) {
   const auto dir = std::filesystem::temp_directory_path() /
                    ("karvo_" + karvo::test_support::test_name() + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  {
-    std::ofstream f(dir / "job.kar");
-    f << keywords << "\nprotein\n\n";
-    char buf[128];
-    for (const auto& a : atoms) {
-      std::snprintf(buf, sizeof buf, "%s %.3f 1 %.3f 1 %.3f 1\n", symbol[a.el], a.x, a.y, a.z);
-      f << buf;
-    }
-    f << "\n";
-  }
+  std::ofstream(dir / "job.kar") << data_set;
   const std::string cmd = "cd '" + dir.string() + "' && timeout 120 '" + KARVO_BINARY + "' job.kar > /dev/null 2>&1";
   EXPECT_EQ(std::system(cmd.c_str()), 0);
-  std::vector<std::string> lines;
-  std::ifstream in(dir / "job.out");
-  std::string l;
-  while (std::getline(in, l)) lines.push_back(l);
+  JobFiles r{read_lines(dir / "job.out"), read_lines(dir / "job.arc")};
   std::filesystem::remove_all(dir);
-  return lines;
+  return r;
+}
+
+// A data set of the given atoms (element, x, y, z; optional labels).
+std::string data_set(const std::string& keywords, const std::vector<karvo::test_support::Atom>& atoms,
+                     const std::vector<std::string>& labels = {}) {
+  static const char* const symbol[] = {"", "H", "He", "Li", "Be", "B", "C", "N", "O", "F", "Ne", "Na", "Mg", "Al", "Si", "P", "S"};
+  std::string t = keywords + "\nprotein\n\n";
+  char buf[160];
+  for (std::size_t i = 0; i < atoms.size(); ++i) {
+    const auto& a = atoms[i];
+    std::snprintf(buf, sizeof buf, "%s%s %.3f 1 %.3f 1 %.3f 1\n", symbol[a.el], i < labels.size() ? labels[i].c_str() : "",
+                  a.x, a.y, a.z);
+    t += buf;
+  }
+  return t + "\n";
+}
+
+std::vector<std::string> run(const std::string& keywords, const std::vector<karvo::test_support::Atom>& atoms) {
+  return run_text(data_set(keywords, atoms)).out;
 }
 
 struct Fragment {
@@ -189,4 +206,65 @@ TEST(ResidueJobs, RamachandranAnglesMatchTheCoordinates) {
     }
   }
   EXPECT_EQ(rows, 36);  // residues 41 to 76
+}
+
+TEST(ResidueJobs, ResequencedAtomsComeResidueByResidue) {
+  auto pdb = pdb_atoms(data_path("1vii.pdb"));
+  std::stable_sort(pdb.begin(), pdb.end(), [](const PdbAtom& a, const PdbAtom& b) { return a.x < b.x; });
+  const JobFiles r = run_text(data_set("PM6 0SCF RESEQ XYZ START_RES=(41)", as_atoms(pdb)));
+  EXPECT_NE(line_with(r.out, "GEOMETRY AFTER RE-SEQUENCING"), "");
+  // The archive holds the new data set: keyword, title and comment lines, then one line per atom.
+  std::map<std::string, const PdbAtom*> by_place;
+  char key[64];
+  for (const auto& a : pdb) {
+    std::snprintf(key, sizeof key, "%.3f %.3f %.3f", a.x, a.y, a.z);
+    by_place[key] = &a;
+  }
+  std::vector<const PdbAtom*> order;
+  std::vector<std::string> atom_lines;
+  for (const auto& l : r.arc) {
+    const auto close = l.find(')');
+    if (close == std::string::npos || l.find('(') == std::string::npos) continue;
+    std::istringstream s(l.substr(close + 1));
+    double x, y, z;
+    std::string fx, fy;
+    if (!(s >> x >> fx >> y >> fy >> z)) continue;
+    std::snprintf(key, sizeof key, "%.3f %.3f %.3f", x, y, z);
+    const auto it = by_place.find(key);
+    ASSERT_NE(it, by_place.end()) << l;
+    order.push_back(it->second);
+    atom_lines.push_back(l);
+  }
+  ASSERT_EQ(order.size(), pdb.size());
+  // Residue blocks 41 to 76, each N, CA, C, O first and its hydrogens after its heavy atoms.
+  int residue = 40;
+  std::size_t k = 0;
+  while (k < order.size()) {
+    const int num = order[k]->num;
+    EXPECT_EQ(num, residue + 1) << "atom " << k + 1;
+    residue = num;
+    std::size_t e = k;
+    while (e < order.size() && order[e]->num == num) ++e;
+    ASSERT_GE(e - k, 4u);
+    EXPECT_EQ(order[k]->name, "N");
+    EXPECT_EQ(order[k + 1]->name, "CA");
+    EXPECT_EQ(order[k + 2]->name, "C");
+    EXPECT_EQ(order[k + 3]->name, "O");
+    bool hydrogens = false;
+    for (std::size_t j = k; j < e; ++j) {
+      // The second oxygen of the terminal carboxylate may follow the hydrogens' residue block.
+      if (order[j]->element == 'H') hydrogens = true;
+      else EXPECT_FALSE(hydrogens) << "heavy atom " << order[j]->name << " after hydrogens in residue " << num;
+    }
+    k = e;
+  }
+  EXPECT_EQ(residue, 76);
+  // The written data set gives the same charge and sequence.
+  std::string again = "PM6 0SCF RESI CHARGES XYZ START_RES=(41)\nresequenced\n\n";
+  for (const auto& l : atom_lines) again += l + "\n";
+  const JobFiles second = run_text(again + "\n");
+  EXPECT_NE(line_with(second.out, "COMPUTED CHARGE ON SYSTEM:").find(" 2"), std::string::npos);
+  const auto rows = one_letter_rows(second.out);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].codes, "MLSDEDFKAVFGMTRSAFANLPLWKQQNLKKEKGLF");
 }
