@@ -268,3 +268,21 @@ TEST(ResidueJobs, ResequencedAtomsComeResidueByResidue) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].codes, "MLSDEDFKAVFGMTRSAFANLPLWKQQNLKKEKGLF");
 }
+
+TEST(ResidueJobs, MoreThan2000ResiduesEndTheJob) {
+  // Seventeen copies of interleukin-2, 70 Angstrom apart: 2142 residues.
+  const auto il2 = karvo::test_support::read_atoms(karvo::test_support::test_proteins()[3].atoms);
+  std::vector<karvo::test_support::Atom> many;
+  for (int t = 0; t < 17; ++t)
+    for (auto a : il2) {
+      a.x += 70.0 * (t % 5);
+      a.y += 70.0 * (t / 5);
+      many.push_back(a);
+    }
+  const std::string water = "PM6 0SCF CHARGES\nwater\n\nO 0 1 0 1 0 1\nH 0.96 1 0 1 0 1\nH -0.24 1 0.93 1 0 1\n\n";
+  const JobFiles r = run_text(data_set("PM6 0SCF RESI CHARGES XYZ", many) + water);
+  EXPECT_NE(line_with(r.out, " MAXIMUM NUMBER OF RESIDUES ALLOWED:"), "");
+  EXPECT_EQ(line_with(r.out, "COMPUTED CHARGE ON SYSTEM:  -17"), "");
+  // The job ends there and the next data set runs.
+  EXPECT_NE(line_with(r.out, " SIGMA BONDS        2"), "");
+}
