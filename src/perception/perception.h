@@ -57,5 +57,10 @@ void reseq(std::vector<char>& used, std::vector<int>& order, int start, int& cou
 // Ionisation of acid, amine, arginine and histidine groups: COOH, COO,
 // NH3, NH2, ARG(+), ARG, HIS(+), HIS.
 void site(const bool neutral[8]);
+// A hydrogen 1.1 Angstrom from a (sp: opposite b, beside c) or from the
+// centre x of two (sp2) or three (sp3) partners.
+void add_sp_h(int a, int b, int c);
+void add_sp2_h(int a, int x, int b);
+void add_sp3_h(int a, int x, int b, int c);
 
 }  // namespace karvo

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <cctype>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -285,4 +287,84 @@ TEST(ResidueJobs, MoreThan2000ResiduesEndTheJob) {
   EXPECT_EQ(line_with(r.out, "COMPUTED CHARGE ON SYSTEM:  -17"), "");
   // The job ends there and the next data set runs.
   EXPECT_NE(line_with(r.out, " SIGMA BONDS        2"), "");
+}
+
+namespace {
+
+// The atom lines of a data set written to the archive, and their atoms.
+void archive_atoms(const std::vector<std::string>& arc, std::vector<std::string>& lines,
+                   std::vector<karvo::test_support::Atom>& atoms) {
+  lines.clear();
+  atoms.clear();
+  for (const auto& l : arc) {
+    std::istringstream s(l);
+    std::string head;
+    if (!(s >> head) || !std::isupper(static_cast<unsigned char>(head[0]))) continue;
+    std::string sym = head.substr(0, head.find('('));
+    const int el = karvo::test_support::element_number(sym);
+    if (el == 0) continue;
+    std::string rest = head.find('(') != std::string::npos ? l.substr(l.find(')') + 1) : l.substr(l.find(head) + head.size());
+    std::istringstream r(rest);
+    double x, y, z;
+    std::string f1, f2;
+    if (!(r >> x >> f1 >> y >> f2 >> z)) continue;
+    lines.push_back(l);
+    atoms.push_back({el, x, y, z});
+  }
+}
+
+}  // namespace
+
+TEST(ResidueJobs, IonisationSites) {
+  const auto villin = as_atoms(pdb_atoms(data_path("1vii.pdb")));
+  const auto a1p = as_atoms(pdb_atoms(data_path("1a1p.pdb")));
+  const struct Case {
+    const char* what;
+    const std::vector<karvo::test_support::Atom>* atoms;
+    const char* site;
+    std::size_t count;
+    const char* charge;
+  } cases[] = {
+      {"1VII neutral", &villin, "SITE=(COOH,NH2,ARG)", 594, " 0"},
+      {"1VII as it is", &villin, "SITE=(COO,NH3,ARG(+))", 596, " 2"},
+      {"1A1P histidines", &a1p, "SITE=(HIS(+))", 210, " 3"},
+      // side-chain amides are no amines: nothing to protonate
+      {"1VII amides", &villin, "SITE=(NH3)", 596, " 2"},
+  };
+  for (const auto& c : cases) {
+    const JobFiles r = run_text(data_set(std::string("PM6 0SCF CHARGES XYZ ") + c.site, *c.atoms));
+    EXPECT_NE(line_with(r.out, "Run stopped because SITE used"), "") << c.what;
+    std::vector<std::string> lines;
+    std::vector<karvo::test_support::Atom> atoms;
+    archive_atoms(r.arc, lines, atoms);
+    ASSERT_EQ(atoms.size(), c.count) << c.what;
+    // Every new hydrogen 1.1 Angstrom from its O or N and clear of the rest.
+    std::set<std::string> old;
+    char key[64];
+    for (const auto& a : *c.atoms) {
+      std::snprintf(key, sizeof key, "%.3f %.3f %.3f", a.x, a.y, a.z);
+      old.insert(key);
+    }
+    for (const auto& h : atoms) {
+      std::snprintf(key, sizeof key, "%.3f %.3f %.3f", h.x, h.y, h.z);
+      if (old.count(key)) continue;
+      EXPECT_EQ(h.el, 1) << c.what;
+      int partners = 0;
+      for (const auto& b : atoms) {
+        const double d = std::sqrt((h.x - b.x) * (h.x - b.x) + (h.y - b.y) * (h.y - b.y) + (h.z - b.z) * (h.z - b.z));
+        if (d < 1.0e-6) continue;
+        if (std::fabs(d - 1.1) < 0.0011 && (b.el == 7 || b.el == 8))
+          ++partners;
+        else
+          EXPECT_GE(d, 1.5) << c.what << ": new hydrogen " << key;
+      }
+      EXPECT_EQ(partners, 1) << c.what << ": new hydrogen " << key;
+    }
+    // The written atoms give the charge asked for.
+    std::string again = "PM6 0SCF CHARGES XYZ\nionised\n\n";
+    for (const auto& l : lines) again += l + "\n";
+    const JobFiles second = run_text(again + "\n");
+    EXPECT_NE(line_with(second.out, "COMPUTED CHARGE ON SYSTEM:").find(c.charge), std::string::npos)
+        << c.what << ": " << line_with(second.out, "COMPUTED CHARGE ON SYSTEM:");
+  }
 }
