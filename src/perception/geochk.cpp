@@ -56,6 +56,14 @@ bool start_residues(const std::string& keywrd, int start_res[100], bool blank_af
       karend("START_RES values must not be below -2");
       return false;
     }
+    // The separator is looked for after the number just read, so that the
+    // sign of a negative value is not taken for a range.
+    int end = pos;
+    auto numeric = [&](int c) { return (keywrd[c - 1] >= '0' && keywrd[c - 1] <= '9') || keywrd[c - 1] == '.'; };
+    while (end < e && !numeric(end) && !((keywrd[end - 1] == '-' || keywrd[end - 1] == '+') && numeric(end + 1))) ++end;
+    if (end < e && (keywrd[end - 1] == '-' || keywrd[end - 1] == '+')) ++end;
+    while (end < e && numeric(end)) ++end;
+    pos = end;
     const std::string rest = sub(keywrd, pos, e);
     const int dash = index(rest, "-"), blank = index(rest, " ");
     if (dash > 0) {

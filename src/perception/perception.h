@@ -40,6 +40,11 @@ void fix_charges(int charge);
 void check_report(const int numbon[3]);
 void print_backbone_angles(int residues);
 
+// First residue numbers (minus one) of the chains from START_RES=(...), -2
+// where none is given; blank_after marks values followed by a blank.  A
+// value below -2 is refused (reported, false).
+bool start_residues(const std::string& keywrd, int start_res[100], bool blank_after[100]);
+
 // Residues.  Flags are indexed by real atom (1..numat).
 void lyse();
 bool peptide_n(int atom);
