@@ -23,19 +23,11 @@ import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-PROTEIN = os.path.join(HERE, "..", "..", "tests", "main", "data", "interleukin2.xyz")
+sys.path.insert(0, os.path.join(HERE, "..", "setup"))
+from bench import protein, timed  # noqa: E402  (the set-up benchmark's reader and timer)
+
 ACTIN = "/usr/share/apbs/examples/actin-dimer/UHBD/prot3.pdb"
 SPACING = 70.0  # Angstrom between copies of the protein, five to a row
-
-
-def protein():
-    atoms = []
-    with open(PROTEIN) as f:
-        for n, line in enumerate(f):
-            w = line.split()
-            if n >= 2 and len(w) == 4:
-                atoms.append((w[0], float(w[1]), float(w[2]), float(w[3])))
-    return atoms
 
 
 def tiled(copies):
@@ -67,14 +59,6 @@ def write(folder, name, atoms):
                     % (i % 100000, el, x, y, z, el))
         f.write("END\n")
     return kar, pdb
-
-
-def timed(cmd, cwd):
-    p = subprocess.run(["/usr/bin/time", "-v"] + cmd, cwd=cwd, capture_output=True, text=True)
-    user = float(re.search(r"User time \(seconds\): ([\d.]+)", p.stderr).group(1))
-    system = float(re.search(r"System time \(seconds\): ([\d.]+)", p.stderr).group(1))
-    kb = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", p.stderr).group(1))
-    return user + system, kb / 1024.0
 
 
 def geochk_seconds(out):

@@ -98,14 +98,7 @@ void moiety(std::vector<char>& used, std::vector<int>& order, int start, int& co
       used[current] = 1;
       members.push_back(current);
       if (members.size() > 200) {
-        using chanel_c::iw;
-        files::write_line(iw, " There are more than" + fmt::I(200, 4) + " atoms in moiety ");
-        files::write_line(iw, " Atoms in moiety");
-        for (std::size_t s = 0; s < 200; s += 10) {
-          std::string l;
-          for (std::size_t k = s; k < s + 10; ++k) l += " " + elemts_c::elemnt(nat(members[k])) + fmt::I(members[k], 5);
-          files::write_line(iw, l);
-        }
+        too_many_atoms("moiety ", 200, "", members);
         karend("Too many atoms in moiety");
         return;
       }

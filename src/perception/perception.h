@@ -45,6 +45,11 @@ void print_backbone_angles(int residues);
 // value below -2 is refused (reported, false).
 bool start_residues(const std::string& keywrd, int start_res[100], bool blank_after[100]);
 
+// The report of a group that grew too large: "There are more than" limit
+// "atoms in <what>" number, the "Atoms in <what>" line, and the first
+// `limit` atoms ten to a line (element symbol, number).
+void too_many_atoms(const std::string& what, int limit, const std::string& number, const std::vector<int>& atoms);
+
 // Residues.  Flags are indexed by real atom (1..numat).
 void lyse();
 bool peptide_n(int atom);

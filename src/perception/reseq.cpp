@@ -86,13 +86,7 @@ void reseq(std::vector<char>& used, std::vector<int>& order, int start, int& cou
         used[current] = 1;
         list.push_back(current);
         if (list.size() > 1000) {
-          files::write_line(chanel_c::iw, " There are more than" + fmt::I(1000, 4) + " atoms in residue" + fmt::I(residue, 4));
-          files::write_line(chanel_c::iw, " Atoms in residue" + fmt::ld(residue));
-          for (std::size_t s = 0; s < 1000; s += 10) {
-            std::string l;
-            for (std::size_t k = s; k < s + 10; ++k) l += " " + elemts_c::elemnt(nat(list[k])) + fmt::I(list[k], 5);
-            files::write_line(chanel_c::iw, l);
-          }
+          too_many_atoms("residue", 1000, fmt::I(residue, 4), list);
           karend("Too many atoms in residue");
           oxygen_hint(oxygen);
           return;

@@ -76,14 +76,7 @@ void residue_label(int a, const std::string& name, char mark, int r, bool long_l
 void too_many(const char* what, int r, const std::vector<int>& atoms, int chain_oxygen) {
   using chanel_c::iw;
   if (std::string(what) == "atoms") {
-    files::write_line(iw, " There are more than" + fmt::I(500, 4) + " atoms in residue" + fmt::I(r, 4));
-    files::write_line(iw, " Atoms in residue" + fmt::ld(r));
-    for (std::size_t s = 0; s < atoms.size() && s < 500; s += 10) {
-      std::string l;
-      for (std::size_t k = s; k < std::min(atoms.size(), s + 10); ++k)
-        l += " " + elemts_c::elemnt(nat(atoms[k])) + fmt::I(atoms[k], 5);
-      files::write_line(iw, l);
-    }
+    too_many_atoms("residue", 500, fmt::I(r, 4), atoms);
     karend("Too many atoms in residue");
   } else {
     files::write_line(iw, " Number of live atoms in residue" + fmt::I(r, 4) + " greater than 500");
@@ -142,6 +135,18 @@ bool collect(std::vector<int> stack, std::vector<int>& list, std::vector<char>& 
 }
 
 }  // namespace
+
+void too_many_atoms(const std::string& what, int limit, const std::string& number, const std::vector<int>& atoms) {
+  using chanel_c::iw;
+  files::write_line(iw, " There are more than" + fmt::I(limit, 4) + " atoms in " + what + number);
+  files::write_line(iw, " Atoms in " + what + number);
+  const std::size_t n = std::min(atoms.size(), static_cast<std::size_t>(limit));
+  for (std::size_t s = 0; s < n; s += 10) {
+    std::string l;
+    for (std::size_t k = s; k < std::min(n, s + 10); ++k) l += " " + elemts_c::elemnt(nat(atoms[k])) + fmt::I(atoms[k], 5);
+    files::write_line(iw, l);
+  }
+}
 
 void lyse() {
   for (int i = 1; i <= molkst_c::numat; ++i) {
