@@ -256,6 +256,12 @@ void names(std::vector<char>& used, Array1<int>& resnum, int& start, int& offset
     nxtmer(iatom, nbackb);
     jatom = nbackb[3];
     ++residues;
+    if (residues > 2000) {  // the residue index runs on over all chains
+      files::write_line(chanel_c::iw, " MODIFY SUBROUTINE NAMES");
+      files::write_line(chanel_c::iw, " MAXIMUM NUMBER OF RESIDUES ALLOWED:" + fmt::ld(2000));
+      karend("Too many residues");
+      return;
+    }
     const int before = r;
     atomrs(resnum, used, r, start, chain_oxygen, residues, first_residue);
     if (molkst_c::karerr) return;
