@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <cctype>
+#include <algorithm>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -366,5 +368,59 @@ TEST(ResidueJobs, IonisationSites) {
     const JobFiles second = run_text(again + "\n");
     EXPECT_NE(line_with(second.out, "COMPUTED CHARGE ON SYSTEM:").find(c.charge), std::string::npos)
         << c.what << ": " << line_with(second.out, "COMPUTED CHARGE ON SYSTEM:");
+  }
+}
+
+TEST(ResidueJobs, SameResultsForAnyAtomOrderAndResidueNumbers) {
+  const std::string path = data_path("1vii.pdb");
+  const auto pdb = pdb_atoms(path);
+  // Labels as a PDB reader leaves them: serial, residue name and number.
+  auto labelled = [&](int shift, unsigned seed) {
+    std::vector<std::size_t> order(pdb.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    if (seed != 0) {
+      std::mt19937 gen(seed);
+      std::shuffle(order.begin(), order.end(), gen);
+    }
+    std::vector<karvo::test_support::Atom> atoms;
+    std::vector<std::string> labels;
+    char buf[32];
+    for (std::size_t i : order) {
+      const auto& a = pdb[i];
+      atoms.push_back({karvo::test_support::element_number(std::string(1, a.element)), a.x, a.y, a.z});
+      std::snprintf(buf, sizeof buf, "( %5zu %3s%4d)", i + 1, a.res.c_str(), a.num - 41 + shift);
+      labels.push_back(buf);
+    }
+    return data_set("PM6 0SCF CHARGES RESI", atoms, labels);
+  };
+  const char* const lines[] = {"         SIGMA BONDS      602", "         LONE PAIRS       156", "         PI BONDS          60",
+                               "         Cation             7", "         Anion              5",
+                               "           COMPUTED CHARGE ON SYSTEM:   2"};
+  const struct Case {
+    const char* what;
+    int first_residue;
+    unsigned seed;
+  } cases[] = {{"file order", 41, 0}, {"shuffled", 41, 7}, {"shuffled again", 41, 1234}, {"numbered from -5", -5, 0}};
+  for (const auto& c : cases) {
+    const JobFiles r = run_text(labelled(c.first_residue, c.seed));
+    for (const char* l : lines) EXPECT_NE(line_with(r.out, l), "") << c.what << ": " << l;
+    const auto rows = one_letter_rows(r.out);
+    ASSERT_EQ(rows.size(), 1u) << c.what;
+    EXPECT_EQ(rows[0].codes, "MLSDEDFKAVFGMTRSAFANLPLWKQQNLKKEKGLF") << c.what;
+    // The charged residues: five of Lys, Arg and the N-terminus, five acids.
+    int plus = 0, minus = 0;
+    bool in_rows = false;
+    for (const auto& l : r.out) {
+      if (l.find("RESIDUE SEQUENCE IN PROTEIN") != std::string::npos) {
+        if (in_rows) break;
+        in_rows = true;
+        continue;
+      }
+      if (!in_rows) continue;
+      for (std::size_t p = l.find('+'); p != std::string::npos; p = l.find('+', p + 1)) ++plus;
+      for (std::size_t p = l.find('-'); p != std::string::npos; p = l.find('-', p + 1)) ++minus;
+    }
+    EXPECT_EQ(plus, 7) << c.what;
+    EXPECT_EQ(minus, 5) << c.what;
   }
 }
