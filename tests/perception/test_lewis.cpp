@@ -223,3 +223,39 @@ TEST(Radii, MetalAndVdwmKeywords) {
   EXPECT_FALSE(molkst_c::karerr);
   setup_karvo_arrays(0, 0);
 }
+
+TEST(Topology, UserBondChanges) {
+  // A chain C1-C2-C3 and a carbon C4 far from it.
+  const std::vector<Atom> chain = {{6, 0, 0, 0}, {6, 1.5, 0, 0}, {6, 3.0, 0, 0}, {6, 10.0, 0, 0}};
+  struct Case {
+    const char* keywords;
+    std::set<std::pair<int, int>> bonds;
+    bool fault;
+  } cases[] = {
+      {"0SCF", {{1, 2}, {2, 3}}, false},
+      {"VORLAN CVB(1:4)", {{1, 2}, {2, 3}, {1, 4}}, false},
+      {"VORLAN CVB(1:-2)", {{2, 3}}, false},
+      {"VORLAN CVB(1:4;2:-3)", {{1, 2}, {1, 4}}, false},
+      {"VORLAN CVB(1:4,3:4)", {{1, 2}, {2, 3}, {1, 4}, {3, 4}}, false},
+      {"VORLAN CVB(1:4", {{1, 2}, {2, 3}}, true},
+      {"VORLAN CVB(1:5)", {{1, 2}, {2, 3}}, true},
+      {"VORLAN CVB(1:-4)", {{1, 2}, {2, 3}}, true},
+      {"VORLAN CVB(1:2)", {{1, 2}, {2, 3}}, true},
+  };
+  for (const auto& c : cases) {
+    load(chain, c.keywords);
+    lewis(radii_of_atoms());
+    EXPECT_EQ(molkst_c::karerr, c.fault) << c.keywords;
+    EXPECT_EQ(bonds_now(), c.bonds) << c.keywords;
+  }
+  // An atom whose lists are full takes no more partners from CVB.
+  std::vector<Atom> star = {{6, 0, 0, 0}};
+  for (int k = 1; k <= 16; ++k) star.push_back({6, 20.0 * k, 0, 0});
+  std::string cvb = "VORLAN CVB(";
+  for (int k = 2; k <= 17; ++k) cvb += (k > 2 ? "," : "") + std::string("1:") + std::to_string(k);
+  load(star, cvb + ")");
+  lewis(radii_of_atoms());
+  EXPECT_TRUE(molkst_c::karerr);
+  EXPECT_EQ(common_arrays_c::nbonds(1), 15);
+  setup_karvo_arrays(0, 0);
+}
