@@ -154,7 +154,7 @@ After geometry_only_job() {
   }
   if (!has_keyword(" NORES")) geochk();
   if (has_keyword(" RESEQ")) return After::next_data_set;
-  if (karerr) return After::cleanup_and_stop;
+  if (karerr) return After::end_of_job;  // a stop or fault of the check ends this job only
   if (has_keyword(" PDBOUT"))
     pdbout(iarc);
   else

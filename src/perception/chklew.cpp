@@ -1,0 +1,164 @@
+// Lewis structure of the real atoms: sigma bonds along the topology, lone
+// pairs and empty orbitals, the user's SETPI bonds, then the pi bonds.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "input/input.h"
+#include "input/keywords.h"
+#include "main/main.h"
+#include "modules/chanel_c.h"
+#include "modules/common_arrays_c.h"
+#include "modules/files.h"
+#include "modules/format.h"
+#include "modules/molkst_c.h"
+#include "modules/parameters_c.h"
+#include "modules/text.h"
+#include "perception/lewis_work.h"
+#include "perception/perception.h"
+#include "vorlan/vorlan_c.h"
+
+namespace karvo {
+
+void add_lewis_element(int a, int b, int k, int& count) {
+  using namespace vorlan_c;
+  if (lewis_tot >= lewis_elem.extent(2)) {
+    // More elements than orbitals (user pi bonds in a tolerant run): room grows.
+    Array2<int> more(2, std::max<long>(2 * lewis_elem.extent(2), 16));
+    more.fill(0);
+    for (int n = 1; n <= lewis_tot; ++n) {
+      more(1, n) = lewis_elem(1, n);
+      more(2, n) = lewis_elem(2, n);
+    }
+    lewis_elem = std::move(more);
+  }
+  ++lewis_tot;
+  lewis_elem(1, lewis_tot) = a;
+  lewis_elem(2, lewis_tot) = b;
+  if (a > 0 && b > 0) {
+    --iz(a);
+    --ib(a);
+    --iz(b);
+    --ib(b);
+    ++count;
+  } else if (a > 0) {
+    iz(a) -= 2 + k;
+    --ib(a);
+    ++count;
+    ions(a) += k;
+  } else if (a == 0) {
+    iz(b) -= k;
+    --ib(b);
+    ions(b) += k;
+  } else {
+    --ib(-a);
+  }
+}
+
+void lewis_table(const std::string& heading, const std::vector<const Array1<int>*>& rows, int limit) {
+  files::write_line(chanel_c::iw, fmt::ld(heading));
+  const int n = std::min(molkst_c::numat, limit);
+  for (int first = 1; first <= n; first += 20) {
+    const int last = std::min(n, first + 19);
+    std::string l;
+    for (int i = first; i <= last; ++i) l += fmt::I(i, 4);
+    files::write_line(chanel_c::iw, l);
+    for (const auto* r : rows) {
+      l.clear();
+      for (int i = first; i <= last; ++i) l += fmt::I((*r)(i), 4);
+      files::write_line(chanel_c::iw, l);
+    }
+  }
+}
+
+// Whether a label carries a charge sign: "+" (1), "-" (-1) or none (0).
+// Labels in the PDB layout keep residue numbers (which may be negative) in
+// columns 12-15 and a copy of the record in 20-41: those are not read.
+int label_sign(const std::string& t) {
+  const bool pdb = at(t, 1) == '(' && at(t, 16) == ')';
+  auto searched = [&](int c) { return c != 8 && !(pdb && ((c >= 12 && c <= 15) || c >= 20)); };
+  for (char s : {'+', '-'})
+    for (int c = 1; c <= static_cast<int>(t.size()); ++c)
+      if (t[c - 1] == s && searched(c)) return s == '+' ? 1 : -1;
+  return 0;
+}
+
+void chklew(Array1<int>& mb, int numbon[3], int limit, bool debug) {
+  using namespace common_arrays_c;
+  using namespace vorlan_c;
+  using molkst_c::numat;
+  try {
+    lewis_elem.deallocate();
+    lewis_elem.allocate(2, std::max(2 * molkst_c::norbs, 2));
+    lewis_elem.fill(0);
+  } catch (const std::bad_alloc&) {
+    memory_error("chklew");
+    return;
+  }
+  lewis_tot = 0;
+  icharges = 0;
+  for (int i = 1; i <= numat; ++i) {
+    iz(i) = nint(parameters_c::tore(nat(i)));
+    ib(i) = nlast(i) - nfirst(i) + 1;
+  }
+  int real = 0;
+  for (int line = 1; line <= molkst_c::natoms && real < numat; ++line) {
+    if (labels(line) == 99 || labels(line) == 107) continue;
+    ++real;
+    const int s = label_sign(txtatm(line));
+    if (s == 0) continue;
+    ++icharges;
+    iz(real) -= s;
+    ions(real) = s;
+  }
+  if (debug) lewis_table(" Arrays before making Sigma Framework (ATOM CORE ORBS BONDS)", {&iz, &ib, &nbonds}, limit);
+  numbon[0] = numbon[1] = numbon[2] = 0;
+  for (int i = 1; i <= numat; ++i) mb(i) = 0;
+  for (int i = 1; i <= numat; ++i)
+    for (int m = 1; m <= nbonds(i); ++m) {
+      const int j = ibonds(m, i);
+      if (j >= i && ib(i) > 0 && ib(j) > 0) add_lewis_element(i, j, 0, numbon[0]);
+    }
+  auto any_free = [&] {
+    for (int i = 1; i <= numat; ++i)
+      if (ib(i) != 0) return true;
+    return false;
+  };
+  if (!any_free()) return;
+  if (debug) lewis_table(" Core charges after making Sigma Framework (ATOM CORE ORBS)", {&iz, &ib}, limit);
+  for (int i = 1; i <= numat; ++i) {
+    if (ib(i) > 0 && ib(i) < iz(i)) {
+      const int n = std::min(ib(i), iz(i) - ib(i));
+      for (int m = 0; m < n; ++m) add_lewis_element(i, 0, 0, numbon[1]);
+    }
+    if (ib(i) > 0 && iz(i) < ib(i)) {
+      int unused = 0;
+      const int n = ib(i) - iz(i);
+      for (int m = 0; m < n; ++m) add_lewis_element(0, i, 0, unused);
+    }
+  }
+  if (has_keyword(" SETPI") && pibonds.allocated()) {
+    const bool tolerant = has_keyword(" RESEQ") || has_keyword(" SITE") || has_keyword(" 0SCF");
+    for (int n = 1; n <= numat && n <= pibonds.extent(2); ++n) {
+      const int a = pibonds(1, n), b = pibonds(2, n);
+      if (a == 0) break;
+      if (a < 1 || a > numat || b < 1 || b > numat) break;
+      add_lewis_element(a, b, 0, numbon[2]);
+      if ((ib(a) < 0 || ib(b) < 0) && !tolerant) {
+        files::write_line(chanel_c::iw, " Impossible user-supplied pi bond: " + fmt::I(a, 5) + fmt::I(b, 5));
+        karend(" Impossible user-supplied pi bond.");
+        return;
+      }
+    }
+  }
+  if (!any_free()) return;
+  if (debug) lewis_table(" Core charges after adding Lone Pairs (ATOM CORE ORBS)", {&iz, &ib}, limit);
+  LewisWork w;
+  w.mb = &mb;
+  w.numbon = numbon;
+  w.limit = limit;
+  w.debug = debug;
+  place_pi_bonds(w);
+}
+
+}  // namespace karvo
