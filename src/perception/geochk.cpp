@@ -464,6 +464,10 @@ void geochk() {
     return;
   }
   // 20. Normal end.
+  if (has_keyword(" NEWGEO")) {
+    newflg();
+    if (molkst_c::karerr) return;
+  }
   if (has_keyword(" TIMES")) timer(" END OF GEOCHK");
   for (int i = 1, r = 0; i <= natoms; ++i)
     if (labels(i) != 99 && labels(i) != 107) iz(i) = ++r;
