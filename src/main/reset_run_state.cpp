@@ -15,6 +15,7 @@
 #include "modules/files.h"
 #include "modules/molkst_c.h"
 #include "optimizers/ef_c.h"
+#include "optimizers/optimizers.h"
 #include "paths/maps_c.h"
 #include "results/results.h"
 #include "vorlan/vorlan.h"
@@ -118,6 +119,7 @@ void reset_run_state() {
   reset_system_print();
   reset_archive_state();
   reset_gradient_state();
+  reset_optimizer_state();
 }
 
 }  // namespace karvo
