@@ -255,7 +255,8 @@ void prjfc(Array1<double>& hess, const Array1<double>& xparam, int n) {
   T(3, 2) = T(2, 3);
   Array1<double> tinv(9);
   tinv.fill(0.0);
-  if (std::fabs(T(1, 1) * T(2, 2) * T(3, 3)) > 1.0e-8) {
+  // The whole tensor by LU factorisation; false (job ended) when singular.
+  auto invert_whole = [&] {
     Array1<int> ipvt(3);
     Array1<double> det(2), work(3);
     int info = 0;
@@ -263,9 +264,13 @@ void prjfc(Array1<double>& hess, const Array1<double>& xparam, int n) {
     dgefa(tinv, 3, 3, ipvt, info);
     if (info != 0) {
       karend("Error in EF");
-      return;
+      return false;
     }
     dgedi(tinv, 3, 3, ipvt, det, work, 1);
+    return true;
+  };
+  if (std::fabs(T(1, 1) * T(2, 2) * T(3, 3)) > 1.0e-8) {
+    if (!invert_whole()) return;
   } else {
     // Planar or linear: invert the block of the non-vanishing diagonal elements.
     int keep[3], m = 0;
@@ -290,17 +295,8 @@ void prjfc(Array1<double>& hess, const Array1<double>& xparam, int n) {
       tinv((j - 1) * 3 + i) = -T(i, j) / det;
       tinv((i - 1) * 3 + j) = -T(j, i) / det;
     } else {
-      // all three exceed the limit while their product does not: the whole tensor
-      Array1<int> ipvt(3);
-      Array1<double> det(2), work(3);
-      int info = 0;
-      tinv = t;
-      dgefa(tinv, 3, 3, ipvt, info);
-      if (info != 0) {
-        karend("Error in EF");
-        return;
-      }
-      dgedi(tinv, 3, 3, ipvt, det, work, 1);
+      // all three exceed the limit while their product does not
+      if (!invert_whole()) return;
     }
   }
   auto Ti = [&](int i, int j) { return tinv((j - 1) * 3 + i); };

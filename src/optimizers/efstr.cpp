@@ -271,9 +271,9 @@ void efsav(double& tt0, double& funct, Array1<double>& grad, Array1<double>& xpa
     }
   }
   if (bad || corrupt) return fail();
-  if (take(rf::i4s(12) + rf::r8s(2))) {
-    std::int32_t v[12];
-    rec.i4s(v, 12);
+  if (take(rf::i4s(11) + rf::r8s(2))) {
+    std::int32_t v[11];
+    rec.i4s(v, 11);
     for (int k = 1; k <= 9; ++k) ipow(k) = v[k - 1];
     iloop = v[9];
     ef_c::nstep = v[10];
