@@ -16,6 +16,7 @@
 #include "optimizers/ef_c.h"
 #include "optimizers/ef_routines.h"
 #include "optimizers/optimizers.h"
+#include "optimizers/progress.h"
 #include "paths/maps_c.h"
 
 namespace karvo {
@@ -53,20 +54,13 @@ void to_geometry(const Array1<double>& x) {
   if (ndep != 0) symtry();
 }
 
-void flush_outputs() {
-  files::endfile_unit(iw);
-  files::flush_unit(iw);
-  if (chanel_c::log) {
-    files::endfile_unit(chanel_c::ilog);
-    files::flush_unit(chanel_c::ilog);
-  }
-}
 
 }  // namespace
 
 void reset_ef_settings_state();
 void reset_ef_hessian_state();
 void reset_formd_state();
+void reset_flepo_state();
 
 void reset_optimizer_state() {
   saved() = Saved{};
@@ -79,6 +73,7 @@ void reset_optimizer_state() {
   reset_ef_settings_state();
   reset_ef_hessian_state();
   reset_formd_state();
+  reset_flepo_state();
 }
 
 void ef(Array1<double>& xparam, double& escf) {
@@ -244,7 +239,7 @@ void ef(Array1<double>& xparam, double& escf) {
       put(trim(line));
       if (chanel_c::log) files::write_line(chanel_c::ilog, trim(line));
       to_screen(trim(line));
-      flush_outputs();
+      flush_progress();
       to_screen("To_file: Geometry optimizing");
     }
     if (out_of_time) {

@@ -6,7 +6,6 @@
 
 namespace karvo {
 
-void flepo(Array1<double>&, int, double&) { not_available("Geometry optimization using BFGS"); }
 void lbfgs(Array1<double>&, double&) { not_available("Geometry optimization using L-BFGS"); }
 void nllsq() { not_available("Transition state refinement using NLLSQ"); }
 void powsq() { not_available("Transition state refinement using SIGMA"); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gradients/job_fixture.h"
+#include "input/keywords.h"
 #include "main/main.h"
 #include "main/setup.h"
 #include "modules/chanel_c.h"
@@ -33,6 +34,19 @@ struct Result {
   std::vector<double> x;  // the variables
   std::vector<double> xyz;  // Cartesian coordinates of the real atoms
 };
+
+// The records of an unformatted file, each with its framing.
+inline std::vector<std::string> records(const std::string& bytes) {
+  std::vector<std::string> v;
+  std::size_t at = 0;
+  while (at + 4 <= bytes.size()) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+    const std::size_t n = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::size_t>(b[3]) << 24);
+    v.push_back(bytes.substr(at, n + 8));
+    at += n + 8;
+  }
+  return v;
+}
 
 class OptTest : public gradient_test::JobTest {
  public:
@@ -74,7 +88,19 @@ class OptTest : public gradient_test::JobTest {
     return r;
   }
 
-  virtual void run_optimiser() { ef(xparam, escf); }
+  // The optimiser the job driver chooses for the keywords.
+  void run_optimiser() {
+    if (has_keyword(" NLLSQ"))
+      nllsq();
+    else if (has_keyword(" SIGMA"))
+      powsq();
+    else if (has_keyword(" BFGS") || has_keyword(" DFP") || nvar == 1)
+      flepo(xparam, nvar, escf);
+    else if (has_keyword(" LBFGS"))
+      lbfgs(xparam, escf);
+    else
+      ef(xparam, escf);
+  }
 
   double distance(const Result& r, int i, int j) const {
     double s = 0.0;

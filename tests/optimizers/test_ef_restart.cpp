@@ -20,19 +20,6 @@ const char* water = "O\nH  1.10 1\nH  0.90 1  130.0 1  0.0 0  1 2\n";
 const char* water_angle_fixed = "O\nH  1.10 1\nH  0.90 1  130.0 0  0.0 0  1 2\n";
 const char* ammonia = "N\nH  1.15 1\nH  1.05 1  95.0 1  0.0 0  1 2\nH  1.10 1  100.0 1  115.0 1  1 2 3\n";
 
-// The records of an unformatted file, each with its framing.
-std::vector<std::string> records(const std::string& bytes) {
-  std::vector<std::string> v;
-  std::size_t at = 0;
-  while (at + 4 <= bytes.size()) {
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data() + at);
-    const std::size_t n = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::size_t>(b[3]) << 24);
-    v.push_back(bytes.substr(at, n + 8));
-    at += n + 8;
-  }
-  return v;
-}
-
 class EfRestartTest : public OptTest {
  public:
   std::string said_since(std::size_t from) const { return output().substr(std::min(from, output().size())); }
