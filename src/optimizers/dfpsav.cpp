@@ -121,19 +121,7 @@ void dfpsav(double& totime, Array1<double>& xparam, Array1<double>& gd, Array1<d
     r2.r8(totime).r8(funct);
     r.emplace_back().r8s(xlast.data(), n).r8s(grad.data(), n);
     r.emplace_back().r8s(hesinv.data(), npack);
-    if (path && !step) {
-      r.emplace_back().r8s(ef_c::alparm.data(), 3 * n);
-      r.emplace_back().i4(ef_c::iloop).r8(ef_c::x0).r8(ef_c::x1).r8(ef_c::x2);
-    } else if (path) {
-      r.emplace_back().i4(maps_c::kloop);
-      r.emplace_back().r8(maps_c::rxn_coord);
-      r.emplace_back().r8s(profil.data(), static_cast<std::size_t>(std::max(0, maps_c::kloop)));
-    }
-    if (grid) {
-      r.emplace_back().i4(maps_c::ijlp).i4(maps_c::ilp).i4(maps_c::jlp).i4(maps_c::jlp1).i4(maps_c::ione);
-      r.emplace_back().r8(maps_c::rxn_coord1).r8(maps_c::rxn_coord2);
-      r.emplace_back().r8s(maps_c::surf.data(), static_cast<std::size_t>(std::max(0, maps_c::ijlp)));
-    }
+    rf::add_path_records(r);
     r.emplace_back().r8s(errfn.data(), n);
     if (!rf::dump(r) && mdfp(9) == 1) karend(rf::cannot_write);
     return;

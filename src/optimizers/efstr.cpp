@@ -165,19 +165,7 @@ void efsav(double& tt0, double& funct, Array1<double>& grad, Array1<double>& xpa
     ipow(8) = nscf;
     std::vector<Record> r;
     r.emplace_back().i4(numat).i4(norbs).r8s(xparam.data(), n);
-    if (path_step_records()) {
-      r.emplace_back().i4(maps_c::kloop);
-      r.emplace_back().r8(maps_c::rxn_coord);
-      r.emplace_back().r8s(profil.data(), static_cast<std::size_t>(std::max(0, maps_c::kloop)));
-    } else if (path_alparm_records()) {
-      r.emplace_back().r8s(ef_c::alparm.data(), 3 * n);
-      r.emplace_back().i4(ef_c::iloop).r8(ef_c::x0).r8(ef_c::x1).r8(ef_c::x2);
-    }
-    if (grid_records()) {
-      r.emplace_back().i4(maps_c::ijlp).i4(maps_c::ilp).i4(maps_c::jlp).i4(maps_c::jlp1).i4(maps_c::ione);
-      r.emplace_back().r8(maps_c::rxn_coord1).r8(maps_c::rxn_coord2);
-      r.emplace_back().r8s(maps_c::surf.data(), static_cast<std::size_t>(std::max(0, maps_c::ijlp)));
-    }
+    rf::add_path_records(r);
     Record& r8 = r.emplace_back();
     for (int k = 1; k <= 9; ++k) r8.i4(ipow(k));
     r8.i4(iloop).i4(ef_c::nstep).r8(funct).r8(tt0);

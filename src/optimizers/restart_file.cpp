@@ -4,7 +4,11 @@
 #include <string>
 
 #include "modules/chanel_c.h"
+#include "modules/common_arrays_c.h"
+#include "modules/molkst_c.h"
 #include "modules/text.h"
+#include "optimizers/ef_c.h"
+#include "paths/maps_c.h"
 #include "scf/scf.h"
 
 namespace karvo::restart_file {
@@ -47,5 +51,25 @@ Got next(files::RecordReader& rec, std::size_t bytes) {
 }
 
 void close() { files::close_unit(ires); }
+
+void add_path_records(std::vector<files::Record>& r) {
+  const std::string& k = molkst_c::keywrd;
+  const std::size_t n = static_cast<std::size_t>(molkst_c::nvar);
+  if (maps_c::latom != 0) {
+    if (contains(k, "STEP")) {
+      r.emplace_back().i4(maps_c::kloop);
+      r.emplace_back().r8(maps_c::rxn_coord);
+      r.emplace_back().r8s(common_arrays_c::profil.data(), static_cast<std::size_t>(std::max(0, maps_c::kloop)));
+    } else {
+      r.emplace_back().r8s(ef_c::alparm.data(), 3 * n);
+      r.emplace_back().i4(ef_c::iloop).r8(ef_c::x0).r8(ef_c::x1).r8(ef_c::x2);
+    }
+  }
+  if (contains(k, "STEP1")) {
+    r.emplace_back().i4(maps_c::ijlp).i4(maps_c::ilp).i4(maps_c::jlp).i4(maps_c::jlp1).i4(maps_c::ione);
+    r.emplace_back().r8(maps_c::rxn_coord1).r8(maps_c::rxn_coord2);
+    r.emplace_back().r8s(maps_c::surf.data(), static_cast<std::size_t>(std::max(0, maps_c::ijlp)));
+  }
+}
 
 }  // namespace karvo::restart_file

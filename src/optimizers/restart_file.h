@@ -28,6 +28,12 @@ Got next(files::RecordReader& rec, std::size_t bytes);
 Got next_any(files::RecordReader& rec);
 void close();
 
+// The records of the path and grid jobs that a dump carries (none for a
+// plain optimisation): for a path coordinate either its profile (keyword
+// text STEP) or its extrapolation coefficients; then, with STEP1, the grid
+// counters and surface.
+void add_path_records(std::vector<files::Record>& records);
+
 // Byte counts of the items of a record.
 constexpr std::size_t i4s(std::size_t n) { return 4 * n; }
 constexpr std::size_t r8s(std::size_t n) { return 8 * n; }
