@@ -96,21 +96,11 @@ void dfpsav(double& totime, Array1<double>& xparam, Array1<double>& gd, Array1<d
       put("");
       put("");
       if (has_keyword(" SADDLE")) return saddle_data_sets();
-      put("");
-      put("");
-      ten(" - THE CALCULATION IS BEING DUMPED TO DISK");
-      ten("   RESTART IT USING THE KEYWORD \"RESTART\"");
+      rf::dump_notice();
       put("");
       put("");
       ten("CURRENT VALUE OF HEAT OF FORMATION =" + fmt::F(funct, 12, 6));
-      if (vorlan && has_keyword(" GRADI")) {
-        put("");
-        put("");
-        put("");
-        put(fmt::X(7) + "CURRENT  POINT  AND  DERIVATIVES");
-        put("");
-        prtgra();
-      }
+      rf::report_vorlan_gradient();
       geout(iw);
     }
     std::vector<Record> r;

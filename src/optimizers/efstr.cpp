@@ -149,14 +149,7 @@ void efsav(double& tt0, double& funct, Array1<double>& grad, Array1<double>& xpa
       put("");
       put("");
       put(fmt::X(10) + "CURRENT VALUE OF GRADIENT NORM =" + fmt::F(std::sqrt(dot(grad, grad, nvar)), 12, 6));
-      if (has_keyword(" GRADI") && vorlan) {
-        put("");
-        put("");
-        put("");
-        put(fmt::X(7) + "CURRENT  POINT  AND  DERIVATIVES");
-        put("");
-        prtgra();
-      }
+      rf::report_vorlan_gradient();
       put("");
       put(fmt::X(10) + "CURRENT VALUE OF GEOMETRY");
       put("");

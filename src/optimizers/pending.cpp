@@ -6,7 +6,6 @@
 
 namespace karvo {
 
-void lbfgs(Array1<double>&, double&) { not_available("Geometry optimization using L-BFGS"); }
 void nllsq() { not_available("Transition state refinement using NLLSQ"); }
 void powsq() { not_available("Transition state refinement using SIGMA"); }
 

@@ -9,6 +9,9 @@
 #include "modules/text.h"
 #include "optimizers/ef_c.h"
 #include "paths/maps_c.h"
+#include "input/keywords.h"
+#include "modules/format.h"
+#include "results/results.h"
 #include "scf/scf.h"
 
 namespace karvo::restart_file {
@@ -51,6 +54,23 @@ Got next(files::RecordReader& rec, std::size_t bytes) {
 }
 
 void close() { files::close_unit(ires); }
+
+void report_vorlan_gradient() {
+  if (!molkst_c::vorlan || !has_keyword(" GRADI")) return;
+  put("");
+  put("");
+  put("");
+  put(fmt::X(7) + "CURRENT  POINT  AND  DERIVATIVES");
+  put("");
+  prtgra();
+}
+
+void dump_notice() {
+  put("");
+  put("");
+  put(fmt::X(10) + " - THE CALCULATION IS BEING DUMPED TO DISK");
+  put(fmt::X(10) + "   RESTART IT USING THE KEYWORD \"RESTART\"");
+}
 
 void add_path_records(std::vector<files::Record>& r) {
   const std::string& k = molkst_c::keywrd;

@@ -34,6 +34,12 @@ void close();
 // counters and surface.
 void add_path_records(std::vector<files::Record>& records);
 
+// In a VORLAN run whose keyword line holds " GRADI", the table of the
+// variables and their gradients under "CURRENT  POINT  AND  DERIVATIVES".
+void report_vorlan_gradient();
+// The notice of a final dump: how to resume the job.
+void dump_notice();
+
 // Byte counts of the items of a record.
 constexpr std::size_t i4s(std::size_t n) { return 4 * n; }
 constexpr std::size_t r8s(std::size_t n) { return 8 * n; }
