@@ -61,6 +61,8 @@ void reset_ef_settings_state();
 void reset_ef_hessian_state();
 void reset_formd_state();
 void reset_flepo_state();
+void reset_locmin_state();
+void reset_nllsq_state();
 
 void reset_optimizer_state() {
   saved() = Saved{};
@@ -74,6 +76,8 @@ void reset_optimizer_state() {
   reset_ef_hessian_state();
   reset_formd_state();
   reset_flepo_state();
+  reset_locmin_state();
+  reset_nllsq_state();
 }
 
 void ef(Array1<double>& xparam, double& escf) {

@@ -166,14 +166,7 @@ void linmin(Array1<double>& xparam, double& alpha, Array1<double>& pvect, int n,
     }
     x[slot] = a;
     y[slot] = funct;
-    // labels in ascending order of the abscissae
-    int lab[3] = {1, 2, 3};
-    for (int i = 0; i < 3; ++i)
-      for (int j = i + 1; j < 3; ++j)
-        if (x[lab[j]] < x[lab[i]]) std::swap(lab[i], lab[j]);
-    L = lab[0];
-    C = lab[1];
-    R = lab[2];
+    sort_labels(x, L, C, R);
     if (++count > set.maxlin) break;
   }
   finish();

@@ -6,7 +6,6 @@
 
 namespace karvo {
 
-void nllsq() { not_available("Transition state refinement using NLLSQ"); }
 void powsq() { not_available("Transition state refinement using SIGMA"); }
 
 }  // namespace karvo

@@ -65,6 +65,9 @@ class OptTest : public gradient_test::JobTest {
     gradient_test::JobTest::TearDown();
   }
 
+  // What the output file received since a position of it.
+  std::string said_since(std::size_t from) const { return output().substr(std::min(from, output().size())); }
+
   // Sets up the data set with the keywords and runs the optimiser the
   // driver would choose for them (EF here unless told otherwise).
   Result optimise(const std::string& keys, const std::string& geometry, const std::string& rest = "",

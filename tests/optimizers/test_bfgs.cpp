@@ -30,7 +30,6 @@ class BfgsTest : public OptTest {
     const std::vector<double> a = geometry(r), b = geometry(ref);
     for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b[i], i < 3 ? 0.001 : i < 5 ? 0.1 : 0.5) << i;
   }
-  std::string said_since(std::size_t from) const { return output().substr(std::min(from, output().size())); }
 };
 
 TEST_F(BfgsTest, EveryOptimiserFindsTheMinimumOfEigenvectorFollowing) {

@@ -22,7 +22,6 @@ const char* ammonia = "N\nH  1.15 1\nH  1.05 1  95.0 1  0.0 0  1 2\nH  1.10 1  1
 
 class EfRestartTest : public OptTest {
  public:
-  std::string said_since(std::size_t from) const { return output().substr(std::min(from, output().size())); }
   void restart_clock() {
     files::close_unit(chanel_c::iend);
     std::filesystem::remove(path("job.end"));

@@ -16,10 +16,7 @@ namespace {
 
 const char* ammonia = "N\nH  1.15 1\nH  1.05 1  95.0 1  0.0 0  1 2\nH  1.10 1  100.0 1  115.0 1  1 2 3\n";
 
-class LbfgsTest : public OptTest {
- public:
-  std::string said_since(std::size_t from) const { return output().substr(std::min(from, output().size())); }
-};
+using LbfgsTest = OptTest;
 
 TEST_F(LbfgsTest, EveryOptimiserFindsTheSameMinimum) {
   const Result ref = optimise("AM1 GNORM=0.01", ammonia);
