@@ -63,6 +63,8 @@ void reset_formd_state();
 void reset_flepo_state();
 void reset_locmin_state();
 void reset_nllsq_state();
+void reset_search_state();
+void reset_powsq_state();
 
 void reset_optimizer_state() {
   saved() = Saved{};
@@ -78,6 +80,8 @@ void reset_optimizer_state() {
   reset_flepo_state();
   reset_locmin_state();
   reset_nllsq_state();
+  reset_search_state();
+  reset_powsq_state();
 }
 
 void ef(Array1<double>& xparam, double& escf) {

@@ -1,5 +1,6 @@
-// NLLSQ: the transition states of eigenvector following, the stop and the
-// resume, and restart files that do not fit.
+// NLLSQ and SIGMA, the gradient-norm minimisers: the transition states of
+// eigenvector following, the stop and the resume, and restart files that
+// do not fit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,7 +28,7 @@ class GradientNormTest : public OptTest {
   }
 };
 
-TEST_F(GradientNormTest, NllsqReachesTheTransitionStatesOfEigenvectorFollowing) {
+TEST_F(GradientNormTest, BothReachTheTransitionStatesOfEigenvectorFollowing) {
   for (const char* geometry : {hcn, ammonia_planar}) {
     SCOPED_TRACE(geometry);
     const Result ts = optimise("AM1 TS GNORM=0.01", geometry);
@@ -38,6 +39,53 @@ TEST_F(GradientNormTest, NllsqReachesTheTransitionStatesOfEigenvectorFollowing) 
     EXPECT_EQ(r.code, 10);
     EXPECT_NE(said_since(from).find(" TEST ON SSQ SATISFIED, NUMBER OF FUNCTION CALLS = "), std::string::npos);
     expect_same_point(r, ts);
+    const Result sigma = optimise("AM1 SIGMA GNORM=0.01", geometry);
+    ASSERT_FALSE(sigma.failed);
+    EXPECT_EQ(sigma.code, 11);
+    expect_same_point(sigma, ts);
+  }
+}
+
+TEST_F(GradientNormTest, SigmaStoppedInsideItsMatrixResumesAtTheNextRow) {
+  const Result ref = optimise("AM1 SIGMA GNORM=0.01", hcn);
+  // CYCLES=0: rows 1 and 2, then the record
+  const std::size_t from = output().size();
+  const Result stopped = optimise("AM1 SIGMA GNORM=0.01 CYCLES=0", hcn);
+  EXPECT_EQ(stopped.code, -1);
+  EXPECT_NE(said_since(from).find("- - - - - - - TIME UP - - - - - - -"), std::string::npos);
+  const std::size_t again = output().size();
+  const Result resumed = optimise("AM1 SIGMA GNORM=0.01 RESTART", hcn);
+  ASSERT_FALSE(resumed.failed);
+  EXPECT_NE(said_since(again).find(" RESTARTING AT POINT  3"), std::string::npos);
+  EXPECT_EQ(resumed.code, 11);
+  EXPECT_NEAR(resumed.heat, ref.heat, 0.001);
+  for (std::size_t i = 0; i < ref.x.size(); ++i) EXPECT_NEAR(resumed.x[i], ref.x[i], 0.0005);
+  EXPECT_EQ(optimise("AM1 SIGMA RESTART 1SCF", hcn).code, 13);
+}
+
+TEST_F(GradientNormTest, SigmaFaultyRestartFilesEndTheJob) {
+  optimise("AM1 SIGMA CYCLES=0", ammonia_planar);
+  const std::string other = test_support::slurp(path("job.res"));
+  optimise("AM1 SIGMA CYCLES=0", hcn);
+  const std::vector<std::string> recs = records(test_support::slurp(path("job.res")));
+  ASSERT_EQ(recs.size(), 6u);
+  struct Case {
+    std::string name, bytes, message;
+  } cases[] = {
+      {"another molecule", other, "Restart file read in does not match current data set"},
+      {"cut after record 1", recs[0], "NO RESTART FILE EXISTS!"},
+      {"cut after record 3", recs[0] + recs[1] + recs[2], "PROBLEMS READING RESTART FILE"},
+      {"cut inside record 6", recs[0] + recs[1] + recs[2] + recs[3] + recs[4] + recs[5].substr(0, 20),
+       "PROBLEMS READING RESTART FILE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_file("job.res", c.bytes);
+    const std::size_t from = output().size();
+    const Result r = optimise("AM1 SIGMA RESTART", hcn);
+    EXPECT_TRUE(r.failed);
+    EXPECT_NE(said_since(from).find(c.message), std::string::npos) << said_since(from);
+    karerr = false;
   }
 }
 
