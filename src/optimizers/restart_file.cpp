@@ -29,7 +29,7 @@ bool dump(const std::vector<files::Record>& records) {
   files::close_unit(ires, !ok);
   if (ok) ok = std::rename(temporary.c_str(), name.c_str()) == 0;
   if (!ok) {
-    files::delete_file(temporary);
+    if (files::file_exists(temporary)) files::delete_file(temporary);
     files::write_line(chanel_c::iw, std::string(" ") + cannot_write);
     return false;
   }
