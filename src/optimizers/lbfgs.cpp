@@ -40,7 +40,7 @@ void ten(const std::string& t) { put(fmt::X(10) + t); }
 
 }  // namespace
 
-void lbfsav(double& totime, int mode, Array1<double>& wa, Array1<int>& iwa, LbfgsState& st, int& count,
+bool lbfsav(double& totime, int mode, Array1<double>& wa, Array1<int>& iwa, LbfgsState& st, int& count,
             double& funct) {
   using common_arrays_c::grad;
   using common_arrays_c::xparam;
@@ -55,8 +55,7 @@ void lbfsav(double& totime, int mode, Array1<double>& wa, Array1<int>& iwa, Lbfg
     r3.r8s(wa.data(), wa.size()).i4s(iwa.data(), iwa.size()).chars(st.task, 60).chars(st.csave, 60);
     for (int v : st.lsave) r3.l4(v != 0);
     r3.i4s(st.isave.data(), 44).r8s(st.dsave.data(), 29).i4(count).r8(funct).i4(nscf).r8(totime);
-    rf::dump(r);
-    return;
+    return rf::dump(r);
   }
   put("");
   put("");
@@ -75,30 +74,33 @@ void lbfsav(double& totime, int mode, Array1<double>& wa, Array1<int>& iwa, Lbfg
     ten(t);
     karend(t);
   };
-  if (!rf::open_to_restore()) return end("NO RESTART FILE EXISTS!");
+  if (!rf::open_to_restore()) {
+    end("NO RESTART FILE EXISTS!");
+    return false;
+  }
   files::RecordReader rec;
-  if (rf::next(rec, rf::i4s(2) + rf::r8s(n)) != rf::Got::ok) return refuse_mismatch();
+  if (rf::next(rec, rf::i4s(2) + rf::r8s(n)) != rf::Got::ok) return refuse_mismatch(), false;
   std::int32_t atoms = 0, orbitals = 0;
   rec.i4(atoms);
   rec.i4(orbitals);
-  if (atoms != numat || orbitals != norbs) return refuse_mismatch();
+  if (atoms != numat || orbitals != norbs) return refuse_mismatch(), false;
   rec.r8s(xparam.data(), n);
   switch (rf::next(rec, rf::r8s(grad.size()))) {
     case rf::Got::ok:
       break;
     case rf::Got::mismatch:
-      return refuse_mismatch();
+      return refuse_mismatch(), false;
     case rf::Got::unreadable:
-      return end("NO RESTART FILE EXISTS!");
+      return end("NO RESTART FILE EXISTS!"), false;
   }
   rec.r8s(grad.data(), grad.size());
   switch (rf::next(rec, third)) {
     case rf::Got::ok:
       break;
     case rf::Got::mismatch:
-      return refuse_mismatch();
+      return refuse_mismatch(), false;
     case rf::Got::unreadable:
-      return end("RESTART FILE EXISTS, BUT IS CORRUPT");
+      return end("RESTART FILE EXISTS, BUT IS CORRUPT"), false;
   }
   rec.r8s(wa.data(), wa.size());
   rec.i4s(iwa.data(), iwa.size());
@@ -122,6 +124,7 @@ void lbfsav(double& totime, int mode, Array1<double>& wa, Array1<int>& iwa, Lbfg
   totime = std::fmod(totime, 1.0e7);
   ten("TOTAL TIME USED SO FAR:" + fmt::F(totime, 13, 2) + " SECONDS");
   put("");
+  return true;
 }
 
 void lbfgs_limit_step(Array1<double>& x, const Array1<double>& previous, int n, Fixed1<double, 10>& history,
@@ -322,8 +325,10 @@ void lbfgs(Array1<double>& xparam, double& escf) {
     }
     rf::dump_notice();
     totime = second(1) - time0;
-    lbfsav(totime, 1, wa, iwa, st, count, escf);
-    if (karerr) return;
+    if (!lbfsav(totime, 1, wa, iwa, st, count, escf)) {
+      karend(rf::cannot_write);
+      return;
+    }
     iflepo = -1;
   }
   // Final stage.

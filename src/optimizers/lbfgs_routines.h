@@ -16,8 +16,9 @@ struct LbfgsState {
   std::array<double, 29> dsave{};
 };
 
-// mode 1 writes the record, anything else restores it.
-void lbfsav(double& totime, int mode, Array1<double>& wa, Array1<int>& iwa, LbfgsState& st, int& count,
+// mode 1 writes the record (false when it could not be written), anything
+// else restores it.
+bool lbfsav(double& totime, int mode, Array1<double>& wa, Array1<int>& iwa, LbfgsState& st, int& count,
             double& funct);
 
 // Limits the step the library proposed from previous to x: the whole step to
