@@ -161,7 +161,7 @@ void powsq() {
       xparam(i) -= v.xinc;
       for (int j = 1; j <= n; ++j) h(i, j) = -(grad(j) - gnext1(j)) / v.xinc;
       if (chanel_c::iw0 >= 0) to_screen(fixed(fmt::I(i, 5) + " of" + fmt::I(n, 4) + " steps completed", 400));
-      const double t1 = second(1);
+      const double t1 = second(2);
       v.time2 = t1;
       dt = t1 - t0;
       tleft -= dt;
@@ -288,7 +288,7 @@ void powsq() {
       }
     }
     for (int i = 1; i <= n; ++i) gnext1(i) = gmin1(i);
-    const double now = second(1);
+    const double now = second(2);
     dt = now - v.time2;
     v.time2 = now;
     tleft -= dt;

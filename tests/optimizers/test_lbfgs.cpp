@@ -21,7 +21,8 @@ using LbfgsTest = OptTest;
 TEST_F(LbfgsTest, EveryOptimiserFindsTheSameMinimum) {
   const Result ref = optimise("AM1 GNORM=0.01", ammonia);
   ASSERT_EQ(ref.code, 15);
-  for (const char* keys : {"AM1 BFGS GNORM=0.01", "AM1 LBFGS GNORM=0.01"}) {
+  // the gradient-norm minimisers find the stationary point nearest the start, here the minimum
+  for (const char* keys : {"AM1 BFGS GNORM=0.01", "AM1 LBFGS GNORM=0.01", "AM1 NLLSQ GNORM=0.01", "AM1 SIGMA GNORM=0.01"}) {
     SCOPED_TRACE(keys);
     const Result r = optimise(keys, ammonia);
     ASSERT_FALSE(r.failed);
