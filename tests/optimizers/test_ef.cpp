@@ -196,6 +196,27 @@ TEST_F(EfTest, SettingsFromTheKeywordLine) {
   }
 }
 
+// The default gradient criterion of polymers, layers and crystals.
+TEST_F(EfTest, DefaultCriterionForSolids) {
+  struct Case {
+    int translations;
+    const char* keys;
+    double tol2;
+  } cases[] = {{1, "AM1", 1.0}, {2, "AM1", 3.0}, {3, "AM1", 5.0}, {3, "AM1 PREC", 0.25}, {2, "AM1 PREC GNORM=0.7", 0.7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    ASSERT_TRUE(job(c.keys, "O\nH  0.96 1\nH  0.96 1  104.0 1  0.0 0  1 2\n"));
+    id = c.translations;
+    EfSettings s;
+    EfArrays a;
+    int n = nvar;
+    double e = 0.0;
+    efstr(xparam, e, s, n, a);
+    id = 0;
+    EXPECT_DOUBLE_EQ(s.tol2, c.tol2);
+  }
+}
+
 TEST_F(EfTest, ExitsAndTheirCodes) {
   const char* water = "O\nH  1.10 1\nH  0.90 1  130.0 1  0.0 0  1 2\n";
   // LET allows a gradient criterion below 0.01
