@@ -6,7 +6,7 @@ and LBFGS.  Every run stops at the same gradient norm g (kcal/mol/Angstrom):
 KARVO with GNORM=g, CP2K with RMS_FORCE = g / (1185.82 sqrt(3N)) hartree/bohr
 and its three other criteria at 10, so that only this one binds.
 
-    bench.py inputs [DIR]          build the geometry (obabel --gen3d) and write the
+    bench.py inputs [DIR]          build the geometry (obabel -h --gen3d med) and write the
                                    KARVO data sets and CP2K inputs for g = 1.0
     bench.py refine [DIR]          from CP2K BFGS's g = 1.0 results, the inputs for g = 0.1
     bench.py karvo KARVO [DIR]     run KARVO: energy-and-gradient evaluations (SCF
@@ -83,11 +83,13 @@ CP2K = """&GLOBAL
 
 
 def build(folder):
-    xyz = subprocess.run(["obabel", "-:" + SMILES, "--gen3d", "-oxyz"], capture_output=True, text=True).stdout
+    env = dict(os.environ, OMP_NUM_THREADS="1")
+    xyz = subprocess.run(["obabel", "-:" + SMILES, "-h", "--gen3d", "med", "-oxyz"], capture_output=True, text=True,
+                         env=env).stdout
     lines = xyz.splitlines()[2:]
     atoms = [(l.split()[0], tuple(float(v) for v in l.split()[1:4])) for l in lines if l.strip()]
     with open(os.path.join(folder, "builder.xyz"), "w") as f:
-        f.write("%d\nH-(Ala)8-OH, obabel --gen3d\n" % len(atoms))
+        f.write("%d\nH-(Ala)8-OH, obabel -h --gen3d med\n" % len(atoms))
         for el, (x, y, z) in atoms:
             f.write("%-2s %14.8f %14.8f %14.8f\n" % (el, x, y, z))
     return atoms
