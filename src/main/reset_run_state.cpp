@@ -17,6 +17,7 @@
 #include "modules/molkst_c.h"
 #include "modules/parameters_c.h"
 #include "optimizers/ef_c.h"
+#include "optimizers/optimizers.h"
 #include "paths/maps_c.h"
 #include "results/results.h"
 #include "vorlan/vorlan.h"
@@ -127,6 +128,7 @@ void reset_run_state() {
   reset_archive_state();
   reset_gradient_state();
   reset_analyses_state();
+  reset_optimizer_state();
 }
 
 }  // namespace karvo

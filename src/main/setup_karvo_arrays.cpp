@@ -54,8 +54,7 @@ void release_everything() {
     release(allgeo, allvel, allxyz, geo3, parref, vel3, vref0, vref, xyz3);
   }
   {
-    using namespace ef_c;
-    release(ef_c::bmat, d, hess, hessc, oldf, oldhss, oldu, pmat, u, uc, vmode);
+    release(ef_c::bmat, ef_c::alparm);
   }
   {
     using namespace esp_c;

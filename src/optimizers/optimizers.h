@@ -13,5 +13,7 @@ void ef(Array1<double>& xparam, double& escf);
 void lbfgs(Array1<double>& xparam, double& escf);
 void nllsq();
 void powsq();
+// Forget the memories of the optimisers (a new run in the same process).
+void reset_optimizer_state();
 
 }  // namespace karvo

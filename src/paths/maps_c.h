@@ -8,6 +8,11 @@ inline int latom = 0, lparam = 0;
 inline int latom1 = 0, lpara1 = 0, latom2 = 0, lpara2 = 0;
 inline Array1<double> react;
 inline double rxn_coord = 1.0e9;
+// Kept whole in the restart records of the optimisers.
+inline int kloop = 0;                  // profil entries stored
+inline int ijlp = 0, ilp = 0, jlp = 0, jlp1 = 0, ione = 0;  // grid counters (ijlp: surf entries)
+inline double rxn_coord1 = 0.0, rxn_coord2 = 0.0;
+inline Array1<double> surf;
 // Reported DRC or IRC point: kinetic energy (energy lost in an IRC) and potential energy, kcal/mol.
 inline double ekin = 0.0, rc_escf = 0.0;
 }  // namespace karvo::maps_c

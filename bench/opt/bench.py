@@ -1,0 +1,171 @@
+#!/usr/bin/env python3
+"""Optimiser benchmark: the 83-atom alanine octapeptide H-(Ala)8-OH from one
+Open Babel builder geometry, every Cartesian coordinate a variable (XYZ),
+AM1 and PM6: KARVO's eigenvector following and L-BFGS against CP2K's BFGS
+and LBFGS.  Every run stops at the same gradient norm g (kcal/mol/Angstrom):
+KARVO with GNORM=g, CP2K with RMS_FORCE = g / (1185.82 sqrt(3N)) hartree/bohr
+and its three other criteria at 10, so that only this one binds.
+
+    bench.py inputs [DIR]          build the geometry (obabel -h --gen3d med) and write the
+                                   KARVO data sets and CP2K inputs for g = 1.0
+    bench.py refine [DIR]          from CP2K BFGS's g = 1.0 results, the inputs for g = 0.1
+    bench.py karvo KARVO [DIR]     run KARVO: energy-and-gradient evaluations (SCF
+                                   CALCULATIONS), seconds, peak memory, final heat
+    bench.py cp2k [DIR]            run CP2K (by hand only): evaluations, seconds, final heat
+
+DIR defaults to ./peptide.  One core: OPENBLAS_NUM_THREADS=1, OMP_NUM_THREADS=1.
+"""
+import math
+import os
+import re
+import subprocess
+import sys
+
+SMILES = "N[C@@H](C)C(=O)" + "N[C@@H](C)C(=O)" * 6 + "N[C@@H](C)C(=O)O"
+METHODS = ["AM1", "PM6"]
+KARVO_OPTIMISERS = {"ef": "EF", "lbfgs": "LBFGS"}
+CP2K_OPTIMISERS = {"bfgs": "BFGS", "lbfgs": "LBFGS"}
+HARTREE_BOHR = 1185.82  # kcal/mol/Angstrom
+
+CP2K = """&GLOBAL
+  PROJECT {name}
+  RUN_TYPE GEO_OPT
+  PRINT_LEVEL LOW
+&END GLOBAL
+&MOTION
+  &GEO_OPT
+    TYPE MINIMIZATION
+    OPTIMIZER {optimiser}
+    MAX_ITER 5000
+    MAX_FORCE 10.0
+    RMS_FORCE {rms:.6E}
+    MAX_DR 10.0
+    RMS_DR 10.0
+  &END GEO_OPT
+&END MOTION
+&FORCE_EVAL
+  METHOD QS
+  &DFT
+    CHARGE 0
+    MULTIPLICITY 1
+    &QS
+      METHOD {method}
+      &SE
+        &COULOMB
+          CUTOFF 100.0
+        &END COULOMB
+        &EXCHANGE
+          CUTOFF 100.0
+        &END EXCHANGE
+      &END SE
+    &END QS
+    &SCF
+      SCF_GUESS ATOMIC
+      EPS_SCF 1.0E-8
+      MAX_SCF 1000
+    &END SCF
+    &POISSON
+      PERIODIC NONE
+      PSOLVER MT
+    &END POISSON
+  &END DFT
+  &SUBSYS
+    &CELL
+      ABC 60.0 60.0 60.0
+      PERIODIC NONE
+    &END CELL
+    &COORD
+{coords}
+    &END COORD
+  &END SUBSYS
+&END FORCE_EVAL
+"""
+
+
+def build(folder):
+    env = dict(os.environ, OMP_NUM_THREADS="1")
+    xyz = subprocess.run(["obabel", "-:" + SMILES, "-h", "--gen3d", "med", "-oxyz"], capture_output=True, text=True,
+                         env=env).stdout
+    lines = xyz.splitlines()[2:]
+    atoms = [(l.split()[0], tuple(float(v) for v in l.split()[1:4])) for l in lines if l.strip()]
+    with open(os.path.join(folder, "builder.xyz"), "w") as f:
+        f.write("%d\nH-(Ala)8-OH, obabel -h --gen3d med\n" % len(atoms))
+        for el, (x, y, z) in atoms:
+            f.write("%-2s %14.8f %14.8f %14.8f\n" % (el, x, y, z))
+    return atoms
+
+
+def read_xyz(path):
+    lines = open(path).read().splitlines()
+    n = int(lines[0])
+    return [(l.split()[0], tuple(float(v) for v in l.split()[1:4])) for l in lines[-n:]]
+
+
+def write_inputs(folder, atoms, g, tag, methods=METHODS):
+    n = len(atoms)
+    for method in methods:
+        for key, opt in KARVO_OPTIMISERS.items():
+            with open(os.path.join(folder, "karvo_%s_%s_%s.kar" % (method.lower(), key, tag)), "w") as f:
+                f.write("%s XYZ %s GNORM=%g\nH-(Ala)8-OH\noptimiser benchmark\n" % (method, opt, g))
+                for el, (x, y, z) in atoms:
+                    f.write("%-2s %14.8f 1 %14.8f 1 %14.8f 1\n" % (el, x, y, z))
+                f.write("\n")
+        for key, opt in CP2K_OPTIMISERS.items():
+            name = "cp2k_%s_%s_%s" % (method.lower(), key, tag)
+            coords = "\n".join("      %-2s %14.8f %14.8f %14.8f" % (el, *xyz) for el, xyz in atoms)
+            rms = g / (HARTREE_BOHR * math.sqrt(3 * n))
+            with open(os.path.join(folder, name + ".inp"), "w") as f:
+                f.write(CP2K.format(name=name, optimiser=opt, rms=rms, method=method, coords=coords))
+
+
+def timed(cmd, cwd):
+    p = subprocess.run(["/usr/bin/time", "-v"] + cmd, cwd=cwd, capture_output=True, text=True)
+    wall = re.search(r"Elapsed \(wall clock\) time.*: (\S+)", p.stderr).group(1)
+    parts = [float(x) for x in wall.split(":")]
+    seconds = sum(v * 60 ** i for i, v in enumerate(reversed(parts)))
+    rss = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", p.stderr).group(1))
+    return seconds, rss
+
+
+def run_karvo(karvo, folder):
+    print("%-28s %8s %9s %9s %14s" % ("KARVO run", "evals", "seconds", "MB", "heat"))
+    for name in sorted(f for f in os.listdir(folder) if f.startswith("karvo_") and f.endswith(".kar")):
+        seconds, rss = timed([karvo, name], folder)
+        out = open(os.path.join(folder, name[:-4] + ".out")).read()
+        evals = re.findall(r"SCF CALCULATIONS\s+=\s+(\d+)", out)
+        heat = re.findall(r"FINAL HEAT OF FORMATION =\s+(\S+)", out)
+        print("%-28s %8s %9.1f %9.1f %14s" % (name[:-4], evals[-1] if evals else "-", seconds, rss / 1024.0,
+                                               heat[-1] if heat else "-"))
+
+
+def run_cp2k(folder):
+    env = dict(os.environ, OMP_NUM_THREADS="1")
+    print("%-28s %8s %9s %14s" % ("CP2K run", "evals", "seconds", "heat"))
+    for name in sorted(f for f in os.listdir(folder) if f.startswith("cp2k_") and f.endswith(".inp")):
+        p = subprocess.run(["/usr/bin/time", "-v", "cp2k", "-i", name, "-o", name[:-4] + ".out"], cwd=folder, env=env,
+                           capture_output=True, text=True)
+        wall = re.search(r"Elapsed \(wall clock\) time.*: (\S+)", p.stderr).group(1)
+        seconds = sum(float(v) * 60 ** i for i, v in enumerate(reversed(wall.split(":"))))
+        out = open(os.path.join(folder, name[:-4] + ".out")).read()
+        evals = len(re.findall(r"SCF run converged", out))
+        heat = re.findall(r"Heat of formation \[kcal/mol\]:\s+(\S+)", out)
+        print("%-28s %8d %9.1f %14s" % (name[:-4], evals, seconds, heat[-1] if heat else "-"))
+
+
+if __name__ == "__main__":
+    what = sys.argv[1] if len(sys.argv) > 1 else ""
+    if what == "inputs":
+        folder = sys.argv[2] if len(sys.argv) > 2 else "peptide"
+        os.makedirs(folder, exist_ok=True)
+        write_inputs(folder, build(folder), 1.0, "g1")
+    elif what == "refine":
+        folder = sys.argv[2] if len(sys.argv) > 2 else "peptide"
+        for method in METHODS:
+            atoms = read_xyz(os.path.join(folder, "cp2k_%s_bfgs_g1-pos-1.xyz" % method.lower()))
+            write_inputs(folder, atoms, 0.1, "g01", [method])
+    elif what == "karvo":
+        run_karvo(os.path.abspath(sys.argv[2]), sys.argv[3] if len(sys.argv) > 3 else "peptide")
+    elif what == "cp2k":
+        run_cp2k(sys.argv[2] if len(sys.argv) > 2 else "peptide")
+    else:
+        print(__doc__)

@@ -1,0 +1,157 @@
+// NLLSQ and SIGMA, the gradient-norm minimisers: the transition states of
+// eigenvector following, the stop and the resume, and restart files that
+// do not fit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "opt_fixture.h"
+#include "program_run.h"
+
+namespace karvo::opt_test {
+namespace {
+
+const char* hcn = "C\nN  1.17 1\nH  1.20 1  70.0 1  0.0 0  1 2\n";
+const char* ammonia_planar = "N\nH  1.00 1\nH  1.00 1  117.0 1  0.0 0  1 2\nH  1.00 1  117.0 1  160.0 1  1 2 3\n";
+
+class GradientNormTest : public OptTest {
+ public:
+  // The same stationary point within the tolerances of the minima.
+  void expect_same_point(const Result& r, const Result& ref) {
+    EXPECT_NEAR(r.heat, ref.heat, 0.002);
+    for (int i = 1; i <= numat; ++i)
+      for (int j = 1; j < i; ++j) EXPECT_NEAR(distance(r, i, j), distance(ref, i, j), 0.001) << i << " " << j;
+    for (int k = 2; k <= numat; ++k)
+      for (int l = 2; l < k; ++l) EXPECT_NEAR(angle(r, k, 1, l), angle(ref, k, 1, l), 0.1);
+  }
+};
+
+TEST_F(GradientNormTest, BothReachTheTransitionStatesOfEigenvectorFollowing) {
+  for (const char* geometry : {hcn, ammonia_planar}) {
+    SCOPED_TRACE(geometry);
+    const Result ts = optimise("AM1 TS GNORM=0.01", geometry);
+    ASSERT_EQ(ts.code, 15);
+    const std::size_t from = output().size();
+    const Result r = optimise("AM1 NLLSQ GNORM=0.01", geometry);
+    ASSERT_FALSE(r.failed);
+    EXPECT_EQ(r.code, 10);
+    EXPECT_NE(said_since(from).find(" TEST ON SSQ SATISFIED, NUMBER OF FUNCTION CALLS = "), std::string::npos);
+    expect_same_point(r, ts);
+    const Result sigma = optimise("AM1 SIGMA GNORM=0.01", geometry);
+    ASSERT_FALSE(sigma.failed);
+    EXPECT_EQ(sigma.code, 11);
+    expect_same_point(sigma, ts);
+  }
+}
+
+TEST_F(GradientNormTest, SigmaStoppedInsideItsMatrixResumesAtTheNextRow) {
+  const Result ref = optimise("AM1 SIGMA GNORM=0.01", hcn);
+  // CYCLES=0: rows 1 and 2, then the record
+  const std::size_t from = output().size();
+  const Result stopped = optimise("AM1 SIGMA GNORM=0.01 CYCLES=0", hcn);
+  EXPECT_EQ(stopped.code, -1);
+  EXPECT_NE(said_since(from).find("- - - - - - - TIME UP - - - - - - -"), std::string::npos);
+  const std::size_t again = output().size();
+  const Result resumed = optimise("AM1 SIGMA GNORM=0.01 RESTART", hcn);
+  ASSERT_FALSE(resumed.failed);
+  EXPECT_NE(said_since(again).find(" RESTARTING AT POINT  3"), std::string::npos);
+  EXPECT_EQ(resumed.code, 11);
+  EXPECT_NEAR(resumed.heat, ref.heat, 0.001);
+  for (std::size_t i = 0; i < ref.x.size(); ++i) EXPECT_NEAR(resumed.x[i], ref.x[i], 0.0005);
+  EXPECT_EQ(optimise("AM1 SIGMA RESTART 1SCF", hcn).code, 13);
+}
+
+TEST_F(GradientNormTest, SigmaFaultyRestartFilesEndTheJob) {
+  optimise("AM1 SIGMA CYCLES=0", ammonia_planar);
+  const std::string other = test_support::slurp(path("job.res"));
+  optimise("AM1 SIGMA CYCLES=0", hcn);
+  const std::vector<std::string> recs = records(test_support::slurp(path("job.res")));
+  ASSERT_EQ(recs.size(), 6u);
+  struct Case {
+    std::string name, bytes, message;
+  } cases[] = {
+      {"another molecule", other, "Restart file read in does not match current data set"},
+      {"cut after record 1", recs[0], "NO RESTART FILE EXISTS!"},
+      {"cut after record 3", recs[0] + recs[1] + recs[2], "PROBLEMS READING RESTART FILE"},
+      {"cut inside record 6", recs[0] + recs[1] + recs[2] + recs[3] + recs[4] + recs[5].substr(0, 20),
+       "PROBLEMS READING RESTART FILE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_file("job.res", c.bytes);
+    const std::size_t from = output().size();
+    const Result r = optimise("AM1 SIGMA RESTART", hcn);
+    EXPECT_TRUE(r.failed);
+    EXPECT_NE(said_since(from).find(c.message), std::string::npos) << said_since(from);
+    karerr = false;
+  }
+}
+
+TEST_F(GradientNormTest, NllsqSettings) {
+  struct Case {
+    const char* keys;
+    bool reset;
+  } cases[] = {{"AM1 NLLSQ GNORM=0.005", true}, {"AM1 NLLSQ GNORM=0.005 LET", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const std::size_t from = output().size();
+    const Result r = optimise(c.keys, hcn);
+    ASSERT_FALSE(r.failed);
+    EXPECT_EQ(said_since(from).find("  GNORM HAS BEEN SET TOO LOW, RESET TO 0.01") != std::string::npos, c.reset);
+    for (double g : std::vector<double>(grad.data(), grad.data() + nvar)) EXPECT_LT(std::fabs(g), c.reset ? 0.01 : 0.005);
+  }
+  // CYCLES=2.5 rounds to 3 cycles
+  const std::size_t from = output().size();
+  EXPECT_EQ(optimise("AM1 NLLSQ CYCLES=2.5", hcn).code, -1);
+  const std::string text = said_since(from);
+  EXPECT_NE(text.find(" CYCLE:     3 "), std::string::npos);
+  EXPECT_EQ(text.find(" CYCLE:     4 "), std::string::npos);
+  EXPECT_NE(text.find("- - - - - - - TIME UP - - - - - - -"), std::string::npos);
+}
+
+TEST_F(GradientNormTest, NllsqStoppedByCyclesResumes) {
+  const Result ref = optimise("AM1 NLLSQ GNORM=0.01", hcn);
+  const Result stopped = optimise("AM1 NLLSQ GNORM=0.01 CYCLES=3", hcn);
+  EXPECT_EQ(stopped.code, -1);
+  ASSERT_TRUE(std::filesystem::exists(path("job.res")));
+  const Result resumed = optimise("AM1 NLLSQ GNORM=0.01 RESTART", hcn);
+  ASSERT_FALSE(resumed.failed);
+  EXPECT_EQ(resumed.code, 10);
+  EXPECT_NEAR(resumed.heat, ref.heat, 0.001);
+  for (std::size_t i = 0; i < ref.x.size(); ++i) EXPECT_NEAR(resumed.x[i], ref.x[i], 0.0005);
+  // with 1SCF the restored point ends the job at once
+  const Result once = optimise("AM1 NLLSQ RESTART 1SCF", hcn);
+  EXPECT_EQ(once.code, 13);
+}
+
+TEST_F(GradientNormTest, NllsqFaultyRestartFiles) {
+  optimise("AM1 NLLSQ CYCLES=1", ammonia_planar);
+  const std::string ammonia = test_support::slurp(path("job.res"));
+  optimise("AM1 NLLSQ CYCLES=1", hcn);
+  const std::vector<std::string> recs = records(test_support::slurp(path("job.res")));
+  ASSERT_EQ(recs.size(), 3u);
+  const std::string mismatch = " Restart file read in does not match current data set";
+  struct Case {
+    std::string name, bytes, message;
+  } cases[] = {
+      {"another molecule", ammonia, mismatch},
+      {"cut after record 1", recs[0], "Restart file is currupt"},
+      {"cut after record 2", recs[0] + recs[1], "Restart file is currupt"},
+      {"record 3 of another size", recs[0] + recs[1] + std::string("\x08\0\0\0\0\0\0\0\0\0\0\0\x08\0\0\0", 16),
+       mismatch},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_file("job.res", c.bytes);
+    const std::size_t from = output().size();
+    const Result r = optimise("AM1 NLLSQ RESTART", hcn);
+    EXPECT_TRUE(r.failed);
+    EXPECT_NE(said_since(from).find(c.message), std::string::npos) << said_since(from);
+    karerr = false;
+  }
+}
+
+}  // namespace
+}  // namespace karvo::opt_test
