@@ -40,6 +40,10 @@ bool open_aux_file() {
 }
 
 void speed_test(int unit) {
+  // A driver that runs data sets only to exercise their reading (the fuzz
+  // target, many inputs in one process) has no use for a measure of the
+  // machine, which would cost seconds an input.
+  if (geometry_jobs_only) return;
   const double t0 = second(2);
   for (int rep = 0; rep < 142083; ++rep)
     for (int i = 1; i <= 1000; ++i)
