@@ -20,6 +20,10 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
 // value the data-set form on channel |iprt| (with comments, keyword and
 // title lines first when iprt > 1).
 void geout(int iprt);
+// Whether every line's connectivity names lines that can give it a
+// position; the first that does not is reported as ill-defined and the job
+// ends.
+bool connectivity_well_defined(View1<int> na, View1<int> nb, View1<int> nc);
 // Gaussian-style Z-matrix input and output.
 void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, View1<int> na, View1<int> nb,
             View1<int> nc);

@@ -265,6 +265,9 @@ void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, Vi
     return;
   }
   if (second) nvar = first_block;
+  // References to lines that cannot give a position (later lines in
+  // internal coordinates, a missing or repeated reference) end the job.
+  if (!connectivity_well_defined(na, nb, nc)) return;
   // Variables in atom order, coordinate order within an atom.
   for (int i = 1; i <= nvar; ++i) {
     int best = i;

@@ -216,6 +216,15 @@ void fatal(const std::string& written, const std::string& text) {
 
 }  // namespace
 
+bool connectivity_well_defined(View1<int> na, View1<int> nb, View1<int> nc) {
+  for (int k = 2; k <= molkst_c::natoms; ++k)
+    if (na(k) != 0 && !well_defined(k, na, nb, nc)) {
+      ill_defined(k, na, nb, nc);
+      return false;
+    }
+  return true;
+}
+
 void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord, View2<int> lopt, View1<int> na,
             View1<int> nb, View1<int> nc, bool& int_) {
   using namespace molkst_c;
