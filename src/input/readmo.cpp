@@ -495,6 +495,15 @@ Read read_geometry(bool& gaussian, bool& again) {
       for (int i = 1; i <= natoms; ++i) lopt(1, i) = lopt(2, i) = lopt(3, i) = 0;
   } else {
     getgeo(ir, labels, geo, coord, lopt, na, nb, nc, readmo_c::int_);
+    if (natoms == -2 && numcal > 1) {
+      // PDB records are read from the start of the input, so only the first
+      // data set can hold them: a later one would read the first data set's
+      // records again, and the run would never end.
+      write("");
+      write("   PDB INPUT REQUIRES STAND-ALONE JOB");
+      karend("PDB INPUT REQUIRES STAND-ALONE JOB");
+      return Read::stop_run;
+    }
     if (natoms == -2) {
       files::rewind_unit(ir);
       getpdb();
