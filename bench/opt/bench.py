@@ -6,14 +6,17 @@ and LBFGS.  Every run stops at the same gradient norm g (kcal/mol/Angstrom):
 KARVO with GNORM=g, CP2K with RMS_FORCE = g / (1185.82 sqrt(3N)) hartree/bohr
 and its three other criteria at 10, so that only this one binds.
 
-    bench.py inputs [DIR]          build the geometry (obabel -h --gen3d med) and write the
-                                   KARVO data sets and CP2K inputs for g = 1.0
+    bench.py inputs [DIR [XYZ]]    build the geometry (obabel -h --gen3d med; its builder is
+                                   random, so XYZ, e.g. builder.xyz beside this script, gives
+                                   the geometry of results.txt instead) and write the KARVO
+                                   data sets and CP2K inputs for g = 1.0
     bench.py refine [DIR]          from CP2K BFGS's g = 1.0 results, the inputs for g = 0.1
-    bench.py karvo KARVO [DIR]     run KARVO: energy-and-gradient evaluations (SCF
+    bench.py karvo KARVO [DIR [PATTERN]]   run KARVO: energy-and-gradient evaluations (SCF
                                    CALCULATIONS), seconds, peak memory, final heat
-    bench.py cp2k [DIR]            run CP2K (by hand only): evaluations, seconds, final heat
+    bench.py cp2k [DIR [PATTERN]]  run CP2K (by hand only): evaluations, seconds, final heat
 
-DIR defaults to ./peptide.  One core: OPENBLAS_NUM_THREADS=1, OMP_NUM_THREADS=1.
+DIR defaults to ./peptide.  PATTERN keeps the runs whose names contain it (e.g. "g01", "am1_bfgs_g1"):
+refine needs only the CP2K BFGS g = 1.0 runs, and the g = 1.0 LBFGS runs take long.  One core: OPENBLAS_NUM_THREADS=1, OMP_NUM_THREADS=1.
 """
 import math
 import os
@@ -127,29 +130,33 @@ def timed(cmd, cwd):
     return seconds, rss
 
 
-def run_karvo(karvo, folder):
+def runs(folder, prefix, suffix, pattern):
+    return sorted(f for f in os.listdir(folder) if f.startswith(prefix) and f.endswith(suffix) and pattern in f)
+
+
+def run_karvo(karvo, folder, pattern=""):
     print("%-28s %8s %9s %9s %14s" % ("KARVO run", "evals", "seconds", "MB", "heat"))
-    for name in sorted(f for f in os.listdir(folder) if f.startswith("karvo_") and f.endswith(".kar")):
+    for name in runs(folder, "karvo_", ".kar", pattern):
         seconds, rss = timed([karvo, name], folder)
         out = open(os.path.join(folder, name[:-4] + ".out")).read()
         evals = re.findall(r"SCF CALCULATIONS\s+=\s+(\d+)", out)
         heat = re.findall(r"FINAL HEAT OF FORMATION =\s+(\S+)", out)
         print("%-28s %8s %9.1f %9.1f %14s" % (name[:-4], evals[-1] if evals else "-", seconds, rss / 1024.0,
-                                               heat[-1] if heat else "-"))
+                                               heat[-1] if heat else "-"), flush=True)
 
 
-def run_cp2k(folder):
+def run_cp2k(folder, pattern=""):
     env = dict(os.environ, OMP_NUM_THREADS="1")
     print("%-28s %8s %9s %14s" % ("CP2K run", "evals", "seconds", "heat"))
-    for name in sorted(f for f in os.listdir(folder) if f.startswith("cp2k_") and f.endswith(".inp")):
-        p = subprocess.run(["/usr/bin/time", "-v", "cp2k", "-i", name, "-o", name[:-4] + ".out"], cwd=folder, env=env,
+    for name in runs(folder, "cp2k_", ".inp", pattern):
+        p = subprocess.run(["/usr/bin/time", "-v", "cp2k.psmp", "-i", name, "-o", name[:-4] + ".out"], cwd=folder, env=env,
                            capture_output=True, text=True)
         wall = re.search(r"Elapsed \(wall clock\) time.*: (\S+)", p.stderr).group(1)
         seconds = sum(float(v) * 60 ** i for i, v in enumerate(reversed(wall.split(":"))))
         out = open(os.path.join(folder, name[:-4] + ".out")).read()
         evals = len(re.findall(r"SCF run converged", out))
         heat = re.findall(r"Heat of formation \[kcal/mol\]:\s+(\S+)", out)
-        print("%-28s %8d %9.1f %14s" % (name[:-4], evals, seconds, heat[-1] if heat else "-"))
+        print("%-28s %8d %9.1f %14s" % (name[:-4], evals, seconds, heat[-1] if heat else "-"), flush=True)
 
 
 if __name__ == "__main__":
@@ -157,15 +164,25 @@ if __name__ == "__main__":
     if what == "inputs":
         folder = sys.argv[2] if len(sys.argv) > 2 else "peptide"
         os.makedirs(folder, exist_ok=True)
-        write_inputs(folder, build(folder), 1.0, "g1")
+        if len(sys.argv) > 3:
+            atoms = read_xyz(sys.argv[3])
+            with open(os.path.join(folder, "builder.xyz"), "w") as f:
+                f.write(open(sys.argv[3]).read())
+        else:
+            atoms = build(folder)
+        write_inputs(folder, atoms, 1.0, "g1")
     elif what == "refine":
         folder = sys.argv[2] if len(sys.argv) > 2 else "peptide"
         for method in METHODS:
-            atoms = read_xyz(os.path.join(folder, "cp2k_%s_bfgs_g1-pos-1.xyz" % method.lower()))
-            write_inputs(folder, atoms, 0.1, "g01", [method])
+            name = os.path.join(folder, "cp2k_%s_bfgs_g1" % method.lower())
+            if not os.path.exists(name + ".out") or "GEOMETRY OPTIMIZATION COMPLETED" not in open(name + ".out").read():
+                print("%s: the CP2K BFGS g = 1.0 run has not finished (%s.out)" % (method, name))
+                continue
+            write_inputs(folder, read_xyz(name + "-pos-1.xyz"), 0.1, "g01", [method])
     elif what == "karvo":
-        run_karvo(os.path.abspath(sys.argv[2]), sys.argv[3] if len(sys.argv) > 3 else "peptide")
+        run_karvo(os.path.abspath(sys.argv[2]), sys.argv[3] if len(sys.argv) > 3 else "peptide",
+                  sys.argv[4] if len(sys.argv) > 4 else "")
     elif what == "cp2k":
-        run_cp2k(sys.argv[2] if len(sys.argv) > 2 else "peptide")
+        run_cp2k(sys.argv[2] if len(sys.argv) > 2 else "peptide", sys.argv[3] if len(sys.argv) > 3 else "")
     else:
         print(__doc__)

@@ -37,13 +37,33 @@ struct Settings {
 double norm(const Array1<double>& v, int n) { return std::sqrt(dot(v, v, n)); }
 
 
-// Six values a line, with a label.
-void print_vector(const std::string& label, const Array1<double>& v, int n) {
-  put(label);
+// A gradient list, six values a line.
+void print_vector(const Array1<double>& v, int n) {
   for (int i = 1; i <= n; i += 6) {
     std::string t;
     for (int k = i; k <= std::min(n, i + 5); ++k) t += fmt::F(v(k), 12, 6);
     put(t);
+  }
+}
+
+// The detailed print's blocks of six variables: index, variables,
+// gradient and direction.
+void print_blocks(const Array1<double>& x, const Array1<double>& g, const Array1<double>& p, int n) {
+  for (int i = 1; i <= n; i += 6) {
+    const int last = std::min(n, i + 5);
+    std::string index = " " + fmt::X(3) + "I" + fmt::X(9), xs = "XPARAM(I)", gs = "GRAD  (I)", ps = "PVECT (I)";
+    for (int k = i; k <= last; ++k) {
+      index += fmt::X(8) + fmt::I(k, 3);
+      xs += fmt::X(2) + fmt::F(x(k), 9, 4);
+      gs += fmt::F(g(k), 10, 4);
+      ps += fmt::F(p(k), 10, 6);
+    }
+    put("");
+    put("");
+    put(index);
+    put(xs);
+    put(gs);
+    put(ps);
   }
 }
 
@@ -252,9 +272,9 @@ void flepo(Array1<double>& xparam, int nvar, double& funct) {
         set.del /= 10.0;
         if (set.del < 5.0e-5) {
           put(" GRADIENTS OF OLD GEOMETRY, GNORM=" + fmt::F(gnorm, 13, 6));
-          print_vector("", grad, n);
+          print_vector(grad, n);
           put(" GRADIENTS OF NEW GEOMETRY, GNORM=" + fmt::F(gd_norm, 13, 6));
-          print_vector("", gd, n);
+          print_vector(gd, n);
           put("");
           put("");
           put("");
@@ -323,9 +343,7 @@ void flepo(Array1<double>& xparam, int nvar, double& funct) {
       put(" AT THE BEGINNING OF CYCLE" + fmt::I(jcyc, 5) + "  THE FUNCTION VALUE IS " + fmt::F(funct, 13, 6));
       put("  THE CURRENT POINT IS ...");
       put("  GRADIENT NORM = " + fmt::F(gnorm, 10, 4) + "  ANGLE COSINE =" + fmt::F(cos, 10, 4));
-      print_vector("XPARAM(I)", xparam, n);
-      print_vector("GRAD  (I)", grad, n);
-      print_vector("PVECT (I)", pvect, n);
+      print_blocks(xparam, grad, pvect, n);
     }
     alpha = jnrst == 0 ? 1.0 : (pnlast > 0.0 ? alpha * old_length / pnlast : alpha);
     xlast = xparam;

@@ -6,6 +6,7 @@
 #include "input/keywords.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
+#include "modules/common_arrays_c.h"
 #include "modules/format.h"
 #include "modules/molkst_c.h"
 #include "optimizers/bfgs_routines.h"
@@ -122,12 +123,32 @@ void linmin(Array1<double>& xparam, double& alpha, Array1<double>& pvect, int n,
   flast = funct;
   better(funct, alpha2);
   okf = okf || y[3] < f0;
-  if (set.debug) {
-    put(" ---QLINMN ");
+  // The debug print: the three points (to the output file after the
+  // second trial, to the screen channel always) and each new point.
+  auto points = [&](bool to_output) {
     const char* name[4] = {"", "     LEFT   ", "     CENTER ", "     RIGHT  "};
     const int order[4] = {0, L, C, R};
-    for (int k = 1; k <= 3; ++k)
-      put(name[k] + fmt::F(x[order[k]], 17, 8) + fmt::F(y[order[k]], 17, 7) + fmt::F(y[order[k]] - f0, 17, 7));
+    for (int k = 1; k <= 3; ++k) {
+      const std::string line =
+          name[k] + fmt::F(x[order[k]], 17, 8) + fmt::F(y[order[k]], 17, 7) + fmt::F(y[order[k]] - f0, 17, 7);
+      if (to_output) put(line);
+      to_screen(line);
+    }
+  };
+  auto new_point = [&](double a, double e) {
+    std::string line = "     NEW    " + fmt::F(a, 17, 8) + fmt::F(e, 17, 7) + fmt::F(e - f0, 17, 7);
+    if (n == 1) {
+      // the variable itself, in degrees when it is an angle of an atom given by internal coordinates
+      using common_arrays_c::loc;
+      const bool angle = loc(2, 1) > 1 && common_arrays_c::na(loc(1, 1)) > 0;
+      line += fmt::F(angle ? xparam(1) * 180.0 / M_PI : xparam(1), 17, 8);
+    }
+    to_screen(line);
+  };
+  if (set.debug) {
+    put(" ---QLINMN ");
+    to_screen(" ---QLINMN ");
+    points(true);
   }
   if (set.maxlin < 3) return finish();
   int count = 3, nr = 0;
@@ -155,6 +176,10 @@ void linmin(Array1<double>& xparam, double& alpha, Array1<double>& pvect, int n,
     flast = funct;
     better(funct, a);
     okf = okf || funct < f0;
+    if (set.debug) {
+      points(false);
+      new_point(a, funct);
+    }
     if (std::fabs(previous - funct) < set.ftol && okf) return finish();
     int slot;
     if (a > x[R] || (x[C] < a && funct < y[C]) || ((x[L] < a && a < x[C] && funct > y[C]) || nr > 4)) {

@@ -33,6 +33,19 @@ struct Saved {
   char txt = 'S';
 } v;
 
+// A gradient, eight values a line, the first line led by its label and the
+// others by three blanks.
+void gradient_lines(const std::string& label, const Array1<double>& g, int n) {
+  std::string t = label;
+  for (int i = 1; i <= n; ++i) {
+    t += fmt::F(g(i), 9, 4);
+    if (i % 8 == 0 || i == n) {
+      put(t);
+      t = fmt::X(3);
+    }
+  }
+}
+
 void matrix_print(const char* title, const Array2<double>& h, int n) {
   put("");
   put("");
@@ -146,6 +159,10 @@ void powsq() {
     compfg(xparam, true, escf, true, grad, true);
     if (karerr) return;
   }
+  if (v.debug) {
+    put(" STARTING GRADIENTS");
+    gradient_lines("   ", grad, n);
+  }
   gnorm_best = std::sqrt(dot(grad, grad, n));
   for (int i = 1; i <= n; ++i) gnext1(i) = gmin1(i) = grad(i);
   int first_cycle = 0;
@@ -157,6 +174,7 @@ void powsq() {
       compfg(xparam, true, escf, true, grad, true);
       if (karerr) return;
       if (v.scf1) return final_point();
+      if (v.debug) gradient_lines(fmt::I(i, 3), grad, n);
       grad(i) += 1.0e-5;
       xparam(i) -= v.xinc;
       for (int j = 1; j <= n; ++j) h(i, j) = -(grad(j) - gnext1(j)) / v.xinc;
