@@ -15,8 +15,10 @@ and its three other criteria at 10, so that only this one binds.
                                    CALCULATIONS), seconds, peak memory, final heat
     bench.py cp2k [DIR [PATTERN]]  run CP2K (by hand only): evaluations, seconds, final heat
 
-DIR defaults to ./peptide.  PATTERN keeps the runs whose names contain it (e.g. "g01", "am1_bfgs_g1"):
-refine needs only the CP2K BFGS g = 1.0 runs, and the g = 1.0 LBFGS runs take long.  One core: OPENBLAS_NUM_THREADS=1, OMP_NUM_THREADS=1.
+DIR defaults to ./peptide.  PATTERN keeps the runs whose names contain it (e.g. "g01",
+"am1_bfgs_g1"): refine needs only the CP2K BFGS g = 1.0 runs.  One core:
+OPENBLAS_NUM_THREADS=1, OMP_NUM_THREADS=1.  The figures of a run from builder.xyz are in
+results.txt beside this script.
 """
 import math
 import os
