@@ -6,7 +6,6 @@
 
 namespace karvo {
 
-void react1() { not_available("Transition state location using SADDLE"); }
 void drc(Array1<double>&, Array1<double>&) { not_available("Reaction coordinate calculation"); }
 
 }  // namespace karvo
