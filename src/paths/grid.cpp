@@ -155,6 +155,7 @@ void grid() {
       Array1<double> gd, xlast;
       gd.allocate_fill(0.0, m);
       xlast.allocate_fill(0.0, m);
+      hesinv.allocate_fill(0.0, std::max(static_cast<long>(nvar) * nvar, 1L));
       double heat = 0.0;
       dfpsav(elapsed, xparam, gd, xlast, heat, mdfp, xdfp);
       if (karerr) return;
