@@ -306,16 +306,9 @@ bool path_points() {
   using maps_c::react;
   owed.path = false;
   if (maps_c::latom == 0 || has_keyword(" STEP1")) return true;
-  // A fixed-step path needs both its step and its number of points; with
-  // only one of them the path would run without a list of values.
-  const bool step = has_keyword(" STEP="), point = has_keyword(" POINT=");
-  if (step != point) {
-    const std::string t = step ? "STEP= WITHOUT POINT=: A PATH IN FIXED STEPS NEEDS BOTH"
-                               : "POINT= WITHOUT STEP=: A PATH IN FIXED STEPS NEEDS BOTH";
-    fatal(" " + t, t);
-    return false;
-  }
-  if (step) {
+  // A path in fixed steps has no list (one of STEP= and POINT= alone is
+  // refused by the keyword check).
+  if (has_keyword(" STEP=") || has_keyword(" POINT=")) {
     if (keyword_value(" POINT=") < 0.0) {
       fatal(" THE NUMBER OF POINTS (POINT=) OF A PATH CANNOT BE NEGATIVE",
             "THE NUMBER OF POINTS (POINT=) OF A PATH CANNOT BE NEGATIVE");

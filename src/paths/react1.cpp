@@ -110,8 +110,8 @@ void react1() {
   }
   // The search moves every Cartesian coordinate of both structures.
   if (nvar != 3 * numat || natoms != numat) {
-    put(" SADDLE NEEDS EVERY COORDINATE OF THE FIRST GEOMETRY MARKED FOR OPTIMIZATION (FLAG 1), AND NO DUMMY ATOMS");
-    return karend("SADDLE NEEDS EVERY COORDINATE OF THE FIRST GEOMETRY MARKED FOR OPTIMIZATION, AND NO DUMMY ATOMS");
+    put(" SADDLE NEEDS EVERY CARTESIAN COORDINATE TO BE OPTIMIZED, AND NO DUMMY ATOMS");
+    return karend("SADDLE NEEDS EVERY CARTESIAN COORDINATE TO BE OPTIMIZED, AND NO DUMMY ATOMS");
   }
 
   // Superposition and the opening print.

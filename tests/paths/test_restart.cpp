@@ -118,23 +118,27 @@ TEST(RestartFile, OfAnotherMoleculeOrJobKindIsRefused) {
     const char* writer;  // data set that leaves job.res
     const char* writer_keys;
     const char* reader;
+    const char* reader_keys;
     const char* message;
   };
   const Case cases[] = {
       // fewer variables than the data set's: refused as the data set is read
-      {"path_water_grid/water.kar", "BIGCYCLES=5", "path_butane_list/butane.kar", "RESTART file missing or corrupt"},
-      {"path_water_grid/water.kar", "BIGCYCLES=5", "path_butane_step/butane.kar", "RESTART file missing or corrupt"},
-      {"path_butane_step/butane.kar", "BIGCYCLES=3", "path_water_grid/water.kar", "does not match"},
+      {"path_water_grid/water.kar", "BIGCYCLES=5", "path_butane_list/butane.kar", "RESTART", "RESTART file missing or corrupt"},
+      {"path_water_grid/water.kar", "BIGCYCLES=5", "path_butane_step/butane.kar", "RESTART", "RESTART file missing or corrupt"},
+      {"path_butane_step/butane.kar", "BIGCYCLES=3", "path_water_grid/water.kar", "RESTART", "does not match"},
       // the same molecule and variables, the path records of the other path kind
-      {"path_butane_step/butane.kar", "BIGCYCLES=3", "path_butane_list/butane.kar", "Restart file is corrupt!"},
-      {"path_butane_list/butane.kar", "BIGCYCLES=4", "path_butane_step/butane.kar",
+      {"path_butane_step/butane.kar", "BIGCYCLES=3", "path_butane_list/butane.kar", "RESTART", "Restart file is corrupt!"},
+      {"path_butane_list/butane.kar", "BIGCYCLES=4", "path_butane_step/butane.kar", "RESTART",
        "ERROR DETECTED DURING READ FROM CHANNEL  9 IN SUBROUTINE PATHK"},
+      // the limited-memory optimiser keeps no path in its dump
+      {"path_butane_step/butane.kar", "BIGCYCLES=3", "path_butane_step/butane.kar", "LBFGS RESTART",
+       "A FIXED-STEP PATH CAN BE RESTARTED ONLY WITH EF"},
   };
   for (const Case& c : cases) {
     const fs::path dir = vib_test::scratch_dir("other");
     vib_test::run_in(dir, "job", with_keywords(pt::job_data_set(c.writer), c.writer_keys));
     ASSERT_TRUE(fs::exists(dir / "job.res")) << c.writer;
-    const Output o = vib_test::run_in(dir, "job", pt::lead_data_set + with_keywords(pt::job_data_set(c.reader), "RESTART") +
+    const Output o = vib_test::run_in(dir, "job", pt::lead_data_set + with_keywords(pt::job_data_set(c.reader), c.reader_keys) +
                                                                 pt::next_data_set);
     EXPECT_TRUE(o.has(c.message)) << c.writer << " read by " << c.reader << "\n" << o.text;
     EXPECT_FALSE(o.has("POINTS ON REACTION PATH") || o.has("WHOLE OF GRID"));
