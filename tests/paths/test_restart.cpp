@@ -32,6 +32,8 @@ struct Kind {
   std::vector<double> (*heats)(const Output&);
 };
 
+void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
+
 std::vector<double> grid_heats(const Output& o) {
   std::vector<double> v;
   for (const auto& [key, h] : pt::grid_points(o)) v.push_back(h);
