@@ -48,24 +48,21 @@ void refuse(const std::string& t) {
 // takes its own state from the same file.
 bool read_grid_records(long cells) {
   using maps_c::surf;
-  if (!rf::open_to_restore()) {
-    refuse("Restart file either does not exist or is not available for reading");
-    return false;
-  }
   files::RecordReader rec;
-  const rf::Got first = rf::next(rec, rf::i4s(2) + rf::r8s(static_cast<std::size_t>(nvar)));
-  std::int32_t atoms = 0, orbitals = 0;
-  if (first == rf::Got::ok) {
-    rec.i4(atoms);
-    rec.i4(orbitals);
-  }
-  if (first == rf::Got::mismatch || (first == rf::Got::ok && (atoms != numat || orbitals != norbs))) {
-    rf::close();
-    refuse("Restart file read in does not match current data set");
-    return false;
+  switch (ps::first_record(rec)) {
+    case ps::First::ok:
+      break;
+    case ps::First::missing:
+      refuse("Restart file either does not exist or is not available for reading");
+      return false;
+    case ps::First::unreadable:
+      refuse("Restart file is currupt");
+      return false;
+    case ps::First::other:
+      return false;
   }
   std::int32_t v[5] = {0, 0, 0, 0, 0};
-  bool ok = first == rf::Got::ok && rf::next(rec, rf::i4s(5)) == rf::Got::ok && rec.i4s(v, 5);
+  bool ok = rf::next(rec, rf::i4s(5)) == rf::Got::ok && rec.i4s(v, 5);
   // The surface must fit this grid.
   ok = ok && v[0] >= 0 && v[0] <= cells;
   ok = ok && rf::next(rec, rf::r8s(2)) == rf::Got::ok && rec.r8(maps_c::rxn_coord1) && rec.r8(maps_c::rxn_coord2);
@@ -227,16 +224,8 @@ void grid() {
   put(std::string(10, ' ') + "WHOLE OF GRID, SUITABLE FOR PLOTTING");
   put("");
   put("");
+  ps::rewrite_archive(" ARCHIVE FILE FOR GRID CALCULATION", "GRID OF HEATS", " TOTAL CPU TIME IN FLEPO : ", elapsed);
   const int iarc = chanel_c::iarc;
-  if (files::is_open(iarc)) files::close_unit(iarc);
-  files::open_unit(iarc, trim(chanel_c::archive_fn), "replace");
-  files::write_line(iarc, " ARCHIVE FILE FOR GRID CALCULATION");
-  files::write_line(iarc, "GRID OF HEATS");
-  files::write_line(iarc, "");
-  wrttxt(iarc);
-  files::write_line(iarc, "");
-  files::write_line(iarc, " TOTAL CPU TIME IN FLEPO : " + fmt::F(elapsed, 10, 3));
-  files::write_line(iarc, "");
   double m = 0.0;
   for (int i = 1; i <= rows; ++i)
     for (int j = 1; j <= cols; ++j) m = std::max(m, std::fabs(h(j, i)));

@@ -5,12 +5,14 @@
 #include "geometry/elemts_c.h"
 #include "input/input.h"
 #include "input/keywords.h"
+#include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
 #include "modules/files.h"
 #include "modules/format.h"
 #include "modules/molkst_c.h"
 #include "modules/text.h"
+#include "optimizers/restart_file.h"
 
 namespace karvo::path_support {
 
@@ -36,6 +38,41 @@ double print_factor(int line, int index) {
 }
 
 void open_trajectory() { files::open_unit(chanel_c::ixyz, trim(chanel_c::xyz_fn), "replace"); }
+
+void rewrite_archive(const std::string& heading, const std::string& kind, const std::string& time_label,
+                     double elapsed) {
+  const int iarc = chanel_c::iarc;
+  if (files::is_open(iarc)) files::close_unit(iarc);
+  files::open_unit(iarc, trim(chanel_c::archive_fn), "replace");
+  files::write_line(iarc, heading);
+  files::write_line(iarc, kind);
+  files::write_line(iarc, "");
+  wrttxt(iarc);
+  files::write_line(iarc, "");
+  files::write_line(iarc, time_label + fmt::F(elapsed, 10, 3));
+  files::write_line(iarc, "");
+}
+
+First first_record(files::RecordReader& rec) {
+  namespace rf = restart_file;
+  using namespace molkst_c;
+  if (!rf::open_to_restore()) return First::missing;
+  const rf::Got got = rf::next(rec, rf::i4s(2) + rf::r8s(static_cast<std::size_t>(std::max(nvar, 0))));
+  if (got == rf::Got::unreadable) {
+    rf::close();
+    return First::unreadable;
+  }
+  std::int32_t atoms = 0, orbitals = 0;
+  if (got == rf::Got::ok) {
+    rec.i4(atoms);
+    rec.i4(orbitals);
+  }
+  if (got == rf::Got::ok && atoms == numat && orbitals == norbs) return First::ok;
+  rf::close();
+  files::write_line(chanel_c::iw, " Restart file read in does not match current data set");
+  karend("Restart file read in does not match current data set");
+  return First::other;
+}
 
 void trajectory_frame() {
   using namespace common_arrays_c;

@@ -39,27 +39,16 @@ void read_error() {
 // its coordinate value and the heats of the points before it.
 bool read_path_records(int npoints) {
   using common_arrays_c::profil;
-  if (!rf::open_to_restore()) {
-    read_error();
-    return false;
-  }
   files::RecordReader rec;
-  const rf::Got first = rf::next(rec, rf::i4s(2) + rf::r8s(static_cast<std::size_t>(nvar)));
-  std::int32_t atoms = 0, orbitals = 0;
-  if (first == rf::Got::ok) {
-    rec.i4(atoms);
-    rec.i4(orbitals);
-  }
-  if (first == rf::Got::unreadable) {
-    rf::close();
-    read_error();
-    return false;
-  }
-  if (first == rf::Got::mismatch || atoms != numat || orbitals != norbs) {
-    rf::close();
-    put(" Restart file read in does not match current data set");
-    karend("Restart file read in does not match current data set");
-    return false;
+  switch (ps::first_record(rec)) {
+    case ps::First::ok:
+      break;
+    case ps::First::missing:
+    case ps::First::unreadable:
+      read_error();
+      return false;
+    case ps::First::other:
+      return false;
   }
   std::int32_t k = 0;
   bool ok = rf::next(rec, rf::i4s(1)) == rf::Got::ok && rec.i4(k);
@@ -222,16 +211,9 @@ void pathk() {
     put(heats);
     put("");
   }
+  ps::rewrite_archive(" ARCHIVE FILE FOR PATH CALCULATION", "A PROFILE OF COORDINATES - HEATS", " TOTAL CPU TIME : ",
+                      elapsed);
   const int iarc = chanel_c::iarc;
-  if (files::is_open(iarc)) files::close_unit(iarc);
-  files::open_unit(iarc, trim(chanel_c::archive_fn), "replace");
-  files::write_line(iarc, " ARCHIVE FILE FOR PATH CALCULATION");
-  files::write_line(iarc, "A PROFILE OF COORDINATES - HEATS");
-  files::write_line(iarc, "");
-  wrttxt(iarc);
-  files::write_line(iarc, "");
-  files::write_line(iarc, " TOTAL CPU TIME : " + fmt::F(elapsed, 10, 3));
-  files::write_line(iarc, "");
   for (int i = 1; i <= npoints; ++i) files::write_line(iarc, fmt::F(react(i), 17, 8) + fmt::F(profil(i), 17, 8));
 }
 

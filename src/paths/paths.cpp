@@ -54,20 +54,15 @@ bool read_path_records(int npoints) {
     karend("Restart file is corrupt!");
     return false;
   };
-  if (!rf::open_to_restore()) return corrupt();
   files::RecordReader rec;
-  const rf::Got first = rf::next(rec, rf::i4s(2) + rf::r8s(n));
-  std::int32_t atoms = 0, orbitals = 0;
-  if (first == rf::Got::ok) {
-    rec.i4(atoms);
-    rec.i4(orbitals);
-  }
-  if (first == rf::Got::unreadable) return corrupt();
-  if (first == rf::Got::mismatch || atoms != numat || orbitals != norbs) {
-    rf::close();
-    put(" Restart file read in does not match current data set");
-    karend("Restart file read in does not match current data set");
-    return false;
+  switch (ps::first_record(rec)) {
+    case ps::First::ok:
+      break;
+    case ps::First::missing:
+    case ps::First::unreadable:
+      return corrupt();
+    case ps::First::other:
+      return false;
   }
   if (rf::next(rec, rf::r8s(3 * n)) != rf::Got::ok) return corrupt();
   rec.r8s(ef_c::alparm.data(), 3 * n);

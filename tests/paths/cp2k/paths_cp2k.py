@@ -8,11 +8,12 @@
                              restraint of K 10 Hartree/rad^2, then one energy at
                              the optimum; writes torsions_am1.txt
     paths_cp2k.py grid OUT   single points at the geometries of the water grid
-                             printed in the KARVO output OUT; writes grid_am1.txt
+                             printed in OUT, KARVO's output of
+                             ../../jobs/path_water_grid/water.kar; writes grid_am1.txt
 
-The starting geometries are the Z-matrices of the KARVO data sets in
-../../jobs/path_butane_list and ../../jobs/path_ethane (same bond lengths and
-angles, the driven dihedral set to the target).  Every heat is given with the
+The starting geometries are the Z-matrices of the butane data sets in
+../../jobs/path_butane_list and of the ethane path in ../test_paths.cpp (same
+bond lengths and angles, the driven dihedral set to the target).  Every heat is given with the
 change that exact Slater overlaps make to CP2K's heat (its resonance
 integrals come from STO-6G expansions), from heats.py.
 """
@@ -26,6 +27,8 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "jobs", "heats"))
 import heats  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "..", "optimizers", "cp2k"))
+import minima  # noqa: E402
 
 RAD = math.pi / 180.0
 
@@ -108,7 +111,8 @@ RESTRAINT = """    &COLVAR
       &END TORSION
     &END COLVAR
 """
-MOTION = """&MOTION
+# GEO_OPT as for the optimiser tests, with the dihedral restrained
+MOTION = minima.OPT.replace("&MOTION\n", """&MOTION
   &CONSTRAINT
     &COLLECTIVE
       COLVAR 1
@@ -119,17 +123,7 @@ MOTION = """&MOTION
       &END RESTRAINT
     &END COLLECTIVE
   &END CONSTRAINT
-  &GEO_OPT
-    TYPE MINIMIZATION
-    OPTIMIZER BFGS
-    MAX_ITER 2000
-    MAX_FORCE 1.0E-6
-    RMS_FORCE 5.0E-7
-    MAX_DR 1.0E-5
-    RMS_DR 5.0E-6
-  &END GEO_OPT
-&END MOTION
-"""
+""")
 
 
 def version():
