@@ -27,6 +27,7 @@ std::string with_keywords(std::string data, const std::string& add) {
 struct Kind {
   const char* name;
   const char* data_set;
+  const char* keys;  // added to every run
   const char* budget;
   // The heats that the two runs must share: the tail of the uninterrupted run.
   std::vector<double> (*heats)(const Output&);
@@ -40,17 +41,27 @@ std::vector<double> grid_heats(const Output& o) {
   return v;
 }
 
+// Data sets by their place under tests/.  The water grid has one variable
+// left (the quasi-Newton optimiser), the ammonia grid several (eigenvector
+// following), so both restart records are read.
 const Kind kinds[] = {
-    {"list", "path_butane_list/butane.kar", "BIGCYCLES=4", pt::final_heats},
-    {"steps", "path_butane_step/butane.kar", "BIGCYCLES=3", pt::step_table_heats},
-    {"grid", "path_water_grid/water.kar", "BIGCYCLES=5", grid_heats},
+    {"list", "jobs/path_butane_list/butane.kar", "", "BIGCYCLES=4", pt::final_heats},
+    {"list_dfp", "jobs/path_butane_list/butane.kar", "DFP", "BIGCYCLES=4", pt::final_heats},
+    {"steps", "jobs/path_butane_step/butane.kar", "", "BIGCYCLES=3", pt::step_table_heats},
+    {"grid", "jobs/path_water_grid/water.kar", "", "BIGCYCLES=5", grid_heats},
+    {"grid_ef", "paths/data/ammonia_grid.kar", "", "BIGCYCLES=6", grid_heats},
 };
+
+std::string data_set_of(const Kind& k) {
+  const std::string d = test_support::slurp(std::string(KARVO_SOURCE_DIR) + "/tests/" + k.data_set);
+  return *k.keys ? with_keywords(d, k.keys) : d;
+}
 
 class StopAndRestart : public ::testing::TestWithParam<Kind> {};
 
 TEST_P(StopAndRestart, EndsWithTheUninterruptedResults) {
   const Kind& k = GetParam();
-  const std::string data = pt::job_data_set(k.data_set);
+  const std::string data = data_set_of(k);
   const fs::path dir = vib_test::scratch_dir(k.name);
   const std::vector<double> whole = k.heats(vib_test::run_in(dir, "whole", data));
   const Output stopped = vib_test::run_in(dir, "job", with_keywords(data, k.budget));
@@ -63,7 +74,7 @@ TEST_P(StopAndRestart, EndsWithTheUninterruptedResults) {
   // A list path prints only the points after the one it resumed; the others
   // print the whole table.
   const std::size_t skip = whole.size() - tail.size();
-  if (std::string(k.name) != "list") EXPECT_EQ(skip, 0u);
+  if (std::string(k.name).rfind("list", 0) != 0) EXPECT_EQ(skip, 0u);
   else EXPECT_GT(skip, 0u);
   for (std::size_t i = 0; i < tail.size(); ++i) EXPECT_NEAR(tail[i], whole[skip + i], 0.001) << i;
   fs::remove_all(dir);
@@ -89,7 +100,7 @@ std::vector<std::size_t> record_ends(const std::string& bytes) {
 // the middle of each, is refused; the next data set runs.
 TEST_P(StopAndRestart, CutRestartFilesAreRefused) {
   const Kind& k = GetParam();
-  const std::string data = pt::job_data_set(k.data_set);
+  const std::string data = data_set_of(k);
   const fs::path dir = vib_test::scratch_dir(std::string("cut_") + k.name);
   vib_test::run_in(dir, "job", with_keywords(data, k.budget));
   const std::string whole = test_support::slurp(dir / "job.res");
