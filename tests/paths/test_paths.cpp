@@ -164,5 +164,21 @@ TEST(Grid, SmoothKeepsTheLowestHeatOfEverySweep) {
   }
 }
 
+// Heats of at most 9.9 in size, in the first grid of a run, take the
+// narrowest table (8 characters a number), in the output and the plot file.
+TEST(Grid, SmallHeatsGetTheNarrowestTable) {
+  namespace fs = std::filesystem;
+  const fs::path dir = vib_test::scratch_dir("narrow");
+  const Output o = vib_test::run_in(
+      dir, "ammonia", test_support::slurp(std::string(KARVO_SOURCE_DIR) + "/tests/paths/data/ammonia_grid.kar"));
+  for (const char* l : {"             0.950   1.000   1.050   1.100", "     0.950  -5.008  -6.146  -4.984  -2.023",
+                        "     1.100  -2.023  -3.163  -1.991   0.988"})
+    EXPECT_NE(std::find(o.lines.begin(), o.lines.end(), l), o.lines.end()) << l << "\n" << o.text;
+  const auto ump = test_support::lines_of(test_support::slurp(dir / "ammonia.ump"));
+  ASSERT_EQ(ump.size(), 16u);
+  EXPECT_EQ(ump[0], "    0.950    0.950  -5.008");
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace karvo
