@@ -3,6 +3,7 @@
 // order so that each starts from a neighbour; SMOOTH sweeps the grid in four
 // directions and keeps the lowest heat found for each point.
 #include <cmath>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -122,16 +123,20 @@ void grid() {
   const int cols = has_keyword(" POINT2") ? std::abs(nint(keyword_value(" POINT2"))) : 11;
   const long cells = static_cast<long>(rows) * cols;
   const Surface surface;
-  maps_c::surf.allocate_fill(0.0, cells);
-  // Serpentine by rows, its reverse, by columns, its reverse.
   std::vector<std::pair<int, int>> visit;
-  for (int i = 0; i < rows; ++i)
-    for (int k = 0; k < cols; ++k) visit.emplace_back(i, i % 2 == 0 ? k : cols - 1 - k);
-  for (long p = cells - 1; p >= 0; --p) visit.push_back(visit[static_cast<std::size_t>(p)]);
-  const std::size_t by_columns = visit.size();
-  for (int j = 0; j < cols; ++j)
-    for (int k = 0; k < rows; ++k) visit.emplace_back(j % 2 == 0 ? k : rows - 1 - k, j);
-  for (long p = cells - 1; p >= 0; --p) visit.push_back(visit[by_columns + static_cast<std::size_t>(p)]);
+  try {
+    maps_c::surf.allocate_fill(0.0, cells);
+    // Serpentine by rows, its reverse, by columns, its reverse.
+    for (int i = 0; i < rows; ++i)
+      for (int k = 0; k < cols; ++k) visit.emplace_back(i, i % 2 == 0 ? k : cols - 1 - k);
+    for (long p = cells - 1; p >= 0; --p) visit.push_back(visit[static_cast<std::size_t>(p)]);
+    const std::size_t by_columns = visit.size();
+    for (int j = 0; j < cols; ++j)
+      for (int k = 0; k < rows; ++k) visit.emplace_back(j % 2 == 0 ? k : rows - 1 - k, j);
+    for (long p = cells - 1; p >= 0; --p) visit.push_back(visit[by_columns + static_cast<std::size_t>(p)]);
+  } catch (const std::bad_alloc&) {
+    return memory_error("GRID");
+  }
   const double factor1 = ps::print_factor(latom1, lpara1), factor2 = ps::print_factor(latom2, lpara2);
   step1 /= factor1;
   step2 /= factor2;

@@ -2,6 +2,7 @@
 // in the data set and moves by STEP= after each of POINT= points, every
 // other variable optimised from the geometry of the point before.
 #include <cmath>
+#include <new>
 #include <string>
 
 #include "geometry/geometry.h"
@@ -113,8 +114,12 @@ void pathk() {
   rxn_coord = geo(lparam, latom);
   double elapsed = 0.0;
   const Tables tables;
-  profil.allocate_fill(0.0, npoints + 1);
-  react.allocate_fill(0.0, npoints + 1);
+  try {
+    profil.allocate_fill(0.0, npoints + 1);
+    react.allocate_fill(0.0, npoints + 1);
+  } catch (const std::bad_alloc&) {
+    return memory_error("PATHK");
+  }
   react(1) = geo(lparam, latom);
   const bool restart = find_keyword(keywrd, "RESTAR") > 0;
   const std::string method = use_lbfgs ? " Geometry optimization using L-BFGS" : " Geometry optimization using EF";
