@@ -117,9 +117,12 @@ TEST_P(StopAndRestart, CutRestartFilesAreRefused) {
     const Output o = vib_test::run_in(dir, "job", pt::lead_data_set + with_keywords(data, "RESTART") + pt::next_data_set);
     const std::string shown = "cut at " + std::to_string(cut);
     EXPECT_FALSE(o.has("POINTS ON REACTION PATH") || o.has("WHOLE OF GRID")) << shown;
-    EXPECT_TRUE(o.has("Restart file") || o.has("RESTART FILE") || o.has("ERROR DETECTED DURING READ") ||
-                o.has("Restart file is corrupt!"))
-        << shown << "\n" << o.text;
+    bool refused = false;
+    for (const char* m : {"RESTART file missing or corrupt", "Restart file is currupt", "Restart file is corrupt!",
+                          "RESTART FILE EXISTS, BUT IS CORRUPT", "NO RESTART FILE EXISTS!",
+                          "ERROR DETECTED DURING READ FROM CHANNEL", "Restart file read in does not match"})
+      refused = refused || o.has(m);
+    EXPECT_TRUE(refused) << shown << "\n" << o.text;
     test_support::expect_last_data_set_runs(o.lines, shown);
   }
   fs::remove_all(dir);
