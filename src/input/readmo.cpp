@@ -62,14 +62,14 @@ bool pi_list_in_data_set() {
 }
 
 // Whether path points follow the geometry: a coordinate flagged -1 that is
-// not one of the two coordinates of a grid, and no STEP= or POINT=.
+// not in a grid, and no STEP= or POINT=.
 bool path_points_follow() {
-  if (has_keyword(" STEP=") || has_keyword(" POINT=")) return false;
+  if (has_keyword(" STEP=") || has_keyword(" POINT=") || has_keyword(" STEP1")) return false;
   int n = 0;
   for (int i = 1; i <= natoms; ++i)
     for (int j = 1; j <= 3; ++j)
       if (common_arrays_c::lopt(j, i) < 0) ++n;
-  return n == 1 || (n > 1 && !has_keyword(" STEP1"));
+  return n >= 1;
 }
 
 void pass_owed_blocks() {
@@ -305,7 +305,17 @@ bool flags_and_variables() {
 bool path_points() {
   using maps_c::react;
   owed.path = false;
-  if (maps_c::latom == 0 || has_keyword(" STEP=") || has_keyword(" POINT=")) return true;
+  if (maps_c::latom == 0 || has_keyword(" STEP1")) return true;
+  // A path in fixed steps has no list (one of STEP= and POINT= alone is
+  // refused by the keyword check).
+  if (has_keyword(" STEP=") || has_keyword(" POINT=")) {
+    if (keyword_value(" POINT=") < 0.0) {
+      fatal(" THE NUMBER OF POINTS (POINT=) OF A PATH CANNOT BE NEGATIVE",
+            "THE NUMBER OF POINTS (POINT=) OF A PATH CANNOT BE NEGATIVE");
+      return false;
+    }
+    return true;
+  }
   const double u = readmo_c::path_unit;
   int& n = readmo_c::ireact;
   // react holds the value in the geometry, the points and the end marker.
