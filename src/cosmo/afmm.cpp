@@ -37,9 +37,10 @@ void harmonics(double dx, double dy, double dz, bool phi_cut, double& rho, expan
   rho = std::sqrt(dx * dx + dy * dy + dz * dz);
   double ct = rho > 0.0 ? dz / rho : 1.0;
   get_legendre(order, ct, pmn);
-  double phi = 0.0;
-  if (!(phi_cut && std::fabs(dx) < 1.0e-6 && std::fabs(dy) < 1.0e-6)) phi = std::atan2(dy, dx);
-  const cplx e1(std::cos(phi), std::sin(phi));
+  // e^{i phi} with phi = atan2(dy, dx), taken from dx and dy directly.
+  const double rxy = std::sqrt(dx * dx + dy * dy);
+  cplx e1(1.0, 0.0);
+  if (rxy > 0.0 && !(phi_cut && std::fabs(dx) < 1.0e-6 && std::fabs(dy) < 1.0e-6)) e1 = cplx(dx / rxy, dy / rxy);
   cplx em(1.0, 0.0);
   for (int m = 0; m <= order; ++m) {
     for (int n = m; n <= order; ++n) {
@@ -60,20 +61,25 @@ void zero_lists(box_rec& bx) {
 // The tree under construction.
 tesselation* building = nullptr;
 
-// Appends a box, growing the box array as needed; false when it cannot.
+// Appends a box; false when the store is full.
 bool append_box(tesselation& t, const box_rec& bx) {
-  if (t.nbox >= INT_MAX - 1) return false;
-  if (static_cast<long>(t.b.size()) <= t.nbox) {
-    try {
-      Array1<box_rec> grown(std::max<long>(64, 2L * t.nbox));
-      for (int k = 1; k <= t.nbox; ++k) grown(k) = t.b(k);
-      t.b = std::move(grown);
-    } catch (const std::bad_alloc&) {
-      return false;
-    }
-  }
+  if (static_cast<long>(t.b.size()) <= t.nbox) return false;
   t.b(++t.nbox) = bx;
   return true;
+}
+
+// Room for the boxes of a tree of the given depth: at most 8^l boxes on
+// level l, and no more than 8 children of each box split on the level above,
+// which holds over points_per_box points (the boxes of a level are disjoint).
+long box_capacity(int n, int points_per_box, int levels) {
+  const long split = points_per_box >= 0 ? n / (points_per_box + 1L) : n;
+  long total = 0, full = 1;
+  for (int l = 1; l <= levels; ++l) {
+    full = std::min(full * 8, 8L * INT_MAX);
+    total += l == 1 ? std::min<long>(8, full) : std::min(full, 8 * split);
+    if (total > INT_MAX) return -1;
+  }
+  return total;
 }
 
 // Partitions ind(lo..hi) by coordinate c against value v: the points below v
@@ -318,7 +324,14 @@ void divide_box(const double* coord, int ld, int n, double box_size, int points_
     nl = l >= 3.0 ? static_cast<int>(std::min(l, 60.0)) : 3;
   }
 
+  const long capacity = box_capacity(n, points_per_box, nl);
+  if (capacity < 0) {
+    t = tesselation();
+    status = -2;
+    return;
+  }
   try {
+    t.b.allocate(capacity);
     t.d.allocate(nl);
     t.level.allocate(nl + 1);
     t.ind.allocate(n + 1);
