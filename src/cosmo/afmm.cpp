@@ -529,26 +529,71 @@ void afmm_step1(const double* coord, int ld, View1<const double> x, multipole_fn
 
 void afmm_step2() {
   if (nlev < 2) return;
+  // The factors of a translation depend only on the offset between the two
+  // boxes, which on one level is one of 7^3 grid steps: each is made once.
+  constexpr int nterm = 50;  // (j, k >= 0, n <= 3 - j, m)
+  struct term {
+    int j, k, n, m;
+  };
+  static term terms[nterm];
+  static bool listed = false;
+  if (!listed) {
+    int t = 0;
+    for (int j = 0; j <= order; ++j)
+      for (int k = 0; k <= j; ++k)
+        for (int n = 0; n <= order - j; ++n)
+          for (int m = -n; m <= n; ++m) terms[t++] = {j, k, n, m};
+    listed = true;
+  }
+  static std::vector<cplx> factors(343 * nterm);
+  static std::vector<char> made(343);
   expansion yv;
   double rho;
+  int cached_level = 0;
   for (int s = level(2); s <= nbox; ++s) {
     const box_rec& bs = b(s);
+    const int lv = bs.box_level;
+    if (lv != cached_level) {
+      std::fill(made.begin(), made.end(), 0);
+      cached_level = lv;
+    }
+    const double step = d(lv);
     for (int q = 1; q <= bs.nfar; ++q) {
       box_rec& bt = b(bs.far(q));
-      harmonics(bs.centre(1) - bt.centre(1), bs.centre(2) - bt.centre(2), bs.centre(3) - bt.centre(3), true, rho,
-                yv);
-      double ir[order + 2];
-      ir[0] = 1.0 / rho;
-      for (int n = 1; n <= order; ++n) ir[n] = ir[n - 1] / rho;
+      const double dx = bs.centre(1) - bt.centre(1), dy = bs.centre(2) - bt.centre(2),
+                   dz = bs.centre(3) - bt.centre(3);
+      // Grid offset of the pair; -1 when the boxes are off the grid.
+      int key = -1;
+      if (step > 0.01) {
+        const double o[3] = {dx / step, dy / step, dz / step};
+        key = 0;
+        for (double v : o) {
+          const double r = std::nearbyint(v);
+          if (std::fabs(v - r) > 1.0e-6 || std::fabs(r) > 3.0) key = -1;
+          if (key >= 0) key = 7 * key + static_cast<int>(r) + 3;
+        }
+      }
+      cplx local_factors[nterm];
+      cplx* f = key >= 0 ? &factors[static_cast<size_t>(key) * nterm] : local_factors;
+      if (key < 0 || !made[key]) {
+        harmonics(dx, dy, dz, true, rho, yv);
+        double ir[order + 2];
+        ir[0] = 1.0 / rho;
+        for (int n = 1; n <= order; ++n) ir[n] = ir[n - 1] / rho;
+        for (int t = 0; t < nterm; ++t) {
+          const term& e = terms[t];
+          f[t] = m2l_coef[e.j][e.k][e.n][e.m + order] * ir[e.j + e.n] * yv(e.m - e.k, e.j + e.n);
+        }
+        if (key >= 0) made[key] = 1;
+      }
+      cplx acc[order + 1][order + 1] = {};
+      for (int t = 0; t < nterm; ++t) {
+        const term& e = terms[t];
+        acc[e.j][e.k] += cmul(bs.mpole(e.m, e.n), f[t]);
+      }
       for (int j = 0; j <= order; ++j)
         for (int k = 0; k <= j; ++k) {
-          cplx sum(0.0, 0.0);
-          for (int n = 0; n <= order - j; ++n)
-            for (int m = -n; m <= n; ++m) {
-              const double cf = m2l_coef[j][k][n][m + order] * ir[j + n];
-              sum += cf * cmul(bs.mpole(m, n), yv(m - k, j + n));
-            }
-          bt.local_exp(k, j) += sum;
+          bt.local_exp(k, j) += acc[j][k];
           if (k > 0) bt.local_exp(-k, j) = std::conj(bt.local_exp(k, j));
         }
     }
