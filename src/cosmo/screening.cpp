@@ -60,6 +60,15 @@ void addnuc() {
   double s = 0.0;
   for (int k = 1; k <= nps; ++k) s += qscnet(k, 1) * phinet(k, 1);
   molkst_c::enuclr += 0.5 * ke() * s;
+  // Until the first Fock build (never, without electrons) the totals are those of the cores.
+  for (int i = 1; i <= molkst_c::lm61; ++i) qdenet(i, 3) = qdenet(i, 1);
+  for (int a = 1; a <= molkst_c::numat; ++a) qscat(a) = 0.0;
+  for (int k = 1; k <= nps; ++k) {
+    phinet(k, 3) = phinet(k, 1);
+    qscnet(k, 3) = qscnet(k, 1);
+    qscat(iatsp(k)) += qscnet(k, 1);
+  }
+  ediel = 0.5 * ke() * s;
 }
 
 void addhcr() { subtract_term(View1<double>(common_arrays_c::h), 1); }
