@@ -151,7 +151,7 @@ bool atom_segments(Work& w, int i, std::vector<int>& exposed, std::vector<double
   const int count = hydrogen ? n0(2) : n0(1), offset = hydrogen ? n0(1) : 0;
   for (int s = 1; s <= count; ++s) {
     if (nps + 1 > lenabc) {
-      karend("NPS IS GREATER THAN LENABC-USE SMALLER NSPA");
+      cosmo_fail("NPS IS GREATER THAN LENABC-USE SMALLER NSPA");
       return false;
     }
     ++nps;

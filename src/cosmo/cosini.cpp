@@ -60,6 +60,11 @@ int rounded_segments(int s) {
 }
 }  // namespace
 
+void cosmo_fail(std::string_view message) {
+  files::write_line(chanel_c::iw, " " + std::string(message));
+  karend(message);
+}
+
 void cosini() {
   using namespace cosmo_c;
   using molkst_c::lm61;
@@ -168,7 +173,7 @@ void cosini() {
   }
   n0(2) = std::max(n0(2), 12);
   if (n0(1) + n0(2) > nppa) {
-    karend("CHOSE NSPA < 0.75*1082");
+    cosmo_fail("CHOSE NSPA < 0.75*1082");
     return;
   }
   dvfill(n0(1), View2<double>(dirsm.data(), 4));

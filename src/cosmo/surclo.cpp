@@ -70,7 +70,7 @@ std::vector<int> sort_pieces(Work& w, int n) {
 bool insert_segment(Work& w, int b, const double* p) {
   using namespace cosmo_c;
   if (nps + 1 > lenabc) {
-    karend("NPS IS GREATER THAN LENABC-USE SMALLER NSPA");
+    cosmo_fail("NPS IS GREATER THAN LENABC-USE SMALLER NSPA");
     return false;
   }
   const int at = w.last[b] + 1;
@@ -146,7 +146,7 @@ bool surclo(Work& w) {
           }
           if (inside) continue;
           if (cr.size() >= static_cast<std::size_t>(max_crossings)) {
-            karend("NTRP TOO LARGE");
+            cosmo_fail("NTRP TOO LARGE");
             return false;
           }
           const V3 rel = p - x0;
@@ -161,11 +161,11 @@ bool surclo(Work& w) {
         }
       }
       if (cr.size() % 2 == 1) {
-        karend("ODD NTRP");
+        cosmo_fail("ODD NTRP");
         return false;
       }
       if (cr.size() > 18) {
-        karend("NTRP TOO LARGE");
+        cosmo_fail("NTRP TOO LARGE");
         return false;
       }
       if (cr.empty()) {
@@ -201,7 +201,7 @@ bool surclo(Work& w) {
           if (p == 0) a_p += pa.c * cr[a].tri;
           if (p == np - 1) a_p += pa.c * cr[a + 1].tri;
           if (static_cast<long>(w.owner.size()) >= w.capacity) {
-            karend("NRS .GT. MAXRS IN SURCLO");
+            cosmo_fail("NRS .GT. MAXRS IN SURCLO");
             return false;
           }
           w.piece.insert(w.piece.end(), {pos.x, pos.y, pos.z, a_p});
@@ -218,7 +218,7 @@ bool surclo(Work& w) {
       }
       if (free_total > 1.0e-10) {
         if (nipc + 1 > isude.extent(2)) {
-          karend("NRS .GT. MAXRS IN SURCLO");
+          cosmo_fail("NRS .GT. MAXRS IN SURCLO");
           return false;
         }
         ++nipc;
@@ -276,7 +276,7 @@ bool mfinel(const Work& w, int k, std::vector<Fine>& out) {
       out.push_back({pc[0], pc[1], pc[2], pc[3]});
     }
   if (out.size() > 300) {
-    karend("MORE THAN 300 POINTS IN A COSMO SEGMENT - USE LARGER NSPA");
+    cosmo_fail("MORE THAN 300 POINTS IN A COSMO SEGMENT - USE LARGER NSPA");
     return false;
   }
   return true;
