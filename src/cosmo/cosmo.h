@@ -52,6 +52,10 @@ void ciint(View1<const double> v, View1<double> w);
 void dmecip(View2<const double> c, View2<double> d, View2<double> cd, View1<double> eig, View1<double> vectci,
             View1<const double> conf);
 
+// Ends the job with a message of the solvation model, written to the
+// output file too (the end-of-job text reaches only the auxiliary file).
+void cosmo_fail(std::string_view message);
+
 // Write the COSMO surface file <job>.cos.
 void coswrt();
 
