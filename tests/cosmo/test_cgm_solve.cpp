@@ -243,6 +243,12 @@ TEST(CgmSolve, MatchesTheDenseSolve) {
       afmm_ini();
       divide_box(cc::cosurf.data(), 4, cav.n, std::sqrt(cc::disex2), 20, 0, lc::surface_handle, status);
       ASSERT_EQ(status, 0);
+      // Every near pair lies in one leaf or in two adjacent ones.
+      set_tesselation(lc::surface_handle, status);
+      long direct = 0;
+      simulate_aq_vec(false, direct);
+      EXPECT_GT(direct, cav.n);
+      EXPECT_EQ(count_short_ints(cc::cosurf.data(), 4, simulate_aq_dir_int, false), direct);
     }
     lc::c_proc = 0.9;
     std::vector<double> x(cav.n, 0.0);
