@@ -229,7 +229,8 @@ void precond_aq_dir_int(int list1, int count1, int list2, int count2, const doub
     const double d2 = squared_distance(i, j);
     const bool near = d2 <= cc::disex2;
     if (near) ++count;
-    if (cc::iatsp(i) == cc::iatsp(j)) block_store(block_position(i, j)) = near ? cm::a_part(count) : 1.0 / std::sqrt(d2);
+    if (cc::iatsp(i) == cc::iatsp(j))
+      block_store(block_position(i, j)) = near ? cm::a_part(count) : 1.0 / std::sqrt(d2);
   });
 }
 
