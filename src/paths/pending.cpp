@@ -10,6 +10,5 @@ void react1() { not_available("Transition state location using SADDLE"); }
 void grid() { not_available("Grid calculation"); }
 void paths() { not_available("Path calculation"); }
 void pathk() { not_available("Path calculation"); }
-void drc(Array1<double>&, Array1<double>&) { not_available("Reaction coordinate calculation"); }
 
 }  // namespace karvo
