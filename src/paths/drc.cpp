@@ -294,6 +294,11 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
   // Sum of m v^2 (1 - damp^2) over the coordinates damped in the last step.
   double lost_last = 0.0;
   bool stopped_early = false;
+  // An IRC whose heat of formation rose from one point to the next has
+  // stepped across its minimum: from then on the movement target only
+  // shortens steps, and the steps stay below 0.8 of the one that rose.
+  bool overshot = false;
+  double delt_cap = 1.0e30;
   for (; iloop <= ilast; ++iloop) {
     const double escf_prev = escf;
     // 1-3: energy conservation, injection, damping.
@@ -338,6 +343,7 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
           for (int i = 1; i <= nvar; ++i) d2 += (xparam(i) - start(i)) * (xparam(i) - start(i));
           const double r = d2 > 0.0 ? xstep / std::sqrt(d2) : 1.0e30;
           if (r > 0.8 && r < 1.25) break;
+          if (r > 1.0 && overshot) break;
           delt *= std::max(0.99, std::min(1.01, r));
           for (int i = 1; i <= nvar; ++i) start(i) = new_position(i, delt);
         }
@@ -394,6 +400,10 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
     }
     if (std::fabs(e_avg) > 1.0e-20) e_avg_lag = 0.99 * e_avg_lag + 0.01 * escf_prev;
     compfg(xparam, true, escf, true, grad, true);
+    if (is_irc && ldamp && iloop > 1 && escf > escf_prev) {
+      overshot = true;
+      delt_cap = std::min(delt_cap, 0.8 * delt);
+    }
     if (e_avg == 0.0) {
       e_avg = escf;
       e_avg_lag = escf + 5.0;
@@ -487,6 +497,7 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
       }
       delt = std::min(d, 2.0e-15);
     }
+    if (is_irc) delt = std::min(delt, delt_cap);
     delt = std::max(delt_min, delt);
     double fifth = 0.0;
     if (std::fabs(half) < 1.0e-5)
