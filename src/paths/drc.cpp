@@ -304,7 +304,6 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
     // 1-3: energy conservation, injection, damping.
     const double err = etot - ekin_cur - escf;
     double fscale = 1.0;
-    if (iloop >= 3) fscale = std::clamp(1.0 + 0.5 * err / (ekin_cur * damp + 0.001), 0.8, 1.3);
     if ((ldamp || ekin_cur > 0.2) && linject) {
       etot += ekin_in;
       ekin_in = 0.0;
@@ -357,7 +356,17 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
       vsq += veloc(i) * veloc(i);
       veloc(i) += delt * (accel(i) + 5.0e14 * delt * jerk(i) + 0.166666 * 1.0e30 * delt * delt * snap(i));
     }
-    // 8: damping and rescaling.
+    // 8: damping and rescaling.  The factor that restores the total energy
+    // is measured against the kinetic energy of the velocities it scales:
+    // against that of the point before, it overshot at every turning point,
+    // where the kinetic energy grows many times over in one step.
+    if (iloop >= 3) {
+      double ke_step = 0.0;
+      for (int a = 1; a <= numat; ++a)
+        for (int k = 1; k <= 3; ++k) ke_step += atmass(a) * veloc(3 * (a - 1) + k) * veloc(3 * (a - 1) + k);
+      ke_step *= kcal_per_amu_cm2_s2;
+      fscale = std::clamp(1.0 + 0.5 * err / (ke_step * damp + 0.001), 0.8, 1.3);
+    }
     double lost = 0.0, ke = 0.0;
     for (int a = 1; a <= numat; ++a)
       for (int k = 1; k <= 3; ++k) {
