@@ -84,7 +84,9 @@ void drcout(const Array2<double>& xyz3, const Array2<double>& geo3, const Array2
         const double v = std::fabs(reada(keywrd, k + 5));
         if (v < 0.5) {
           // An interval of 0 would print nothing sensible: every point is printed.
-          out(" LARGE=" + trim_both(fmt::ld(reada(keywrd, k + 5))) + " IS TAKEN AS LARGE=1");
+          const std::size_t end = keywrd.find(' ', static_cast<std::size_t>(k));
+          out(" " + keywrd.substr(k - 1, (end == std::string::npos ? keywrd.size() : end) - (k - 1)) +
+              " IS TAKEN AS LARGE=1");
           set.iprint = 1;
         } else {
           set.iprint = nint(std::min(v, 1.0e9));
