@@ -55,18 +55,9 @@ struct Point {
   std::string tail;  // what follows the "%"
 };
 
-struct Output {
-  std::vector<std::string> lines;
-  std::string text;
+struct Output : test_support::OutputText {
   std::filesystem::path dir;
   std::string name;
-  bool has(const std::string& t) const { return text.find(t) != std::string::npos; }
-  int count(const std::string& t) const {
-    int n = 0;
-    for (const auto& l : lines)
-      if (l.find(t) != std::string::npos) ++n;
-    return n;
-  }
   // The point lines of the DRC (drc true) or IRC table, in order.
   std::vector<Point> points(bool drc) const {
     std::vector<Point> v;
@@ -120,20 +111,13 @@ struct Output {
 };
 
 inline std::filesystem::path scratch_dir(const std::string& tag) {
-  namespace fs = std::filesystem;
-  fs::path d = fs::temp_directory_path() /
-               ("karvo_drc_" + test_support::test_name() + "_" + tag + "_" + std::to_string(::getpid()));
-  fs::create_directories(d);
-  return d;
+  return test_support::scratch_folder("karvo_drc_", test_support::test_name(), tag);
 }
 
 // Runs the program on `text` as <dir>/<name>.kar; the folder stays, so that
 // a following run finds the files this one left.
 inline Output run_in(const std::filesystem::path& dir, const std::string& name, const std::string& text) {
-  std::ofstream(dir / (name + ".kar")) << text;
-  const std::string cmd = "cd '" + dir.string() + "' && timeout 600 '" + KARVO_BINARY + "' " + name +
-                          ".kar < /dev/null > /dev/null 2> " + name + ".err";
-  const int rc = std::system(cmd.c_str());
+  const int rc = test_support::run_program(dir, name, text, 600);
   Output r;
   r.dir = dir;
   r.name = name;
