@@ -40,6 +40,8 @@ struct Carried {
   bool ldamp = false;
   double damp = 1.0, e_avg = 0.0, e_avg_lag = 0.0, e_ref = 0.0, esc_prev = 10.0, de_prev = 20.0;
   double past10[10] = {};
+  bool overshot = false;
+  double delt_cap = 1.0e30;
 };
 
 }  // namespace
@@ -73,7 +75,7 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
   double accu = has_keyword(" PREC") ? 0.25 : 1.0;
   double xstep = 0.0;
   if (!has_keyword(" DRC"))
-    xstep = 0.2 * (has_keyword(" X-PRIORITY=") ? reada(keywrd, find_keyword(keywrd, "X-PRIO")) : 0.05);
+    xstep = 0.2 * (has_keyword(" X-PRIORITY=") ? reada(keywrd, find_keyword(keywrd, "X-PRIO") + 5) : 0.05);
   const bool eps = has_keyword(" EPS");
   if (eps) accu *= 10.0;
   const bool debug = has_keyword(" DEBUG");
@@ -201,8 +203,9 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
          r.r8(delt) && r.r8(t0) && r.i4(next) && r.r8(molkst_c::gnorm) && r.l4(lstart) && r.r8(elost) &&
          r.r8(devnorm);
     Carried c;
-    ok = ok && restart_file::next(r, 4 + 8 * 16) == Got::ok && r.l4(c.ldamp) && r.r8(c.damp) && r.r8(c.e_avg) &&
-         r.r8(c.e_avg_lag) && r.r8(c.e_ref) && r.r8(c.esc_prev) && r.r8(c.de_prev) && r.r8s(c.past10, 10);
+    ok = ok && restart_file::next(r, 4 + 8 * 16 + 4 + 8) == Got::ok && r.l4(c.ldamp) && r.r8(c.damp) &&
+         r.r8(c.e_avg) && r.r8(c.e_avg_lag) && r.r8(c.e_ref) && r.r8(c.esc_prev) && r.r8(c.de_prev) &&
+         r.r8s(c.past10, 10) && r.l4(c.overshot) && r.r8(c.delt_cap);
     ok = ok && next >= 1 && delt > 0.0 && prtdrc_read_restart();
     restart_file::close();
     if (!ok) {
@@ -297,8 +300,8 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
   // An IRC whose heat of formation rose from one point to the next has
   // stepped across its minimum: from then on the movement target only
   // shortens steps, and the steps stay below 0.8 of the one that rose.
-  bool overshot = false;
-  double delt_cap = 1.0e30;
+  bool overshot = restart && carried.overshot;
+  double delt_cap = restart ? carried.delt_cap : 1.0e30;
   for (; iloop <= ilast; ++iloop) {
     const double escf_prev = escf;
     // 1-3: energy conservation, injection, damping.
@@ -568,7 +571,9 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
         .r8(e_ref)
         .r8(esc_prev)
         .r8(de_prev)
-        .r8s(past10, 10);
+        .r8s(past10, 10)
+        .l4(overshot)
+        .r8(delt_cap);
     escf = -1.0e9;
     double fifth = lost_last;
     prtdrc(delt, xparam, geo0, ekin_cur, fifth, etot, veloc, locsave, nvar0, lvar, &rec);
