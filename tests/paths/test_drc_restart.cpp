@@ -111,7 +111,9 @@ TEST(DrcRestart, ContinuedRunRepeatsTheUninterruptedOne) {
 // repeats the later points of an uninterrupted one.
 TEST(DrcRestart, RunOutOfTimeContinues) {
   const auto full_dir = scratch_dir("full"), dir = scratch_dir("parts");
-  const std::string keys = "AM1 DRC VELO T-PRIORITY=0.5";
+  // A tight SCF: the SCF of the first point after the restart starts from
+  // the density alone, and the last digits it leaves grow along the run.
+  const std::string keys = "AM1 DRC VELO T-PRIORITY=0.5 SCFCRT=1.D-8";
   const Output full = run_in(full_dir, "drc", data_set(keys + " CYCLES=5999", water, "T", water_velocities));
   const Output one = run_in(dir, "drc", data_set(keys + " T=0.02 CYCLES=5999", water, "T", water_velocities));
   ASSERT_TRUE(one.has("RUNNING OUT OF TIME, RESTART FILE WRITTEN"));
