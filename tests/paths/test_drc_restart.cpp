@@ -3,9 +3,11 @@
 // job with a message, and the next data set runs.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "drc_run.h"
@@ -114,7 +116,6 @@ TEST(DrcRestart, RunOutOfTimeContinues) {
   // A tight SCF: the SCF of the first point after the restart starts from
   // the density alone, and the last digits it leaves grow along the run.
   const std::string keys = "AM1 DRC VELO T-PRIORITY=0.5 SCFCRT=1.D-8";
-  const Output full = run_in(full_dir, "drc", data_set(keys + " CYCLES=5999", water, "T", water_velocities));
   const Output one = run_in(dir, "drc", data_set(keys + " T=0.02 CYCLES=5999", water, "T", water_velocities));
   ASSERT_TRUE(one.has("RUNNING OUT OF TIME, RESTART FILE WRITTEN"));
   Grid parts = grid_points(one, true);
@@ -123,6 +124,52 @@ TEST(DrcRestart, RunOutOfTimeContinues) {
   const Grid rest = grid_points(two, true, frames_one);
   ASSERT_GT(rest.points.size(), 10u);
   append(parts, rest);
+  const Output full = run_in(full_dir, "drc",
+                             data_set(keys + " CYCLES=" + std::to_string(rest.points.back().point + 20), water, "T",
+                                      water_velocities));
+  expect_same_points(parts, grid_points(full, true), true);
+  fs::remove_all(full_dir);
+  fs::remove_all(dir);
+}
+
+// A line written into the stop file while the run goes on ends it at the
+// next point with a restart file, and RESTART goes on from there.
+TEST(DrcRestart, StopFileEndsTheRunWithARestartFile) {
+  const auto dir = scratch_dir("stop"), full_dir = scratch_dir("full");
+  const std::string keys = "AM1 DRC VELO T-PRIORITY=0.5 SCFCRT=1.D-8";
+  std::ofstream(dir / "drc.kar") << data_set(keys + " CYCLES=2000000", water, "T", water_velocities);
+  const std::string cmd = "cd '" + dir.string() + "' && (timeout 600 '" + KARVO_BINARY +
+                          "' drc.kar < /dev/null > /dev/null 2> drc.err &)";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  auto wait_for = [&](const std::string& text) {
+    for (int i = 0; i < 60000; ++i) {
+      if (test_support::slurp(dir / "drc.out").find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  };
+  ASSERT_TRUE(wait_for(" FEMTOSECONDS  POINT"));
+  std::ofstream(dir / "drc.end", std::ios::app) << "stop\n";
+  ASSERT_TRUE(wait_for(" == KARVO DONE =="));
+  Output one;
+  one.dir = dir;
+  one.name = "drc";
+  one.text = test_support::slurp(dir / "drc.out");
+  one.lines = test_support::lines_of(one.text);
+  EXPECT_TRUE(one.has("****   JOB STOPPED BY OPERATOR   ****"));
+  EXPECT_TRUE(one.has("RUNNING OUT OF TIME, RESTART FILE WRITTEN"));
+  Grid parts = grid_points(one, true);
+  const int frames_one = static_cast<int>(one.frames().size());
+  // The request is spent: the next run clears it at its start.
+  const Output two = run_in(dir, "drc", data_set(keys + " RESTART OLDENS CYCLES=100", water, "T", water_velocities));
+  EXPECT_TRUE(two.has("CALCULATION RESTARTED, CURRENT KINETIC ENERGY="));
+  EXPECT_FALSE(two.has("JOB STOPPED BY OPERATOR"));
+  const Grid rest = grid_points(two, true, frames_one);
+  ASSERT_GT(rest.points.size(), 5u);
+  append(parts, rest);
+  const Output full = run_in(full_dir, "drc",
+                             data_set(keys + " CYCLES=" + std::to_string(rest.points.back().point + 20), water, "T",
+                                      water_velocities));
   expect_same_points(parts, grid_points(full, true), true);
   fs::remove_all(full_dir);
   fs::remove_all(dir);
