@@ -54,7 +54,7 @@ void write_trajectory(const Array1<double>& xyz, int mode, const Array1<double>&
         l += "  Pot.E:" + fmt::F(escf, 17, 5) + "  Kin.E:" + fmt::F(ekin, 9, 4) + "  Move:" + fmt::F(xtot, 9, 4) +
              "  Time:" + fmt::F(std::min(time, 99999.999), 9, 3);
       else
-        l += "  Potential energy:" + fmt::F(escf, 17, 5) + " Diff.:" + " " + fmt::F(ekin, 9, 4) + "  Move:" +
+        l += "  Potential energy:" + fmt::F(escf, 17, 5) + "  Diff.:" + fmt::F(ekin, 9, 4) + "  Move:" +
              fmt::F(xtot, 9, 4);
       molkst_c::line = l;
       to_screen(l);
