@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -55,6 +57,39 @@ inline void expect_last_data_set_runs(const std::vector<std::string>& lines, con
                            [](const std::string& l) { return l.find(" still runs after the hostile one") == 0; });
   ASSERT_NE(last, lines.end()) << shown;
   EXPECT_NE(std::find(last, lines.end(), " == KARVO DONE =="), lines.end());
+}
+
+// The output file of a run: its text and its lines.
+struct OutputText {
+  std::vector<std::string> lines;
+  std::string text;
+  bool has(const std::string& t) const { return text.find(t) != std::string::npos; }
+  int count(const std::string& t) const {
+    int n = 0;
+    for (const auto& l : lines)
+      if (l.find(t) != std::string::npos) ++n;
+    return n;
+  }
+};
+
+// A scratch folder of the running test, named after it and the process.
+inline std::filesystem::path scratch_folder(const std::string& prefix, const std::string& name,
+                                            const std::string& tag) {
+  std::filesystem::path d = std::filesystem::temp_directory_path() /
+                            (prefix + name + "_" + tag + "_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(d);
+  return d;
+}
+
+// Runs the program on `text` as <dir>/<name>.kar, its standard error into
+// <dir>/<name>.err; the folder stays, so that a following run finds the
+// files this one left.  The exit status of the shell.
+inline int run_program(const std::filesystem::path& dir, const std::string& name, const std::string& text,
+                       int timeout_s) {
+  std::ofstream(dir / (name + ".kar")) << text;
+  const std::string cmd = "cd '" + dir.string() + "' && timeout " + std::to_string(timeout_s) + " '" +
+                          KARVO_BINARY + "' " + name + ".kar < /dev/null > /dev/null 2> " + name + ".err";
+  return std::system(cmd.c_str());
 }
 
 }  // namespace karvo::test_support

@@ -537,6 +537,9 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
       }
       for (int j = 1; j <= 3; ++j) react(3 * (k - 1) + j) = value[j - 1];
     }
+    // A blank line that closes the block belongs to it; anything else is
+    // the start of the next data set.
+    if (files::read_line(iread, vl, 400) == 0 && len_trim(vl) > 0) files::backspace_unit(iread);
   }
 
   // Checks per line: translation vectors last, connectivity that defines a

@@ -283,7 +283,9 @@ bool flags_and_variables() {
       if (l_atom(i)) ++nl_atoms;
     if (!build_variables(1, false)) return false;
   }
-  if (has_keyword(" RESTART") && !has_keyword(" IRC") && find_keyword(keywrd, "FORCE") == 0 && !has_keyword(" THERMO"))
+  // A DRC reads its own restart records.
+  if (has_keyword(" RESTART") && !has_keyword(" IRC") && !has_keyword(" DRC") && find_keyword(keywrd, "FORCE") == 0 &&
+      !has_keyword(" THERMO"))
     if (!restart_variables()) return false;
   if (maps_c::latom != 0) {
     if (has_keyword(" NLLSQ")) {

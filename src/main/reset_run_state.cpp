@@ -19,6 +19,7 @@
 #include "optimizers/ef_c.h"
 #include "optimizers/optimizers.h"
 #include "paths/maps_c.h"
+#include "paths/paths.h"
 #include "results/results.h"
 #include "vorlan/vorlan.h"
 #include "vorlan/vorlan_c.h"
@@ -128,6 +129,9 @@ void reset_run_state() {
   reset_archive_state();
   reset_gradient_state();
   reset_analyses_state();
+  reset_prtdrc_state();
+  reset_drcout_state();
+  reset_trajectory_state();
   reset_optimizer_state();
 }
 

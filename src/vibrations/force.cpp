@@ -508,11 +508,14 @@ void force() {
     }
     // Step 15: hand a normal mode to the reaction-coordinate driver.
     if (has_keyword("IRC") || has_keyword("DRC")) {
-      nvar = nvar_saved;
-      for (int i = 1; i <= nvar; ++i) {
-        loc(1, i) = loc_saved(1, i);
-        loc(2, i) = loc_saved(2, i);
-      }
+      auto saved_variables = [&] {
+        nvar = nvar_saved;
+        for (int i = 1; i <= nvar; ++i) {
+          loc(1, i) = loc_saved(1, i);
+          loc(2, i) = loc_saved(2, i);
+        }
+      };
+      saved_variables();
       xyzint(coord, numat, na, nb, nc, 1.0, geo);
       molkst_c::last = 1;
       for (int i = 1; i <= numat; ++i)
@@ -522,7 +525,6 @@ void force() {
       // The start modes go to the driver by columns; the first is kept in
       // an array of its own, so that every column stays the mode it was.
       Array1<double> first_mode(3 * numat);
-      for (int i = 1; i <= 3 * numat; ++i) first_mode(i) = cnorml(i);
       Array1<double> start;
       if (mini) {
         start.allocate_fill(0.0, 3 * numat);
@@ -530,12 +532,40 @@ void force() {
         for (int i = 1; i <= numat; ++i)
           if (lopt(1, i) == 2)
             for (int k = 1; k <= 3; ++k) start(3 * (i - 1) + k) = j < m ? cnorml(++j) : 0.0;
-        drc(start, freq);
-      } else {
-        drc(cnorml, freq);
-        for (int i = 1; i <= 3 * numat; ++i) cnorml(i) = first_mode(i);
       }
+      auto hand_over = [&] {
+        if (mini) {
+          drc(start, freq);
+        } else {
+          for (int i = 1; i <= 3 * numat; ++i) first_mode(i) = cnorml(i);
+          drc(cnorml, freq);
+          for (int i = 1; i <= 3 * numat; ++i) cnorml(i) = first_mode(i);
+        }
+      };
+      hand_over();
       if (molkst_c::karerr) return;
+      // IRC...* runs the other direction too, the frames of the first leg
+      // turned round so that the file runs from one end to the other.
+      const int k_irc = find_keyword(molkst_c::keywrd, " IRC");
+      if (k_irc > 0) {
+        const std::string& kw = molkst_c::keywrd;
+        std::size_t end = kw.find(' ', static_cast<std::size_t>(k_irc));
+        if (end == std::string::npos) end = kw.size();
+        if (kw.find('*', end - 1) != std::string::npos) {
+          Array1<double> none;
+          write_trajectory(none, 2, none, 0.0, 0.0, 0.0, 0.0);
+          molkst_c::last = 1;
+          for (int i = 1; i <= numat; ++i)
+            for (int k = 1; k <= 3; ++k) geo(k, i) = wk.stored(k, i);
+          for (int i = 1; i <= natoms; ++i) na(i) = 0;
+          ++molkst_c::numcal;
+          molkst_c::itemp_1 = 0;
+          saved_variables();
+          for (double& v : mini ? start : cnorml) v = -v;
+          hand_over();
+          if (molkst_c::karerr) return;
+        }
+      }
       if (has_keyword(" IRC")) {
         molkst_c::ndep = 0;
         for (int i = 1; i <= numat; ++i)

@@ -44,16 +44,7 @@ inline std::string data_set(const std::string& keys, const std::vector<Atom>& at
   return s + "\n";
 }
 
-struct Output {
-  std::vector<std::string> lines;
-  std::string text;
-  bool has(const std::string& t) const { return text.find(t) != std::string::npos; }
-  int count(const std::string& t) const {
-    int n = 0;
-    for (const auto& l : lines)
-      if (l.find(t) != std::string::npos) ++n;
-    return n;
-  }
+struct Output : test_support::OutputText {
   // Numbers on the lines that begin with head (after it).
   std::vector<double> numbers_after(const std::string& head) const {
     std::vector<double> v;
@@ -132,20 +123,13 @@ struct Output {
 };
 
 inline std::filesystem::path scratch_dir(const std::string& tag) {
-  namespace fs = std::filesystem;
-  fs::path d = fs::temp_directory_path() /
-               ("karvo_vib_" + test_support::test_name() + "_" + tag + "_" + std::to_string(::getpid()));
-  fs::create_directories(d);
-  return d;
+  return test_support::scratch_folder("karvo_vib_", test_support::test_name(), tag);
 }
 
 // Run the program on `text` as <dir>/<name>.kar; the folder is kept so that
 // a following run can use the files the first one left.
 inline Output run_in(const std::filesystem::path& dir, const std::string& name, const std::string& text) {
-  std::ofstream(dir / (name + ".kar")) << text;
-  const std::string cmd = "cd '" + dir.string() + "' && timeout 300 '" + KARVO_BINARY + "' " + name +
-                          ".kar < /dev/null > /dev/null 2> " + name + ".err";
-  const int rc = std::system(cmd.c_str());
+  const int rc = test_support::run_program(dir, name, text, 300);
   Output r;
   r.text = test_support::slurp(dir / (name + ".out"));
   r.lines = test_support::lines_of(r.text);

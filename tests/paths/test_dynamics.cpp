@@ -1,0 +1,174 @@
+// Classical dynamics (DRC): against CP2K's NVE dynamics of water, the
+// conservation of energy over long runs, the kinetic energy of the printed
+// velocities, and the period of the CO stretch against its frequency.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "drc_run.h"
+
+namespace karvo::drc_test {
+namespace {
+
+// Start and trajectory of CP2K's run (cp2k/water_md.txt, by water_md.py).
+struct Cp2kRun {
+  std::vector<Atom> atoms;
+  std::vector<double> velo;  // cm/s, the atoms move by minus the vector
+  struct Row {
+    double t, de, r1, r2;
+  };
+  std::vector<Row> rows;
+};
+
+Cp2kRun cp2k_water() {
+  std::ifstream in(std::string(KARVO_SOURCE_DIR) + "/tests/paths/cp2k/water_md.txt");
+  Cp2kRun r;
+  std::string l;
+  while (std::getline(in, l)) {
+    if (l.empty() || l[0] == '#') continue;
+    std::istringstream s(l);
+    if (l.rfind("atom", 0) == 0) {
+      std::string w;
+      Atom a;
+      double v[3];
+      s >> w >> a.el >> a.x >> a.y >> a.z >> v[0] >> v[1] >> v[2];
+      r.atoms.push_back(a);
+      r.velo.insert(r.velo.end(), v, v + 3);
+    } else {
+      Cp2kRun::Row row;
+      s >> row.t >> row.de >> row.r1 >> row.r2;
+      r.rows.push_back(row);
+    }
+  }
+  return r;
+}
+
+std::string velocity_block(const std::vector<double>& v) {
+  std::ostringstream s;
+  s.precision(12);
+  for (std::size_t i = 0; i < v.size(); i += 3) s << v[i] << " " << v[i + 1] << " " << v[i + 2] << "\n";
+  return s.str() + "\n";
+}
+
+double kinetic(const std::vector<Atom>& atoms, const std::vector<double>& v) {
+  double s = 0.0;
+  for (std::size_t a = 0; a < atoms.size(); ++a)
+    for (int k = 0; k < 3; ++k) s += mass_of(atoms[a].el) * v[3 * a + k] * v[3 * a + k];
+  return 0.5 * s / 4.184e10;
+}
+
+TEST(Dynamics, WaterFollowsCp2kNveDynamics) {
+  const Cp2kRun ref = cp2k_water();
+  ASSERT_EQ(ref.atoms.size(), 3u);
+  ASSERT_GE(ref.rows.size(), 51u);
+  const auto dir = scratch_dir("cp2k");
+  // The heat at the start, for the change of the potential energy.
+  const Output sp = run_in(dir, "start", data_set("AM1 1SCF", ref.atoms, "0"));
+  std::vector<double> h = sp.values_after("FINAL HEAT OF FORMATION =");
+  ASSERT_FALSE(h.empty());
+  const Output o = run_in(dir, "md", data_set("AM1 DRC VELO T-PRIORITY=0.5 PRECISE CYCLES=4000", ref.atoms, "1",
+                                              velocity_block(ref.velo)));
+  const std::vector<Point> pts = o.points(true);
+  const auto frames = o.frames();
+  ASSERT_GT(pts.size(), 100u);
+  for (const auto& row : ref.rows) {
+    if (row.t < 9.0 || std::fmod(row.t + 1e-9, 10.0) > 1e-6) continue;
+    SCOPED_TRACE("t = " + std::to_string(row.t) + " fs");
+    auto p = std::find_if(pts.begin(), pts.end(), [&](const Point& q) { return std::fabs(q.time - row.t) < 1e-6; });
+    ASSERT_NE(p, pts.end());
+    EXPECT_NEAR(p->pot - h[0], row.de, 0.05);
+    ASSERT_LE(p->ref, static_cast<int>(frames.size()));
+    const auto& f = frames[p->ref - 1];
+    EXPECT_NEAR(distance(f, 1, 2), row.r1, 0.005);
+    EXPECT_NEAR(distance(f, 1, 3), row.r2, 0.005);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// Without a half-life the total energy stays put over 2000 points, for
+// velocities given with the data set and for a mode handed over by FORCE.
+TEST(Dynamics, TotalEnergyIsConservedOverTwoThousandPoints) {
+  const Cp2kRun ref = cp2k_water();
+  const auto dir = scratch_dir("conserve");
+  struct Case {
+    std::string name, keys, extra;
+  };
+  const Case cases[] = {
+      {"velo", "AM1 DRC VELO CYCLES=1999", velocity_block(ref.velo)},
+      {"mode", "AM1 IRC=1 DRC CYCLES=1999", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Output o = run_in(dir, c.name, data_set(c.keys, ref.atoms, "1", c.extra));
+    EXPECT_TRUE(o.has("Number of cycles allowed in this run =   2000"));
+    const std::vector<Point> pts = o.points(true);
+    ASSERT_GT(pts.size(), 500u);
+    double lo = 1e30, hi = -1e30, kmax = 0.0;
+    for (const Point& p : pts) {
+      lo = std::min(lo, p.pot + p.kin);
+      hi = std::max(hi, p.pot + p.kin);
+      kmax = std::max(kmax, p.kin);
+    }
+    EXPECT_LT(hi - lo, 0.05);
+    EXPECT_GT(kmax, 1.0);  // it did move
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// With LARGE the velocity table of each point carries its kinetic energy.
+TEST(Dynamics, PrintedVelocitiesCarryTheKineticEnergy) {
+  const Cp2kRun ref = cp2k_water();
+  const auto dir = scratch_dir("large");
+  const Output o = run_in(dir, "large", data_set("AM1 DRC VELO LARGE CYCLES=60", ref.atoms, "1",
+                                                 velocity_block(ref.velo)));
+  const std::vector<Point> pts = o.points(true);
+  ASSERT_GT(pts.size(), 20u);
+  // Each table follows its point line.
+  int checked = 0;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < o.lines.size(); ++i) {
+    if (o.lines[i].find("CARTESIAN GEOMETRY           VELOCITY (IN CM/SEC)") == std::string::npos) continue;
+    std::vector<double> v;
+    for (std::size_t j = i + 2; j < i + 2 + ref.atoms.size(); ++j) {
+      std::istringstream in(o.lines[j]);
+      int n;
+      std::string el;
+      double x, y, z, a, b, c;
+      in >> n >> el >> x >> y >> z >> a >> b >> c;
+      v.insert(v.end(), {a, b, c});
+    }
+    ASSERT_LT(next, pts.size());
+    EXPECT_NEAR(kinetic(ref.atoms, v), pts[next].kin, 0.001) << "point " << pts[next].ref;
+    ++next;
+    ++checked;
+  }
+  EXPECT_EQ(checked, static_cast<int>(pts.size()));
+}
+
+// One quantum in the CO stretch: two consecutive half-cycles make a period,
+// whose frequency is that of the force calculation less the anharmonic shift.
+TEST(Dynamics, CoStretchPeriodMatchesItsFrequency) {
+  const auto dir = scratch_dir("co");
+  const Output o =
+      run_in(dir, "co", data_set("AM1 IRC=1 DRC CYCLES=600", {{"C", 0.0, 0.0, 0.0}, {"O", 1.17, 0.0, 0.0}}, "T"));
+  const std::vector<double> f = o.values_after(" BY DEFAULT, ONE QUANTUM OF ENERGY, EQUIVALENT TO");
+  ASSERT_EQ(f.size(), 1u);
+  const std::vector<double> half = o.values_after(" HALF-CYCLE TIME =");
+  // The first is counted from the start of the run.
+  ASSERT_GE(half.size(), 5u);
+  for (std::size_t i = 1; i + 1 < half.size(); ++i) {
+    const double nu = 33356.4 / (half[i] + half[i + 1]);
+    EXPECT_NEAR(nu / f[0], 1.0, 0.015) << "half-cycles " << i << ", " << i + 1;
+    EXPECT_LT(nu, f[0]);  // the anharmonic shift lowers it
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace karvo::drc_test
