@@ -141,16 +141,17 @@ void electronic_arrays() {
           errfn, aicorr, f, fb, w, wk, dxyz, c, cb, eigs, q, eigb);
   const int nat3 = 3 * molkst_c::natoms * molkst_c::l123;
   ok = group([&] { h.allocate(m); }, [&] { p.allocate(m); }, [&] { pa.allocate(m); }, [&] { pb.allocate(m); }) && ok;
-  ok = group([&] { iter_c::pold.allocate(6 * m); }, [&] { iter_c::pold2.allocate(6 * m); },
-             [&] { f.allocate(m); }) && ok;
+  // The density histories; the Pulay converger's larger stores in the same
+  // arrays are added by the SCF when it first uses that converger.
+  ok = group([&] { iter_c::pold.allocate(m); }, [&] { iter_c::pold2.allocate(k); }, [&] { f.allocate(m); }) && ok;
   ok = group([&] { c.allocate(k, k); }, [&] { eigs.allocate(k + 1); }, [&] { q.allocate(molkst_c::numat); }) && ok;
   ok = group([&] { eigb.allocate(k); }, [&] { iter_c::pold3.allocate(std::max(m, 400)); }) && ok;
   ok = group([&] { errfn.allocate(nat3); }, [&] { aicorr.allocate(v); }) && ok;
   ok = group([&] { w.allocate(molkst_c::n2elec + 2025); }) && ok;
   ok = group([&] { dxyz.allocate(3, molkst_c::numat * molkst_c::l123); }) && ok;
   if (molkst_c::uhf)
-    ok = group([&] { fb.allocate(m); }, [&] { cb.allocate(k, k); }, [&] { iter_c::pbold.allocate(6 * m); },
-               [&] { iter_c::pbold2.allocate(6 * m); },
+    ok = group([&] { fb.allocate(m); }, [&] { cb.allocate(k, k); }, [&] { iter_c::pbold.allocate(m); },
+               [&] { iter_c::pbold2.allocate(k); },
                [&] { iter_c::pbold3.allocate(std::max(m, 400)); }) && ok;
   if (!ok) {
     std::string t = " A problem occurred during memory assignment, most likely the system is too big to run. ";

@@ -186,4 +186,25 @@ KARVO_CLONES void sym_row_update_product(long j, double* row, int c, const doubl
   p[m] += r + am * xj;
 }
 
+KARVO_CLONES void rotate_pairs(long k0, long k1, long count, double* const* x, double* const* y, const double* c,
+                               const double* s) {
+  for (long t = 0; t < count; ++t) {
+    double* xt = x[t];
+    double* yt = y[t];
+    const double ct = c[t], st = s[t];
+    const v4 cv = splat(ct), sv = splat(st);
+    long k = k0;
+    for (; k + 4 <= k1; k += 4) {
+      const v4 a = load(xt + k), b = load(yt + k);
+      store(xt + k, cv * a + sv * b);
+      store(yt + k, cv * b - sv * a);
+    }
+    for (; k < k1; ++k) {
+      const double a = xt[k], b = yt[k];
+      xt[k] = ct * a + st * b;
+      yt[k] = ct * b - st * a;
+    }
+  }
+}
+
 }  // namespace karvo::kernels

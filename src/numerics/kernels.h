@@ -37,4 +37,11 @@ void sym_row_update(long j, double* row, int c, const double* const* u, const do
 void sym_row_update_product(long j, double* row, int c, const double* const* u, const double* const* q,
                             const double* x, double* p);
 
+// Plane rotations applied in turn, t = 0..count-1, to elements k0 <= k < k1
+// of the column pairs x[t], y[t] (never the same column): with a = x[t][k]
+// and b = y[t][k], x[t][k] = c[t]*a + s[t]*b and y[t][k] = c[t]*b - s[t]*a.
+// Each element gets the same operations as in that plain loop.
+void rotate_pairs(long k0, long k1, long count, double* const* x, double* const* y, const double* c,
+                  const double* s);
+
 }  // namespace karvo::kernels

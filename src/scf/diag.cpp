@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "numerics/blas.h"
+#include "numerics/kernels.h"
 #include "numerics/numerics.h"
 #include "scf/scf.h"
 
@@ -54,15 +55,11 @@ void diag(View1<const double> fao, View1<double> vector, int nocc, View1<const d
   for (double v : fmo) big = std::fmax(big, std::fabs(v));
   const double tiny = 0.05 * big;
   // The rotations, in the order of the pairs, from the couplings alone.
-  struct Rotation {
-    double* ci;
-    double* cj;
-    double alpha, beta;
-  };
-  std::vector<Rotation> rotations;
+  std::vector<double*> ci, cj;
+  std::vector<double> alphas, betas;
   std::size_t k = 0;
   for (int j = nocc + 1; j <= n; ++j) {
-    double* cj = vector.data() + static_cast<long>(mdim) * (j - 1);
+    double* cjv = vector.data() + static_cast<long>(mdim) * (j - 1);
     for (int i = 1; i <= nocc; ++i) {
       const double c = fmo[k++];
       const double e = eig(i) - eig(j);
@@ -70,23 +67,19 @@ void diag(View1<const double> fao, View1<double> vector, int nocc, View1<const d
       const double d = std::copysign(std::sqrt(4.0 * c * c + e * e), e >= 0.0 ? 1.0 : -1.0);
       const double alpha = std::sqrt(0.5 * (1.0 + e / d));
       const double beta = -std::copysign(std::sqrt(1.0 - alpha * alpha), c);
-      rotations.push_back({vector.data() + static_cast<long>(mdim) * (i - 1), cj, alpha, beta});
+      ci.push_back(vector.data() + static_cast<long>(mdim) * (i - 1));
+      cj.push_back(cjv);
+      alphas.push_back(alpha);
+      betas.push_back(beta);
     }
   }
   // Applied to 128 rows at a time, all rotations in turn, so that the
   // rows stay in cache; each element sees the same rotations in the same
   // order as when whole columns are rotated one pair after the other.
   constexpr int rows = 128;
-  for (int m0 = 0; m0 < n; m0 += rows) {
-    const int m1 = std::min(n, m0 + rows);
-    for (const Rotation& r : rotations) {
-      for (int m = m0; m < m1; ++m) {
-        const double a = r.ci[m], b = r.cj[m];
-        r.ci[m] = r.alpha * a + r.beta * b;
-        r.cj[m] = r.alpha * b - r.beta * a;
-      }
-    }
-  }
+  const long count = static_cast<long>(alphas.size());
+  for (int m0 = 0; m0 < n; m0 += rows)
+    kernels::rotate_pairs(m0, std::min(n, m0 + rows), count, ci.data(), cj.data(), alphas.data(), betas.data());
 }
 
 }  // namespace karvo

@@ -118,6 +118,27 @@ bool allocate_camp_king(Array2<double>& vec, Array2<double>& fock, Array2<double
   return true;
 }
 
+// The Pulay converger keeps its error and Fock stores (6 mpack values each)
+// in the arrays of the density history, which are sized for the history
+// alone: they grow, keeping what they hold, before its first use.  False
+// when the memory is not there.
+bool pulay_stores(Array1<double>& errors, Array1<double>& focks) {
+  const std::size_t need = 6 * static_cast<std::size_t>(molkst_c::mpack);
+  for (Array1<double>* a : {&errors, &focks}) {
+    if (a->size() >= need) continue;
+    try {
+      Array1<double> grown;
+      grown.allocate(static_cast<long>(need));
+      std::copy_n(a->data(), a->size(), grown.data());
+      *a = std::move(grown);
+    } catch (const std::bad_alloc&) {
+      memory_error("Pulay converger in Iter");
+      return false;
+    }
+  }
+  return true;
+}
+
 // First call of a calculation: keywords, counts, starting density and the
 // SCF criterion.  False when the stored density could not be read.
 bool first_call(bool& near_min) {
@@ -592,6 +613,7 @@ void iter(double& ee, bool fulscf, bool rand) {
     // Diagonalisation, alpha.
     bool alpha_diag = false;
     if (timitr) timer("BEFORE RSP");
+    if (newdg && okpuly && !pulay_stores(iter_c::pold, iter_c::pold2)) return;
     if (mode_a != 3) {
       diagonalise(f, pa, iter_c::pold, iter_c::pold2, iter_c::pold3, jalp, ialp, start_a, pl, eigs, c, na1el,
                   diagonalised, waiting.alpha,
@@ -625,6 +647,7 @@ void iter(double& ee, bool fulscf, bool rand) {
         rsp_rest(waiting.beta, cb);
         interp(nb1el, n - nb1el, mode_b, hof / enrgy, fb, cb, angles, vec_bi, fock_bi, p_bi, h_bi, vecl_bi, eold_b);
       }
+      if (newdg && okpuly && !pulay_stores(iter_c::pbold, iter_c::pbold2)) return;
       if (mode_b == 3) {
         diagonalised = false;
       } else {

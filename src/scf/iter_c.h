@@ -5,8 +5,11 @@
 #include "modules/array.h"
 
 namespace karvo::iter_c {
-// Sized by the per-job array set-up: pold, pold2, pbold, pbold2 with
-// 6 mpack values, pold3 and pbold3 with at least 400.
+// Sized by the per-job array set-up: pold and pbold with mpack values,
+// pold2 and pbold2 with norbs (the density histories), pold3 and pbold3
+// with at least 400.  When the Pulay converger is first used, iter grows
+// pold, pold2 (and pbold, pbold2) to its 6 mpack values, keeping what they
+// hold.
 inline Array1<double> pold, pold2, pold3, pbold, pbold2, pbold3;
 // Camp-King arrays of the alpha (RHF) and beta spin, norbs x norbs each;
 // allocated by iter when first needed, freed by delete_iter_arrays.

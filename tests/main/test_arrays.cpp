@@ -28,7 +28,8 @@ TEST(SharedArrays, GeometryAndElectronicSizing) {
   setup_karvo_arrays(1, 2);
   EXPECT_FALSE(molkst_c::karerr);
   EXPECT_EQ(p.size(), 10u);
-  EXPECT_EQ(iter_c::pold.size(), 60u);
+  EXPECT_EQ(iter_c::pold.size(), 10u);  // the density histories only: Pulay's stores are added by iter
+  EXPECT_EQ(iter_c::pold2.size(), 4u);
   EXPECT_EQ(iter_c::pold3.size(), 400u);  // at least 400
   EXPECT_EQ(w.size(), 2075u);
   EXPECT_FALSE(fb.allocated());  // closed shell: no beta arrays

@@ -13,6 +13,7 @@
 #include "modules/files.h"
 #include "modules/molkst_c.h"
 #include "numerics/blas.h"
+#include "numerics/kernels.h"
 #include "numerics/numerics.h"
 #include "views.h"
 
@@ -204,6 +205,39 @@ struct Output {
 };
 
 }  // namespace
+
+TEST(Products, RotationKernelIsThePlainLoopToTheLastBit) {
+  // Rotations in turn on column pairs that share columns, over row ranges
+  // with and without a tail of fewer than four elements: every element must
+  // come out exactly as from the scalar loop, whatever instruction set runs.
+  const long rows = 23, cols = 6;
+  const Vec start = random_values(rows * cols, 7u);
+  const int pairs[][2] = {{0, 3}, {1, 3}, {0, 4}, {2, 5}, {0, 3}, {5, 1}, {4, 2}};
+  const long count = sizeof pairs / sizeof pairs[0];
+  Vec c(count), s(count);
+  for (long t = 0; t < count; ++t) {
+    c[t] = std::cos(0.3 + 0.7 * t);
+    s[t] = -std::sin(0.3 + 0.7 * t);
+  }
+  for (const auto& range : {std::pair<long, long>{0, rows}, {3, 11}, {5, 6}, {8, 8}, {0, 16}}) {
+    Vec want = start, got = start;
+    std::vector<double*> x(count), y(count);
+    for (long t = 0; t < count; ++t) {
+      x[t] = got.data() + rows * pairs[t][0];
+      y[t] = got.data() + rows * pairs[t][1];
+      for (long k = range.first; k < range.second; ++k) {
+        double& a = want[k + rows * pairs[t][0]];
+        double& b = want[k + rows * pairs[t][1]];
+        const double a0 = a, b0 = b;
+        a = c[t] * a0 + s[t] * b0;
+        b = c[t] * b0 - s[t] * a0;
+      }
+    }
+    kernels::rotate_pairs(range.first, range.second, count, x.data(), y.data(), c.data(), s.data());
+    for (std::size_t i = 0; i < want.size(); ++i)
+      ASSERT_EQ(got[i], want[i]) << "rows " << range.first << ".." << range.second << ", element " << i;
+  }
+}
 
 TEST(Products, XerblaEndsTheJob) {
   {

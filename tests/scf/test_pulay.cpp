@@ -147,10 +147,14 @@ TEST_F(Pulay, StoresOfTheJobSetUpStartAtZero) {
   molkst_c::karerr = false;
   setup_karvo_arrays(2, 0);
   ASSERT_FALSE(molkst_c::karerr);
+  // The density histories hold mpack (pold) and norbs (pold2) values; the
+  // SCF grows them to the converger's stores when it first uses Pulay.
   for (auto* a : {&iter_c::pold, &iter_c::pold2, &iter_c::pold3, &iter_c::pbold, &iter_c::pbold2, &iter_c::pbold3}) {
-    ASSERT_GE(a->size(), static_cast<std::size_t>(linear));
+    ASSERT_GE(a->size(), static_cast<std::size_t>(n));
     for (double x : *a) EXPECT_EQ(x, 0.0);
   }
+  EXPECT_GE(iter_c::pold.size(), static_cast<std::size_t>(linear));
+  EXPECT_GE(iter_c::pbold.size(), static_cast<std::size_t>(linear));
   EXPECT_GE(iter_c::pold3.size(), 400u);
   molkst_c::uhf = false;
 }
