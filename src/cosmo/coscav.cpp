@@ -24,7 +24,10 @@ namespace {
 using cavity::Fine;
 using cavity::Work;
 
-void say(const std::string& s) { files::write_line(chanel_c::iw, s); }
+// Messages of a failed cavity; the gas-phase area print (no solvent) fails quietly.
+void say(const std::string& s) {
+  if (cosmo_c::iseps) files::write_line(chanel_c::iw, s);
+}
 
 // Neighbours: atoms whose solvent-enlarged spheres overlap.
 bool neighbours(Work& w) {
