@@ -24,7 +24,10 @@ namespace {
 using cavity::Fine;
 using cavity::Work;
 
-void say(const std::string& s) { files::write_line(chanel_c::iw, s); }
+// Messages of a failed cavity; the gas-phase area print (no solvent) fails quietly.
+void say(const std::string& s) {
+  if (cosmo_c::iseps) files::write_line(chanel_c::iw, s);
+}
 
 // Neighbours: atoms whose solvent-enlarged spheres overlap.
 bool neighbours(Work& w) {
@@ -284,6 +287,15 @@ void coscav() {
   using namespace cosmo_c;
   using molkst_c::numat;
   auto& coord = common_arrays_c::coord;
+  // Without the solvent (the gas-phase area print) the geometry is left as it was.
+  struct Restore {
+    Array2<double>& c;
+    Array2<double> saved;
+    bool on;
+    ~Restore() {
+      if (on) c = saved;
+    }
+  } restore{coord, iseps ? Array2<double>() : coord, !iseps};
   for (int i = 1; i <= numat; ++i)
     for (int k = 1; k <= 3; ++k) coord(k, i) += 3.0e-9 * std::cos(0.1 * k * i);
 

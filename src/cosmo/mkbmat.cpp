@@ -32,6 +32,7 @@ void mkbmat() {
   for (int a = 1; a <= molkst_c::numat; ++a) {
     const int z = common_arrays_c::nat(a);
     const int n = common_arrays_c::nlast(a) - common_arrays_c::nfirst(a) + 1;
+    if (n < 1) continue;  // no orbitals: no distributions
     const double dd = parameters_c::dd(z) * bohr, qq = parameters_c::qq(z) * bohr, q2 = qq * qq;
     for (int k = 1; k <= nps; ++k) {
       const double x = cosurf(1, k) - coord(1, a), y = cosurf(2, k) - coord(2, a), zz = cosurf(3, k) - coord(3, a);
