@@ -12,9 +12,5 @@ void set_up_rapid() {}
 void density_for_vorlan(Array1<double>&, int, int, Array1<double>&) {}
 void hcore_for_vorlan() { not_available("The VORLAN localized-orbital SCF"); }
 void iter_for_vorlan(double& elect) { elect = 0.0; }
-void local_for_vorlan(std::string_view) {}
-void prtlmo() {}
-void eigen(bool, bool) {}
-void pinout(int) { not_available("The VORLAN localized-orbital SCF"); }
 
 }  // namespace karvo
