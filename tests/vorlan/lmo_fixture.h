@@ -92,6 +92,26 @@ class LmoStoreTest : public ::testing::Test {
     vorlan_c::noccupied = nelecs / 2;
     vorlan_c::nvirtual = molkst_c::norbs - vorlan_c::noccupied;
     eigs.allocate_fill(0.0, molkst_c::norbs + 1);
+    // Every pair near, blocks in storage order (no pair table).
+    vorlan_c::nijbo.deallocate();
+    vorlan_c::lijbo = true;
+    const int last = vorlan_c::iorbs(n);
+    molkst_c::mpack = static_cast<int>(ijbo(n, n)) + last * (last + 1) / 2;
+  }
+
+  // A dense symmetric matrix (norbs x norbs, by columns) in the atom-pair
+  // storage.
+  static void to_pairs(const std::vector<double>& dense, Array1<double>& a) {
+    using common_arrays_c::nfirst;
+    const int norbs = molkst_c::norbs;
+    a.allocate_fill(0.0, molkst_c::mpack);
+    for (int i = 1; i <= molkst_c::numat; ++i)
+      for (int j = 1; j <= i; ++j) {
+        long q = ijbo(i, j);
+        for (int mu = 1; mu <= vorlan_c::iorbs(i); ++mu)
+          for (int nu = 1; nu <= (j == i ? mu : vorlan_c::iorbs(j)); ++nu)
+            a(++q) = dense[(nfirst(i) + mu - 2) + static_cast<std::size_t>(norbs) * (nfirst(j) + nu - 2)];
+      }
   }
 
   // LMOs with `atom_room` free atom slots and `c_room` free coefficients
