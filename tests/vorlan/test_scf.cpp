@@ -81,7 +81,7 @@ TEST_F(VorlanScf, OpenShellsAreRefused) {
   const struct {
     const char* keys;
     std::string geometry;
-  } cases[] = {{"PM6 VORLAN 1SCF", methyl}, {"PM6 VORLAN 1SCF TRIPLET", heats_geometry("pm6_acetone")}};
+  } cases[] = {{"PM6 VORLAN 1SCF", methyl}, {"PM6 VORLAN 1SCF OPEN(2,2)", heats_geometry("pm6_acetone")}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     ASSERT_TRUE(job(c.keys, c.geometry));
