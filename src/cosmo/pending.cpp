@@ -15,6 +15,8 @@ void coswrt() {}
 void addnuc() {}
 void addhcr() {}
 void addfck(View1<double>, View1<const double>) {}
+void addnucz() {}
+void addfckz() {}
 void diegrd(Array2<double>&) { not_available("The solvation gradient (EPS=)"); }
 
 }  // namespace karvo

@@ -9,8 +9,9 @@ namespace karvo {
 
 void picopt(int) {}
 void set_up_rapid() {}
-void density_for_vorlan(Array1<double>&, int, int, Array1<double>&) {}
-void hcore_for_vorlan() { not_available("The VORLAN localized-orbital SCF"); }
-void iter_for_vorlan(double& elect) { elect = 0.0; }
+void iter_for_vorlan(double& elect) {
+  elect = 0.0;
+  not_available("The VORLAN localized-orbital SCF");
+}
 
 }  // namespace karvo
