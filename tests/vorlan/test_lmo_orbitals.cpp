@@ -333,6 +333,41 @@ TEST_F(LmoOrbitals, ReorthogonalisationRemovesFirstOrderOverlaps) {
   EXPECT_TRUE(log.has(" Total error:     0.000000000000")) << log.text();
 }
 
+// Two molecules of two atoms whose facing atoms 2 and 3 are coupled by the
+// Fock matrix but by no density: every LMO on either atom is paired.
+TEST_F(LmoOrbitals, ContactsWithoutDensityPairTheLmosAcrossThem) {
+  using namespace vorlan_c;
+  molecule({1, 1, 1, 1}, 4);
+  lmos({{1, 2}, {3, 4}}, {{1, 2}, {4, 3}}, 2, 2);
+  Vec dense(16, 0.0), density(16, 0.0);
+  for (int a = 0; a < 4; ++a) dense[a * 5] = -10.0;
+  dense[1 + 4 * 2] = dense[2 + 4 * 1] = -1.2;  // SF = 1.44
+  for (int a : {0, 2}) density[a + 4 * (a + 1)] = density[a + 1 + 4 * a] = 0.9;
+  to_pairs(dense, common_arrays_c::f);
+  to_pairs(density, common_arrays_c::p);
+  fmo_dim = 10;
+  fmo.allocate_fill(0.0, fmo_dim);
+  ifmo.allocate_fill(0, 2, fmo_dim);
+  Array1<int> work(4);
+  struct Case {
+    double limit;
+    int capacity, entries;
+  };
+  for (const Case& c : {Case{1.0, 10, 4}, Case{2.0, 10, 0}, Case{0.1, 3, 3}}) {
+    fmo_dim = c.capacity;
+    int n = -1;
+    hbonds(common_arrays_c::f, noccupied, nvirtual, work, n, c.limit);
+    ASSERT_EQ(n, c.entries) << c.limit;
+    // Virtual LMO after virtual LMO, each with both occupied ones.
+    const int expected[4][2] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
+    for (int q = 1; q <= n; ++q) {
+      EXPECT_EQ(ifmo(1, q), expected[q - 1][0]);
+      EXPECT_EQ(ifmo(2, q), expected[q - 1][1]);
+      EXPECT_EQ(fmo(q), 0.1);
+    }
+  }
+}
+
 TEST_F(LmoOrbitals, LmoPrintListsTheHeaviestAtoms) {
   molecule({4, 1, 1, 4, 1}, 4);
   lmos({{1, 2}, {4, 5}}, {{1, 2}, {4, 5}, {3}, {1}, {1}, {1}, {4}, {4}, {4}}, 0, 0);

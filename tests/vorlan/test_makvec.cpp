@@ -111,5 +111,20 @@ TEST_F(StartingLmos, EveryLmoOfAMoleculeWithLonePairsAndDOrbitals) {
   }
 }
 
+TEST_F(StartingLmos, StoresTooSmallForTheLmosEndTheJob) {
+  ASSERT_TRUE(job("PM6 VORLAN 1SCF", methane));
+  geochk();
+  set_up_vorlan_arrays();
+  hcore_for_vorlan();
+  ASSERT_FALSE(karerr);
+  // Room for the first LMO only (its 5 coefficients; the next starts 16 on).
+  vorlan_c::cocc_dim = 12;
+  makvec();
+  EXPECT_TRUE(karerr);
+  EXPECT_EQ(vorlan_c::ncf(1), 2);
+  EXPECT_NE(output().find(" THIS FAULT CAN PROBABLY BE CORRECTED BY USE OF KEYWORD 'NLMO=  3'"), std::string::npos)
+      << output();
+}
+
 }  // namespace
 }  // namespace karvo::vorlan_test
