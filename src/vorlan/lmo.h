@@ -50,6 +50,12 @@ struct LmoStore {
 LmoStore occupied_store();
 LmoStore virtual_store();
 
+// Occupied LMOs (of 1..nocc) whose first two atoms have a block with atom
+// j1 or j2, ascending: the candidates of the coupling search of a virtual
+// LMO with leading atoms j1, j2.  A call with j1 = 0 indexes the LMOs
+// first (again after they have changed).
+void search_candidates(int nocc, int j1, int j2, std::vector<int>& candidates);
+
 // Forget the memories of earlier calculations: of the rotations, of the
 // housekeeping, and both together (for drivers that run several inputs).
 void reset_diagg_state();

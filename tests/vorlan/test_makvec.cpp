@@ -111,6 +111,36 @@ TEST_F(StartingLmos, EveryLmoOfAMoleculeWithLonePairsAndDOrbitals) {
   }
 }
 
+// The coupling search takes its candidates from an index of the occupied
+// LMOs by their leading atoms: exactly the LMOs, in order, that a scan of
+// all of them with the four block look-ups would take.
+TEST_F(StartingLmos, SearchCandidatesAreThoseOfTheFullScan) {
+  for (const char* cut : {"", " CUTOF2=2.2 CUTOF1=3.0"}) {
+    SCOPED_TRACE(cut);
+    ASSERT_TRUE(start(std::string("PM6 VORLAN 1SCF") + cut, thiol_water));
+    using namespace vorlan_c;
+    std::vector<int> got;
+    search_candidates(noccupied, 0, 0, got);
+    int far = 0;
+    for (int j = 1; j <= nvirtual; ++j) {
+      int j1, j2, i1, i2;
+      ASSERT_TRUE(leading_atoms(nce, nnce, icvir, j, j1, j2));
+      std::vector<int> want;
+      for (int i = 1; i <= noccupied; ++i) {
+        if (!leading_atoms(ncf, nncf, icocc, i, i1, i2)) continue;
+        if (ijbo(i1, j1) >= 0 || ijbo(i2, j1) >= 0 || ijbo(i1, j2) >= 0 || ijbo(i2, j2) >= 0)
+          want.push_back(i);
+        else
+          ++far;
+      }
+      search_candidates(noccupied, j1, j2, got);
+      EXPECT_EQ(got, want) << j;
+    }
+    EXPECT_EQ(far > 0, std::string(cut).size() > 0);
+    delete_vorlan_arrays();
+  }
+}
+
 TEST_F(StartingLmos, StoresTooSmallForTheLmosEndTheJob) {
   ASSERT_TRUE(job("PM6 VORLAN 1SCF", methane));
   geochk();
