@@ -333,6 +333,15 @@ TEST_F(LmoOrbitals, ReorthogonalisationRemovesFirstOrderOverlaps) {
   EXPECT_TRUE(log.has(" Total error:     0.000000000000")) << log.text();
 }
 
+TEST_F(LmoOrbitals, PairStorageToPackedTriangle) {
+  set_up();
+  const int n = molkst_c::norbs;
+  Array1<double> packed(n * (n + 1) / 2);
+  convert_mat_packed_to_triangle(common_arrays_c::f, packed);
+  for (int a = 1; a <= n; ++a)
+    for (int b = 1; b <= a; ++b) EXPECT_EQ(packed(ipack(a, b)), dense[(a - 1) + n * (b - 1)]) << a << " " << b;
+}
+
 // Two molecules of two atoms whose facing atoms 2 and 3 are coupled by the
 // Fock matrix but by no density: every LMO on either atom is paired.
 TEST_F(LmoOrbitals, ContactsWithoutDensityPairTheLmosAcrossThem) {
