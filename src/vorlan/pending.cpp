@@ -9,9 +9,5 @@ namespace karvo {
 
 void picopt(int) {}
 void set_up_rapid() {}
-void iter_for_vorlan(double& elect) {
-  elect = 0.0;
-  not_available("The VORLAN localized-orbital SCF");
-}
 
 }  // namespace karvo
