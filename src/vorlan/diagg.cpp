@@ -86,23 +86,7 @@ void search_candidates(int nocc, int j1, int j2, std::vector<int>& candidates) {
   if (j1 == 0) {
     // A new set of occupied LMOs: the index of their leading atoms.
     update_near_atoms();
-    const int numat = molkst_c::numat;
-    start.assign(static_cast<std::size_t>(numat) + 2, 0);
-    for (int i = 1; i <= nocc; ++i) {
-      int a1, a2;
-      if (!leading_atoms(ncf, nncf, icocc, i, a1, a2)) continue;
-      ++start[a1 + 1];
-      if (a2 != a1) ++start[a2 + 1];
-    }
-    for (int a = 1; a <= numat + 1; ++a) start[a] += start[a - 1];
-    lmos.assign(static_cast<std::size_t>(start[numat + 1]), 0);
-    std::vector<int> fill(start.begin(), start.end());
-    for (int i = 1; i <= nocc; ++i) {
-      int a1, a2;
-      if (!leading_atoms(ncf, nncf, icocc, i, a1, a2)) continue;
-      lmos[fill[a1]++] = i;
-      if (a2 != a1) lmos[fill[a2]++] = i;
-    }
+    index_by_leading_atoms(ncf, nncf, icocc, nocc, molkst_c::numat, start, lmos);
     stamp.assign(static_cast<std::size_t>(nocc) + 1, 0);
     stamp_value = 0;
     return;

@@ -34,6 +34,11 @@ inline bool leading_atoms(const Array1<int>& nc, const Array1<int>& nn, const Ar
   return true;
 }
 
+// LMOs 1..n of a set by their leading atoms: those of atom a (first or
+// second atom) are lmos[start[a] .. start[a + 1] - 1], ascending.
+void index_by_leading_atoms(const Array1<int>& nc, const Array1<int>& nn, const Array1<int>& ic, int n, int numat,
+                            std::vector<int>& start, std::vector<int>& lmos);
+
 // One LMO set of the store, by reference: n LMOs, their atom counts nc,
 // atom-list offsets nn, coefficient offsets ncm, atom list ic and
 // coefficients c with the store sizes.

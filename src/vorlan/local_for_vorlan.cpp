@@ -41,24 +41,8 @@ double localize_for_vorlan(Array1<double>& c, const Array1<int>& ic, const Array
   // Only LMOs that share a leading atom pass the screen: an index of the
   // LMOs by their leading atoms gives them, ascending.
   const int numat = static_cast<int>(where.size()) - 1;
-  std::vector<int> start(static_cast<std::size_t>(numat) + 2, 0), by_atom, partners;
-  for (int l = 1; l <= n; ++l) {
-    int a1, a2;
-    if (!leading_atoms(nc, nnc, ic, l, a1, a2)) continue;
-    ++start[a1 + 1];
-    if (a2 != a1) ++start[a2 + 1];
-  }
-  for (int a = 1; a <= numat + 1; ++a) start[a] += start[a - 1];
-  by_atom.assign(static_cast<std::size_t>(start[numat + 1]), 0);
-  {
-    std::vector<int> fill(start.begin(), start.end());
-    for (int l = 1; l <= n; ++l) {
-      int a1, a2;
-      if (!leading_atoms(nc, nnc, ic, l, a1, a2)) continue;
-      by_atom[fill[a1]++] = l;
-      if (a2 != a1) by_atom[fill[a2]++] = l;
-    }
-  }
+  std::vector<int> start, by_atom, partners;
+  index_by_leading_atoms(nc, nnc, ic, n, numat, start, by_atom);
   double total = 0.0;
   for (int i = 1; i <= n; ++i) {
     int i1, i2;

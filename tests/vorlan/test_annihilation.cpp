@@ -5,18 +5,13 @@
 
 #include <cmath>
 
+#include "molecules.h"
 #include "perception/perception.h"
 #include "vorlan/lmo.h"
 #include "vorlan_fixture.h"
 
 namespace karvo::vorlan_test {
 namespace {
-
-const char* const water = "O 0.0 1 0.0 1 0.0 1\nH 0.96 1 0.0 1 0.0 1\nH -0.24 1 0.93 1 0.0 1\n";
-const char* const thiol_water =
-    "C 0.0 1 0.0 1 0.0 1\nS 1.82 1 0.0 1 0.0 1\nH 2.15 1 1.33 1 0.0 1\nH -0.36 1 1.03 1 0.0 1\n"
-    "H -0.36 1 -0.51 1 0.89 1\nH -0.36 1 -0.51 1 -0.89 1\nO 3.9 1 2.2 1 0.5 1\nH 4.6 1 2.8 1 0.4 1\n"
-    "H 3.3 1 2.5 1 1.2 1\n";
 
 class Annihilation : public VorlanTest {
  protected:
@@ -65,7 +60,7 @@ class Annihilation : public VorlanTest {
 // Measured: water -457.41765011 eV against -457.41765020, methanethiol
 // with water -1712.17936078 against -1712.17936075.
 TEST_F(Annihilation, RotationsReachTheConventionalEnergy) {
-  for (const char* geometry : {water, thiol_water}) {
+  for (const char* geometry : {water_geometry, thiol_water_geometry}) {
     ASSERT_TRUE(conventional("PM6", geometry));
     ASSERT_TRUE(job("PM6 VORLAN 1SCF DAMP=0.7", geometry));
     geochk();

@@ -256,15 +256,7 @@ TEST_F(LmoOrbitals, RotationRemovesTheOccupiedVirtualCoupling) {
   norms.fill(0.0);
   View1<double> eigv = View1<double>(common_arrays_c::eigs).from(noccupied + 1);
   auto coupling = [&]() {
-    const auto o = lmos_of(occupied_store())[0], w = lmos_of(virtual_store())[0];
-    Vec x(molkst_c::norbs, 0.0), y(molkst_c::norbs, 0.0);
-    long q = 0;
-    for (int a : o.atoms)
-      for (int m = 0; m < iorbs(a); ++m) x[common_arrays_c::nfirst(a) + m - 1] = o.c[q++];
-    q = 0;
-    for (int a : w.atoms)
-      for (int m = 0; m < iorbs(a); ++m) y[common_arrays_c::nfirst(a) + m - 1] = w.c[q++];
-    const Vec fy = times_f(y);
+    const Vec x = dense_of(lmos_of(occupied_store())[0]), fy = times_f(dense_of(lmos_of(virtual_store())[0]));
     return std::inner_product(x.begin(), x.end(), fy.begin(), 0.0);
   };
   const double before = coupling();
@@ -311,13 +303,7 @@ TEST_F(LmoOrbitals, ReorthogonalisationRemovesFirstOrderOverlaps) {
   Array1<double> work(n);
   reorth(work);
   auto overlap = [&](const Lmo& x, const Lmo& y) {
-    Vec a(n, 0.0), b(n, 0.0);
-    long q = 0;
-    for (int at : x.atoms)
-      for (int m = 0; m < iorbs(at); ++m) a[common_arrays_c::nfirst(at) + m - 1] = x.c[q++];
-    q = 0;
-    for (int at : y.atoms)
-      for (int m = 0; m < iorbs(at); ++m) b[common_arrays_c::nfirst(at) + m - 1] = y.c[q++];
+    const Vec a = dense_of(x), b = dense_of(y);
     return std::inner_product(a.begin(), a.end(), b.begin(), 0.0);
   };
   const auto o = lmos_of(occupied_store()), w = lmos_of(virtual_store());

@@ -5,20 +5,13 @@
 
 #include <cmath>
 
+#include "molecules.h"
 #include "perception/perception.h"
 #include "vorlan/lmo.h"
 #include "vorlan_fixture.h"
 
 namespace karvo::vorlan_test {
 namespace {
-
-const char* const methane =
-    "C 0.0 1 0.0 1 0.0 1\nH 0.63 1 0.63 1 0.63 1\nH -0.63 1 -0.63 1 0.63 1\nH -0.63 1 0.63 1 -0.63 1\n"
-    "H 0.63 1 -0.63 1 -0.63 1\n";
-const char* const thiol_water =
-    "C 0.0 1 0.0 1 0.0 1\nS 1.82 1 0.0 1 0.0 1\nH 2.15 1 1.33 1 0.0 1\nH -0.36 1 1.03 1 0.0 1\n"
-    "H -0.36 1 -0.51 1 0.89 1\nH -0.36 1 -0.51 1 -0.89 1\nO 3.9 1 2.2 1 0.5 1\nH 4.6 1 2.8 1 0.4 1\n"
-    "H 3.3 1 2.5 1 1.2 1\n";
 
 class StartingLmos : public VorlanTest {
  protected:
@@ -66,7 +59,7 @@ class StartingLmos : public VorlanTest {
 };
 
 TEST_F(StartingLmos, MethaneHasOneCarbonHydrogenPairPerBond) {
-  ASSERT_TRUE(start("PM6 VORLAN 1SCF", methane));
+  ASSERT_TRUE(start("PM6 VORLAN 1SCF", methane_geometry));
   using namespace vorlan_c;
   ASSERT_EQ(noccupied, 4);
   std::vector<int> seen(6, 0);
@@ -102,7 +95,7 @@ TEST_F(StartingLmos, MethaneHasOneCarbonHydrogenPairPerBond) {
 TEST_F(StartingLmos, EveryLmoOfAMoleculeWithLonePairsAndDOrbitals) {
   for (const char* method : {"PM6", "AM1"}) {
     SCOPED_TRACE(method);
-    ASSERT_TRUE(start(std::string(method) + " VORLAN 1SCF", thiol_water));
+    ASSERT_TRUE(start(std::string(method) + " VORLAN 1SCF", thiol_water_geometry));
     using namespace vorlan_c;
     for (int i = 1; i <= noccupied; ++i) EXPECT_GE(ncf(i), 1) << i;
     for (int i = 1; i <= nvirtual; ++i) EXPECT_GE(nce(i), 1) << i;
@@ -117,7 +110,7 @@ TEST_F(StartingLmos, EveryLmoOfAMoleculeWithLonePairsAndDOrbitals) {
 TEST_F(StartingLmos, SearchCandidatesAreThoseOfTheFullScan) {
   for (const char* cut : {"", " CUTOF2=2.2 CUTOF1=3.0"}) {
     SCOPED_TRACE(cut);
-    ASSERT_TRUE(start(std::string("PM6 VORLAN 1SCF") + cut, thiol_water));
+    ASSERT_TRUE(start(std::string("PM6 VORLAN 1SCF") + cut, thiol_water_geometry));
     using namespace vorlan_c;
     std::vector<int> got;
     search_candidates(noccupied, 0, 0, got);
@@ -142,7 +135,7 @@ TEST_F(StartingLmos, SearchCandidatesAreThoseOfTheFullScan) {
 }
 
 TEST_F(StartingLmos, StoresTooSmallForTheLmosEndTheJob) {
-  ASSERT_TRUE(job("PM6 VORLAN 1SCF", methane));
+  ASSERT_TRUE(job("PM6 VORLAN 1SCF", methane_geometry));
   geochk();
   set_up_vorlan_arrays();
   hcore_for_vorlan();
