@@ -21,6 +21,7 @@
 #include "paths/maps_c.h"
 #include "paths/paths.h"
 #include "results/results.h"
+#include "vorlan/lmo.h"
 #include "vorlan/vorlan.h"
 #include "vorlan/vorlan_c.h"
 
@@ -133,6 +134,7 @@ void reset_run_state() {
   reset_drcout_state();
   reset_trajectory_state();
   reset_optimizer_state();
+  reset_lmo_state();
 }
 
 }  // namespace karvo

@@ -241,7 +241,9 @@ std::map<std::string, std::string> run_group(const std::string& group, const fs:
     if (!e.is_regular_file() || name == "stdout.txt" || name == "stderr.txt") continue;
     auto b = before.find(name);
     if (b != before.end() && b->second == read_file(e.path())) continue;
-    hashes[prefix + "/" + name] = steady_hash(e.path());
+    // Restart records carry the run's CPU times: only their size is steady.
+    hashes[prefix + "/" + name] = e.path().extension() == ".res" ? "size " + std::to_string(fs::file_size(e.path()))
+                                                                 : steady_hash(e.path());
   }
   return hashes;
 }
