@@ -6,7 +6,7 @@
 
 namespace karvo {
 
-void ini_linear_cosmo() {}
+void ini_linear_cosmo() { not_available("Solvation in VORLAN runs"); }
 void coscavz(Array2<double>&, Array1<int>&) {}
 void addnucz() {}
 void addfckz() {}

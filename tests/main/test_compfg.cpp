@@ -204,6 +204,7 @@ TEST_F(Compfg, SolvatedVorlanRunAddsItsSolvationEnergy) {
   vorlan_c::iorbs.allocate(numat);
   for (int i = 1; i <= numat; ++i) vorlan_c::iorbs(i) = common_arrays_c::nlast(i) - common_arrays_c::nfirst(i) + 1;
   succeeds("cosini");
+  succeeds("ini_linear_cosmo");  // its least form refuses the job
   bool active = false;
   after["hcore_for_vorlan"] = [&] {
     karerr = false;
