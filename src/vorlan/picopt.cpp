@@ -16,6 +16,8 @@ int icalcn = -1;
 
 }  // namespace
 
+void reset_picopt_state() { icalcn = -1; }
+
 void picopt(int mode) {
   using namespace common_arrays_c;
   using molkst_c::natoms;

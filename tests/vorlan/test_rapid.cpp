@@ -1,4 +1,5 @@
-// RAPID: one water of a droplet re-optimised on top of the frozen rest.
+// RAPID: one water of a droplet of twenty re-optimised on top of the
+// frozen rest.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -108,9 +109,9 @@ std::vector<double> moved(const std::vector<double>& start, double dx, double dy
 // lies above the full SCF of the same geometry, by little for small moves.
 // The RAPID heat is the energy of the density it holds.
 TEST_F(Rapid, MovedWaterLiesJustAboveTheFullScf) {
-  capacity_for(120);
+  capacity_for(80);
   karvo::test::OutputFile out{"rapid"};
-  const std::string geometry = droplet(30);
+  const std::string geometry = droplet(20);
   ASSERT_TRUE(set_up("PM6 VORLAN RAPID", geometry)) << out.text();
   EXPECT_EQ(vorlan_c::mode, 1);
   ASSERT_EQ(vorlan_c::numred, 3);
@@ -138,9 +139,9 @@ TEST_F(Rapid, MovedWaterLiesJustAboveTheFullScf) {
 // The RAPID gradient is the derivative of the RAPID heat: the pairs of a
 // moving atom with the frozen rest follow the moving atom.
 TEST_F(Rapid, GradientIsTheDerivativeOfTheRapidHeat) {
-  capacity_for(120);
+  capacity_for(80);
   karvo::test::OutputFile out{"rapid"};
-  ASSERT_TRUE(set_up("PM6 VORLAN RAPID", droplet(30))) << out.text();
+  ASSERT_TRUE(set_up("PM6 VORLAN RAPID", droplet(20))) << out.text();
   const std::vector<double> v = moved(x0, 0.1, -0.05, 0.05);
   std::vector<double> g;
   heat(v, &g);
@@ -197,22 +198,29 @@ TEST_F(Rapid, MovingAtoms) {
   }
 }
 
-// Atoms covered by the first n occupied LMOs, ended by 0 unless all.
+// Atoms covered by the first n occupied LMOs, ascending, ended by 0 unless
+// all are covered.
 TEST_F(Rapid, AtomsOfTheFirstLmos) {
-  ASSERT_TRUE(set_up("PM6 VORLAN 1SCF", thiol_water_geometry));
-  heat(x0);
-  ASSERT_FALSE(karerr);
+  ASSERT_TRUE(vorlan_job("PM6 VORLAN 1SCF", thiol_water_geometry));
   using namespace vorlan_c;
-  setupk(noccupied);
-  for (int a = 1; a <= numat; ++a) EXPECT_EQ(kopt(a), a);
-  setupk(0);
-  EXPECT_EQ(kopt(1), 0);
-  // the first LMO alone: its atoms ascending, then 0
-  std::vector<int> atoms(icocc.data() + nncf(1), icocc.data() + nncf(1) + ncf(1));
-  std::sort(atoms.begin(), atoms.end());
-  setupk(1);
-  for (std::size_t k = 0; k < atoms.size(); ++k) EXPECT_EQ(kopt(static_cast<int>(k) + 1), atoms[k]);
-  EXPECT_EQ(kopt(static_cast<int>(atoms.size()) + 1), 0);
+  // Atom lists of three made-up LMOs; together they cover all nine atoms.
+  const std::vector<std::vector<int>> lists = {{7, 2, 8}, {1, 4}, {9, 3, 5, 6, 1}};
+  int pos = 0;
+  for (int k = 1; k <= 3; ++k) {
+    nncf(k) = pos;
+    ncf(k) = static_cast<int>(lists[k - 1].size());
+    for (int a : lists[k - 1]) icocc(++pos) = a;
+  }
+  struct Case {
+    int nocc;
+    std::vector<int> atoms;
+  };
+  for (const Case& c : {Case{0, {}}, Case{1, {2, 7, 8}}, Case{2, {1, 2, 4, 7, 8}}, Case{3, {1, 2, 3, 4, 5, 6, 7, 8, 9}}}) {
+    setupk(c.nocc);
+    const int n = static_cast<int>(c.atoms.size());
+    for (int k = 1; k <= n; ++k) EXPECT_EQ(kopt(k), c.atoms[k - 1]) << c.nocc;
+    if (n < numat) EXPECT_EQ(kopt(n + 1), 0) << c.nocc;
+  }
 }
 
 // A cell with translation vectors stores every near pair's integrals; in
