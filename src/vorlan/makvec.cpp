@@ -162,6 +162,24 @@ int free_hybrid(const std::vector<char>& used, int atom) {
   return 0;
 }
 
+// A lone pair's hybrid: on an sp atom the free hybrid with the most s
+// character (the last of equal ones), or 0; on an atom with d orbitals the
+// last free one.  The last free hybrid of an sp atom gave the lone pairs of
+// N2 and CO a p orbital, so that a pi bond had to be made of the outward
+// hybrids and a pi pair held bonding and antibonding LMOs both filled, a
+// state the rotations cannot leave by symmetry.
+int lone_pair_hybrid(const Array2<double>& hyb, const std::vector<char>& used, int atom) {
+  if (vorlan_c::iorbs(atom) > 4) return free_hybrid(used, atom);
+  int best = 0;
+  double most = -1.0;
+  for (int col = common_arrays_c::nlast(atom); col >= common_arrays_c::nfirst(atom); --col)
+    if (!used[col] && hyb(1, col) * hyb(1, col) > most + 1.0e-12) {
+      most = hyb(1, col) * hyb(1, col);
+      best = col;
+    }
+  return best;
+}
+
 }  // namespace
 
 void makvec() {
@@ -216,7 +234,7 @@ void makvec() {
       mlmo(at, 0, b);
     } else if (b <= 0) {
       if (at.nocc >= noccupied) continue;
-      const int col = free_hybrid(used, a);
+      const int col = lone_pair_hybrid(hyb, used, a);
       if (col == 0) continue;
       used[col] = 1;
       copy_hybrid(cocc, at.cocc, a, col);
