@@ -161,8 +161,15 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
       pos += iorbs(x);
     }
   }
-  double u = 1.0e-8;
-  if (k > 5) u = std::max(1.0e-8, 10.0 * 1.0e-8 * tiny);
+  // Screening threshold on products of weights.  An atom that a rotation
+  // has just added to an LMO carries a weight of the order of the squared
+  // angle; at 1e-8 such tails were left out of F c_j, and the couplings of
+  // a cluster of molecules stalled near 1e-3 eV (the SCF never met a tight
+  // criterion).  At 1e-10 they converge (72 waters: 0.68 s against 0.59 s
+  // at the default criterion, whose heat moves by 0.0014 kcal/mol).
+  const double u0 = 1.0e-10;
+  double u = u0;
+  if (k > 5) u = std::max(u0, 10.0 * u0 * tiny);
   const double t = std::min(3.0, 0.5 * m1.fref);
   sumt = 0.0;
   ijc = 0;
