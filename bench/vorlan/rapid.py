@@ -13,13 +13,18 @@ its end, the RAPID heat beside the full VORLAN heat of the same geometry
 falls below the given values (runs with GNORM=g, which end with a final
 print and archive there).  Everything runs on one thread.  DIR defaults to ./vorlan_rapid.
 """
+import importlib.util
 import os
-import re
-import subprocess
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
 from droplet import droplet  # noqa: E402
+
+# The timed run of the VORLAN benchmark beside this one.
+_spec = importlib.util.spec_from_file_location("vorlan_bench", os.path.join(HERE, "bench.py"))
+vorlan_bench = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(vorlan_bench)
 
 
 def write(folder, name, keys, atoms, flagged):
@@ -32,18 +37,13 @@ def write(folder, name, keys, atoms, flagged):
 
 
 def run(karvo, folder, name):
-    env = dict(os.environ, OPENBLAS_NUM_THREADS="1", OMP_NUM_THREADS="1")
-    p = subprocess.run(["/usr/bin/time", "-v", karvo, name + ".kar"], cwd=folder, env=env,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    cpu = sum(float(x) for x in re.findall(r"(?:User|System) time \(seconds\): ([0-9.]+)", p.stderr))
-    mem = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", p.stderr).group(1)) / 1024.0
-    heat, nscf, cycles = None, None, []
+    """Heat, SCF count, CPU seconds, peak MB and median optimisation cycle."""
+    heat, cpu, mem = vorlan_bench.run(karvo, folder, name)
+    nscf, cycles = None, []
     with open(os.path.join(folder, name + ".out")) as f:
         for line in f:
             if line.startswith(" CYCLE:"):
                 cycles.append(float(line.split()[3]))
-            if "FINAL HEAT OF FORMATION" in line:
-                heat = float(line.split()[5])
             if "SCF CALCULATIONS" in line:
                 nscf = int(line.split()[-1])
     cycles.sort()
