@@ -231,8 +231,9 @@ void dcart(Array2<double>& coord, Array2<double>& dxyz) {
   const double far2 = std::pow(2.0 * molkst_c::cutofp / 3.0, 2);
   const double coulomb = funcon_c::fpc(9) * funcon_c::fpc(4) * funcon_c::fpc(3);
   const int central = (l123 + 1) / 2;
-  // RAPID: mode 1 takes the pairs among the listed atoms; mode -1 the
-  // others, which alone make the frozen part.
+  // RAPID: mode 1 takes every pair with a listed (moving) atom, since each
+  // of them changes as those atoms move; mode -1 the pairs of two unlisted
+  // atoms, which alone make the frozen part.
   const bool partial = vorlan && mode != 0;
   Array1<bool> in_list;
   if (partial) mark_listed(in_list);
@@ -240,7 +241,7 @@ void dcart(Array2<double>& coord, Array2<double>& dxyz) {
   for (int i = 1; i <= numat; ++i) {
     const long ci = static_cast<long>(i - 1) * l123 + central;
     for (int j = 1; j <= i - cfg.ione; ++j) {
-      if (partial && (in_list(i) && in_list(j)) != (mode == 1)) continue;
+      if (partial && (in_list(i) || in_list(j)) != (mode == 1)) continue;
       const double weight = j == i ? 0.5 : 1.0;
       for (int k = 1; k <= 3; ++k) cdi(k, 2) = coord(k, i);
       ndi(2) = nat(i);

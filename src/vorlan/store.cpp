@@ -1,5 +1,6 @@
 // The two LMO sets of the store as LmoStore views.
 #include "vorlan/lmo.h"
+#include "vorlan/vorlan.h"
 #include "vorlan/vorlan_c.h"
 
 namespace karvo {
@@ -37,6 +38,7 @@ void index_by_leading_atoms(const Array1<int>& nc, const Array1<int>& nn, const 
 void reset_lmo_state() {
   reset_diagg_state();
   reset_tidy_state();
+  reset_picopt_state();
   vorlan_c::isort.deallocate();
 }
 

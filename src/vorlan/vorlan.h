@@ -52,6 +52,7 @@ void outer2(int ni, int nj, const double* xi, const double* xj, View1<double> w,
 // RAPID: moving atoms (mode -1 every atom), the split into fixed and moving
 // parts, atoms covered by the first nocc occupied LMOs (into kopt).
 void picopt(int mode);
+void reset_picopt_state();
 void set_up_rapid();
 void setupk(int nocc);
 

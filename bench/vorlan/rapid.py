@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""RAPID benchmark: one water near the centre of a water droplet optimised
+(PM6 VORLAN, eigenvector following) with RAPID beside the same optimisation
+without it.
+
+    rapid.py KARVO [DIR] [--waters=333] [--gnorms=10,5,2,1]
+
+Prints for each run the atoms, SCF calculations, CPU seconds, CPU per
+evaluation and peak memory (/usr/bin/time -v); then, for the geometries that
+RAPID reaches after the given numbers of steps (runs with CYCLES=n) and at
+its end, the RAPID heat beside the full VORLAN heat of the same geometry
+(1SCF); the geometries on the way are those where the gradient norm first
+falls below the given values (runs with GNORM=g, which end with a final
+print and archive there).  Everything runs on one thread.  DIR defaults to ./vorlan_rapid.
+"""
+import importlib.util
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from droplet import droplet  # noqa: E402
+
+# The timed run of the VORLAN benchmark beside this one.
+_spec = importlib.util.spec_from_file_location("vorlan_bench", os.path.join(HERE, "bench.py"))
+vorlan_bench = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(vorlan_bench)
+
+
+def write(folder, name, keys, atoms, flagged):
+    with open(os.path.join(folder, name + ".kar"), "w") as f:
+        f.write("%s\nwater droplet, %d atoms\nRAPID benchmark\n" % (keys, len(atoms)))
+        for k, (el, (x, y, z)) in enumerate(atoms):
+            fl = 1 if k < flagged else 0
+            f.write("%-2s %12.6f %d %12.6f %d %12.6f %d\n" % (el, x, fl, y, fl, z, fl))
+        f.write("\n")
+
+
+def run(karvo, folder, name):
+    """Heat, SCF count, CPU seconds, peak MB and median optimisation cycle."""
+    heat, cpu, mem = vorlan_bench.run(karvo, folder, name)
+    nscf, cycles = None, []
+    with open(os.path.join(folder, name + ".out")) as f:
+        for line in f:
+            if line.startswith(" CYCLE:"):
+                cycles.append(float(line.split()[3]))
+            if "SCF CALCULATIONS" in line:
+                nscf = int(line.split()[-1])
+    cycles.sort()
+    median = cycles[len(cycles) // 2] if cycles else float("nan")
+    return heat, nscf, cpu, mem, median
+
+
+def final_geometry(folder, name):
+    """Atom lines of the archive's final geometry."""
+    text = open(os.path.join(folder, name + ".arc")).read().split("FINAL GEOMETRY OBTAINED")[1]
+    lines = text.split("\n")[4:]
+    atoms = []
+    for line in lines:
+        t = line.split()
+        if len(t) < 7:
+            break
+        atoms.append((t[0], (float(t[1]), float(t[3]), float(t[5]))))
+    return atoms
+
+
+def main():
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    opts = dict(o[2:].split("=", 1) for o in sys.argv[1:] if o.startswith("--") and "=" in o)
+    karvo = os.path.abspath(args[0])
+    folder = os.path.abspath(args[1] if len(args) > 1 else "vorlan_rapid")
+    waters = int(opts.get("waters", "333"))
+    gnorms = [float(s) for s in opts.get("gnorms", "10,5,2,1").split(",")]
+    os.makedirs(folder, exist_ok=True)
+    atoms = droplet(waters)
+    write(folder, "single", "PM6 VORLAN 1SCF", atoms, 0)
+    write(folder, "rapid", "PM6 VORLAN RAPID", atoms, 3)
+    write(folder, "full", "PM6 VORLAN", atoms, 3)
+    single = run(karvo, folder, "single")
+    rapid = run(karvo, folder, "rapid")
+    full = run(karvo, folder, "full")
+    print("%d atoms; one full SCF (1SCF): %.2f s, %.1f MB" % (len(atoms), single[2], single[3]))
+    print("%-6s %14s %5s %9s %9s %10s %11s %9s" % ("run", "final heat", "SCFs", "CPU s", "CPU/SCF", "excl. 1st",
+                                                    "cycle med.", "MB"))
+    for label, r in (("RAPID", rapid), ("full", full)):
+        heat, nscf, cpu, mem, median = r
+        print("%-6s %14.5f %5d %9.2f %9.3f %10.3f %11.3f %9.1f" % (label, heat, nscf, cpu, cpu / nscf,
+                                                                  (cpu - single[2]) / max(nscf - 1, 1), median, mem))
+    print("step ratio full/RAPID: %.1f (CPU per SCF beyond the first), %.1f (median optimisation cycle)" %
+          (((full[2] - single[2]) / max(full[1] - 1, 1)) / ((rapid[2] - single[2]) / max(rapid[1] - 1, 1)),
+           full[4] / rapid[4]))
+    print()
+    print("%6s %5s %14s %14s %9s %9s" % ("GNORM", "SCFs", "RAPID heat", "full VORLAN", "excess", "moved A"))
+    for k, g in enumerate(gnorms + [0.0]):
+        name = "rapid_g%d" % k if g else "rapid"
+        if g:
+            write(folder, name, "PM6 VORLAN RAPID GNORM=%g" % g, atoms, 3)
+            heat, nscf = run(karvo, folder, name)[:2]
+        else:
+            heat, nscf = rapid[:2]
+        geometry = final_geometry(folder, name)
+        write(folder, name + "_check", "PM6 VORLAN 1SCF", geometry, 0)
+        check = run(karvo, folder, name + "_check")[0]
+        moved = max(sum((a[1][m] - b[1][m]) ** 2 for m in range(3)) ** 0.5 for a, b in zip(atoms[:3], geometry[:3]))
+        print("%6s %5d %14.5f %14.5f %9.4f %9.3f" % ("%g" % g if g else "end", nscf, heat, check, heat - check, moved))
+
+
+if __name__ == "__main__":
+    main()
