@@ -11,6 +11,8 @@
 #include "ci/ci.h"
 #include "ci/meci_c.h"
 #include "ci/meci_state.h"
+#include "cosmo/cosmo.h"
+#include "cosmo/cosmo_c.h"
 #include "geometry/symmetry.h"
 #include "geometry/symmetry_c.h"
 #include "input/input.h"
@@ -601,6 +603,11 @@ void diagonalise(const std::vector<double>& matrix) {
   std::vector<double> a(matrix);
   rsp(View1<double>(a.data(), static_cast<long>(a.size())), mc::lab, mc::labsiz, mc::eig, mc::conf);
   pure_spins();
+  if (cosmo_c::iseps && cosmo_c::useps && !molkst_c::vorlan) {
+    // The solvent's optical response to each root's density change.
+    Array2<double> d(mc::nmos, mc::nmos), cd(molkst_c::norbs, mc::nmos);
+    dmecip(common_arrays_c::c, d, cd, mc::eig, mc::vectci, mc::conf);
+  }
 }
 
 }  // namespace

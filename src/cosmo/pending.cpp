@@ -6,15 +6,7 @@
 
 namespace karvo {
 
-void cosini() { not_available("Solvation (EPS=)"); }
 void ini_linear_cosmo() {}
-void coscav() {}
-void mkbmat() {}
 void coscavz(Array2<double>&, Array1<int>&) {}
-void coswrt() {}
-void addnuc() {}
-void addhcr() {}
-void addfck(View1<double>, View1<const double>) {}
-void diegrd(Array2<double>&) { not_available("The solvation gradient (EPS=)"); }
 
 }  // namespace karvo

@@ -245,6 +245,15 @@ void compfg(Array1<double>& xparam, bool int_, double& escf, bool fulscf, Array1
     if (flag.times) timer("AFTER  ITER");
   } else {
     elect = 0.0;
+    if (noeps) {
+      // No electrons: the solvent acts on the cores alone.
+      noeps = false;
+      useps = true;
+      if (!vorlan && int_) {
+        hcore();
+        traced("hcore");
+      }
+    }
   }
 
   double heat = (elect + enuclr) * ev + atheat;

@@ -40,11 +40,7 @@ void release_everything() {
   release(aicorr, atmass, c, cb, coord, dxyz, eigb, eigs, errfn, f, fb, geo, geoa, gmin1, gnext1, grad, h, hesinv,
           i1fact, ibonds, ifact, labels, loc, lopt, na, na_store, nat, nb, nbonds, nc, nfirst, nlast, nw, p, pa, pb,
           pdiag, ptot2, q, simbol, txtatm, uspd, w, wk, xparam, xparef, bondab, ipka_sorted, ipka_unsorted, pka_sorted);
-  {
-    using namespace cosmo_c;
-    release(abcmat, amat, arat, bh, bmat, cmat, cosurf, gden, iatsp, idenat, ipiden, isude, nn, nset, nsetf, phinet,
-            qden, qdenet, qscat, qscnet, srad, sude, xsp);
-  }
+  cosmo_c::free_arrays();
   {
     using namespace derivs_c;
     release(ab, aidref, b, derivs_c::fb, fmat, hmat, wmat, work2);

@@ -38,6 +38,11 @@ void dsyr2k_(const char* uplo, const char* trans, const int* n, const int* k, co
 // LAPACK: general linear systems.
 void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv, double* b, const int* ldb, int* info);
 
+// LAPACK: Cholesky factor of a symmetric positive definite matrix, and the
+// inverse from that factor.
+void dpotrf_(const char* uplo, const int* n, double* a, const int* lda, int* info, std::size_t lu);
+void dpotri_(const char* uplo, const int* n, double* a, const int* lda, int* info, std::size_t lu);
+
 // LAPACK: symmetric and symmetric tridiagonal eigenproblems.
 void dsyev_(const char* jobz, const char* uplo, const int* n, double* a, const int* lda, double* w, double* work,
             const int* lwork, int* info, std::size_t ljobz, std::size_t luplo);

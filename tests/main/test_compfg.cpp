@@ -15,9 +15,11 @@
 #include "cosmo/cosmo_c.h"
 #include "geometry/symmetry_c.h"
 #include "main/setup.h"
+#include "modules/common_arrays_c.h"
 #include "modules/funcon_c.h"
 #include "run_state.h"
 #include "setup_fixture.h"
+#include "vorlan/vorlan_c.h"
 
 namespace karvo::setup_test {
 namespace {
@@ -188,6 +190,10 @@ TEST_F(Compfg, SolvatedVorlanRunAddsItsSolvationEnergy) {
   vorlan = true;
   cosmo_c::iseps = true;
   cosmo_c::solv_energy = 1.0;
+  // The solvation set-up maps the density into the atom-pair storage.
+  vorlan_c::iorbs.deallocate();
+  vorlan_c::iorbs.allocate(numat);
+  for (int i = 1; i <= numat; ++i) vorlan_c::iorbs(i) = common_arrays_c::nlast(i) - common_arrays_c::nfirst(i) + 1;
   succeeds("cosini");
   bool active = false;
   after["hcore_for_vorlan"] = [&] {

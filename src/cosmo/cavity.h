@@ -1,0 +1,45 @@
+// Working data of one cavity build, shared by the segment builder, the
+// closure and the fine points of the A matrix.
+#pragma once
+
+#include <vector>
+
+#include "modules/array.h"
+
+namespace karvo::cavity {
+
+struct Work {
+  int numat = 0;
+  std::vector<int> nn, nstart;  // neighbour count and first list entry of each atom
+  std::vector<int> nlist;       // neighbours, atom after atom
+  std::vector<double> frame;    // 9 per atom: axis k of atom i at 9(i-1) + 3(k-1)
+  std::vector<int> flag;        // per atom after the segments: 0 with segments, -1 without
+  std::vector<int> plist;       // basis points of the segments, from nsetf(k)
+  std::vector<int> first, last; // segment range of each atom (last < first: none)
+  // Closure pieces: position, area, owner (atom, then segment).
+  std::vector<double> piece;    // 4 per piece
+  std::vector<int> owner;
+  std::vector<int> pend;        // per segment: running end of its pieces
+  double centre[3] = {0.0, 0.0, 0.0};  // mean of the atom coordinates (origin of the volume sums)
+  double volume = 0.0;          // 3 x volume
+  long capacity = 0;            // 70 numat: neighbour entries and closure pieces
+};
+
+// A point of a segment's charge distribution.
+struct Fine {
+  double x, y, z, a;
+};
+
+// Direction of basis point m turned into the frame of atom i.
+inline void turned(const Work& w, int i, const double* u, double* out) {
+  const double* f = &w.frame[9 * static_cast<std::size_t>(i - 1)];
+  for (int c = 0; c < 3; ++c) out[c] = u[0] * f[c] + u[1] * f[3 + c] + u[2] * f[6 + c];
+}
+
+// The closure of the surface (false when the job has ended).
+bool surclo(Work& w);
+// Fine points of segment k: its basis points, then its closure pieces.
+// False (job ended) when there are more than 300.
+bool mfinel(const Work& w, int k, std::vector<Fine>& out);
+
+}  // namespace karvo::cavity

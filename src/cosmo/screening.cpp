@@ -1,0 +1,96 @@
+// Screening charges of the cores and the electrons in the core Hamiltonian,
+// the core-core energy and the Fock matrix; the dielectric energy.
+#include <vector>
+
+#include "cosmo/cosmo.h"
+#include "cosmo/cosmo_c.h"
+#include "modules/common_arrays_c.h"
+#include "modules/funcon_c.h"
+#include "modules/molkst_c.h"
+#include "modules/parameters_c.h"
+
+namespace karvo {
+
+namespace {
+double ke() { return funcon_c::fpc(3) * funcon_c::fpc(4); }
+
+// Potential at the segments from the charges of column col of qdenet, into
+// column col of phinet.
+void potential(int col) {
+  using namespace cosmo_c;
+  const int lm61 = molkst_c::lm61;
+  for (int k = 1; k <= nps; ++k) {
+    const double* b = &bmat(1, k);
+    double s = 0.0;
+    for (int i = 1; i <= lm61; ++i) s += b[i - 1] * qdenet(i, col);
+    phinet(k, col) = s;
+  }
+}
+
+// Screening charges -fepsi A^-1 phi of column col.
+void screen(int col) {
+  using namespace cosmo_c;
+  if (nps == 0) return;
+  coscl2(View1<const double>(amat), View1<const int>(nsetf), View1<double>(&qscnet(1, col), nps),
+         View1<const double>(&phinet(1, col), nps), nps);
+  for (int k = 1; k <= nps; ++k) qscnet(k, col) *= -fepsi;
+}
+
+// The one-centre matrix elements -ke B q of column col subtracted from m.
+void subtract_term(View1<double> m, int col) {
+  using namespace cosmo_c;
+  const int lm61 = molkst_c::lm61;
+  std::vector<double> s(static_cast<std::size_t>(lm61), 0.0);
+  for (int k = 1; k <= nps; ++k) {
+    const double* b = &bmat(1, k);
+    const double q = qscnet(k, col);
+    for (int i = 0; i < lm61; ++i) s[i] += b[i] * q;
+  }
+  const double f = ke();
+  for (int i = 1; i <= lm61; ++i) m(ipiden(i)) -= f * s[i - 1];
+}
+}  // namespace
+
+void addnuc() {
+  using namespace cosmo_c;
+  for (int i = 1; i <= molkst_c::lm61; ++i) qdenet(i, 1) = 0.0;
+  for (int a = 1; a <= molkst_c::numat; ++a) qdenet(idenat(a), 1) = parameters_c::tore(common_arrays_c::nat(a));
+  potential(1);
+  screen(1);
+  double s = 0.0;
+  for (int k = 1; k <= nps; ++k) s += qscnet(k, 1) * phinet(k, 1);
+  molkst_c::enuclr += 0.5 * ke() * s;
+  // Until the first Fock build (never, without electrons) the totals are those of the cores.
+  for (int i = 1; i <= molkst_c::lm61; ++i) qdenet(i, 3) = qdenet(i, 1);
+  for (int a = 1; a <= molkst_c::numat; ++a) qscat(a) = 0.0;
+  for (int k = 1; k <= nps; ++k) {
+    phinet(k, 3) = phinet(k, 1);
+    qscnet(k, 3) = qscnet(k, 1);
+    qscat(iatsp(k)) += qscnet(k, 1);
+  }
+  ediel = 0.5 * ke() * s;
+}
+
+void addhcr() { subtract_term(View1<double>(common_arrays_c::h), 1); }
+
+void addfck(View1<double> f, View1<const double> ptot) {
+  using namespace cosmo_c;
+  for (int a = 1; a <= molkst_c::numat; ++a) qscat(a) = 0.0;
+  for (int i = 1; i <= molkst_c::lm61; ++i) {
+    qdenet(i, 2) = gden(i) * ptot(ipiden(i));
+    qdenet(i, 3) = qdenet(i, 1) + qdenet(i, 2);
+  }
+  potential(2);
+  for (int k = 1; k <= nps; ++k) phinet(k, 3) = phinet(k, 1) + phinet(k, 2);
+  screen(2);
+  double s = 0.0;
+  for (int k = 1; k <= nps; ++k) {
+    qscnet(k, 3) = qscnet(k, 1) + qscnet(k, 2);
+    qscat(iatsp(k)) += qscnet(k, 3);
+    s += phinet(k, 3) * qscnet(k, 3);
+  }
+  ediel = 0.5 * ke() * s;
+  subtract_term(f, 2);
+}
+
+}  // namespace karvo

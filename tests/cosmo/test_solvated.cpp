@@ -1,0 +1,328 @@
+// Solvated SCF: the Born limit of ions, the bookkeeping of the energy terms,
+// hydration of small molecules, the gradient against differences, the C.I.
+// correction and the COSMO surface file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ci/meci_c.h"
+#include "cosmo_fixture.h"
+#include "modules/files.h"
+
+namespace karvo::cosmo_test {
+namespace {
+
+// Geometry of a molecule of the heats table (tests/jobs/heats).
+std::vector<At> molecule(const std::string& name) {
+  static std::deque<std::string> symbols;  // keeps the element texts alive
+  std::ifstream in(std::string(KARVO_SOURCE_DIR) + "/tests/jobs/heats/pm6_" + name + ".kar");
+  std::string l;
+  for (int i = 0; i < 3; ++i) std::getline(in, l);
+  std::vector<At> atoms;
+  while (std::getline(in, l)) {
+    std::istringstream s(l);
+    std::string el;
+    double x, y, z;
+    if (!(s >> el >> x >> y >> z)) break;
+    symbols.push_back(el);
+    atoms.push_back({symbols.back().c_str(), x, y, z});
+  }
+  EXPECT_FALSE(atoms.empty()) << name;
+  return atoms;
+}
+
+double ke() { return funcon_c::fpc(3) * funcon_c::fpc(4); }
+
+class Scf : public Solvated {
+ protected:
+  double heat_of(const std::string& keys, const std::vector<At>& atoms) {
+    EXPECT_TRUE(solvated_job(keys, atoms));
+    const double e = heat(x0);
+    EXPECT_FALSE(karerr);
+    return e;
+  }
+  double total_charge() const {
+    double s = 0.0;
+    for (int k = 1; k <= cosmo_c::nps; ++k) s += cosmo_c::qscnet(k, 3);
+    return s;
+  }
+};
+
+TEST_F(Scf, IonsReachTheBornLimit) {
+  struct Ion {
+    const char* el;
+    int charge;
+    double r;
+  };
+  const double f = 77.4 / 78.9;
+  for (const Ion& ion : std::vector<Ion>{{"F", -1, 1.72}, {"Cl", -1, 2.05}, {"Br", -1, 2.16}, {"Na", 1, 2.66}, {"K", 1, 3.22}}) {
+    const std::string charge = " CHARGE=" + std::to_string(ion.charge);
+    const double gas = heat_of("PM6 1SCF" + charge, {{ion.el, 0.0, 0.0, 0.0}});
+    const double born = -0.5 * ke() * f * ion.charge * ion.charge / ion.r;
+    for (int nspa : {12, 42, 92, 272, 752}) {
+      SCOPED_TRACE(std::string(ion.el) + " NSPA=" + std::to_string(nspa));
+      const double hof = heat_of("PM6 1SCF EPS=78.4 NSPA=" + std::to_string(nspa) + charge, {{ion.el, 0.0, 0.0, 0.0}});
+      EXPECT_NEAR(cosmo_c::ediel, born, 0.025 * std::fabs(born));
+      EXPECT_NEAR(total_charge(), -f * ion.charge, 0.025 * f);
+      EXPECT_NEAR(cosmo_c::qscat(1), total_charge(), 1e-12);
+      // The density of a closed-shell ion stays: the heat falls by the dielectric energy.
+      EXPECT_NEAR(hof - gas, cosmo_c::ediel * funcon_c::fpc(9), 0.02);
+      if (std::string(ion.el) == "Cl" && nspa == 42) {
+        EXPECT_NEAR(cosmo_c::ediel, -3.4825, 1e-4);
+        EXPECT_NEAR(total_charge(), 0.9916, 1e-4);
+      }
+    }
+  }
+}
+
+TEST_F(Scf, EnergyTermsAddUpAndTheMatrixIsPositiveDefinite) {
+  for (const char* method : {"PM6", "AM1"}) {
+    SCOPED_TRACE(method);
+    heat_of(std::string(method) + " 1SCF EPS=78.4", molecule("acetone"));
+    using namespace cosmo_c;
+    const int n = nps;
+    ASSERT_GT(n, 50);
+    double qn_phin = 0.0, qn_phie = 0.0, qe_phie = 0.0, qe_phin = 0.0;
+    for (int k = 1; k <= n; ++k) {
+      qn_phin += qscnet(k, 1) * phinet(k, 1);
+      qn_phie += qscnet(k, 1) * phinet(k, 2);
+      qe_phie += qscnet(k, 2) * phinet(k, 2);
+      qe_phin += qscnet(k, 2) * phinet(k, 1);
+    }
+    // Core-core term + one-electron term + half the Fock term.
+    EXPECT_NEAR(0.5 * ke() * qn_phin + ke() * qn_phie + 0.5 * ke() * qe_phie, ediel, 1e-8);
+    EXPECT_NEAR(qn_phie, qe_phin, 1e-10);
+    double atoms = 0.0;
+    for (int i = 1; i <= numat; ++i) atoms += qscat(i);
+    EXPECT_NEAR(atoms, total_charge(), 1e-12);
+    // A^-1 (and so A) symmetric and positive definite: u.A^-1 v = v.A^-1 u, v.A^-1 v > 0.
+    Array1<double> u(n), v(n), au(n), av(n);
+    for (int k = 1; k <= n; ++k) u(k) = std::sin(1.3 * k), v(k) = std::cos(0.7 * k * k);
+    coscl2(View1<const double>(amat), View1<const int>(nsetf), View1<double>(au), View1<const double>(u), n);
+    coscl2(View1<const double>(amat), View1<const int>(nsetf), View1<double>(av), View1<const double>(v), n);
+    double uav = 0.0, vau = 0.0, vav = 0.0, uau = 0.0;
+    for (int k = 1; k <= n; ++k) uav += u(k) * av(k), vau += v(k) * au(k), vav += v(k) * av(k), uau += u(k) * au(k);
+    EXPECT_NEAR(uav, vau, 1e-9 * std::fabs(uav));
+    EXPECT_GT(vav, 0.0);
+    EXPECT_GT(uau, 0.0);
+    // Every pivot of the factor was positive (1/L(k,k) on the diagonal).
+    for (int k = 1; k <= n; ++k) EXPECT_GT(amat(nsetf(k) + k), 0.0);
+  }
+}
+
+TEST_F(Scf, HydrationOfSmallMolecules) {
+  struct Case {
+    const char* name;
+    double experiment;  // hydration free energy, kcal/mol; 0: the heat may fall by at most 2
+  };
+  const std::vector<Case> cases = {{"water", -6.3},  {"methanol", -5.1}, {"ammonia", -4.3},
+                                   {"acetone", -3.8}, {"methane", 0.0}};
+  for (const char* method : {"PM6", "AM1"})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(method) + " " + c.name);
+      const double gas = heat_of(std::string(method) + " 1SCF", molecule(c.name));
+      const double wet = heat_of(std::string(method) + " 1SCF EPS=78.4", molecule(c.name));
+      const double dry = heat_of(std::string(method) + " 1SCF EPS=1", molecule(c.name));
+      EXPECT_NEAR(dry, gas, 1e-4);  // two SCFs, each converged to its own criterion
+      EXPECT_EQ(cosmo_c::ediel, 0.0);
+      const double d = wet - gas;
+      if (c.experiment == 0.0) {
+        EXPECT_LE(d, 0.0);
+        EXPECT_GE(d, -2.0);
+      } else {
+        EXPECT_LE(d, 0.3 * c.experiment);
+        EXPECT_GE(d, 3.0 * c.experiment);
+      }
+    }
+  for (const char* method : {"PM6", "AM1"}) {
+    SCOPED_TRACE(std::string(method) + " acetamide");
+    const double d = heat_of(std::string(method) + " 1SCF EPS=78.4", acetamide) - heat_of(std::string(method) + " 1SCF", acetamide);
+    EXPECT_LE(d, 0.3 * -9.7);
+    EXPECT_GE(d, 3.0 * -9.7);
+  }
+}
+
+// Solvation energy (kcal/mol) of the one-centre charges q moved with their
+// atoms, the cavity rebuilt at the current coordinates.
+double frozen_solvation(const std::vector<double>& q) {
+  coscav();
+  mkbmat();
+  const int n = cosmo_c::nps;
+  Array1<double> phi(n), x(n);
+  for (int k = 1; k <= n; ++k) {
+    double s = 0.0;
+    for (int i = 1; i <= lm61; ++i) s += cosmo_c::bmat(i, k) * q[i - 1];
+    phi(k) = s;
+  }
+  coscl2(View1<const double>(cosmo_c::amat), View1<const int>(cosmo_c::nsetf), View1<double>(x), View1<const double>(phi), n);
+  double e = 0.0;
+  for (int k = 1; k <= n; ++k) e += x(k) * phi(k);
+  return -0.5 * cosmo_c::fepsi * ke() * funcon_c::fpc(9) * e;
+}
+
+TEST_F(Scf, SolvationGradientAgainstDifferencesOfTheSolvationEnergy) {
+  // Small molecules: in larger ones basis points that change their exposure
+  // within the step make the differences noisy (acetamide: +-2 kcal/mol/A).
+  for (const auto& atoms : {water, molecule("methanol")}) {
+    SCOPED_TRACE(atoms.size());
+    heat_of("PM6 1SCF EPS=78.4", atoms);
+    Array2<double> d(3, numat);
+    d.fill(0.0);
+    diegrd(d);
+    std::vector<double> q(static_cast<std::size_t>(lm61));
+    for (int i = 1; i <= lm61; ++i) q[i - 1] = cosmo_c::qdenet(i, 3);
+    const Array2<double> at = coord;
+    double largest = 0.0;
+    Array2<double> diff(3, numat);
+    for (int i = 1; i <= numat; ++i)
+      for (int c = 1; c <= 3; ++c) {
+        const double h = 1.0e-4;
+        coord = at;
+        coord(c, i) += h;
+        const double ep = frozen_solvation(q);
+        coord = at;
+        coord(c, i) -= h;
+        const double em = frozen_solvation(q);
+        diff(c, i) = (ep - em) / (2 * h);
+        largest = std::max(largest, std::fabs(diff(c, i)));
+      }
+    coord = at;
+    for (int i = 1; i <= numat; ++i)
+      for (int c = 1; c <= 3; ++c) EXPECT_NEAR(d(c, i), diff(c, i), 0.1 * largest) << i << " " << c;
+  }
+}
+
+TEST_F(Scf, GradientAgainstDifferencesOfTheHeat) {
+  // Small molecules: in larger ones basis points that change their exposure
+  // within the step make the differences noisy (acetamide: +-2 kcal/mol/A).
+  for (const auto& atoms : {water, molecule("methanol")}) {
+    SCOPED_TRACE(atoms.size());
+    ASSERT_TRUE(solvated_job("PM6 1SCF EPS=78.4", atoms));
+    const std::vector<double> g = gradient();
+    ASSERT_FALSE(karerr);
+    // The solvation part alone moves no centre of mass.
+    Array2<double> d(3, numat);
+    d.fill(0.0);
+    diegrd(d);
+    for (int c = 1; c <= 3; ++c) {
+      double s = 0.0;
+      for (int i = 1; i <= numat; ++i) s += d(c, i);
+      EXPECT_NEAR(s, 0.0, 1e-10);
+    }
+    double largest = 0.0;
+    std::vector<double> diff(g.size());
+    for (int i = 1; i <= nvar; ++i) {
+      diff[i - 1] = difference(i, 1.0e-3);
+      largest = std::max(largest, std::fabs(diff[i - 1]));
+    }
+    for (int i = 1; i <= nvar; ++i) EXPECT_NEAR(g[i - 1], diff[i - 1], 0.1 * largest) << i;
+  }
+  // Without a dielectric the solvation gradient is nothing.
+  ASSERT_TRUE(solvated_job("PM6 1SCF EPS=1", water));
+  heat(x0);
+  Array2<double> d(3, numat);
+  d.fill(0.0);
+  diegrd(d);
+  for (int i = 1; i <= numat; ++i)
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(d(c, i), 0.0);
+}
+
+TEST_F(Scf, OpticalResponseLowersTheExcitedRootsOnly) {
+  const std::vector<At> ch2o = molecule("formaldehyde");
+  std::vector<std::vector<double>> roots;
+  for (const char* n2 : {" N**2=1", "", " N**2=1.78"}) {
+    heat_of(std::string("AM1 1SCF C.I.=2 EPS=78.4") + n2, ch2o);
+    roots.emplace_back(meci_c::eig.data(), meci_c::eig.data() + 4);
+  }
+  // N**2 = 1: no optical response; the reference root (the closed shell) never changes.
+  EXPECT_NEAR(roots[1][0], roots[0][0], 1e-6);
+  EXPECT_NEAR(roots[2][0], roots[0][0], 1e-6);
+  bool lowered = false;
+  for (int r = 1; r < 4; ++r) {
+    EXPECT_LE(roots[1][r], roots[0][r] + 1e-10);
+    EXPECT_LE(roots[1][r], roots[2][r] + 1e-10);  // n**2 = 2 screens more than 1.78
+    lowered = lowered || roots[1][r] < roots[0][r] - 1e-3;
+  }
+  EXPECT_TRUE(lowered);
+}
+
+class SurfaceFile : public Scf {
+ protected:
+  std::vector<std::string> cos_lines() {
+    files::close_unit(chanel_c::iwc);
+    std::ifstream in(path("job.cos"));
+    std::vector<std::string> v;
+    std::string l;
+    while (std::getline(in, l)) v.push_back(l);
+    return v;
+  }
+};
+
+TEST_F(SurfaceFile, RecordsAndChargeCorrections) {
+  chanel_c::cosmo_fn = fixed(path("job.cos"), 241);
+  heat_of("PM6 1SCF EPS=78.4 COSWRT", water);
+  const int n = cosmo_c::nps;
+  std::vector<double> q(n), phi(n);
+  for (int k = 1; k <= n; ++k) q[k - 1] = cosmo_c::qscnet(k, 3), phi[k - 1] = cosmo_c::phinet(k, 3);
+  const double ediel = cosmo_c::ediel;
+  coswrt();
+  std::vector<std::string> l = cos_lines();
+  ASSERT_EQ(l.size(), static_cast<std::size_t>(19 + n));
+  EXPECT_EQ(l[0].substr(0, 24), " PM6 1SCF EPS=78.4 COSWR");
+  EXPECT_EQ(l[0].size(), 80u);
+  EXPECT_EQ(l[6], "          DIELECTRIC ENERGY       =" + fmt::F(ediel, 17, 5) + " EV");
+  EXPECT_EQ(l[11], "          ATOMIC DATA ");
+  EXPECT_EQ(l[16], "");
+  EXPECT_EQ(l[17], "           SEGMENT DATA: NPS=" + fmt::I(n, 8));
+  // The total is the sum of the segment lines' charges.
+  double sum = 0.0;
+  for (int k = 1; k <= n; ++k) {
+    std::istringstream s(l[19 + k - 1]);
+    int nr, at, el;
+    double x, y, z, qk, a, sigma, pot;
+    ASSERT_TRUE(s >> nr >> at >> el >> x >> y >> z >> qk >> a >> sigma >> pot);
+    EXPECT_EQ(nr, k);
+    sum += qk;
+  }
+  std::istringstream t(l[9].substr(35));
+  double total;
+  t >> total;
+  EXPECT_NEAR(total, sum, 5e-6 * n);
+
+  // COSCCH with nothing more in the data set solves again to the same charges.
+  keywrd = fixed(" PM6 1SCF EPS=78.4 COSWRT COSCCH", 241);
+  files::close_unit(chanel_c::ir);
+  input("");
+  coswrt();
+  for (int k = 1; k <= n; ++k) EXPECT_NEAR(cosmo_c::qscnet(k, 3), q[k - 1], 1e-10);
+  EXPECT_NEAR(cosmo_c::ediel, ediel, 1e-10);
+
+  // A charge between atoms 2 and 3 and one per atom; the next data set's keyword line stays unread.
+  files::close_unit(chanel_c::ir);
+  input(" dq: 2 3 0.1\n0.05\n-0.02\n0.0\nPM6 1SCF\n");
+  coswrt();
+  const double mid[3] = {(coord(1, 2) + coord(1, 3)) / 2, (coord(2, 2) + coord(2, 3)) / 2, (coord(3, 2) + coord(3, 3)) / 2};
+  for (int k = 1; k <= n; ++k) {
+    auto dist = [&](const double* p) {
+      return std::sqrt(std::pow(cosmo_c::cosurf(1, k) - p[0], 2) + std::pow(cosmo_c::cosurf(2, k) - p[1], 2) +
+                       std::pow(cosmo_c::cosurf(3, k) - p[2], 2));
+    };
+    double expect = phi[k - 1] - 0.1 / dist(mid);
+    for (int a = 1; a <= 2; ++a) {
+      const double p[3] = {coord(1, a), coord(2, a), coord(3, a)};
+      expect -= (a == 1 ? 0.05 : -0.02) / dist(p);
+    }
+    EXPECT_NEAR(cosmo_c::phinet(k, 3), expect, 1e-10);
+  }
+  std::string next;
+  ASSERT_EQ(files::read_line(chanel_c::ir, next), 0);
+  EXPECT_EQ(next, "PM6 1SCF");
+}
+
+}  // namespace
+}  // namespace karvo::cosmo_test
