@@ -41,6 +41,10 @@ void addnuc();
 void addhcr();
 // Solvation term of the total density ptot added to the Fock matrix f.
 void addfck(View1<double> f, View1<const double> ptot);
+// Solvation terms of a VORLAN run: the core part into h and enuclr (atom-pair
+// storage), and the density part into f, with solv_energy.
+void addnucz();
+void addfckz();
 // Solvation derivatives added to the Cartesian gradient dxyz.
 void diegrd(Array2<double>& dxyz);
 

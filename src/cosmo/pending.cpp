@@ -8,5 +8,7 @@ namespace karvo {
 
 void ini_linear_cosmo() {}
 void coscavz(Array2<double>&, Array1<int>&) {}
+void addnucz() {}
+void addfckz() {}
 
 }  // namespace karvo

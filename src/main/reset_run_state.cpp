@@ -20,6 +20,7 @@
 #include "optimizers/optimizers.h"
 #include "paths/maps_c.h"
 #include "results/results.h"
+#include "vorlan/lmo.h"
 #include "vorlan/vorlan.h"
 #include "vorlan/vorlan_c.h"
 
@@ -129,6 +130,7 @@ void reset_run_state() {
   reset_gradient_state();
   reset_analyses_state();
   reset_optimizer_state();
+  reset_lmo_state();
 }
 
 }  // namespace karvo

@@ -357,9 +357,7 @@ void run_karvo() {
             if (karerr) continue;  // straight to the next data set
             vorlan_c::rapid = has_keyword(" RAPID");
             set_up_vorlan_arrays();
-            if (karerr) {
-              run_ends = true;
-            } else {
+            if (!karerr) {  // a failed set-up ends this job only
               picopt(-1);
               if (vorlan_c::rapid) set_up_rapid();
             }

@@ -64,7 +64,16 @@ bool ensure(Array1<double>& a, long size) {
   return true;
 }
 
-// The applied field of the keyword FIELD(x,y,z) or FIELD=(x,y,z), V/A.
+}  // namespace
+
+void print_store(std::string_view title, const Array1<double>& a, int count) {
+  files::write_line(chanel_c::iw, "");
+  files::write_line(chanel_c::iw, "");
+  files::write_line(chanel_c::iw, std::string(10, ' ') + std::string(title));
+  files::write_line(chanel_c::iw, "");
+  print_values(count, 10, [&](int i) { return fmt::F(a(i), 8, 4); });
+}
+
 void read_field() {
   using molkst_c::efield;
   tmpkey = molkst_c::keywrd;
@@ -89,16 +98,6 @@ void read_field() {
   }
   for (int k = 1; k <= 3; ++k) efield(k) = e[k - 1] * funcon_c::fpc(3) / funcon_c::fpc(4);
 }
-
-void print_store(std::string_view title, const Array1<double>& a, int count) {
-  files::write_line(chanel_c::iw, "");
-  files::write_line(chanel_c::iw, "");
-  files::write_line(chanel_c::iw, std::string(10, ' ') + std::string(title));
-  files::write_line(chanel_c::iw, "");
-  print_values(count, 10, [&](int i) { return fmt::F(a(i), 8, 4); });
-}
-
-}  // namespace
 
 void hcore() {
   using namespace common_arrays_c;

@@ -3,6 +3,8 @@
 // file and the SCF iteration.
 #pragma once
 
+#include <string_view>
+
 #include "modules/array.h"
 
 namespace karvo {
@@ -10,6 +12,11 @@ namespace karvo {
 // One-electron matrix h, two-electron store w (wk for solids) and the
 // core-core energy enuclr of the current geometry.
 void hcore();
+// The applied field of FIELD(x,y,z) or FIELD=(x,y,z) (V/A) into efield
+// (atomic units), with its line on the output file; zero without it.
+void read_field();
+// The integral store a(1..count) under a title, ten values a line.
+void print_store(std::string_view title, const Array1<double>& a, int count);
 
 // SCF iteration; returns the electronic energy (eV) in ee.  fulscf false:
 // the energy of the current densities from one Fock build.

@@ -1,4 +1,9 @@
-// VORLAN localized-orbital SCF.
+// VORLAN localized-orbital SCF: matrices in the atom-pair storage of
+// vorlan_c, localized orbitals (LMOs) in its LMO store, no diagonalisation of
+// the whole Fock matrix.  Build modes shared by the core Hamiltonian, the
+// density and the Fock build (RAPID): 0 the full quantity, -1 the part that
+// does not depend on the moving atoms, 1 the full quantity again from that
+// part and the terms of the moving atoms.
 #pragma once
 
 #include <string>
@@ -8,23 +13,134 @@
 
 namespace karvo {
 
+// Atom-pair storage.
+
+// Size and allocate every array of a VORLAN job (karerr on failure).
 void set_up_vorlan_arrays();
+// Free them (also the perception lists when numat is 0, after the last job).
 void delete_vorlan_arrays();
+// Cut-offs and storage flags from the keywords; with count_only only ij_dim,
+// mpack and n2elec, otherwise the pair index too (a later call adds the
+// pairs that have come near, keeping every block where it was).
+void fillij(bool count_only);
+// Elements of the atom-pair storage before the block of atoms i and j
+// (either order); -2 for an intermediate pair, -1 for a far one.
+long ijbo(int i, int j);
+// Squared distance (Angstrom^2) of atoms i and j, the nearest image with
+// translation vectors.
+double vorlan_pair_r2(int i, int j);
+// Blocks for pairs that have come within the near cut-off since the last
+// build; the packed arrays grow, old blocks stay where they were.
+void add_more_interactions();
+
+// Core Hamiltonian: h, w (wk), enuclr in the atom-pair storage.
+void hcore_for_vorlan();
+// Far pair (point charges) and intermediate pair (charges and dipoles): w
+// receives from its first element what is kept (kr advanced by its count),
+// e1b, e2a (45 each) the electron-core attractions, enuc the core-core term.
+void outer1(int ni, int nj, const double* xi, const double* xj, View1<double> w, int& kr, View1<double> e1b,
+            View1<double> e2a, double& enuc, bool periodic, bool semidr);
+void outer2(int ni, int nj, const double* xi, const double* xj, View1<double> w, int& kr, View1<double> e1b,
+            View1<double> e2a, double& enuc, bool periodic, bool semidr);
+
+// RAPID: moving atoms (mode -1 every atom), the split into fixed and moving
+// parts, atoms covered by the first nocc occupied LMOs (into kopt).
 void picopt(int mode);
 void set_up_rapid();
-void density_for_vorlan(Array1<double>& p, int mode, int nocc, Array1<double>& pa);
-void hcore_for_vorlan();
-void iter_for_vorlan(double& elect);
-// Elements of the atom-pair storage before the block of atoms i and j
-// (either order); -1 beyond the first cut-off, -2 beyond the second or unlisted.
-long ijbo(int i, int j);
+void setupk(int nocc);
+
+// SCF cycle over the LMOs; ee the electronic energy (eV).
+void iter_for_vorlan(double& ee);
+// SCF criterion (kcal/mol) from the keywords.
+void scfcri(double& selcon);
+// Self-consistency test; okscf true: stop cycling.  Sets iscf.
+void isitsc(double escf, double selcon, double emin, int& iemin, int& iemax, bool& okscf, int niter, int itrmax);
+// Pair weights for the annihilation: the squared norm of each near pair's
+// block of f replaces the first element of that block of p.
+void eimp();
+// Three-point extrapolation and damping of the density.
+void cnvgz(Array1<double>& p, Array1<double>& pold, Array1<double>& p1, Array1<double>& p2, Array1<double>& p3,
+           int niter, const Array1<int>& idiag);
+
+// Density of the occupied LMOs 1..nocc: mode 0 pout = D, 1 pout = pin + D,
+// -1 pout = pin - D.
+void density_for_vorlan(Array1<double>& pout, int mode, int nocc, Array1<double>& pin);
+// Electronic energy (eV) from p, h, f.
+double helecz();
+
+// Fock matrix: mode 0 h + G(p); -1 the fixed part into fout from the full
+// matrix in part; 1 the full matrix from the fixed part in part.
+void buildf(Array1<double>& fout, Array1<double>& part, int mode);
+// Two-electron terms into f: pop the electron population of each atom, sq
+// each atom's diagonal density block as a full square (81 per atom), wj and
+// wx the Coulomb and exchange integral stores; molecule 1, solid 0.
+void fock2z(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Array1<double>& wx, Array1<double>& sq,
+            int mode, int molecule);
+// The same with the full pair table, and through ijbo (the lists).
+void fz2n(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Array1<double>& wx, Array1<double>& sq,
+          int mode, int molecule);
+void fz2(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Array1<double>& wx, Array1<double>& sq,
+         int mode, int molecule);
+// Coulomb terms of an sp-sp pair (100 integrals w, density squares pja, pjb
+// of 16) into the diagonal blocks fa, fb (10 each).
+void jab_for_vorlan(const double* pja, const double* pjb, const double* w, double* fa, double* fb);
+// Exchange terms of an sp-sp pair: pair density block pab (4 x 4, rows i's
+// orbitals), 100 integrals, pair block fab (4 x 4).
+void kab_for_vorlan(const double* pab, const double* w, double* fab);
+// One-centre terms of an atom: diagonal blocks f and p (t elements), its
+// t x t integrals from w(kr), kr advanced by t*t; n orbitals.
+void fock1_for_vorlan(double* f, const double* p, View1<const double> w, int& kr, int n, int t);
+// Coulomb and exchange terms of a pair with d orbitals; self: an atom with
+// its own images (Coulomb only, into fii); kr advanced by t(i) t(j).
+void focd2z(int ni, int nj, double* fii, double* fjj, double* fij, const double* pii, const double* pjj,
+            const double* pij, View1<const double> wj, View1<const double> wk, bool self, int& kr);
+
+// Occupied-virtual annihilation: k the number of calls so far in this SCF;
+// partp, indi handed to the density rebuilt at the end.
+void diagg(Array1<double>& f, int nocc, int nvir, int k, Array1<double>& partp, int indi);
+// The occupied-virtual pairs worth rotating, into ifmo, fmo (n in: capacity,
+// out: entries), and the LMO energies.
+void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<double> ws, View1<int> latoms,
+            Array2<int>& ifmo, Array1<double>& fmo, int fmo_dim, int& n, int k, View1<double> aweight,
+            View1<double> eweight, View1<double> wsnorm);
+// Rotate list entries 1..n.
+void diagg2(int nocc, int nvir, View1<double> eigv, View1<int> iused, View1<int> latoms, int n, int k,
+            View1<double> psav, View1<double> qsav);
+
+// Hydrogen-bond passes between LMOs (pass 1..4 sets the contact limit).
+void addhb(int nocc, int nvir, int k, int& nij, int pass);
+void hbonds(Array1<double>& f, int nocc, int nvir, View1<int> work, int& nij, double limit);
+
+// LMO store housekeeping: a set is (n, nc, ic, ic_dim, c, c_dim, nnc, ncmo);
+// kind 1 occupied, 2 virtual.  tidy sets karerr without a message when the
+// store is too small (the LMOs are then in the density file).
+void tidy(int n, Array1<int>& nc, Array1<int>& ic, int ic_dim, Array1<double>& c, int c_dim, Array1<int>& nnc,
+          Array1<int>& ncmo, int& atoms_used, int& coefficients_used, int kind);
+// Normalise the n LMOs of a set, their squared norms into ws; karerr when
+// badly out of normalisation.
+void check(int n, Array1<int>& nnc, Array1<int>& nc, Array1<int>& ic, int ic_dim, const Array1<int>& iorbs,
+           Array1<int>& ncmo, Array1<double>& c, int c_dim);
+
+// Starting LMOs from the Lewis structure.
+void makvec();
+// Hybrid table (morb x norbs) of every atom.
+void hybrid(Array2<double>& hyb);
+void minloc(View2<double> c, int n, int m);
+void local2(View2<double> c, int n, int m, View1<const int> first, View1<const int> last, int ngroups);
+
+// Re-orthogonalisation of the LMOs; work of norbs doubles.
+void reorth(Array1<double>& work);
+
+// Localized orbitals of a VORLAN run from (mode 0) or to (1) the density file.
+void pinout(int mode);
+
+// Canonical orbitals from the localized ones (printed when prt is true).
+void eigen(bool store, bool prt);
 // Re-localize the "OCCUPIED" or "VIRTUAL" localized orbitals.
 void local_for_vorlan(std::string_view label);
 // Print the occupied and virtual localized orbitals.
 void prtlmo();
-// Canonical orbitals from the localized ones (printed when prt is true).
-void eigen(bool store, bool prt);
-// Localized orbitals of a VORLAN run from (mode 0) or to the density file.
-void pinout(int mode);
+// A matrix of the atom-pair storage as a packed lower triangle over norbs.
+void convert_mat_packed_to_triangle(const Array1<double>& src, Array1<double>& dst);
 
 }  // namespace karvo

@@ -18,6 +18,7 @@
 #include "modules/common_arrays_c.h"
 #include "modules/funcon_c.h"
 #include "run_state.h"
+#include "vorlan/vorlan.h"
 #include "setup_fixture.h"
 #include "vorlan/vorlan_c.h"
 
@@ -65,6 +66,7 @@ class Compfg : public SetupTest {
   }
   void TearDown() override {
     compfg_trace = nullptr;
+    delete_vorlan_arrays();
     SetupTest::TearDown();
   }
   // The job's set-up of a geometry with PM6's parameters, as the driver
@@ -144,7 +146,13 @@ TEST_F(Compfg, OrderOfTheSteps) {
        },
        {"gmetry", "hcore", "iter", "deriv", "mecip"}},
       {"no electrons: no SCF, no gradient", [] { nelecs = 0; }, {"gmetry", "hcore"}},
-      {"VORLAN", [] { vorlan = true; succeeds("hcore_for_vorlan"); },
+      {"VORLAN",
+       [] {
+         vorlan = true;
+         set_up_vorlan_arrays();
+         succeeds("hcore_for_vorlan");
+         succeeds("iter_for_vorlan");
+       },
        {"gmetry", "hcore_for_vorlan", "iter_for_vorlan", "deriv"}},
       {"XFAC without POP", [] { lxfac = true; keywords("XFAC"); }, {"xfac_value"}},
       {"XFAC with POP",
@@ -188,6 +196,7 @@ TEST_F(Compfg, SolvationRunsTwoSCFsOnTheFirstCallOnly) {
 
 TEST_F(Compfg, SolvatedVorlanRunAddsItsSolvationEnergy) {
   vorlan = true;
+  set_up_vorlan_arrays();
   cosmo_c::iseps = true;
   cosmo_c::solv_energy = 1.0;
   // The solvation set-up maps the density into the atom-pair storage.
@@ -201,7 +210,10 @@ TEST_F(Compfg, SolvatedVorlanRunAddsItsSolvationEnergy) {
     enuclr = 3.0;
     active = cosmo_c::useps;
   };
-  after["iter_for_vorlan"] = [] { elect = -10.0; };
+  after["iter_for_vorlan"] = [] {
+    karerr = false;
+    elect = -10.0;
+  };
   const double heat = run();
   vorlan = false;
   EXPECT_EQ(calls, (Trace{"cosini", "ini_linear_cosmo", "gmetry", "coscavz", "hcore_for_vorlan", "iter_for_vorlan",

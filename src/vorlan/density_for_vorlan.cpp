@@ -1,0 +1,98 @@
+// Density of the occupied LMOs and the electronic energy, in the atom-pair
+// storage.
+#include <string>
+
+#include "input/keywords.h"
+#include "modules/chanel_c.h"
+#include "modules/common_arrays_c.h"
+#include "modules/files.h"
+#include "modules/format.h"
+#include "modules/molkst_c.h"
+#include "vorlan/vorlan.h"
+#include "vorlan/vorlan_c.h"
+
+namespace karvo {
+namespace {
+
+bool first = true, prnt = false;
+
+}  // namespace
+
+void density_for_vorlan(Array1<double>& pout, int mode, int nocc, Array1<double>& pin) {
+  using namespace vorlan_c;
+  const int mpack = molkst_c::mpack;
+  if (first) {
+    prnt = has_keyword(" DIAG ");
+    first = false;
+  }
+  if (mode == 0) {
+    for (int k = 1; k <= mpack; ++k) pout(k) = 0.0;
+  } else {
+    const double s = mode == 1 ? 0.5 : -0.5;
+    for (int k = 1; k <= mpack; ++k) pout(k) = s * pin(k);
+  }
+  for (int lmo = 1; lmo <= nocc; ++lmo) {
+    const int na = ncf(lmo), atoms = nncf(lmo);
+    int ka = ncocc(lmo);
+    for (int a = 1; a <= na; ++a) {
+      const int ia = icocc(atoms + a), n_a = iorbs(ia);
+      const double* ca = &cocc(ka + 1);
+      int kb = ncocc(lmo);
+      for (int b = 1; b <= na; ++b) {
+        const int ib = icocc(atoms + b), n_b = iorbs(ib);
+        if (ib == ia) {
+          const long o = ijbo(ia, ia);
+          for (int m = 1; m <= n_a; ++m)
+            for (int k = 1; k <= m; ++k) pout(o + m * (m - 1) / 2 + k) += ca[m - 1] * ca[k - 1];
+        } else if (ib < ia) {
+          const long o = ijbo(ia, ib);
+          if (o >= 0) {
+            const double* cb = &cocc(kb + 1);
+            for (int m = 1; m <= n_a; ++m)
+              for (int k = 1; k <= n_b; ++k) pout(o + (m - 1) * n_b + k) += ca[m - 1] * cb[k - 1];
+          }
+        }
+        kb += n_b;
+      }
+      ka += n_a;
+    }
+  }
+  const double scale = mode == -1 ? -2.0 : 2.0;
+  for (int k = 1; k <= mpack; ++k) pout(k) *= scale;
+  if (prnt) {
+    double sum = 0.0;
+    for (int i = 1; i <= molkst_c::numat; ++i) {
+      const long o = ijbo(i, i);
+      for (int m = 1; m <= iorbs(i); ++m) sum += pout(o + m * (m + 1) / 2);
+    }
+    files::write_line(chanel_c::iw, " COMPUTED NUMBER OF ELECTRONS: " + fmt::ld(sum));
+  }
+}
+
+double helecz() {
+  using common_arrays_c::f;
+  using common_arrays_c::h;
+  using common_arrays_c::p;
+  using vorlan_c::iorbs;
+  double e = 0.0;
+  for (int i = 1; i <= molkst_c::numat; ++i) {
+    const long ni = iorbs(i);
+    for (int j = 1; j < i; ++j) {
+      const long o = ijbo(i, j);
+      if (o < 0) continue;
+      for (long k = o + 1; k <= o + ni * iorbs(j); ++k) e += p(k) * (h(k) + f(k));
+    }
+    const long o = ijbo(i, i);
+    for (int m = 1; m <= ni; ++m) {
+      for (int k = 1; k < m; ++k) {
+        const long q = o + m * (m - 1) / 2 + k;
+        e += p(q) * (h(q) + f(q));
+      }
+      const long q = o + m * (m + 1) / 2;
+      e += 0.5 * p(q) * (h(q) + f(q));
+    }
+  }
+  return e;
+}
+
+}  // namespace karvo

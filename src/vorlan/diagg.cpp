@@ -1,0 +1,418 @@
+// Occupied-virtual annihilation: the Fock couplings between occupied and
+// virtual LMOs (diagg1) removed by 2 x 2 rotations (diagg2), once per SCF
+// iteration, and the density rebuilt from the rotated occupied LMOs.
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "input/input.h"
+#include "input/keywords.h"
+#include "main/main.h"
+#include "modules/chanel_c.h"
+#include "modules/common_arrays_c.h"
+#include "modules/files.h"
+#include "modules/format.h"
+#include "modules/molkst_c.h"
+#include "modules/parameters_c.h"
+#include "numerics/numerics.h"
+#include "vorlan/blocks.h"
+#include "vorlan/lmo.h"
+#include "vorlan/vorlan.h"
+#include "vorlan/vorlan_c.h"
+
+namespace karvo {
+namespace {
+
+void out(const std::string& line) { files::write_line(chanel_c::iw, line); }
+
+struct Diagg1Memory {
+  int numcal = -1;
+  bool times = false;
+  double fref = 10.0, safety = 1.0, oldlim = 0.0;
+};
+struct Diagg2Memory {
+  int numcal = -1;
+  bool times = false, debug = false;
+  double damp = 1.0, bigeps = 0.0;
+  int rejected = 0, rejected_before = 0;
+};
+Diagg1Memory m1;
+Diagg2Memory m2;
+
+// Population weight read from the first element of a pair's block of p.
+inline double pair_weight(long offset) { return common_arrays_c::p(offset + 1); }
+
+// Slot usage of one LMO set (the DIAGG2 print).
+void print_slots(const char* title, const char* head, int n, const Array1<int>& nn, const Array1<int>& nc,
+                 const Array1<int>& ncm, const Array1<int>& ic, int ic_dim, int c_dim) {
+  out("");
+  out(title);
+  out("");
+  out(head);
+  for (int i = 1; i <= n; ++i) {
+    const long size = lmo_coefficients(ic, nn(i), nc(i), vorlan_c::iorbs);
+    const long atoms_end = i < n ? nn(i + 1) : ic_dim, c_end = i < n ? ncm(i + 1) : c_dim;
+    out(fmt::I(i, 8) + fmt::I(nn(i), 8) + fmt::I(nc(i), 8) + fmt::I(atoms_end - nn(i) - nc(i), 8) + fmt::I(ncm(i), 8) +
+        fmt::I(size, 8) + fmt::I(c_end - ncm(i) - size, 8));
+  }
+}
+
+}  // namespace
+
+void reset_diagg_state() {
+  m1 = Diagg1Memory{};
+  m2 = Diagg2Memory{};
+}
+
+void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<double> wsv, View1<int> marks,
+            Array2<int>& ifmo, Array1<double>& fmo, int fmo_dim, int& n, int k, View1<double> wv,
+            View1<double> entry_weight, View1<double> d) {
+  using namespace vorlan_c;
+  // ws[0] is the first atomic orbital.
+  double* ws = wsv.data();
+  using common_arrays_c::eigs;
+  using common_arrays_c::nfirst;
+  if (m1.numcal != molkst_c::numcal) {
+    m1.numcal = molkst_c::numcal;
+    m1.times = has_keyword(" TIMES");
+    m1.fref = has_keyword(" OLDENS") ? 0.0 : 10.0;
+    m1.safety = 1.0;
+    m1.oldlim = 0.0;
+  }
+  const double* fp = f.data();
+  for (int i = 1; i <= nocc; ++i) {
+    long pos = ncocc(i);
+    for (int q = 1; q <= ncf(i); ++q) {
+      const int x = icocc(nncf(i) + q);
+      const double w = coefficient_weight(cocc, pos, iorbs(x));
+      entry_weight(nncf(i) + q) = w;
+      pos += iorbs(x);
+    }
+  }
+  double u = 1.0e-8;
+  if (k > 5) u = std::max(1.0e-8, 10.0 * 1.0e-8 * tiny);
+  const double t = std::min(3.0, 0.5 * m1.fref);
+  sumt = 0.0;
+  ijc = 0;
+  tiny = 0.0;
+  const int capacity = std::min(n, fmo_dim);
+  const bool reuse = k > 5 && k % 2 == 1;
+  // <i|F|j> over the marked atoms of occupied LMO i; `took` tells whether
+  // any atom of i entered.
+  auto project = [&](int i, bool& took) {
+    double fij = 0.0;
+    took = false;
+    long pos = ncocc(i);
+    for (int q = 1; q <= ncf(i); ++q) {
+      const int x = icocc(nncf(i) + q), nx = iorbs(x);
+      if (marks(x) && entry_weight(nncf(i) + q) * d(x) >= u) {
+        took = true;
+        const double* w = ws + nfirst(x) - 1;
+        for (int m = 1; m <= nx; ++m) fij += w[m - 1] * cocc(pos + m);
+      }
+      pos += nx;
+    }
+    return fij;
+  };
+  for (int j = 1; j <= nvir; ++j) {
+    const long first = nnce(j);
+    const int na = nce(j);
+    long pos = ncvir(j);
+    for (int q = 1; q <= na; ++q) {
+      const int x = icvir(first + q);
+      const double w = coefficient_weight(cvir, pos, iorbs(x));
+      wv(x) = w;
+      marks(x) = 1;
+      pos += iorbs(x);
+    }
+    for (int qa = 1; qa <= na; ++qa) {
+      const int a = icvir(first + qa), nao = iorbs(a);
+      double* y = ws + nfirst(a) - 1;
+      for (int m = 0; m < nao; ++m) y[m] = 0.0;
+      long pb = ncvir(j);
+      for (int qb = 1; qb <= na; ++qb) {
+        const int b = icvir(first + qb), nbo = iorbs(b);
+        const long off = ijbo(a, b);
+        if (off >= 0 && wv(b) * pair_weight(off) > u)
+          vorlan_blocks::add_product(fp + off, a, nao, b, nbo, cvir.data() + pb, y);
+        pb += nbo;
+      }
+    }
+    double e = 0.0;
+    pos = ncvir(j);
+    for (int q = 1; q <= na; ++q) {
+      const int x = icvir(first + q), nx = iorbs(x);
+      const double* y = ws + nfirst(x) - 1;
+      double s = 0.0, dot = 0.0;
+      for (int m = 0; m < nx; ++m) {
+        s += y[m] * y[m];
+        dot += y[m] * cvir(pos + m + 1);
+      }
+      d(x) = s;
+      if (s * wv(x) > u) e += dot;
+      pos += nx;
+    }
+    eigv(j) = e;
+    if (reuse) {
+      for (int q = 1; q <= nfmo(j) && ijc < capacity; ++q) {
+        bool took;
+        const double fij = project(ifmo(2, ijc + 1), took);
+        fmo(ijc + 1) = fij;
+        sumt += std::abs(fij);
+        tiny = std::max(tiny, std::abs(fij));
+        ++ijc;
+      }
+    } else if (na > 0) {
+      const int j1 = icvir(first + 1), j2 = na > 1 ? icvir(first + 2) : j1;
+      int made = 0;
+      for (int i = 1; i <= nocc && ijc < capacity; ++i) {
+        if (ncf(i) < 1) continue;
+        const int i1 = icocc(nncf(i) + 1), i2 = ncf(i) > 1 ? icocc(nncf(i) + 2) : i1;
+        const long o[4] = {ijbo(i1, j1), ijbo(i2, j1), ijbo(i1, j2), ijbo(i2, j2)};
+        bool any = false;
+        double s = 0.0;
+        for (long off : o)
+          if (off >= 0) {
+            any = true;
+            s += std::abs(fp[off]);
+          }
+        if (!any || s < t) continue;
+        bool took;
+        const double fij = project(i, took);
+        sumt += std::abs(fij);
+        tiny = std::max(tiny, std::abs(fij));
+        if (took && std::abs(fij) > m1.oldlim) {
+          ++ijc;
+          fmo(ijc) = fij;
+          ifmo(1, ijc) = j;
+          ifmo(2, ijc) = i;
+          ++made;
+        }
+      }
+      nfmo(j) = made;
+    } else {
+      nfmo(j) = 0;
+    }
+    for (int q = 1; q <= na; ++q) {
+      const int x = icvir(first + q);
+      marks(x) = 0;
+      d(x) = 0.0;
+    }
+  }
+  m1.safety = ijc == capacity ? 2.0 * m1.safety : std::max(1.0, 0.5 * m1.safety);
+  n = ijc;
+  if (k > 2 && k % 4 != 0) {
+    m1.fref = std::pow(tiny, 4);
+  } else {
+    for (int i = 1; i <= nocc; ++i) {
+      const long first = nncf(i);
+      const int na = ncf(i);
+      long pos = ncocc(i);
+      for (int q = 1; q <= na; ++q) {
+        const int x = icocc(first + q);
+        const double w = coefficient_weight(cocc, pos, iorbs(x));
+        wv(x) = w;
+        pos += iorbs(x);
+      }
+      double e = 0.0;
+      long pa = ncocc(i);
+      for (int qa = 1; qa <= na; ++qa) {
+        const int a = icocc(first + qa), nao = iorbs(a);
+        double y[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+        long pb = ncocc(i);
+        for (int qb = 1; qb <= na; ++qb) {
+          const int b = icocc(first + qb), nbo = iorbs(b);
+          const long off = ijbo(a, b);
+          if (off >= 0 && wv(b) * wv(b) * pair_weight(off) >= u)
+            vorlan_blocks::add_product(fp + off, a, nao, b, nbo, cocc.data() + pb, y);
+          pb += nbo;
+        }
+        for (int m = 0; m < nao; ++m) e += cocc(pa + m + 1) * y[m];
+        pa += nao;
+      }
+      eigs(i) = e;
+    }
+    m1.oldlim = 0.001 * tiny * m1.safety;
+    m1.fref = std::pow(tiny, 4);
+  }
+  if (m1.times) timer(" AFTER DIAGG1 IN ITER");
+  ovmax = tiny;
+}
+
+void diagg2(int nocc, int nvir, View1<double> eigv, View1<int> omap, View1<int> vmark, int n, int k,
+            View1<double> save_occ, View1<double> save_vir) {
+  using namespace vorlan_c;
+  using common_arrays_c::eigs;
+  using molkst_c::numat;
+  if (m2.numcal != molkst_c::numcal) {
+    m2.numcal = molkst_c::numcal;
+    m2.times = has_keyword(" TIMES");
+    m2.debug = has_keyword(" DIAGG2");
+    const int at = find_keyword(molkst_c::keywrd, " DAMP");
+    if (at > 0) {
+      m2.damp = reada(molkst_c::keywrd, at + 5);
+    } else if (molkst_c::id == 3) {
+      m2.damp = 0.5;
+    } else {
+      m2.damp = 1.0;
+      for (int i = 1; i <= numat; ++i)
+        if (!parameters_c::main_group(common_arrays_c::nat(i))) m2.damp = 0.5;
+    }
+    double smallest = 0.0, eps = 0.0;
+    epseta(smallest, eps);
+    m2.bigeps = 50.0 * std::sqrt(smallest);
+  }
+  const bool retry = m2.rejected == m2.rejected_before && m2.rejected >= 1 && m2.rejected <= 19;
+  double floor_ratio;
+  if (k <= 5 || k % 5 == 0) {
+    tiny = -1.0;
+    floor_ratio = -1.0;
+  } else {
+    tiny *= 0.01;
+    floor_ratio = m2.bigeps;
+  }
+  for (int x = 1; x <= numat; ++x) {
+    omap(x) = -1;
+    vmark(x) = 0;
+  }
+  if (m2.debug) {
+    print_slots("            SIZE OF OCCUPIED ARRAYS IN DIAGG2", "    LMO    NNCF     NCF   SPACE   NCOCC    SIZE   SPACE",
+                noccupied, nncf, ncf, ncocc, icocc, icocc_dim, cocc_dim);
+    print_slots("            SIZE OF VIRTUAL ARRAYS IN DIAGG2", "    LMO    NNCE     NCE   SPACE   NCVIR    SIZE   SPACE",
+                nvirtual, nnce, nce, ncvir, icvir, icvir_dim, cvir_dim);
+  }
+  double sum_s = 0.0;
+  int rejected = 0;
+  const long norbs = molkst_c::norbs;
+  for (int q = 1; q <= n; ++q) {
+    const int j = ifmo(1, q), i = ifmo(2, q);
+    const double fij = fmo(q);
+    if (std::abs(fij) < tiny) continue;
+    const double a = m2.damp * fij, dd = eigs(i) - shift - eigv(j);
+    if (a == 0.0 && dd == 0.0) continue;
+    if (std::abs(a / dd) < floor_ratio) continue;
+    const long ci0 = ncocc(i), cj0 = ncvir(j);
+    const long cend_i = std::min<long>(i < noccupied ? ncocc(i + 1) : cocc_dim, ci0 + norbs);
+    const long cend_j = std::min<long>(j < nvirtual ? ncvir(j + 1) : cvir_dim, cj0 + norbs);
+    const long aend_i = i < noccupied ? nncf(i + 1) : icocc_dim;
+    const long aend_j = j < nvirtual ? nnce(j + 1) : icvir_dim;
+    for (long t = ci0 + 1; t <= cend_i; ++t) save_occ(t - ci0) = cocc(t);
+    for (long t = cj0 + 1; t <= cend_j; ++t) save_vir(t - cj0) = cvir(t);
+    const int nci = ncf(i), ncj = nce(j);
+    const double r = std::sqrt(4.0 * a * a + dd * dd);
+    double c = std::sqrt(0.5 * (1.0 + std::abs(dd) / r));
+    double s = a >= 0.0 ? -std::sqrt(std::max(0.0, 1.0 - c * c)) : std::sqrt(std::max(0.0, 1.0 - c * c));
+    // One attempt of the rotation; false when an atom does not fit.
+    auto attempt = [&]() {
+      long pos = 0;
+      for (int t = 1; t <= ncf(i); ++t) {
+        const int x = icocc(nncf(i) + t);
+        omap(x) = static_cast<int>(pos);
+        pos += iorbs(x);
+      }
+      long ci_end = ci0 + pos, pj = cj0;
+      for (int t = 1; t <= ncj; ++t) {
+        const int x = icvir(nnce(j) + t), nx = iorbs(x);
+        vmark(x) = 1;
+        if (omap(x) >= 0) {
+          const long pi = ci0 + omap(x);
+          for (int m = 1; m <= nx; ++m) {
+            const double oi = cocc(pi + m), oj = cvir(pj + m);
+            cocc(pi + m) = c * oi + s * oj;
+            cvir(pj + m) = c * oj - s * oi;
+          }
+        } else {
+          const double w = coefficient_weight(cvir, pj, nx);
+          if (s * s * w > thresh) {
+            if (nncf(i) + ncf(i) >= aend_i || ci_end + nx > cend_i) return false;
+            ++ncf(i);
+            icocc(nncf(i) + ncf(i)) = x;
+            omap(x) = static_cast<int>(ci_end - ci0);
+            for (int m = 1; m <= nx; ++m) {
+              cocc(ci_end + m) = s * cvir(pj + m);
+              cvir(pj + m) *= c;
+            }
+            ci_end += nx;
+          }
+        }
+        pj += nx;
+      }
+      long cj_end = pj, pi = ci0;
+      for (int t = 1; t <= ncf(i); ++t) {
+        const int y = icocc(nncf(i) + t), ny = iorbs(y);
+        if (!vmark(y)) {
+          const double w = coefficient_weight(cocc, pi, ny);
+          if (s * s * w > thresh) {
+            if (nnce(j) + nce(j) >= aend_j || cj_end + ny > cend_j) return false;
+            ++nce(j);
+            icvir(nnce(j) + nce(j)) = y;
+            vmark(y) = 1;
+            for (int m = 1; m <= ny; ++m) {
+              cvir(cj_end + m) = -s * cocc(pi + m);
+              cocc(pi + m) *= c;
+            }
+            cj_end += ny;
+          }
+        }
+        pi += ny;
+      }
+      return true;
+    };
+    for (int tries = 0;; ++tries) {
+      sum_s += std::abs(s);
+      if (attempt()) {
+        for (int t = 1; t <= nce(j); ++t) vmark(icvir(nnce(j) + t)) = 0;
+        for (int t = 1; t <= ncf(i); ++t) omap(icocc(nncf(i) + t)) = -1;
+        break;
+      }
+      ++rejected;
+      for (long t = ci0 + 1; t <= cend_i; ++t) cocc(t) = save_occ(t - ci0);
+      for (long t = cj0 + 1; t <= cend_j; ++t) cvir(t) = save_vir(t - cj0);
+      ncf(i) = nci;
+      nce(j) = ncj;
+      for (int x = 1; x <= numat; ++x) {
+        omap(x) = -1;
+        vmark(x) = 0;
+      }
+      // A smaller angle each time; at c = 1 every atom fits.
+      if (!retry || tries >= 60) break;
+      c = 0.5 * (c + 1.0);
+      s = std::copysign(std::sqrt(std::max(0.0, 1.0 - c * c)), s);
+    }
+  }
+  sumb = sum_s;
+  m2.rejected_before = m2.rejected;
+  m2.rejected = rejected;
+  if (m2.times) timer(" AFTER DIAGG2 IN ITER");
+}
+
+void diagg(Array1<double>& f, int nocc, int nvir, int k, Array1<double>& partp, int indi) {
+  using molkst_c::norbs;
+  using molkst_c::numat;
+  Array1<double> ws, save_occ, save_vir, atom_weight, norms, entry_weight;
+  Array1<int> marks, omap;
+  try {
+    ws.allocate_fill(0.0, norbs);
+    save_occ.allocate_fill(0.0, norbs);
+    save_vir.allocate_fill(0.0, norbs);
+    atom_weight.allocate_fill(0.0, std::max(norbs, numat));
+    norms.allocate_fill(0.0, numat);
+    entry_weight.allocate_fill(0.0, std::max(vorlan_c::icocc_dim, 1));
+    marks.allocate_fill(0, numat);
+    omap.allocate_fill(-1, numat);
+  } catch (const std::bad_alloc&) {
+    files::write_line(chanel_c::iw, " Insufficient memory to run DIAGG");
+    karend("Insufficient memory to run DIAGG");
+    return;
+  }
+  View1<double> eigv = View1<double>(common_arrays_c::eigs).from(nocc + 1);
+  int n = vorlan_c::fmo_dim;
+  diagg1(f, nocc, nvir, eigv, ws, marks, vorlan_c::ifmo, vorlan_c::fmo, vorlan_c::fmo_dim, n, k, atom_weight,
+         entry_weight, norms);
+  diagg2(nocc, nvir, eigv, omap, marks, n, k, save_occ, save_vir);
+  density_for_vorlan(common_arrays_c::p, indi, nocc, partp);
+}
+
+}  // namespace karvo

@@ -1,0 +1,305 @@
+// The atom-pair index of the VORLAN storage: distance classes of all pairs,
+// block offsets of the near pairs and of the atoms, and its later growth.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "geometry/cell_list.h"
+#include "input/input.h"
+#include "input/keywords.h"
+#include "integrals/overlaps_c.h"
+#include "main/main.h"
+#include "modules/chanel_c.h"
+#include "modules/common_arrays_c.h"
+#include "modules/files.h"
+#include "modules/format.h"
+#include "modules/molkst_c.h"
+#include "scf/iter_c.h"
+#include "vorlan/vorlan.h"
+#include "vorlan/vorlan_c.h"
+
+namespace karvo {
+namespace {
+
+long npairs = 0;        // running count of stored pairs
+int last_numcal = -1;   // calculation of the last add_more_interactions
+
+// Value of a keyword given as " WORD=d"; false when the keyword is absent.
+bool value_of(std::string_view word, double& v) {
+  const int i = find_keyword(molkst_c::keywrd, word);
+  if (i == 0) return false;
+  v = reada(molkst_c::keywrd, i + static_cast<int>(word.size()));
+  return true;
+}
+
+void set_cut_offs() {
+  using overlaps_c::cutof1;
+  using overlaps_c::cutof2;
+  using vorlan_c::cutofs;
+  cutof2 = 144.0;
+  cutof1 = 900.0;
+  if (molkst_c::cutofp < 100.0) {
+    cutof2 = molkst_c::cutofp * molkst_c::cutofp;
+    cutof1 = cutof2 + 0.0001;
+  }
+  if (molkst_c::numat < 30) {
+    cutof2 = 1.0e6;
+    cutof1 = 1000010.0;
+  }
+  double d = 0.0;
+  if (value_of(" CUTOFF=", d)) {
+    cutof1 = d * d;
+    cutof2 = d * d - 0.1;
+  } else {
+    if (value_of(" CUTOF1=", d)) cutof1 = d * d;
+    if (value_of(" CUTOF2=", d)) cutof2 = d * d;
+  }
+  cutofs = 49.0;
+  if (value_of(" CUTOFS=", d)) cutofs = d * d;
+  vorlan_c::direct = vorlan_c::semidr = true;
+  if (has_keyword(" NODIRECT")) {
+    vorlan_c::direct = vorlan_c::semidr = false;
+  } else if (has_keyword(" SEMIDIRECT")) {
+    vorlan_c::direct = false;
+    vorlan_c::semidr = true;
+  }
+  if (molkst_c::id > 0) vorlan_c::direct = vorlan_c::semidr = false;
+  if (cutof2 > cutof1) {
+    cutof1 = cutof2 + 0.0001;
+    files::write_line(chanel_c::iw, "");
+    files::write_line(chanel_c::iw, " CUTOF1 WAS SET SMALLER THAN CUTOF2, RESET TO" + fmt::F(std::sqrt(cutof1), 12, 4));
+    files::write_line(chanel_c::iw, "");
+  }
+}
+
+// Whether the full table of numat^2 offsets fits: beyond a quarter of the
+// physical memory its allocation may succeed under overcommit and filling
+// it then kills the job, so the lists are used instead.
+bool table_fits() {
+  const double bytes = 4.0 * molkst_c::numat * static_cast<double>(molkst_c::numat);
+  double limit = vorlan_c::table_limit;
+  if (limit <= 0.0) {
+    const long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || size <= 0) return true;
+    limit = 0.25 * static_cast<double>(pages) * static_cast<double>(size);
+  }
+  return bytes <= limit;
+}
+
+// Atoms j < i within reach of atom i (ascending); the cell list answers for
+// molecules, a plain scan for systems with translation vectors (whose
+// images the cells do not hold).
+void partners(const CellList& cells, int i, double reach, std::vector<int>& out) {
+  if (molkst_c::id > 0) {
+    out.clear();
+    for (int j = 1; j < i; ++j) out.push_back(j);
+    return;
+  }
+  const double x[3] = {common_arrays_c::coord(1, i), common_arrays_c::coord(2, i), common_arrays_c::coord(3, i)};
+  cells.near(x, reach, out);
+  out.erase(std::lower_bound(out.begin(), out.end(), i), out.end());
+}
+
+// Without an index (matrices laid out by hand, outside a VORLAN set-up):
+// every pair near, in storage order.
+long every_pair_offset(int i, int j) {
+  using vorlan_c::iorbs;
+  if (i < j) std::swap(i, j);
+  long k = 0;
+  for (int a = 1; a < i; ++a) {
+    for (int b = 1; b < a; ++b) k += static_cast<long>(iorbs(a)) * iorbs(b);
+    k += static_cast<long>(iorbs(a)) * (iorbs(a) + 1) / 2;
+  }
+  for (int b = 1; b < j; ++b) k += static_cast<long>(iorbs(i)) * iorbs(b);
+  return k;
+}
+
+}  // namespace
+
+double vorlan_pair_r2(int i, int j) {
+  const auto& coord = common_arrays_c::coord;
+  double d[3];
+  for (int k = 0; k < 3; ++k) d[k] = coord(k + 1, i) - coord(k + 1, j);
+  if (molkst_c::id == 0) return d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+  const auto& t = common_arrays_c::tvec;
+  double best = 1.0e10;
+  for (int l1 = -molkst_c::l1u; l1 <= molkst_c::l1u; ++l1)
+    for (int l2 = -molkst_c::l2u; l2 <= molkst_c::l2u; ++l2)
+      for (int l3 = -molkst_c::l3u; l3 <= molkst_c::l3u; ++l3) {
+        double r2 = 0.0;
+        for (int k = 1; k <= 3; ++k) {
+          const double x = d[k - 1] - l1 * t(k, 1) - l2 * t(k, 2) - l3 * t(k, 3);
+          r2 += x * x;
+        }
+        best = std::min(best, r2);
+      }
+  return best;
+}
+
+void fillij(bool count_only) {
+  using namespace vorlan_c;
+  using molkst_c::mpack;
+  using molkst_c::n2elec;
+  using overlaps_c::cutof1;
+  using overlaps_c::cutof2;
+  const int numat = molkst_c::numat;
+  const bool first = !nijbo.allocated();
+  long size = first ? 0 : mpack, n2 = first ? 0 : n2elec;
+  if (first) {
+    npairs = 0;
+    morb = molkst_c::ispd > 0 ? 9 : 4;
+  }
+  if (count_only) {
+    lijbo = table_fits();
+  } else if (first) {
+    if (lijbo) {
+      try {
+        nijbo.allocate_fill(-1, numat, numat);
+      } catch (const std::bad_alloc&) {
+        lijbo = false;
+      }
+    }
+    if (!lijbo) {
+      try {
+        iijj.allocate_fill(0, ij_dim);
+        ijall.allocate_fill(0, ij_dim);
+        iij.allocate_fill(0, molkst_c::natoms);
+        numij.allocate_fill(0, molkst_c::natoms);
+      } catch (const std::bad_alloc&) {
+        iijj.deallocate();
+        ijall.deallocate();
+        iij.deallocate();
+        numij.deallocate();
+        karend("There is not enough memory to create the ijbo-type arrays");
+        return;
+      }
+    }
+  }
+  set_cut_offs();
+  const bool table = !count_only && lijbo, lists = !count_only && !lijbo;
+  const bool later = !first && table;
+  // Intermediate pairs are visited only where something depends on them.
+  const bool need_middle = !semidr || (table && (first || later));
+  const double reach = std::sqrt(need_middle ? cutof1 : cutof2);
+  CellList cells;
+  if (molkst_c::id == 0)
+    cells = CellList(View2<const double>(common_arrays_c::coord.data(), 3, numat), numat,
+                     std::max(1.0, std::sqrt(cutof2)));
+  std::vector<int> near;
+  for (int i = 1; i <= numat; ++i) {
+    const long ni = iorbs(i), ti = ni * (ni + 1) / 2;
+    if (first) n2 += ti * ti;
+    if (lists) iij(i) = static_cast<int>(npairs + 1);
+    partners(cells, i, reach, near);
+    long middle = 0, close = 0;
+    for (int j : near) {
+      const double r2 = vorlan_pair_r2(i, j);
+      if (r2 >= cutof1) continue;
+      const long nj = iorbs(j), tj = nj * (nj + 1) / 2;
+      if (r2 < cutof2) {
+        ++close;
+        if (later) {
+          if (nijbo(i, j) >= 0) continue;
+          nijbo(i, j) = nijbo(j, i) = static_cast<int>(size);
+        } else if (table) {
+          nijbo(i, j) = nijbo(j, i) = static_cast<int>(size);
+        } else if (lists) {
+          iijj(npairs + 1) = static_cast<int>(size);
+          ijall(npairs + 1) = j;
+        }
+        ++npairs;
+        size += ni * nj;
+        if (!direct && first) n2 += ti * tj;
+      } else {
+        ++middle;
+        if (!semidr && first) n2 += ni > 1 && nj > 1 ? 7 : (ni > 1 || nj > 1 ? 4 : 1);
+        if (table && nijbo(i, j) == -1) nijbo(i, j) = nijbo(j, i) = -2;
+      }
+    }
+    if (!semidr && first) n2 += (i - 1) - close - middle;  // far pairs
+    if (!later) {
+      if (table) nijbo(i, i) = static_cast<int>(size);
+      if (lists) {
+        iijj(npairs + 1) = static_cast<int>(size);
+        ijall(npairs + 1) = i;
+        numij(i) = static_cast<int>(npairs + 1);
+      }
+      ++npairs;
+      size += ti;
+      if (molkst_c::id > 0) n2 += ti * ti;
+    }
+  }
+  mpack = static_cast<int>(size);
+  if (count_only) ij_dim = static_cast<int>(npairs);
+  if (first) {
+    n2 = std::max<long>(n2, 2025) + 10;
+    if (direct) n2 += molkst_c::ispd > 0 ? 2025 : 100;
+    if (molkst_c::id > 0) n2 *= 2;
+    n2elec = static_cast<int>(n2);
+  }
+}
+
+long ijbo(int i, int j) {
+  using namespace vorlan_c;
+  if (lijbo && nijbo.allocated()) return nijbo(i, j);
+  if (lijbo) return every_pair_offset(i, j);
+  const double r2 = vorlan_pair_r2(i, j);
+  if (r2 > overlaps_c::cutof1) return -1;
+  if (r2 > overlaps_c::cutof2) return -2;
+  const int a = std::max(i, j), b = std::min(i, j);
+  // Binary search among the partners of a (ascending, a itself last).
+  int lo = iij(a), hi = numij(a);
+  while (lo <= hi) {
+    const int mid = (lo + hi) / 2;
+    if (ijall(mid) == b) return iijj(mid);
+    if (ijall(mid) < b)
+      lo = mid + 1;
+    else
+      hi = mid - 1;
+  }
+  return -2;
+}
+
+void add_more_interactions() {
+  using namespace vorlan_c;
+  if (!direct || !semidr || !lijbo) return;
+  if (molkst_c::numcal != last_numcal) {
+    last_numcal = molkst_c::numcal;
+    return;
+  }
+  const long old = molkst_c::mpack;
+  fillij(false);
+  if (molkst_c::karerr) return;
+  if (molkst_c::mpack <= old) return;
+  const long grown = std::lround(1.2f * static_cast<float>(molkst_c::mpack));
+  Array1<double> keep;
+  auto enlarge = [&](Array1<double>& a, bool clear) {
+    keep.allocate(old);
+    std::copy(a.begin(), a.begin() + std::min<long>(old, static_cast<long>(a.size())), keep.begin());
+    a.deallocate();
+    a.allocate(grown);
+    std::copy(keep.begin(), keep.end(), a.begin());
+    if (clear) std::fill(a.begin() + old, a.end(), 0.0);
+    keep.deallocate();
+  };
+  try {
+    enlarge(iter_c::pold, true);
+    enlarge(common_arrays_c::p, true);
+    enlarge(common_arrays_c::h, false);
+    enlarge(common_arrays_c::f, true);
+    if (rapid) {
+      enlarge(partp, true);
+      enlarge(parth, true);
+      enlarge(partf, true);
+    }
+  } catch (const std::bad_alloc&) {
+    keep.deallocate();
+    memory_error("add_more_interactions");
+  }
+}
+
+}  // namespace karvo

@@ -1,0 +1,121 @@
+// Coulomb and exchange terms of one atom pair, and the one-centre terms of
+// one atom, on blocks of the atom-pair storage.  A pair's integrals are
+// (mu nu|la si) at (ij - 1) t_B + kl, ij and kl the packed numbers of the
+// orbital pairs of A (the higher-numbered atom) and B.
+#include "scf/scf.h"
+#include "vorlan/vorlan.h"
+
+namespace karvo {
+namespace {
+
+inline int packed(int x, int y) { return x >= y ? x * (x - 1) / 2 + y : y * (y - 1) / 2 + x; }
+
+// Orbital-pair numbers of a local triangle of up to 18 orbitals.
+const Fixed1<int, 19> local_fact = [] {
+  Fixed1<int, 19> t;
+  for (int k = 1; k <= 19; ++k) t(k) = k * (k - 1) / 2;
+  return t;
+}();
+
+}  // namespace
+
+void jab_for_vorlan(const double* pja, const double* pjb, const double* w, double* fa, double* fb) {
+  double da[10], db[10];
+  for (int a = 1, q = 0; a <= 4; ++a)
+    for (int b = 1; b <= a; ++b, ++q) {
+      const int ab = (a - 1) * 4 + b - 1, ba = (b - 1) * 4 + a - 1;
+      da[q] = a == b ? pja[ab] : pja[ab] + pja[ba];
+      db[q] = a == b ? pjb[ab] : pjb[ab] + pjb[ba];
+    }
+  for (int r = 0; r < 10; ++r) {
+    const double* row = w + 10 * r;
+    double s = 0.0;
+    for (int q = 0; q < 10; ++q) {
+      fb[q] += da[r] * row[q];
+      s += row[q] * db[q];
+    }
+    fa[r] += s;
+  }
+}
+
+void kab_for_vorlan(const double* pab, const double* w, double* fab) {
+  for (int mu = 1; mu <= 4; ++mu)
+    for (int la = 1; la <= 4; ++la) {
+      double sum = 0.0;
+      for (int nu = 1; nu <= 4; ++nu) {
+        const double* row = w + (packed(mu, nu) - 1) * 10;
+        for (int si = 1; si <= 4; ++si) sum += pab[(nu - 1) * 4 + si - 1] * row[packed(la, si) - 1];
+      }
+      fab[(mu - 1) * 4 + la - 1] -= 0.5 * sum;
+    }
+}
+
+void fock1_for_vorlan(double* f, const double* p, View1<const double> w, int& kr, int n, int t) {
+  // Full squares of the atom's density.
+  double ps[81];
+  for (int k = 1; k <= n; ++k)
+    for (int l = 1; l <= n; ++l) ps[(k - 1) * n + l - 1] = p[packed(k, l) - 1];
+  const double* wv = w.data() + kr;  // wv[(c - 1) t + r - 1] = W(r, c)
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= i; ++j) {
+      const int ij = packed(i, j);
+      double sum = 0.0;
+      for (int k = 1; k <= n; ++k) {
+        const int jk = packed(j, k);
+        for (int l = 1; l <= n; ++l) {
+          const double pkl = ps[(k - 1) * n + l - 1];
+          sum += pkl * (wv[(packed(k, l) - 1) * t + ij - 1] - 0.5 * wv[(packed(i, l) - 1) * t + jk - 1]);
+        }
+      }
+      f[ij - 1] += sum;
+    }
+  kr += t * t;
+}
+
+void focd2z(int ni, int nj, double* fii, double* fjj, double* fij, const double* pii, const double* pjj,
+            const double* pij, View1<const double> wj, View1<const double> wk, bool self, int& kr) {
+  const int ti = ni * (ni + 1) / 2, tj = nj * (nj + 1) / 2;
+  if (self) {
+    // An atom with its own images: the Coulomb term once, into its block.
+    for (int ij = 1; ij <= ti; ++ij) {
+      double sum = 0.0;
+      for (int k = 1, kl = 1; k <= ni; ++k)
+        for (int l = 1; l <= k; ++l, ++kl) sum += (k == l ? 1.0 : 2.0) * pii[kl - 1] * wj(kr + (ij - 1) * tj + kl);
+      fii[ij - 1] += sum;
+    }
+    kr += ti * tj;
+    return;
+  }
+  // Local triangle: B's orbitals 1..nj, then A's nj+1..nj+ni.
+  const int n = ni + nj, size = n * (n + 1) / 2;
+  double pt[171] = {}, ps[171] = {}, fl[171] = {}, none[171] = {};
+  auto at = [](int a, int b) { return a * (a - 1) / 2 + b; };  // a >= b, 1-based
+  for (int a = 1; a <= nj; ++a)
+    for (int b = 1; b <= a; ++b) pt[at(a, b) - 1] = pjj[at(a, b) - 1];
+  for (int a = 1; a <= ni; ++a) {
+    for (int b = 1; b <= nj; ++b) pt[at(nj + a, b) - 1] = pij[(a - 1) * nj + b - 1];
+    for (int b = 1; b <= a; ++b) pt[at(nj + a, nj + b) - 1] = pii[at(a, b) - 1];
+  }
+  for (int k = 0; k < size; ++k) ps[k] = 0.5 * pt[k];
+  const View1<double> f(fl, size);
+  const View1<const double> vt(pt, size), vs(ps, size), vn(none, size);
+  const View1<const int> ifact(local_fact.data(), 19);
+  int kk = kr;
+  if (wj.data() == wk.data()) {
+    fockdorbs(nj + 1, n, 1, nj, f, vs, vt, wj, kk, ifact);
+  } else {
+    // Coulomb integrals and exchange integrals apart (translation vectors).
+    fockdorbs(nj + 1, n, 1, nj, f, vn, vt, wj, kk, ifact);
+    kk = kr;
+    fockdorbs(nj + 1, n, 1, nj, f, vs, vn, wk, kk, ifact);
+  }
+  kr = kk;
+  for (int a = 1; a <= nj; ++a)
+    for (int b = 1; b <= a; ++b) fjj[at(a, b) - 1] += fl[at(a, b) - 1];
+  for (int a = 1; a <= ni; ++a) {
+    for (int b = 1; b <= nj; ++b) fij[(a - 1) * nj + b - 1] += fl[at(nj + a, b) - 1];
+    for (int b = 1; b <= a; ++b) fii[at(a, b) - 1] += fl[at(nj + a, nj + b) - 1];
+  }
+}
+
+}  // namespace karvo

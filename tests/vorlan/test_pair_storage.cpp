@@ -1,0 +1,267 @@
+// The atom-pair storage, the core Hamiltonian, the density and the Fock
+// matrix of VORLAN runs against the packed matrices of the conventional code.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "vorlan_fixture.h"
+
+namespace karvo::vorlan_test {
+namespace {
+
+const char* const water = "O 0.0 1 0.0 1 0.0 1\nH 0.96 1 0.0 1 0.0 1\nH -0.24 1 0.93 1 0.0 1\n";
+// Methanethiol and water: sp, s and, under PM6, d orbitals on sulfur.
+const char* const thiol_water =
+    "C 0.0 1 0.0 1 0.0 1\nS 1.82 1 0.0 1 0.0 1\nH 2.15 1 1.33 1 0.0 1\nH -0.36 1 1.03 1 0.0 1\n"
+    "H -0.36 1 -0.51 1 0.89 1\nH -0.36 1 -0.51 1 -0.89 1\nO 3.9 1 2.2 1 0.5 1\nH 4.6 1 2.8 1 0.4 1\n"
+    "H 3.3 1 2.5 1 1.2 1\n";
+
+TEST_F(VorlanTest, WaterBlocksFollowTheAtoms) {
+  ASSERT_TRUE(vorlan_job("PM6 VORLAN 1SCF", water));
+  // O block, (2,1), H2 block, (3,1), (3,2), H3 block
+  const long expected[3][3] = {{0, 10, 15}, {10, 14, 19}, {15, 19, 20}};
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) EXPECT_EQ(ijbo(i, j), expected[i - 1][j - 1]) << i << j;
+  EXPECT_EQ(mpack, 21);
+  EXPECT_EQ(n2elec, 2135);
+  EXPECT_EQ(vorlan_c::noccupied, 4);
+  EXPECT_EQ(vorlan_c::nvirtual, 2);
+}
+
+// Every pair is near below 30 atoms: h, enuclr, f and the electronic energy
+// of the conventional density are those of the conventional code, with
+// the integrals recomputed (default) or stored (NODIRECT, SEMIDIRECT).
+TEST_F(VorlanTest, SmallMoleculesGiveTheConventionalMatrices) {
+  struct Case {
+    const char* method;
+    const char* extra;
+    const char* geometry;
+  } cases[] = {{"PM6", "", water},           {"PM6", "", thiol_water},          {"AM1", "", thiol_water},
+               {"PM6", " NODIRECT", thiol_water}, {"PM6", " SEMIDIRECT", thiol_water}, {"MNDO", "", water}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.method) + c.extra);
+    ASSERT_TRUE(conventional(c.method, c.geometry));
+    ASSERT_TRUE(vorlan_job(std::string(c.method) + " VORLAN 1SCF" + c.extra, c.geometry));
+    hcore_for_vorlan();
+    ASSERT_FALSE(karerr);
+    EXPECT_LT(largest_difference(h0, h), 1e-10);
+    EXPECT_NEAR(enuclr, enuclr0, 1e-9);
+    to_pairs(p0, p);
+    buildf(f, vorlan_c::partf, 0);
+    EXPECT_LT(largest_difference(f0, f), 1e-9);
+    EXPECT_NEAR(helecz(), elect0, 1e-8);
+    delete_vorlan_arrays();
+  }
+}
+
+// Two waters 20 A (intermediate) and 40 A (far) apart: the terms beyond the
+// near cut-off are the conventional ones less what the models leave out,
+// and the stored values (NODIRECT) are the recomputed ones (default).
+TEST_F(VorlanTest, DistanceClassesAgreeWithTheConventionalTerms) {
+  for (double dx : {20.0, 40.0}) {
+    const std::string a = "O 0.0 1 0.0 1 0.0 1\nH 0.96 1 0.0 1 0.0 1\nH -0.24 1 0.93 1 0.0 1\n";
+    const std::string b = "O " + std::to_string(dx) + " 1 0.3 1 0.2 1\nH " + std::to_string(dx + 0.2) +
+                          " 1 0.94 1 0.0 1\nH " + std::to_string(dx - 0.7) + " 1 0.1 1 0.6 1\n";
+    SCOPED_TRACE(dx);
+    ASSERT_TRUE(conventional("PM6", a + b));
+    double e[2], hd[2], fd[2];
+    for (int k = 0; k < 2; ++k) {
+      ASSERT_TRUE(vorlan_job(std::string("PM6 VORLAN 1SCF CUTOF2=12 CUTOF1=30") + (k ? " NODIRECT" : ""), a + b));
+      EXPECT_EQ(ijbo(4, 1), dx < 30.0 ? -2 : -1);
+      hcore_for_vorlan();
+      to_pairs(p0, p);
+      buildf(f, vorlan_c::partf, 0);
+      e[k] = helecz() + enuclr;
+      hd[k] = largest_difference(h0, h);
+      fd[k] = largest_difference(f0, f);
+      delete_vorlan_arrays();
+    }
+    EXPECT_NEAR(e[0], e[1], 1e-10);
+    EXPECT_NEAR(hd[0], hd[1], 1e-10);
+    EXPECT_NEAR(fd[0], fd[1], 1e-10);
+    // 0.01 kcal/mol in the energy of the conventional density
+    EXPECT_NEAR(e[0], elect0 + enuclr0, 0.01 / 23.06);
+  }
+}
+
+// Lists in place of the full table (as for a table beyond a quarter of the
+// memory): the same offsets, h, f and energy.
+TEST_F(VorlanTest, ListsGiveWhatTheTableGives) {
+  const std::string keys = "PM6 VORLAN 1SCF CUTOF2=3 CUTOF1=5";
+  ASSERT_TRUE(conventional("PM6", thiol_water));
+  Array1<double> table_h, table_f;
+  long table_offsets[10][10];
+  double table_e = 0.0;
+  for (int lists = 0; lists < 2; ++lists) {
+    vorlan_c::table_limit = lists ? 1.0 : 0.0;
+    ASSERT_TRUE(vorlan_job(keys, thiol_water));
+    EXPECT_EQ(vorlan_c::lijbo, lists == 0);
+    hcore_for_vorlan();
+    to_pairs(p0, p);
+    buildf(f, vorlan_c::partf, 0);
+    const double e = helecz() + enuclr;
+    int middle = 0;
+    for (int i = 1; i <= numat; ++i)
+      for (int j = 1; j <= numat; ++j) {
+        EXPECT_EQ(ijbo(i, j), ijbo(j, i));
+        if (lists == 0)
+          table_offsets[i][j] = ijbo(i, j);
+        else
+          EXPECT_EQ(ijbo(i, j), table_offsets[i][j]) << i << " " << j;
+        middle += ijbo(i, j) == -2;
+      }
+    EXPECT_GT(middle, 0);
+    if (lists == 0) {
+      table_h = h;
+      table_f = f;
+      table_e = e;
+    } else {
+      for (int k = 1; k <= mpack; ++k) {
+        EXPECT_EQ(h(k), table_h(k)) << k;
+        EXPECT_EQ(f(k), table_f(k)) << k;
+      }
+      EXPECT_EQ(e, table_e);
+    }
+    delete_vorlan_arrays();
+  }
+}
+
+// Two waters drawn together within one calculation: the pairs that come
+// near get blocks at the end of the storage, the old blocks stay where they
+// were with their contents, the new blocks of p and f start at 0.
+TEST_F(VorlanTest, NewNearPairsKeepEveryOldBlock) {
+  const std::string two = std::string(water) + "O 5.0 1 0.0 1 0.0 1\nH 5.96 1 0.0 1 0.0 1\nH 4.76 1 0.93 1 0.0 1\n";
+  ASSERT_TRUE(vorlan_job("PM6 VORLAN 1SCF CUTOF2=4 CUTOF1=6", two));
+  hcore_for_vorlan();  // first build of the calculation
+  long before[7][7];
+  for (int i = 1; i <= 6; ++i)
+    for (int j = 1; j <= 6; ++j) before[i][j] = ijbo(i, j);
+  ASSERT_LT(ijbo(4, 1), 0);
+  const int old = mpack;
+  for (int k = 1; k <= old; ++k) p(k) = f(k) = 0.5 + k;
+  for (int a = 4; a <= 6; ++a) coord(1, a) -= 2.0;  // oxygens 3 A apart
+  hcore_for_vorlan();
+  ASSERT_FALSE(karerr);
+  EXPECT_GT(mpack, old);
+  EXPECT_GE(static_cast<int>(p.size()), mpack);
+  for (int i = 1; i <= 6; ++i)
+    for (int j = 1; j <= 6; ++j)
+      if (before[i][j] >= 0) EXPECT_EQ(ijbo(i, j), before[i][j]);
+  EXPECT_GE(ijbo(4, 1), old);
+  for (int k = 1; k <= old; ++k) {
+    EXPECT_EQ(p(k), 0.5 + k);
+    EXPECT_EQ(f(k), 0.5 + k);
+  }
+  for (int k = old + 1; k <= mpack; ++k) {
+    EXPECT_EQ(p(k), 0.0);
+    EXPECT_EQ(f(k), 0.0);
+  }
+  // the grown storage gives the conventional one-electron matrix
+  ASSERT_TRUE(conventional("PM6", two));
+  for (int a = 4; a <= 6; ++a) coord(1, a) -= 2.0;
+  hcore();
+  Array1<double> moved = h;
+  ASSERT_TRUE(vorlan_job("PM6 VORLAN 1SCF CUTOF2=4 CUTOF1=6", two));
+  hcore_for_vorlan();
+  for (int a = 4; a <= 6; ++a) coord(1, a) -= 2.0;
+  hcore_for_vorlan();
+  EXPECT_LT(largest_difference(moved, h), 1e-10);
+}
+
+// Made-up LMOs over atoms listed out of order: the density of mode 1 on a
+// stored part, taken off again with mode -1, gives the part back; the
+// order of an LMO's atoms does not matter.
+TEST_F(VorlanTest, DensityModesUndoEachOther) {
+  ASSERT_TRUE(vorlan_job("PM6 VORLAN 1SCF", thiol_water));
+  using namespace vorlan_c;
+  // LMO 1 on atoms 7, 2, 8 (O, S, H); LMO 2 on atoms 1 and 4 (C, H).
+  const int lists[2][3] = {{7, 2, 8}, {1, 4, 0}};
+  int atom_pos = 0, coef_pos = 0;
+  for (int k = 1; k <= 2; ++k) {
+    nncf(k) = atom_pos;
+    ncocc(k) = coef_pos;
+    ncf(k) = 0;
+    for (int a : lists[k - 1]) {
+      if (a == 0) continue;
+      icocc(++atom_pos) = a;
+      ++ncf(k);
+      for (int m = 1; m <= iorbs(a); ++m) cocc(++coef_pos) = std::sin(0.7 * coef_pos + k);
+    }
+  }
+  Array1<double> part(mpack), built(mpack), back(mpack), sorted(mpack);
+  for (int k = 1; k <= mpack; ++k) part(k) = std::cos(0.3 * k);
+  density_for_vorlan(built, 1, 2, part);
+  density_for_vorlan(back, -1, 2, built);
+  for (int k = 1; k <= mpack; ++k) EXPECT_NEAR(back(k), part(k), 1e-13) << k;
+  // the same LMOs with their atoms ascending
+  Array1<double> d0(mpack);
+  density_for_vorlan(d0, 0, 2, part);
+  const Array1<int> lists_as_read = icocc;
+  const Array1<double> coefficients_as_read = cocc;
+  // LMO 1 reordered to 2, 7, 8: its coefficient runs move with their atoms
+  const int n2 = iorbs(2), n7 = iorbs(7);
+  icocc(1) = 2;
+  icocc(2) = 7;
+  for (int m = 1; m <= n2; ++m) cocc(m) = coefficients_as_read(n7 + m);
+  for (int m = 1; m <= n7; ++m) cocc(n2 + m) = coefficients_as_read(m);
+  density_for_vorlan(sorted, 0, 2, part);
+  for (int k = 1; k <= mpack; ++k) EXPECT_NEAR(sorted(k), d0(k), 1e-14) << k;
+  // nocc 0: nothing with mode 0, the stored part with mode 1
+  density_for_vorlan(built, 0, 0, part);
+  density_for_vorlan(back, 1, 0, part);
+  for (int k = 1; k <= mpack; ++k) {
+    EXPECT_EQ(built(k), 0.0);
+    EXPECT_NEAR(back(k), part(k), 1e-15);
+  }
+}
+
+// RAPID's split: the fixed part of the Fock matrix (mode -1) and the build
+// on top of it (mode 1) give the full matrix back when nothing moves; the
+// core Hamiltonian rebuilt after moving only the listed atoms (mode 1) is
+// the full one of the new geometry.
+TEST_F(VorlanTest, SplitBuildsGiveTheFullMatrices) {
+  ASSERT_TRUE(conventional("PM6", thiol_water));
+  ASSERT_TRUE(vorlan_job("PM6 VORLAN 1SCF", thiol_water));
+  using namespace vorlan_c;
+  partp.allocate_fill(0.0, mpack);
+  parth.allocate_fill(0.0, mpack);
+  partf.allocate_fill(0.0, mpack);
+  hcore_for_vorlan();
+  to_pairs(p0, p);
+  Array1<double> full(mpack);
+  buildf(full, partf, 0);
+  kopt(1) = 0;  // no atom in the reduced set
+  buildf(partf, full, -1);
+  Array1<double> again(mpack);
+  buildf(again, partf, 1);
+  for (int k = 1; k <= mpack; ++k) EXPECT_NEAR(again(k), full(k), 1e-10) << k;
+  // atoms 3 and 8 in the reduced set: the same
+  kopt(1) = 3;
+  kopt(2) = 8;
+  kopt(3) = 0;
+  buildf(partf, full, -1);
+  buildf(again, partf, 1);
+  for (int k = 1; k <= mpack; ++k) EXPECT_NEAR(again(k), full(k), 1e-10) << k;
+
+  // core Hamiltonian: split with atoms 3 and 8 moving, then move them
+  numred = 2;
+  jopt(1) = 3;
+  jopt(2) = 8;
+  mode = -1;
+  hcore_for_vorlan();
+  for (int a : {3, 8}) {
+    coord(1, a) += 0.05;
+    coord(3, a) -= 0.03;
+  }
+  mode = 1;
+  hcore_for_vorlan();
+  const Array1<double> split = h;
+  const double split_nuclear = enuclr;
+  mode = 0;
+  hcore_for_vorlan();
+  for (int k = 1; k <= mpack; ++k) EXPECT_NEAR(split(k), h(k), 1e-10) << k;
+  EXPECT_NEAR(split_nuclear, enuclr, 1e-10);
+}
+
+}  // namespace
+}  // namespace karvo::vorlan_test

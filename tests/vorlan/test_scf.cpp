@@ -1,0 +1,95 @@
+// Whole VORLAN SCFs against the conventional SCF: below 30 atoms every pair
+// is near, so the heats differ only by where each SCF stops.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "perception/perception.h"
+#include "vorlan_fixture.h"
+
+namespace karvo::vorlan_test {
+namespace {
+
+// Geometry lines of a data set of tests/jobs/heats (after its three lines).
+std::string heats_geometry(const std::string& name) {
+  std::ifstream in(std::string(KARVO_SOURCE_DIR) + "/tests/jobs/heats/" + name + ".kar");
+  std::string line, out;
+  for (int n = 1; std::getline(in, line); ++n)
+    if (n > 3 && !line.empty()) out += line + "\n";
+  return out;
+}
+
+// The geometry with its atom lines in the order given (1-based).
+std::string reordered(const std::string& geometry, const std::vector<int>& order) {
+  std::vector<std::string> lines;
+  std::istringstream in(geometry);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  std::string out;
+  for (int k : order) out += lines[k - 1] + "\n";
+  return out;
+}
+
+class VorlanScf : public VorlanTest {
+ public:
+  // Heat of formation of a VORLAN 1SCF job, set up as the job driver does.
+  double vorlan_heat(const std::string& keys, const std::string& geometry) {
+    if (!job(keys, geometry)) return 0.0;
+    ++step_num;
+    geochk();
+    if (karerr) return 0.0;
+    set_up_vorlan_arrays();
+    if (karerr) return 0.0;
+    const double e = heat(x0);
+    delete_vorlan_arrays();
+    return e;
+  }
+};
+
+TEST_F(VorlanScf, SmallMoleculesGiveTheConventionalHeat) {
+  // PM6 sulfur, phosphorus and chlorine bring d orbitals.
+  const char* const names[] = {"pm6_water",       "pm6_methanethiol", "pm6_phosphine",  "pm6_chloromethane",
+                               "pm6_acetone",     "pm6_benzene",      "am1_formic_acid", "am1_hydrogen_chloride",
+                               "am1_methanethiol"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    const std::string method = std::string(name).substr(0, 3) == "pm6" ? "PM6" : "AM1";
+    const std::string geometry = heats_geometry(name);
+    ASSERT_TRUE(conventional(method, geometry));
+    const double reference = heat0;
+    EXPECT_NEAR(vorlan_heat(method + " VORLAN 1SCF", geometry), reference, 0.05);
+    ASSERT_FALSE(karerr);
+    EXPECT_NEAR(vorlan_heat(method + " VORLAN 1SCF SCFCRT=0.0001", geometry), reference, 0.001);
+    ASSERT_FALSE(karerr);
+  }
+}
+
+TEST_F(VorlanScf, AtomOrderDoesNotMatter) {
+  const std::string geometry = heats_geometry("pm6_acetone");
+  ASSERT_TRUE(conventional("PM6", geometry));
+  const double reference = heat0;
+  for (const auto& order : {std::vector<int>{5, 1, 2, 6, 3, 7, 4, 8, 9, 10}, std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}})
+    EXPECT_NEAR(vorlan_heat("PM6 VORLAN 1SCF SCFCRT=0.0001", reordered(geometry, order)), reference, 0.001);
+}
+
+// The SCF holds doubly occupied LMOs only: an odd number of electrons or a
+// spin state would lose electrons, and the set-up ends the job.
+TEST_F(VorlanScf, OpenShellsAreRefused) {
+  const std::string methyl = "C 0.0 1 0.0 1 0.0 1\nH 1.08 1 0.0 1 0.0 1\nH -0.54 1 0.935 1 0.0 1\nH -0.54 1 -0.935 1 0.0 1\n";
+  const struct {
+    const char* keys;
+    std::string geometry;
+  } cases[] = {{"PM6 VORLAN 1SCF", methyl}, {"PM6 VORLAN 1SCF OPEN(2,2)", heats_geometry("pm6_acetone")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    ASSERT_TRUE(job(c.keys, c.geometry));
+    set_up_vorlan_arrays();
+    EXPECT_TRUE(karerr);
+    karerr = false;
+  }
+}
+
+}  // namespace
+}  // namespace karvo::vorlan_test
