@@ -24,26 +24,6 @@ namespace {
 namespace cc = cosmo_c;
 namespace lc = linear_cosmo;
 
-// Geometry of a molecule of the heats table (tests/jobs/heats).
-std::vector<At> heats_molecule(const std::string& name) {
-  static std::vector<std::string> symbols(200);
-  static std::size_t used = 0;
-  std::ifstream in(std::string(KARVO_SOURCE_DIR) + "/tests/jobs/heats/" + name + ".kar");
-  std::string l;
-  for (int i = 0; i < 3; ++i) std::getline(in, l);
-  std::vector<At> atoms;
-  while (std::getline(in, l)) {
-    std::istringstream s(l);
-    std::string el;
-    double x, y, z;
-    if (!(s >> el >> x >> y >> z)) break;
-    symbols[used % symbols.size()] = el;
-    atoms.push_back({symbols[used++ % symbols.size()].c_str(), x, y, z});
-  }
-  EXPECT_FALSE(atoms.empty()) << name;
-  return atoms;
-}
-
 // Waters on a lattice of nx x ny x nz points, every one turned a little differently.
 std::vector<At> waters(int nx, int ny, int nz, double spacing) {
   static std::vector<std::string> names = {"O", "H"};
@@ -116,7 +96,7 @@ class LinearCosmo : public Solvated {
 TEST_F(LinearCosmo, SmallMoleculesGiveTheDenseModel) {
   for (const char* name : {"pm6_water", "pm6_methanol", "pm6_ammonia", "pm6_acetone", "am1_formic_acid", "pm6_chloromethane"}) {
     SCOPED_TRACE(name);
-    const std::vector<At> atoms = heats_molecule(name);
+    const std::vector<At> atoms = molecule(name);
     const std::string method = std::string(name).substr(0, 3) == "pm6" ? "PM6" : "AM1";
     // The dielectric energy is not stationary: at the default criterion it
     // carries where the VORLAN SCF stops (water 6e-4 eV, chloromethane
@@ -128,7 +108,9 @@ TEST_F(LinearCosmo, SmallMoleculesGiveTheDenseModel) {
       const Result linear = run(method + " VORLAN 1SCF EPS=78.4" + crit, atoms);
       EXPECT_NEAR(linear.area, dense.area, 0.01);
       EXPECT_NEAR(linear.volume, dense.volume, 0.01);
-      if (tight) EXPECT_NEAR(linear.ediel, dense.ediel, 1e-4);
+      if (tight) {
+        EXPECT_NEAR(linear.ediel, dense.ediel, 1e-4);
+      }
       EXPECT_NEAR(linear.heat, dense.heat, tight ? 0.001 : 0.05);
       EXPECT_LT(linear.ediel, 0.0);
     }
@@ -239,7 +221,7 @@ TEST_F(LinearCosmo, TreePathsMatchTheDirectPaths) {
 
 // A dielectric constant of 1 screens nothing: the gas-phase heat, no NaN.
 TEST_F(LinearCosmo, NoScreeningAtEpsOne) {
-  const std::vector<At> atoms = heats_molecule("pm6_methanol");
+  const std::vector<At> atoms = molecule("pm6_methanol");
   const Result gas = run("PM6 VORLAN 1SCF SCFCRT=0.0001", atoms);
   const Result one = run("PM6 VORLAN 1SCF SCFCRT=0.0001 EPS=1.0", atoms);
   EXPECT_EQ(cc::fepsi, 0.0);
