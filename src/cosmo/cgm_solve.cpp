@@ -229,7 +229,8 @@ void precond_aq_dir_int(int list1, int count1, int list2, int count2, const doub
     const double d2 = squared_distance(i, j);
     const bool near = d2 <= cc::disex2;
     if (near) ++count;
-    if (cc::iatsp(i) == cc::iatsp(j)) block_store(block_position(i, j)) = near ? cm::a_part(count) : 1.0 / std::sqrt(d2);
+    if (cc::iatsp(i) == cc::iatsp(j))
+      block_store(block_position(i, j)) = near ? cm::a_part(count) : 1.0 / std::sqrt(d2);
   });
 }
 
@@ -337,8 +338,14 @@ void cgm_solve(View1<double> x, int n, View1<const double> b, View1<double> r, V
   }
   if (renew) {
     stored_tolerance = 0.01;
-    if (static_cast<long>(cm::a_diag.size()) < n) cm::a_diag.allocate(n);
-    Array1<int> all(n);
+    Array1<int> all;
+    try {
+      if (static_cast<long>(cm::a_diag.size()) < n) cm::a_diag.allocate(n);
+      all.allocate(n);
+    } catch (const std::bad_alloc&) {
+      memory_error("cgm_solve");
+      return;
+    }
     for (int i = 1; i <= n; ++i) all(i) = i;
     amat_diag(n, all, cm::a_diag);
     if (!fill_near_elements(n)) return;

@@ -416,7 +416,8 @@ TEST(AfmmAccuracy, RandomChargesInACube) {
   struct Case {
     int n;
     double lo, bound;
-  } cases[] = {{1000, -1.0, 1.5e-2}, {10000, -1.0, 1.5e-2}, {1000, 0.0, 1.0e-3}, {10000, 0.0, 1.0e-3}, {10, -1.0, 1e-14}};
+  } cases[] = {{1000, -1.0, 1.5e-2}, {10000, -1.0, 1.5e-2}, {1000, 0.0, 1.0e-3},
+               {10000, 0.0, 1.0e-3},  {10, -1.0, 1e-14}};
   afmm_coulomb::kept = 3;
   for (const Case& c : cases) {
     const afmm_coulomb::random_charges pts(c.n, 20.0, c.lo, 100 + c.n);

@@ -88,7 +88,8 @@ struct Cavity {
         int best = 0;
         double g = -2.0;
         for (int s = 1; s <= 12; ++s) {
-          const double d = dirs(1, s) * cc::dirvec(1, l) + dirs(2, s) * cc::dirvec(2, l) + dirs(3, s) * cc::dirvec(3, l);
+          const double d =
+              dirs(1, s) * cc::dirvec(1, l) + dirs(2, s) * cc::dirvec(2, l) + dirs(3, s) * cc::dirvec(3, l);
           if (d > g) {
             g = d;
             best = s;
@@ -154,7 +155,8 @@ struct Cavity {
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= i; ++j) {
         double d2 = 0.0;
-        for (int c = 1; c <= 3; ++c) d2 += (cc::cosurf(c, i) - cc::cosurf(c, j)) * (cc::cosurf(c, i) - cc::cosurf(c, j));
+        for (int c = 1; c <= 3; ++c)
+          d2 += (cc::cosurf(c, i) - cc::cosurf(c, j)) * (cc::cosurf(c, i) - cc::cosurf(c, j));
         double e;
         if (i == j)
           e = pair(fine[i - 1], fine[i - 1], true) / (cc::cosurf(4, i) * cc::cosurf(4, i));
