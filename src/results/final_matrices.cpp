@@ -1,7 +1,10 @@
 // Matrices, spin and the keyword-chosen analyses of the final print, with
 // the Brillouin-zone, density and SYBYL hand-overs.
 #include <cmath>
+#include <new>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "auxfile/auxfile.h"
 #include "ci/ci.h"
@@ -17,6 +20,7 @@
 #include "results/results.h"
 #include "results/writmo_c.h"
 #include "scf/scf.h"
+#include "vorlan/lmo.h"
 #include "vorlan/vorlan.h"
 #include "vorlan/vorlan_c.h"
 
@@ -128,6 +132,59 @@ void spin() {
   for (long k = 1; k <= mpack; ++k) pa(k) = p(k) - pb(k);
 }
 
+// In VORLAN runs the Mulliken analysis and the graphics file work on
+// conventional matrices: the packed triangles of h and p (pairs beyond the
+// cut-offs zero) and the canonical orbitals made from the LMOs are swapped
+// in for them and out again.
+class ConventionalMatrices {
+ public:
+  ConventionalMatrices() {
+    using namespace common_arrays_c;
+    using namespace vorlan_c;
+    if (!vorlan) return;
+    const long n = norbs, tri = n * (n + 1) / 2;
+    try {
+      h_.allocate(tri);
+      p_.allocate(tri);
+      pb_.allocate_fill(0.0, tri);
+      c_.allocate_fill(0.0, n, n);
+    } catch (const std::bad_alloc&) {
+      memory_error("writmo");
+      return;
+    }
+    convert_mat_packed_to_triangle(h, h_);
+    convert_mat_packed_to_triangle(p, p_);
+    const int nocc = nelecs / 2, nvir = norbs - nocc;
+    lmo_to_eigenvectors(nocc, ncf, nncf, ncocc, icocc, cocc, eigs.data(), c_.data());
+    if (!karerr) lmo_to_eigenvectors(nvir, nce, nnce, ncvir, icvir, cvir, eigs.data() + nocc, c_.data() + n * nocc);
+    if (karerr) return;
+    std::swap(h, h_);
+    std::swap(p, p_);
+    std::swap(pb, pb_);
+    std::swap(c, c_);
+    mpack_ = mpack;
+    mpack = static_cast<int>(tri);
+    swapped_ = true;
+  }
+  ~ConventionalMatrices() {
+    using namespace common_arrays_c;
+    if (!swapped_) return;
+    std::swap(h, h_);
+    std::swap(p, p_);
+    std::swap(pb, pb_);
+    std::swap(c, c_);
+    mpack = mpack_;
+  }
+  ConventionalMatrices(const ConventionalMatrices&) = delete;
+  ConventionalMatrices& operator=(const ConventionalMatrices&) = delete;
+
+ private:
+  Array1<double> h_, p_, pb_;
+  Array2<double> c_;
+  int mpack_ = 0;
+  bool swapped_ = false;
+};
+
 }  // namespace
 
 void final_matrices() {
@@ -190,7 +247,12 @@ void final_matrices() {
     meci();
     if (karerr) return;
   }
+  // Until the end of the final print (the population print reads what the
+  // analysis leaves).
+  std::optional<ConventionalMatrices> conventional;
   if ((has(" MULLIK") || has(" GRAPH")) && !gui) {
+    conventional.emplace();
+    if (karerr) return;
     if (has(" MULLIK")) {
       out("");
       out(ten(" MULLIKEN POPULATION ANALYSIS"));

@@ -31,30 +31,31 @@ void density_for_vorlan(Array1<double>& pout, int mode, int nocc, Array1<double>
     const double s = mode == 1 ? 0.5 : -0.5;
     for (int k = 1; k <= mpack; ++k) pout(k) = s * pin(k);
   }
+  double* out = pout.data() - 1;  // out[k] is element k
   for (int lmo = 1; lmo <= nocc; ++lmo) {
-    const int na = ncf(lmo), atoms = nncf(lmo);
-    int ka = ncocc(lmo);
-    for (int a = 1; a <= na; ++a) {
-      const int ia = icocc(atoms + a), n_a = iorbs(ia);
-      const double* ca = &cocc(ka + 1);
-      int kb = ncocc(lmo);
-      for (int b = 1; b <= na; ++b) {
-        const int ib = icocc(atoms + b), n_b = iorbs(ib);
+    const int na = ncf(lmo);
+    const int* atoms = icocc.data() + nncf(lmo);
+    const double* c = cocc.data() + ncocc(lmo);
+    for (int a = 0, ka = 0; a < na; ka += iorbs(atoms[a]), ++a) {
+      const int ia = atoms[a], n_a = iorbs(ia);
+      const double* ca = c + ka;
+      for (int b = 0, kb = 0; b < na; kb += iorbs(atoms[b]), ++b) {
+        const int ib = atoms[b];
+        if (ib > ia) continue;
         if (ib == ia) {
-          const long o = ijbo(ia, ia);
+          double* block = out + ijbo(ia, ia);
           for (int m = 1; m <= n_a; ++m)
-            for (int k = 1; k <= m; ++k) pout(o + m * (m - 1) / 2 + k) += ca[m - 1] * ca[k - 1];
-        } else if (ib < ia) {
-          const long o = ijbo(ia, ib);
-          if (o >= 0) {
-            const double* cb = &cocc(kb + 1);
-            for (int m = 1; m <= n_a; ++m)
-              for (int k = 1; k <= n_b; ++k) pout(o + (m - 1) * n_b + k) += ca[m - 1] * cb[k - 1];
-          }
+            for (int k = 1; k <= m; ++k) block[m * (m - 1) / 2 + k] += ca[m - 1] * ca[k - 1];
+          continue;
         }
-        kb += n_b;
+        const long o = ijbo(ia, ib);
+        if (o < 0) continue;
+        const int n_b = iorbs(ib);
+        const double* cb = c + kb;
+        double* block = out + o + 1;
+        for (int m = 0; m < n_a; ++m, block += n_b)
+          for (int k = 0; k < n_b; ++k) block[k] += ca[m] * cb[k];
       }
-      ka += n_a;
     }
   }
   const double scale = mode == -1 ? -2.0 : 2.0;

@@ -41,6 +41,75 @@ struct Diagg2Memory {
 Diagg1Memory m1;
 Diagg2Memory m2;
 
+// Atoms that have a block with each atom (itself apart), kept while the
+// storage keeps its blocks: new blocks come only with a larger mpack, and
+// a pair whose block the index still lists is tested again on use.
+struct NearAtoms {
+  int numcal = -1, numat = -1;
+  long mpack = -1;
+  std::vector<int> start, atoms;
+};
+NearAtoms near_atoms;
+
+void update_near_atoms() {
+  const int numat = molkst_c::numat;
+  if (near_atoms.numcal == molkst_c::numcal && near_atoms.mpack == molkst_c::mpack && near_atoms.numat == numat) return;
+  near_atoms.numcal = molkst_c::numcal;
+  near_atoms.mpack = molkst_c::mpack;
+  near_atoms.numat = numat;
+  std::vector<int> count(static_cast<std::size_t>(numat) + 2, 0);
+  std::vector<std::pair<int, int>> pairs;
+  for (int i = 2; i <= numat; ++i)
+    for (int j = 1; j < i; ++j)
+      if (ijbo(i, j) >= 0) {
+        pairs.emplace_back(i, j);
+        ++count[i];
+        ++count[j];
+      }
+  near_atoms.start.assign(static_cast<std::size_t>(numat) + 2, 0);
+  for (int a = 1; a <= numat; ++a) near_atoms.start[a + 1] = near_atoms.start[a] + count[a];
+  near_atoms.atoms.assign(static_cast<std::size_t>(near_atoms.start[numat + 1]), 0);
+  std::vector<int> fill(near_atoms.start.begin(), near_atoms.start.end());
+  for (const auto& [i, j] : pairs) {
+    near_atoms.atoms[fill[i]++] = j;
+    near_atoms.atoms[fill[j]++] = i;
+  }
+}
+
+}  // namespace
+
+void search_candidates(int nocc, int j1, int j2, std::vector<int>& candidates) {
+  using namespace vorlan_c;
+  static std::vector<int> start, lmos, stamp;
+  static int stamp_value = 0;
+  candidates.clear();
+  if (j1 == 0) {
+    // A new set of occupied LMOs: the index of their leading atoms.
+    update_near_atoms();
+    index_by_leading_atoms(ncf, nncf, icocc, nocc, molkst_c::numat, start, lmos);
+    stamp.assign(static_cast<std::size_t>(nocc) + 1, 0);
+    stamp_value = 0;
+    return;
+  }
+  ++stamp_value;
+  auto take = [&](int atom) {
+    for (int q = start[atom]; q < start[atom + 1]; ++q) {
+      const int i = lmos[q];
+      if (stamp[i] != stamp_value) {
+        stamp[i] = stamp_value;
+        candidates.push_back(i);
+      }
+    }
+  };
+  for (int j : {j1, j2}) {
+    take(j);
+    for (int q = near_atoms.start[j]; q < near_atoms.start[j + 1]; ++q) take(near_atoms.atoms[q]);
+  }
+  std::sort(candidates.begin(), candidates.end());
+}
+
+namespace {
+
 // Population weight read from the first element of a pair's block of p.
 inline double pair_weight(long offset) { return common_arrays_c::p(offset + 1); }
 
@@ -64,6 +133,7 @@ void print_slots(const char* title, const char* head, int n, const Array1<int>& 
 void reset_diagg_state() {
   m1 = Diagg1Memory{};
   m2 = Diagg2Memory{};
+  near_atoms = NearAtoms{};
 }
 
 void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<double> wsv, View1<int> marks,
@@ -99,6 +169,10 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
   tiny = 0.0;
   const int capacity = std::min(n, fmo_dim);
   const bool reuse = k > 5 && k % 2 == 1;
+  // Search: only occupied LMOs whose leading atoms have a block with those
+  // of the virtual one can pass the screen; they are taken in LMO order.
+  std::vector<int> candidates;
+  if (!reuse) search_candidates(nocc, 0, 0, candidates);
   // <i|F|j> over the marked atoms of occupied LMO i; `took` tells whether
   // any atom of i entered.
   auto project = [&](int i, bool& took) {
@@ -167,8 +241,9 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
     } else if (na > 0) {
       const int j1 = icvir(first + 1), j2 = na > 1 ? icvir(first + 2) : j1;
       int made = 0;
-      for (int i = 1; i <= nocc && ijc < capacity; ++i) {
-        if (ncf(i) < 1) continue;
+      search_candidates(nocc, j1, j2, candidates);
+      for (std::size_t qc = 0; qc < candidates.size() && ijc < capacity; ++qc) {
+        const int i = candidates[qc];
         const int i1 = icocc(nncf(i) + 1), i2 = ncf(i) > 1 ? icocc(nncf(i) + 2) : i1;
         const long o[4] = {ijbo(i1, j1), ijbo(i2, j1), ijbo(i1, j2), ijbo(i2, j2)};
         bool any = false;

@@ -243,9 +243,8 @@ void fillij(bool count_only) {
   }
 }
 
-long ijbo(int i, int j) {
+long ijbo_search(int i, int j) {
   using namespace vorlan_c;
-  if (lijbo && nijbo.allocated()) return nijbo(i, j);
   if (lijbo) return every_pair_offset(i, j);
   const double r2 = vorlan_pair_r2(i, j);
   if (r2 > overlaps_c::cutof1) return -1;

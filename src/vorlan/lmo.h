@@ -34,6 +34,11 @@ inline bool leading_atoms(const Array1<int>& nc, const Array1<int>& nn, const Ar
   return true;
 }
 
+// LMOs 1..n of a set by their leading atoms: those of atom a (first or
+// second atom) are lmos[start[a] .. start[a + 1] - 1], ascending.
+void index_by_leading_atoms(const Array1<int>& nc, const Array1<int>& nn, const Array1<int>& ic, int n, int numat,
+                            std::vector<int>& start, std::vector<int>& lmos);
+
 // One LMO set of the store, by reference: n LMOs, their atom counts nc,
 // atom-list offsets nn, coefficient offsets ncm, atom list ic and
 // coefficients c with the store sizes.
@@ -49,6 +54,12 @@ struct LmoStore {
 };
 LmoStore occupied_store();
 LmoStore virtual_store();
+
+// Occupied LMOs (of 1..nocc) whose first two atoms have a block with atom
+// j1 or j2, ascending: the candidates of the coupling search of a virtual
+// LMO with leading atoms j1, j2.  A call with j1 = 0 indexes the LMOs
+// first (again after they have changed).
+void search_candidates(int nocc, int j1, int j2, std::vector<int>& candidates);
 
 // Forget the memories of earlier calculations: of the rotations, of the
 // housekeeping, and both together (for drivers that run several inputs).

@@ -1,6 +1,8 @@
 // Re-localisation of one LMO set: 2 x 2 rotations between LMOs of the set
 // that maximise the sum of the squared atomic populations.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -36,11 +38,20 @@ double localize_for_vorlan(Array1<double>& c, const Array1<int>& ic, const Array
     }
     p[i] = s;
   }
+  // Only LMOs that share a leading atom pass the screen: an index of the
+  // LMOs by their leading atoms gives them, ascending.
+  const int numat = static_cast<int>(where.size()) - 1;
+  std::vector<int> start, by_atom, partners;
+  index_by_leading_atoms(nc, nnc, ic, n, numat, start, by_atom);
   double total = 0.0;
   for (int i = 1; i <= n; ++i) {
     int i1, i2;
     if (!leading_atoms(nc, nnc, ic, i, i1, i2)) continue;
-    for (int j = 1; j <= n; ++j) {
+    partners.clear();
+    std::merge(by_atom.begin() + start[i1], by_atom.begin() + start[i1 + 1], by_atom.begin() + start[i2],
+               by_atom.begin() + start[i2 + 1], std::back_inserter(partners));
+    partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
+    for (int j : partners) {
       int j1, j2;
       if (j == i || !leading_atoms(nc, nnc, ic, j, j1, j2)) continue;
       if (i1 != j1 && i1 != j2 && i2 != j1 && i2 != j2) continue;

@@ -74,6 +74,21 @@ void mlmo(Positions& at, int a, int b) {
   }
 }
 
+// The stores cannot take the next LMO: the advice line and the end of the
+// job.  The suggested value is the average number of atoms per LMO at which
+// stores sized as the set-up sizes them would hold need_occ and need_vir
+// coefficients.
+void no_room(long need_occ, long need_vir) {
+  const float o = static_cast<float>(std::max(1, molkst_c::nelecs / 2));
+  const float v = std::max(1.0f, static_cast<float>(molkst_c::norbs) - o);
+  const float scale = static_cast<float>(molkst_c::numat) / static_cast<float>(molkst_c::norbs);
+  const long suggest = std::max(std::lround(static_cast<float>(need_occ) / o * scale),
+                                std::lround(static_cast<float>(need_vir) / v * scale));
+  out(" THIS FAULT CAN PROBABLY BE CORRECTED BY USE OF KEYWORD 'NLMO=" + fmt::I(suggest, 3) + "'");
+  out("");
+  karend("VALUE OF NLMO IS TOO SMALL");
+}
+
 // Outcome of the bond builder.
 enum class Bond { none, made, no_room };
 
@@ -106,14 +121,7 @@ Bond mbonds(const Positions& at, const Array2<double>& hyb, std::vector<char>& u
   for (int m = 1; m <= nb; ++m) n_used += used[nfirst(b) + m - 1];
   const long need_occ = at.cocc + na + nb - n_used, need_vir = at.cvir + na + nb - n_used;
   if (cocc_dim < need_occ || cvir_dim < need_vir) {
-    const float o = static_cast<float>(std::max(1, molkst_c::nelecs / 2));
-    const float v = std::max(1.0f, static_cast<float>(molkst_c::norbs) - o);
-    const float scale = static_cast<float>(molkst_c::numat) / static_cast<float>(molkst_c::norbs);
-    const long suggest = std::max(std::lround(static_cast<float>(need_occ) / o * scale),
-                                  std::lround(static_cast<float>(need_vir) / v * scale));
-    out(" THIS FAULT CAN PROBABLY BE CORRECTED BY USE OF KEYWORD 'NLMO=" + fmt::I(suggest, 3) + "'");
-    out("");
-    karend("VALUE OF NLMO IS TOO SMALL");
+    no_room(need_occ, need_vir);
     return Bond::no_room;
   }
   int ha, hb;
@@ -135,8 +143,8 @@ Bond mbonds(const Positions& at, const Array2<double>& hyb, std::vector<char>& u
   c_a = std::min(0.866, std::max(0.5, c_a));
   const double c_b = t < 0.0 ? std::sqrt(1.0 - c_a * c_a) : -std::sqrt(1.0 - c_a * c_a);
   for (int q = 1; q <= na; ++q) {
-    cocc(at.cocc + q) = c_a * xa[q - 1];
-    cvir(at.cvir + q) = c_b * xa[q - 1];
+    if (at.cocc + q <= cocc_dim) cocc(at.cocc + q) = c_a * xa[q - 1];
+    if (at.cvir + q <= cvir_dim) cvir(at.cvir + q) = c_b * xa[q - 1];
   }
   for (int q = 1; q <= nb; ++q) {
     if (at.cocc + na + q <= cocc_dim) cocc(at.cocc + na + q) = s * c_b * xb[q - 1];
@@ -152,6 +160,24 @@ int free_hybrid(const std::vector<char>& used, int atom) {
   for (int col = common_arrays_c::nlast(atom); col >= common_arrays_c::nfirst(atom); --col)
     if (!used[col]) return col;
   return 0;
+}
+
+// A lone pair's hybrid: on an sp atom the free hybrid with the most s
+// character (the last of equal ones), or 0; on an atom with d orbitals the
+// last free one.  The last free hybrid of an sp atom gave the lone pairs of
+// N2 and CO a p orbital, so that a pi bond had to be made of the outward
+// hybrids and a pi pair held bonding and antibonding LMOs both filled, a
+// state the rotations cannot leave by symmetry.
+int lone_pair_hybrid(const Array2<double>& hyb, const std::vector<char>& used, int atom) {
+  if (vorlan_c::iorbs(atom) > 4) return free_hybrid(used, atom);
+  int best = 0;
+  double most = -1.0;
+  for (int col = common_arrays_c::nlast(atom); col >= common_arrays_c::nfirst(atom); --col)
+    if (!used[col] && hyb(1, col) * hyb(1, col) > most + 1.0e-12) {
+      most = hyb(1, col) * hyb(1, col);
+      best = col;
+    }
+  return best;
 }
 
 }  // namespace
@@ -190,6 +216,14 @@ void makvec() {
   };
   for (int k = 1; k <= lewis_tot; ++k) {
     const int a = lewis_elem(1, k), b = lewis_elem(2, k);
+    // Room for the LMOs of the element whatever it is: two atoms and their
+    // coefficients in each store.
+    const long na = a >= 1 ? iorbs(a) : 0, nb = b >= 1 ? iorbs(b) : 0;
+    if (at.icocc + 2 > icocc_dim || at.icvir + 2 > icvir_dim || at.cocc + na + nb > cocc_dim ||
+        at.cvir + na + nb > cvir_dim) {
+      no_room(at.cocc + na + nb, at.cvir + na + nb);
+      return;
+    }
     if (a <= 0) {
       if (b < 1 || at.nvir >= nvirtual) continue;
       const int col = free_hybrid(used, b);
@@ -200,7 +234,7 @@ void makvec() {
       mlmo(at, 0, b);
     } else if (b <= 0) {
       if (at.nocc >= noccupied) continue;
-      const int col = free_hybrid(used, a);
+      const int col = lone_pair_hybrid(hyb, used, a);
       if (col == 0) continue;
       used[col] = 1;
       copy_hybrid(cocc, at.cocc, a, col);

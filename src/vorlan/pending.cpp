@@ -8,6 +8,6 @@
 namespace karvo {
 
 void picopt(int) {}
-void set_up_rapid() {}
+void set_up_rapid() { not_available("RAPID"); }
 
 }  // namespace karvo

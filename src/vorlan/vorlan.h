@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "modules/array.h"
+#include "vorlan/vorlan_c.h"
 
 namespace karvo {
 
@@ -24,8 +25,13 @@ void delete_vorlan_arrays();
 // pairs that have come near, keeping every block where it was).
 void fillij(bool count_only);
 // Elements of the atom-pair storage before the block of atoms i and j
-// (either order); -2 for an intermediate pair, -1 for a far one.
-long ijbo(int i, int j);
+// (either order); -2 for an intermediate pair, -1 for a far one.  The full
+// table answers at once; ijbo_search answers from the lists.
+long ijbo_search(int i, int j);
+inline long ijbo(int i, int j) {
+  if (vorlan_c::lijbo && vorlan_c::nijbo.allocated()) return vorlan_c::nijbo(i, j);
+  return ijbo_search(i, j);
+}
 // Squared distance (Angstrom^2) of atoms i and j, the nearest image with
 // translation vectors.
 double vorlan_pair_r2(int i, int j);

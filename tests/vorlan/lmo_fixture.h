@@ -45,6 +45,15 @@ inline std::vector<Lmo> lmos_of(const LmoStore& s) {
   return all;
 }
 
+// An LMO as a vector over the atomic orbitals.
+inline std::vector<double> dense_of(const Lmo& l) {
+  std::vector<double> x(static_cast<std::size_t>(molkst_c::norbs), 0.0);
+  long q = 0;
+  for (int a : l.atoms)
+    for (int m = 0; m < vorlan_c::iorbs(a); ++m) x[common_arrays_c::nfirst(a) + m - 1] = l.c[q++];
+  return x;
+}
+
 // The slots of a set lie in order and do not overlap, inside the stores.
 inline void expect_slots_sound(const LmoStore& s) {
   for (int i = 1; i <= s.n; ++i) {

@@ -136,26 +136,32 @@ TEST_F(Housekeeping, RapidStepPutsLmosOnMovingAtomsFirst) {
 TEST_F(Housekeeping, CheckNormalisesAndStopsWhenFarOff) {
   using namespace vorlan_c;
   struct Case {
-    double scale1, scale2;
-    bool report;
+    double scale2, scale5;
+    bool report, details;
   };
   // Deviations |1 - N| summed over the set: 0.07 passes, 0.19 and 0.2 are
-  // reported.
-  for (const Case& c : {Case{std::sqrt(1.04), std::sqrt(0.97), false}, Case{std::sqrt(1.1), std::sqrt(0.91), true},
-                        Case{std::sqrt(1.2), 1.0, true}}) {
+  // reported (with the LMO off by 0.2 in detail), and so is an LMO that
+  // has lost every coefficient.
+  for (const Case& c : {Case{std::sqrt(1.04), std::sqrt(0.97), false, false},
+                        Case{std::sqrt(1.1), std::sqrt(0.91), true, false}, Case{std::sqrt(1.2), 1.0, true, true},
+                        Case{0.0, 1.0, true, true}}) {
     set_up(1, 1);
     ws.allocate_fill(0.0, molkst_c::norbs);
-    for (long q = ncocc(2) + 1; q <= ncocc(3); ++q) cocc(q) *= c.scale1;
-    for (long q = ncocc(5) + 1; q <= ncocc(6); ++q) cocc(q) *= c.scale2;
+    for (long q = ncocc(2) + 1; q <= ncocc(3); ++q) cocc(q) *= c.scale2;
+    for (long q = ncocc(5) + 1; q <= ncocc(6); ++q) cocc(q) *= c.scale5;
     OutputFile log{"check"};
     check(noccupied, nncf, ncf, icocc, icocc_dim, iorbs, ncocc, cocc, cocc_dim);
-    EXPECT_EQ(molkst_c::karerr, c.report) << c.scale1;
+    EXPECT_EQ(molkst_c::karerr, c.report) << c.scale2;
     EXPECT_EQ(log.has(" ERROR DETECTED IN SUBROUTINE CHECK"), c.report);
-    EXPECT_NEAR(ws(2), c.scale1 * c.scale1, 1e-12);
-    for (const Lmo& l : lmos_of(occupied_store())) {
+    if (c.details) {
+      EXPECT_TRUE(log.has("  DETAILS OF LMO     2")) << log.text();
+    }
+    EXPECT_NEAR(ws(2), c.scale2 * c.scale2, 1e-12);
+    const auto now = lmos_of(occupied_store());
+    for (std::size_t l = 0; l < now.size(); ++l) {
       double n = 0.0;
-      for (double x : l.c) n += x * x;
-      EXPECT_NEAR(n, 1.0, 1e-12);
+      for (double x : now[l].c) n += x * x;
+      EXPECT_NEAR(n, l == 1 && c.scale2 == 0.0 ? 0.0 : 1.0, 1e-12) << l;
     }
     molkst_c::karerr = false;
   }

@@ -256,15 +256,7 @@ TEST_F(LmoOrbitals, RotationRemovesTheOccupiedVirtualCoupling) {
   norms.fill(0.0);
   View1<double> eigv = View1<double>(common_arrays_c::eigs).from(noccupied + 1);
   auto coupling = [&]() {
-    const auto o = lmos_of(occupied_store())[0], w = lmos_of(virtual_store())[0];
-    Vec x(molkst_c::norbs, 0.0), y(molkst_c::norbs, 0.0);
-    long q = 0;
-    for (int a : o.atoms)
-      for (int m = 0; m < iorbs(a); ++m) x[common_arrays_c::nfirst(a) + m - 1] = o.c[q++];
-    q = 0;
-    for (int a : w.atoms)
-      for (int m = 0; m < iorbs(a); ++m) y[common_arrays_c::nfirst(a) + m - 1] = w.c[q++];
-    const Vec fy = times_f(y);
+    const Vec x = dense_of(lmos_of(occupied_store())[0]), fy = times_f(dense_of(lmos_of(virtual_store())[0]));
     return std::inner_product(x.begin(), x.end(), fy.begin(), 0.0);
   };
   const double before = coupling();
@@ -311,13 +303,7 @@ TEST_F(LmoOrbitals, ReorthogonalisationRemovesFirstOrderOverlaps) {
   Array1<double> work(n);
   reorth(work);
   auto overlap = [&](const Lmo& x, const Lmo& y) {
-    Vec a(n, 0.0), b(n, 0.0);
-    long q = 0;
-    for (int at : x.atoms)
-      for (int m = 0; m < iorbs(at); ++m) a[common_arrays_c::nfirst(at) + m - 1] = x.c[q++];
-    q = 0;
-    for (int at : y.atoms)
-      for (int m = 0; m < iorbs(at); ++m) b[common_arrays_c::nfirst(at) + m - 1] = y.c[q++];
+    const Vec a = dense_of(x), b = dense_of(y);
     return std::inner_product(a.begin(), a.end(), b.begin(), 0.0);
   };
   const auto o = lmos_of(occupied_store()), w = lmos_of(virtual_store());
@@ -331,6 +317,50 @@ TEST_F(LmoOrbitals, ReorthogonalisationRemovesFirstOrderOverlaps) {
   reorth(work);
   EXPECT_EQ(lmos_of(occupied_store()), o2);
   EXPECT_TRUE(log.has(" Total error:     0.000000000000")) << log.text();
+}
+
+TEST_F(LmoOrbitals, PairStorageToPackedTriangle) {
+  set_up();
+  const int n = molkst_c::norbs;
+  Array1<double> packed(n * (n + 1) / 2);
+  convert_mat_packed_to_triangle(common_arrays_c::f, packed);
+  for (int a = 1; a <= n; ++a)
+    for (int b = 1; b <= a; ++b) EXPECT_EQ(packed(ipack(a, b)), dense[(a - 1) + n * (b - 1)]) << a << " " << b;
+}
+
+// Two molecules of two atoms whose facing atoms 2 and 3 are coupled by the
+// Fock matrix but by no density: every LMO on either atom is paired.
+TEST_F(LmoOrbitals, ContactsWithoutDensityPairTheLmosAcrossThem) {
+  using namespace vorlan_c;
+  molecule({1, 1, 1, 1}, 4);
+  lmos({{1, 2}, {3, 4}}, {{1, 2}, {4, 3}}, 2, 2);
+  Vec dense(16, 0.0), density(16, 0.0);
+  for (int a = 0; a < 4; ++a) dense[a * 5] = -10.0;
+  dense[1 + 4 * 2] = dense[2 + 4 * 1] = -1.2;  // SF = 1.44
+  for (int a : {0, 2}) density[a + 4 * (a + 1)] = density[a + 1 + 4 * a] = 0.9;
+  to_pairs(dense, common_arrays_c::f);
+  to_pairs(density, common_arrays_c::p);
+  fmo_dim = 10;
+  fmo.allocate_fill(0.0, fmo_dim);
+  ifmo.allocate_fill(0, 2, fmo_dim);
+  Array1<int> work(4);
+  struct Case {
+    double limit;
+    int capacity, entries;
+  };
+  for (const Case& c : {Case{1.0, 10, 4}, Case{2.0, 10, 0}, Case{0.1, 3, 3}}) {
+    fmo_dim = c.capacity;
+    int n = -1;
+    hbonds(common_arrays_c::f, noccupied, nvirtual, work, n, c.limit);
+    ASSERT_EQ(n, c.entries) << c.limit;
+    // Virtual LMO after virtual LMO, each with both occupied ones.
+    const int expected[4][2] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
+    for (int q = 1; q <= n; ++q) {
+      EXPECT_EQ(ifmo(1, q), expected[q - 1][0]);
+      EXPECT_EQ(ifmo(2, q), expected[q - 1][1]);
+      EXPECT_EQ(fmo(q), 0.1);
+    }
+  }
 }
 
 TEST_F(LmoOrbitals, LmoPrintListsTheHeaviestAtoms) {

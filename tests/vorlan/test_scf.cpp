@@ -49,10 +49,12 @@ class VorlanScf : public VorlanTest {
 };
 
 TEST_F(VorlanScf, SmallMoleculesGiveTheConventionalHeat) {
-  // PM6 sulfur, phosphorus and chlorine bring d orbitals.
-  const char* const names[] = {"pm6_water",       "pm6_methanethiol", "pm6_phosphine",  "pm6_chloromethane",
-                               "pm6_acetone",     "pm6_benzene",      "am1_formic_acid", "am1_hydrogen_chloride",
-                               "am1_methanethiol"};
+  // PM6 sulfur, phosphorus and chlorine bring d orbitals; the triple bonds
+  // need lone pairs on the s-rich hybrids.
+  const char* const names[] = {"pm6_water",        "pm6_methanethiol", "pm6_phosphine",    "pm6_chloromethane",
+                               "pm6_acetone",      "pm6_benzene",      "pm6_nitrogen",     "pm6_carbon_monoxide",
+                               "am1_formic_acid",  "am1_hydrogen_chloride", "am1_methanethiol", "am1_nitrogen",
+                               "am1_acetonitrile"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     const std::string method = std::string(name).substr(0, 3) == "pm6" ? "PM6" : "AM1";

@@ -117,10 +117,10 @@ TEST_F(Hybrids, HybridKeywordPrintsTheSteps) {
 }
 
 TEST_F(Hybrids, MoreThanFifteenBondsEndTheJob) {
-  std::vector<Vec> dirs(16, Vec{1, 0, 0});
-  for (int j = 0; j < 16; ++j) dirs[j] = {std::cos(0.4 * j), std::sin(0.4 * j), 0.1 * j - 0.8};
+  // Fifteen bonds in the lists, sixteen counted.
+  std::vector<Vec> dirs(15, Vec{1, 0, 0});
+  for (int j = 0; j < 15; ++j) dirs[j] = {std::cos(0.4 * j), std::sin(0.4 * j), 0.1 * j - 0.8};
   centre(dirs);
-  common_arrays_c::ibonds.allocate_fill(0, 16, molkst_c::numat);
   common_arrays_c::nbonds(1) = 16;
   hybrid(hyb);
   EXPECT_TRUE(molkst_c::karerr);
