@@ -24,7 +24,10 @@ namespace {
 using cavity::Fine;
 using cavity::Work;
 
-void say(const std::string& s) { files::write_line(chanel_c::iw, s); }
+// Messages of a failed cavity; the gas-phase area print (no solvent) fails quietly.
+void say(const std::string& s) {
+  if (cosmo_c::iseps) files::write_line(chanel_c::iw, s);
+}
 
 // Neighbours: atoms whose solvent-enlarged spheres overlap.
 bool neighbours(Work& w) {
@@ -322,11 +325,22 @@ bool cavity::surface(Work& w) {
 }
 
 void coscav() {
+  using cosmo_c::iseps;
+  auto& coord = common_arrays_c::coord;
+  // Without the solvent (the gas-phase area print) the geometry is left as it was.
+  struct Restore {
+    Array2<double>& c;
+    Array2<double> saved;
+    bool on;
+    ~Restore() {
+      if (on) c = saved;
+    }
+  } restore{coord, iseps ? Array2<double>() : coord, !iseps};
   Work w;
   cavity::start(w);
   if (!neighbours(w) || !cavity::surface(w)) return;
   // The gas-phase area print needs only the surface.
-  if (!cosmo_c::iseps) return;
+  if (!iseps) return;
   a_matrix(w);
 }
 

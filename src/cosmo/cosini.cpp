@@ -61,7 +61,8 @@ int rounded_segments(int s) {
 }  // namespace
 
 void cosmo_fail(std::string_view message) {
-  files::write_line(chanel_c::iw, " " + std::string(message));
+  // The gas-phase area print (no solvent) fails quietly.
+  if (cosmo_c::iseps) files::write_line(chanel_c::iw, " " + std::string(message));
   karend(message);
 }
 

@@ -57,7 +57,8 @@ void dmecip(View2<const double> c, View2<double> d, View2<double> cd, View1<doub
             View1<const double> conf);
 
 // Ends the job with a message of the solvation model, written to the
-// output file too (the end-of-job text reaches only the auxiliary file).
+// output file too when the solvent is in the calculation (the end-of-job
+// text reaches only the auxiliary file); the gas-phase area print fails quietly.
 void cosmo_fail(std::string_view message);
 
 // Write the COSMO surface file <job>.cos.

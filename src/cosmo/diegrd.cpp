@@ -54,6 +54,7 @@ void diegrd(Array2<double>& dxyz) {
     for (int j = 1; j <= numat; ++j) {
       if (j == ai) continue;
       const int n = common_arrays_c::nlast(j) - common_arrays_c::nfirst(j) + 1;
+      if (n < 1) continue;
       const double* q = &qdenet(idenat(j), 3) - 1;  // q[e], e = 1 .. n(n+1)/2
       const double rv[3] = {cosurf(1, i) - coord(1, j), cosurf(2, i) - coord(2, j), cosurf(3, i) - coord(3, j)};
       const double r2 = rv[0] * rv[0] + rv[1] * rv[1] + rv[2] * rv[2];

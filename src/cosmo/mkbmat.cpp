@@ -31,6 +31,7 @@ void mkbmat() {
   long o = 0;
   for (int a = 1; a <= molkst_c::numat; ++a) {
     const int n = common_arrays_c::nlast(a) - common_arrays_c::nfirst(a) + 1;
+    if (n < 1) continue;  // no orbitals: no distributions
     const double atom[3] = {coord(1, a), coord(2, a), coord(3, a)};
     for (int k = 1; k <= nps; ++k) {
       const double point[3] = {cosurf(1, k), cosurf(2, k), cosurf(3, k)};

@@ -54,7 +54,9 @@ void subtract_term(View1<double> m, int col) {
 void addnuc() {
   using namespace cosmo_c;
   for (int i = 1; i <= molkst_c::lm61; ++i) qdenet(i, 1) = 0.0;
-  for (int a = 1; a <= molkst_c::numat; ++a) qdenet(idenat(a), 1) = parameters_c::tore(common_arrays_c::nat(a));
+  for (int a = 1; a <= molkst_c::numat; ++a)
+    if (common_arrays_c::nlast(a) >= common_arrays_c::nfirst(a))  // an atom without orbitals has no distribution
+      qdenet(idenat(a), 1) = parameters_c::tore(common_arrays_c::nat(a));
   potential(1);
   screen(1);
   double s = 0.0;

@@ -84,7 +84,7 @@ std::string above(const Array1<double>& e, int n) {
 // The set-up writes to a scratch channel: its lines reach the output file
 // only when it succeeds, so a failed trial leaves no trace and nothing
 // already written is touched.  Returns whether the area lines may follow.
-[[maybe_unused]] bool gas_phase_cavity() {
+bool gas_phase_cavity() {
   cosmo_c::fepsi = 0.9809885931558935;
   const int output = chanel_c::iw;
   const bool buffered = files::open_unit(results_units::discard, "", "scratch") == 0;
@@ -550,7 +550,7 @@ void writmo() {
   }
   pressure_lines(iw);
   bool area_lines = true;
-  if (!has(" EPS") && id == 0 && !vorlan) area_lines = false;  // TEMPORARY until the pinned prints follow
+  if (!has(" EPS") && id == 0 && !vorlan) area_lines = gas_phase_cavity();
   if (area_lines && cosmo_c::fepsi > 1.0e-10 && cosmo_c::area > 0.001) {
     out(ten("COSMO AREA              =") + fmt::F(cosmo_c::area, 14, 2) + " SQUARE ANGSTROMS");
     out(ten("COSMO VOLUME            =") + fmt::F(cosmo_c::cosvol, 14, 2) + " CUBIC ANGSTROMS");

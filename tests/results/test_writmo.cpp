@@ -60,6 +60,8 @@ TEST_F(FinalPrint, WaterSinglePoint) {
       "          TOTAL ENERGY            =       -210.00000 EV",
       "          ELECTRONIC ENERGY       =       -350.00000 EV  POINT GROUP:     C2v ",
       "          CORE-CORE REPULSION     =        140.00000 EV",
+      "          COSMO AREA              =         42.45 SQUARE ANGSTROMS",
+      "          COSMO VOLUME            =         25.21 CUBIC ANGSTROMS",
       " ",
       "          IONIZATION POTENTIAL    =         12.200000 EV",
       "          HOMO LUMO ENERGIES (EV) =        -12.200  4.000",
@@ -190,6 +192,8 @@ TEST_F(FinalPrint, ArchiveEntry) {
       "          IONIZATION POTENTIAL    =         12.200000 EV",
       "          HOMO LUMO ENERGIES (EV) =        -12.200  4.000",
       "          MOLECULAR WEIGHT        =         18.015",
+      "          COSMO AREA              =         42.45 SQUARE ANGSTROMS",
+      "          COSMO VOLUME            =         25.21 CUBIC ANGSTROMS",
       "",
       "          MOLECULAR DIMENSIONS (Angstroms)",
       "",
@@ -276,13 +280,30 @@ TEST_F(FinalPrint, ScfFailure) {
   EXPECT_FALSE(std::filesystem::exists(arc_path)) << "no archive entry";
 }
 
-TEST_F(FinalPrint, GasPhaseCavityTrialLeavesNoTrace) {
-  // The solvation set-up is not available yet, so the trial fails: its
-  // message must not reach the output, and the job goes on.
+TEST_F(FinalPrint, GasPhaseCavityAreaAndVolume) {
+  // A molecule without solvent gets the area and volume of its water cavity
+  // (spheres of 1.72 and 1.30 Angstrom, solvent radius 1.3), no A matrix.
   water();
   writmo();
   EXPECT_FALSE(karerr);
-  EXPECT_EQ(find(output(), "Solvation"), -1);
+  const Lines o = output();
+  const int at = find(o, "COSMO AREA              =");
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(o[at + 1], "          COSMO VOLUME            =         25.21 CUBIC ANGSTROMS");
+  EXPECT_NEAR(cosmo_c::area, 42.45, 0.005);
+  EXPECT_FALSE(cosmo_c::amat.allocated());
+  EXPECT_FALSE(cosmo_c::bmat.allocated());
+  EXPECT_FALSE(cosmo_c::cmat.allocated());
+}
+
+TEST_F(FinalPrint, GasPhaseCavityTrialLeavesNoTrace) {
+  // A trial whose set-up fails (here a missing radius) leaves no message in
+  // the output and no area lines, and the job goes on.
+  water();
+  keywords("PM6 1SCF VDW(O:999)");
+  writmo();
+  EXPECT_FALSE(karerr);
+  EXPECT_EQ(find(output(), "MISSING VAN DER WAALS"), -1);
   EXPECT_EQ(find(output(), "COSMO AREA"), -1);
   EXPECT_GE(find(archive(), "FINAL GEOMETRY OBTAINED"), 0);
   EXPECT_EQ(cosmo_c::area, 0.0);
