@@ -138,6 +138,13 @@ TEST_F(LinearCosmo, ChargesAndColumnsAfterTheScf) {
   // Gauss: the screening charge of a cation is close to -f times its charge.
   EXPECT_NEAR(segments, -cc::fepsi, 0.025 * cc::fepsi);
   EXPECT_EQ(lc::npoints(numat + 1), cc::nps + 1);
+  // Distribution e of atom a: entry iatom_pos(a) + e of the lists, element
+  // ijbo_diag(a) + e of the atom-pair matrices.
+  for (int a = 1; a <= numat; ++a) {
+    const int n = nlast(a) - nfirst(a) + 1;
+    for (int e = 1; e <= n * (n + 1) / 2; ++e) EXPECT_EQ(cc::ipiden(lc::iatom_pos(a) + e), lc::ijbo_diag(a) + e);
+    EXPECT_EQ(cc::idenat(a), lc::iatom_pos(a) + 1);
+  }
 }
 
 // The cell grid and the all-pairs search find the same neighbours, so a
