@@ -15,6 +15,7 @@
 #include "cosmo/cosmo.h"
 #include "cosmo/cosmo_c.h"
 #include "cosmo/linear_cosmo.h"
+#include "cosmo/linear_terms.h"
 #include "integrals/overlaps_c.h"
 #include "main/main.h"
 #include "modules/common_arrays_c.h"
