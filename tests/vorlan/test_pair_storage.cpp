@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <string>
 
 #include "vorlan_fixture.h"
 
@@ -121,6 +123,36 @@ TEST_F(VorlanTest, ListsGiveWhatTheTableGives) {
         EXPECT_EQ(f(k), table_f(k)) << k;
       }
       EXPECT_EQ(e, table_e);
+    }
+    delete_vorlan_arrays();
+  }
+}
+
+// A polymer cell: the self pairs of the atoms with their images and the
+// stored image integrals give the conventional matrices; lists and table
+// (both by nearest images) agree.
+TEST_F(VorlanTest, PolymerCellInBothModes) {
+  std::ifstream in(std::string(KARVO_SOURCE_DIR) + "/tests/jobs/vorlan_scf/polyethylene.kar");
+  std::string line, geometry;
+  for (int n = 1; std::getline(in, line); ++n)
+    if (n > 3 && !line.empty()) geometry += line + "\n";
+  ASSERT_TRUE(conventional("PM6", geometry));
+  Array1<double> table_f;
+  for (int lists = 0; lists < 2; ++lists) {
+    vorlan_c::table_limit = lists ? 1.0 : 0.0;
+    ASSERT_TRUE(vorlan_job("PM6 VORLAN 1SCF", geometry));
+    EXPECT_EQ(vorlan_c::lijbo, lists == 0);
+    EXPECT_GE(ijbo(22, 1), 0);
+    hcore_for_vorlan();
+    // resonance integrals of images beyond the 7 A overlap cut-off are left out
+    EXPECT_LT(largest_difference(h0, h), 1e-4);
+    to_pairs(p0, p);
+    buildf(f, vorlan_c::partf, 0);
+    EXPECT_LT(largest_difference(f0, f), 1e-4);
+    if (lists == 0) {
+      table_f = f;
+    } else {
+      for (int k = 1; k <= mpack; ++k) EXPECT_EQ(f(k), table_f(k)) << k;
     }
     delete_vorlan_arrays();
   }

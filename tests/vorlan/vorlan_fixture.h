@@ -42,7 +42,7 @@ class VorlanTest : public gradient_test::JobTest {
     Array1<double> half(mpack);
     for (int k = 1; k <= mpack; ++k) half(k) = 0.5 * p0(k);
     int n = numat;
-    fock2(f0, p0, half, w, w, w, n, nfirst, nlast, 2);
+    fock2(f0, p0, half, w, w, id > 0 ? wk : w, n, nfirst, nlast, 2);
     elect0 = helect(norbs, p0, h0, f0);
     enuclr0 = enuclr;
     return true;
