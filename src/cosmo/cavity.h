@@ -23,6 +23,7 @@ struct Work {
   double centre[3] = {0.0, 0.0, 0.0};  // mean of the atom coordinates (origin of the volume sums)
   double volume = 0.0;          // 3 x volume
   long capacity = 0;            // 70 numat: neighbour entries and closure pieces
+  bool frame_from_neighbours = false;  // nearest atoms sought among the neighbours only
 };
 
 // A point of a segment's charge distribution.
@@ -36,6 +37,12 @@ inline void turned(const Work& w, int i, const double* u, double* out) {
   for (int c = 0; c < 3; ++c) out[c] = u[0] * f[c] + u[1] * f[3 + c] + u[2] * f[6 + c];
 }
 
+// A cavity build begins: the atoms are moved by the fixed jitter, the
+// counts of cosmo_c cleared and w sized for the atoms.
+void start(Work& w);
+// With the neighbour lists of w made: frames, segments of every atom, the
+// closure and the volume (false when the job has ended).
+bool surface(Work& w);
 // The closure of the surface (false when the job has ended).
 bool surclo(Work& w);
 // Fine points of segment k: its basis points, then its closure pieces.

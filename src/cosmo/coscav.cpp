@@ -68,13 +68,18 @@ void frame(Work& w, int i) {
   const auto& coord = common_arrays_c::coord;
   int slot[4] = {0, 0, 0, 0};
   double dist[4] = {0.0, 1.0e20, 1.0e20, 1.0e20};
-  for (int k = 1; k <= w.numat; ++k) {
-    if (k == i) continue;
+  auto consider = [&](int k) {
     double q = 0.0;
     for (int c = 1; c <= 3; ++c) q += (coord(c, k) - coord(c, i)) * (coord(c, k) - coord(c, i));
     if (q + 0.05 < dist[3]) slot[3] = k, dist[3] = q;
     if (dist[3] + 0.05 < dist[2]) std::swap(slot[2], slot[3]), std::swap(dist[2], dist[3]);
     if (dist[2] + 0.05 < dist[1]) std::swap(slot[1], slot[2]), std::swap(dist[1], dist[2]);
+  };
+  if (w.frame_from_neighbours) {
+    for (int e = w.nstart[i]; e < w.nstart[i] + w.nn[i]; ++e) consider(w.nlist[e]);
+  } else {
+    for (int k = 1; k <= w.numat; ++k)
+      if (k != i) consider(k);
   }
   auto unit_to = [&](int k, double* v) {
     double s = 0.0;
@@ -283,9 +288,44 @@ bool a_matrix(const Work& w) {
 }
 }  // namespace
 
-void coscav() {
+void cavity::start(Work& w) {
   using namespace cosmo_c;
   using molkst_c::numat;
+  auto& coord = common_arrays_c::coord;
+  for (int i = 1; i <= numat; ++i)
+    for (int k = 1; k <= 3; ++k) coord(k, i) += 3.0e-9 * std::cos(0.1 * k * i);
+  w.numat = numat;
+  w.capacity = 70L * numat;
+  for (int i = 1; i <= numat; ++i)
+    for (int c = 0; c < 3; ++c) w.centre[c] += coord(c + 1, i) / numat;
+  nps = 0;
+  nipc = 0;
+  area = 0.0;
+  cosvol = 0.0;
+}
+
+bool cavity::surface(Work& w) {
+  using namespace cosmo_c;
+  const int numat = w.numat;
+  w.frame.assign(9 * static_cast<std::size_t>(numat), 0.0);
+  w.first.assign(numat + 2, 1);
+  w.last.assign(numat + 2, 0);
+  std::vector<int> exposed;
+  std::vector<double> dirs;
+  for (int i = 1; i <= numat; ++i) {
+    frame(w, i);
+    if (!atom_segments(w, i, exposed, dirs)) return false;
+  }
+  w.flag.assign(std::max(1082, numat) + 1, -1);
+  for (int k = 1; k <= nps; ++k) w.flag[iatsp(k)] = 0;
+  w.pend.assign(static_cast<std::size_t>(nps) + 1, 0);
+  if (ioldcv == 0 && !cavity::surclo(w)) return false;
+  cosvol = w.volume / 3.0;
+  return true;
+}
+
+void coscav() {
+  using cosmo_c::iseps;
   auto& coord = common_arrays_c::coord;
   // Without the solvent (the gas-phase area print) the geometry is left as it was.
   struct Restore {
@@ -296,33 +336,9 @@ void coscav() {
       if (on) c = saved;
     }
   } restore{coord, iseps ? Array2<double>() : coord, !iseps};
-  for (int i = 1; i <= numat; ++i)
-    for (int k = 1; k <= 3; ++k) coord(k, i) += 3.0e-9 * std::cos(0.1 * k * i);
-
   Work w;
-  w.numat = numat;
-  w.capacity = 70L * numat;
-  for (int i = 1; i <= numat; ++i)
-    for (int c = 0; c < 3; ++c) w.centre[c] += coord(c + 1, i) / numat;
-  nps = 0;
-  nipc = 0;
-  area = 0.0;
-  cosvol = 0.0;
-  if (!neighbours(w)) return;
-  w.frame.assign(9 * static_cast<std::size_t>(numat), 0.0);
-  w.first.assign(numat + 2, 1);
-  w.last.assign(numat + 2, 0);
-  std::vector<int> exposed;
-  std::vector<double> dirs;
-  for (int i = 1; i <= numat; ++i) {
-    frame(w, i);
-    if (!atom_segments(w, i, exposed, dirs)) return;
-  }
-  w.flag.assign(std::max(1082, numat) + 1, -1);
-  for (int k = 1; k <= nps; ++k) w.flag[iatsp(k)] = 0;
-  w.pend.assign(static_cast<std::size_t>(nps) + 1, 0);
-  if (ioldcv == 0 && !cavity::surclo(w)) return;
-  cosvol = w.volume / 3.0;
+  cavity::start(w);
+  if (!neighbours(w) || !cavity::surface(w)) return;
   // The gas-phase area print needs only the surface.
   if (!iseps) return;
   a_matrix(w);

@@ -8,6 +8,7 @@
 
 #include "cosmo/cosmo.h"
 #include "cosmo/cosmo_c.h"
+#include "cosmo/linear_terms.h"
 #include "main/main.h"
 #include "modules/common_arrays_c.h"
 #include "modules/funcon_c.h"
@@ -27,32 +28,14 @@ void mkbmat() {
     memory_error("COSINI (2) in Cosmo");
     return;
   }
-  const double bohr = funcon_c::fpc(3);
   long o = 0;
   for (int a = 1; a <= molkst_c::numat; ++a) {
-    const int z = common_arrays_c::nat(a);
     const int n = common_arrays_c::nlast(a) - common_arrays_c::nfirst(a) + 1;
     if (n < 1) continue;  // no orbitals: no distributions
-    const double dd = parameters_c::dd(z) * bohr, qq = parameters_c::qq(z) * bohr, q2 = qq * qq;
+    const double atom[3] = {coord(1, a), coord(2, a), coord(3, a)};
     for (int k = 1; k <= nps; ++k) {
-      const double x = cosurf(1, k) - coord(1, a), y = cosurf(2, k) - coord(2, a), zz = cosurf(3, k) - coord(3, a);
-      const double r2 = x * x + y * y + zz * zz, r = std::sqrt(r2);
-      const double r1 = 1.0 / r, r3 = r1 / r2, r5 = r3 / r2;
-      double* b = &bmat(o + 1, k) - 1;  // b[e], e = 1 .. n(n+1)/2
-      b[1] = r1;
-      if (n >= 4) {
-        b[2] = dd * x * r3;
-        b[3] = r1 + q2 * (3.0 * x * x * r5 - r3);
-        b[4] = dd * y * r3;
-        b[5] = 3.0 * q2 * x * y * r5;
-        b[6] = r1 + q2 * (3.0 * y * y * r5 - r3);
-        b[7] = dd * zz * r3;
-        b[8] = 3.0 * q2 * x * zz * r5;
-        b[9] = 3.0 * q2 * y * zz * r5;
-        b[10] = r1 + q2 * (3.0 * zz * zz * r5 - r3);
-      }
-      if (n == 9)
-        for (int e : {15, 21, 28, 36, 45}) b[e] = r1;
+      const double point[3] = {cosurf(1, k), cosurf(2, k), cosurf(3, k)};
+      get_bvec(point, atom, n, common_arrays_c::nat(a), &bmat(o + 1, k));
     }
     o += n * (n + 1) / 2;
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cosmo/cosmo_c.h"
+#include "cosmo/linear_cosmo.h"
 #include "geometry/geometry.h"
 #include "input/input.h"
 #include "input/keywords.h"
@@ -312,6 +313,8 @@ void iter_for_vorlan(double& ee) {
     trace(" After HELEC  in ITER");
     const double diff = escf - eold;
     eold = escf;
+    // The solvent's charges are solved the more tightly the nearer the SCF is to its end.
+    linear_cosmo::c_proc = 5.0 * selcon > std::fabs(ovmax) ? 1.0 : 5.0 * selcon / std::fabs(ovmax);
     energy_diff = diff;
     if (prtpls || (debug && niter > itrmax - 20)) iteration_lines(escf, diff);
     if (debug) populations();

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,27 @@ inline const std::vector<At> acetamide = {
     {"C", 0.98872, -0.08615, 0.01972},  {"C", 2.49009, -0.05224, 0.03673}, {"N", 3.11035, -1.13519, -0.50652},
     {"O", 3.13380, 0.87927, 0.50400},   {"H", 0.61048, -1.00321, -0.44031}, {"H", 0.61853, 0.76944, -0.55163},
     {"H", 0.61853, -0.03255, 1.04713},  {"H", 2.61713, -1.92257, -0.90149}, {"H", 4.12218, -1.14157, -0.50972}};
+
+// Geometry of a molecule of the heats table (tests/jobs/heats), by the name
+// of its data set, PM6 unless the name says which method's set.
+inline std::vector<At> molecule(std::string name) {
+  if (name.rfind("pm6_", 0) != 0 && name.rfind("am1_", 0) != 0) name = "pm6_" + name;
+  static std::deque<std::string> symbols;  // keeps the element texts alive
+  std::ifstream in(std::string(KARVO_SOURCE_DIR) + "/tests/jobs/heats/" + name + ".kar");
+  std::string l;
+  for (int i = 0; i < 3; ++i) std::getline(in, l);
+  std::vector<At> atoms;
+  while (std::getline(in, l)) {
+    std::istringstream s(l);
+    std::string el;
+    double x, y, z;
+    if (!(s >> el >> x >> y >> z)) break;
+    symbols.push_back(el);
+    atoms.push_back({symbols.back().c_str(), x, y, z});
+  }
+  EXPECT_FALSE(atoms.empty()) << name;
+  return atoms;
+}
 
 class Solvated : public gradient_test::JobTest {
  protected:

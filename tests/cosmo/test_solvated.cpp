@@ -17,25 +17,6 @@
 namespace karvo::cosmo_test {
 namespace {
 
-// Geometry of a molecule of the heats table (tests/jobs/heats).
-std::vector<At> molecule(const std::string& name) {
-  static std::deque<std::string> symbols;  // keeps the element texts alive
-  std::ifstream in(std::string(KARVO_SOURCE_DIR) + "/tests/jobs/heats/pm6_" + name + ".kar");
-  std::string l;
-  for (int i = 0; i < 3; ++i) std::getline(in, l);
-  std::vector<At> atoms;
-  while (std::getline(in, l)) {
-    std::istringstream s(l);
-    std::string el;
-    double x, y, z;
-    if (!(s >> el >> x >> y >> z)) break;
-    symbols.push_back(el);
-    atoms.push_back({symbols.back().c_str(), x, y, z});
-  }
-  EXPECT_FALSE(atoms.empty()) << name;
-  return atoms;
-}
-
 double ke() { return funcon_c::fpc(3) * funcon_c::fpc(4); }
 
 class Scf : public Solvated {

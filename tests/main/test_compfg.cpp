@@ -198,13 +198,11 @@ TEST_F(Compfg, SolvatedVorlanRunAddsItsSolvationEnergy) {
   vorlan = true;
   set_up_vorlan_arrays();
   cosmo_c::iseps = true;
-  cosmo_c::solv_energy = 1.0;
   // The solvation set-up maps the density into the atom-pair storage.
   vorlan_c::iorbs.deallocate();
   vorlan_c::iorbs.allocate(numat);
   for (int i = 1; i <= numat; ++i) vorlan_c::iorbs(i) = common_arrays_c::nlast(i) - common_arrays_c::nfirst(i) + 1;
   succeeds("cosini");
-  succeeds("ini_linear_cosmo");  // its least form refuses the job
   bool active = false;
   after["hcore_for_vorlan"] = [&] {
     karerr = false;
@@ -214,6 +212,7 @@ TEST_F(Compfg, SolvatedVorlanRunAddsItsSolvationEnergy) {
   after["iter_for_vorlan"] = [] {
     karerr = false;
     elect = -10.0;
+    cosmo_c::solv_energy = 1.0;  // as the SCF's Fock builds leave it
   };
   const double heat = run();
   vorlan = false;
