@@ -258,6 +258,7 @@ void geochk() {
   // 9. Lewis structure.
   int numbon[3] = {0, 0, 0};
   noccupied = 0;
+  lewis_tot = 0;  // an earlier job's structure must not be reported for this molecule
   if (!reseq_kw && !site_flag) {
     chklew(scratch, numbon, limit, debug);
     if (molkst_c::karerr) return;
