@@ -41,22 +41,25 @@ struct Diagg2Memory {
 Diagg1Memory m1;
 Diagg2Memory m2;
 
-// Atoms that have a block with each atom (itself apart), kept while the
-// storage keeps its blocks: new blocks come only with a larger mpack, and
-// a pair whose block the index still lists is tested again on use.
-struct NearAtoms {
+// Kept while the storage keeps its blocks: new blocks come only with a
+// larger mpack, and a pair whose block the index still lists is tested again
+// on use.
+struct NearAtomsKey {
   int numcal = -1, numat = -1;
   long mpack = -1;
-  std::vector<int> start, atoms;
+  bool table = false;
+  const int* where = nullptr;
 };
-NearAtoms near_atoms;
+NearAtomsKey near_key;
+NearPartners near_atoms;
 
 void update_near_atoms() {
   const int numat = molkst_c::numat;
-  if (near_atoms.numcal == molkst_c::numcal && near_atoms.mpack == molkst_c::mpack && near_atoms.numat == numat) return;
-  near_atoms.numcal = molkst_c::numcal;
-  near_atoms.mpack = molkst_c::mpack;
-  near_atoms.numat = numat;
+  const NearAtomsKey key{molkst_c::numcal, numat, molkst_c::mpack, vorlan_c::lijbo, vorlan_c::nijbo.data()};
+  if (near_key.numcal == key.numcal && near_key.mpack == key.mpack && near_key.numat == key.numat &&
+      near_key.table == key.table && near_key.where == key.where)
+    return;
+  near_key = key;
   std::vector<int> count(static_cast<std::size_t>(numat) + 2, 0);
   std::vector<std::pair<int, int>> pairs;
   for (int i = 2; i <= numat; ++i)
@@ -77,6 +80,11 @@ void update_near_atoms() {
 }
 
 }  // namespace
+
+const NearPartners& near_atom_index() {
+  update_near_atoms();
+  return near_atoms;
+}
 
 void search_candidates(int nocc, int j1, int j2, std::vector<int>& candidates) {
   using namespace vorlan_c;
@@ -133,7 +141,8 @@ void print_slots(const char* title, const char* head, int n, const Array1<int>& 
 void reset_diagg_state() {
   m1 = Diagg1Memory{};
   m2 = Diagg2Memory{};
-  near_atoms = NearAtoms{};
+  near_atoms = NearPartners{};
+  near_key = NearAtomsKey{};
 }
 
 void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<double> wsv, View1<int> marks,
