@@ -109,26 +109,20 @@ void outer2(int ni, int nj, const double* xi, const double* xj, View1<double> w,
     e1b(1) -= ri1 * zj;
     e2a(1) -= ri1 * zi;
     if (keep) w(1) += ri1;
-    if (pj) {
-      e2a(2) -= zi * dj[0];
-      e2a(4) -= zi * dj[1];
-      e2a(7) -= zi * dj[2];
-      for (int d : {3, 6, 10}) e2a(d) -= ri1 * zi;
-      if (with_d && natorb(nj) > 4)
-        for (int d : {15, 21, 28, 36, 45}) e2a(d) -= ri1 * zi;
+    // One atom's s-p dipole (d) in the other's core charge z: the electron-core
+    // vector e of the atom, its stored values from w(first).
+    auto dipole_side = [&](View1<double> e, double z, const double* d, int n, int first) {
+      e(2) -= z * d[0];
+      e(4) -= z * d[1];
+      e(7) -= z * d[2];
+      for (int q : {3, 6, 10}) e(q) -= ri1 * z;
+      if (with_d && n > 4)
+        for (int q : {15, 21, 28, 36, 45}) e(q) -= ri1 * z;
       if (keep)
-        for (int k = 0; k < 3; ++k) w(2 + k) += dj[k];
-    }
-    if (pi) {
-      e1b(2) -= zj * di[0];
-      e1b(4) -= zj * di[1];
-      e1b(7) -= zj * di[2];
-      for (int d : {3, 6, 10}) e1b(d) -= ri1 * zj;
-      if (with_d && natorb(ni) > 4)
-        for (int d : {15, 21, 28, 36, 45}) e1b(d) -= ri1 * zj;
-      if (keep)
-        for (int k = 0; k < 3; ++k) w((pj ? 5 : 2) + k) += di[k];
-    }
+        for (int k = 0; k < 3; ++k) w(first + k) += d[k];
+    };
+    if (pj) dipole_side(e2a, zi, dj, natorb(nj), 2);
+    if (pi) dipole_side(e1b, zj, di, natorb(ni), pj ? 5 : 2);
     return ri1;
   };
   if (periodic) {
