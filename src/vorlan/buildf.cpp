@@ -60,7 +60,8 @@ void electrostatics(int i, int j, bool dipoles, double& u, double ci[3], double 
   }
 }
 
-// Two-electron terms into f; offset(i, j) the block offset or class code.
+// Two-electron terms into f; offset(i, j) the block offset or class code
+// (either order; read as offset(j, i), which runs along the table for j).
 template <typename Offset>
 void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Array1<double>& wx, Array1<double>& sq,
                   int mode, int molecule, Offset offset) {
@@ -84,12 +85,16 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
   std::vector<char> in_set(static_cast<std::size_t>(numat) + 1, 0);
   if (mode != 0)
     for (std::size_t k = 1; k <= kopt.size() && kopt(k) > 0; ++k) in_set[kopt(k)] = 1;
+  // The atoms' own blocks, looked up once: the walk over all pairs below
+  // touches one of them for every pair.
+  std::vector<long> own(static_cast<std::size_t>(numat) + 1, 0);
+  for (int i = 1; i <= numat; ++i) own[i] = offset(i, i);
   int kr = 0;
   for (int i = 1; i <= numat; ++i) {
     const int ni = iorbs(i), ti = ni * (ni + 1) / 2;
     const bool i_active = in_set[i] != 0;
     if (ni == 0) continue;
-    const long oii = offset(i, i);
+    const long oii = own[i];
     double* fii = &f(oii + 1);
     const double* pii = &p(oii + 1);
     const int jmax = molecule == 1 ? i - 1 : i;
@@ -98,9 +103,10 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
       const bool j_active = in_set[j] != 0;
       if (nj == 0) continue;
       const bool active = mode == 0 || i_active || j_active;
-      const long code = offset(i, j);
-      const long ojj = offset(j, j);
+      const long code = offset(j, i);
+      const long ojj = own[j];
       double* fjj = &f(ojj + 1);
+      if (j + 8 <= jmax) __builtin_prefetch(&f(own[j + 8] + 1), 1);
       if (code < 0) {
         const bool pi = ni > 1, pj = nj > 1, middle = code == -2;
         if (active) {
@@ -183,7 +189,7 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
     for (int i = 1; i <= numat; ++i) {
       const int ni = iorbs(i);
       if (ni == 0) continue;
-      const long o = offset(i, i);
+      const long o = own[i];
       fock1_for_vorlan(&f(o + 1), &p(o + 1), vj, kr, ni, ni * (ni + 1) / 2);
     }
   }
