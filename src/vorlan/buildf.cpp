@@ -26,6 +26,13 @@ Fixed1<double, 45> e1b, e2a;
 
 double half_over(double x) { return x > 0.0 ? 0.5 / x : 0.0; }
 
+// half_over(am) of each element, taken once per Fock build: the monopole of
+// every far pair needs it for both atoms.
+double half_am[108];
+void take_half_am() {
+  for (int e = 1; e <= 107; ++e) half_am[e] = half_over(parameters_c::am(e));
+}
+
 // Monopole value u and, for intermediate pairs, the dipole coefficients ci
 // (i's s-p distributions with j's charge) and cj of a pair computed from its
 // geometry; as outer1 and outer2 store them.
@@ -37,7 +44,7 @@ void electrostatics(int i, int j, bool dipoles, double& u, double ci[3], double 
   double x[3];
   for (int k = 0; k < 3; ++k) x[k] = coord(k + 1, i) - coord(k + 1, j);
   const double r2 = x[0] * x[0] + x[1] * x[1] + x[2] * x[2], big_r = std::sqrt(r2);
-  const double rho = half_over(am(ni)) + half_over(am(nj));
+  const double rho = half_am[ni] + half_am[nj];
   u = ev / std::sqrt(rho * rho + r2 / (a0 * a0));
   double point = 0.0, weight = 1.0;
   if (molkst_c::method_pm7) {
@@ -71,6 +78,7 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
   using common_arrays_c::p;
   const int numat = molkst_c::numat, mpack = molkst_c::mpack;
   chrge_for_vorlan(p, pop);
+  take_half_am();
   if (mode == -1)
     for (int k = 1; k <= mpack; ++k) f(k) = -f(k);
   for (int i = 1; i <= numat; ++i) {
