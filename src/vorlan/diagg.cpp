@@ -382,8 +382,14 @@ void diagg2(int nocc, int nvir, View1<double> eigv, View1<int> omap, View1<int> 
     const long cend_j = std::min<long>(j < nvirtual ? ncvir(j + 1) : cvir_dim, cj0 + norbs);
     const long aend_i = i < noccupied ? nncf(i + 1) : icocc_dim;
     const long aend_j = j < nvirtual ? nnce(j + 1) : icvir_dim;
-    for (long t = ci0 + 1; t <= cend_i; ++t) save_occ(t - ci0) = cocc(t);
-    for (long t = cj0 + 1; t <= cend_j; ++t) save_vir(t - cj0) = cvir(t);
+    // Saved for a rejected attempt: the coefficients in use, and the slots
+    // that an attempt appends to as it writes them (top_i, top_j: the
+    // extents saved).
+    const long used_i = lmo_coefficients(icocc, nncf(i), ncf(i), iorbs);
+    const long used_j = lmo_coefficients(icvir, nnce(j), nce(j), iorbs);
+    for (long t = 1; t <= used_i; ++t) save_occ(t) = cocc(ci0 + t);
+    for (long t = 1; t <= used_j; ++t) save_vir(t) = cvir(cj0 + t);
+    long top_i = used_i, top_j = used_j;
     const int nci = ncf(i), ncj = nce(j);
     const double r = std::sqrt(4.0 * a * a + dd * dd);
     double c = std::sqrt(0.5 * (1.0 + std::abs(dd) / r));
@@ -414,6 +420,8 @@ void diagg2(int nocc, int nvir, View1<double> eigv, View1<int> omap, View1<int> 
             ++ncf(i);
             icocc(nncf(i) + ncf(i)) = x;
             omap(x) = static_cast<int>(ci_end - ci0);
+            for (int m = 1; m <= nx; ++m) save_occ(ci_end - ci0 + m) = cocc(ci_end + m);
+            top_i = std::max(top_i, ci_end - ci0 + nx);
             for (int m = 1; m <= nx; ++m) {
               cocc(ci_end + m) = s * cvir(pj + m);
               cvir(pj + m) *= c;
@@ -433,6 +441,8 @@ void diagg2(int nocc, int nvir, View1<double> eigv, View1<int> omap, View1<int> 
             ++nce(j);
             icvir(nnce(j) + nce(j)) = y;
             vmark(y) = 1;
+            for (int m = 1; m <= ny; ++m) save_vir(cj_end - cj0 + m) = cvir(cj_end + m);
+            top_j = std::max(top_j, cj_end - cj0 + ny);
             for (int m = 1; m <= ny; ++m) {
               cvir(cj_end + m) = -s * cocc(pi + m);
               cocc(pi + m) *= c;
@@ -452,14 +462,13 @@ void diagg2(int nocc, int nvir, View1<double> eigv, View1<int> omap, View1<int> 
         break;
       }
       ++rejected;
-      for (long t = ci0 + 1; t <= cend_i; ++t) cocc(t) = save_occ(t - ci0);
-      for (long t = cj0 + 1; t <= cend_j; ++t) cvir(t) = save_vir(t - cj0);
+      for (long t = 1; t <= top_i; ++t) cocc(ci0 + t) = save_occ(t);
+      for (long t = 1; t <= top_j; ++t) cvir(cj0 + t) = save_vir(t);
+      // The marks were set only on the atoms of the two lists.
+      for (int t = 1; t <= ncf(i); ++t) omap(icocc(nncf(i) + t)) = -1;
+      for (int t = 1; t <= nce(j); ++t) vmark(icvir(nnce(j) + t)) = 0;
       ncf(i) = nci;
       nce(j) = ncj;
-      for (int x = 1; x <= numat; ++x) {
-        omap(x) = -1;
-        vmark(x) = 0;
-      }
       // A smaller angle each time; at c = 1 every atom fits.
       if (!retry || tries >= 60) break;
       c = 0.5 * (c + 1.0);
