@@ -93,17 +93,26 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
   std::vector<char> in_set(static_cast<std::size_t>(numat) + 1, 0);
   if (mode != 0)
     for (std::size_t k = 1; k <= kopt.size() && kopt(k) > 0; ++k) in_set[kopt(k)] = 1;
-  // The atoms' own blocks, looked up once: the walk over all pairs below
-  // touches one of them for every pair.
-  std::vector<long> own(static_cast<std::size_t>(numat) + 1, 0);
-  for (int i = 1; i <= numat; ++i) own[i] = offset(i, i);
+  // The atoms' own blocks of f, gathered into one short array for the walk
+  // over all pairs below (which adds to two of them for every pair) and put
+  // back after it; own[i] the offset in f, at[i] that in the short array.
+  std::vector<long> own(static_cast<std::size_t>(numat) + 1, 0), at(static_cast<std::size_t>(numat) + 1, 0);
+  long total = 0;
+  for (int i = 1; i <= numat; ++i) {
+    own[i] = offset(i, i);
+    at[i] = total;
+    total += iorbs(i) * (iorbs(i) + 1) / 2;
+  }
+  std::vector<double> fown(static_cast<std::size_t>(total) + 1, 0.0);
+  for (int i = 1; i <= numat; ++i)
+    for (int k = 0; k < iorbs(i) * (iorbs(i) + 1) / 2; ++k) fown[at[i] + k] = f(own[i] + 1 + k);
   int kr = 0;
   for (int i = 1; i <= numat; ++i) {
     const int ni = iorbs(i), ti = ni * (ni + 1) / 2;
     const bool i_active = in_set[i] != 0;
     if (ni == 0) continue;
     const long oii = own[i];
-    double* fii = &f(oii + 1);
+    double* fii = &fown[at[i]];
     const double* pii = &p(oii + 1);
     const int jmax = molecule == 1 ? i - 1 : i;
     for (int j = 1; j <= jmax; ++j) {
@@ -113,8 +122,7 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
       const bool active = mode == 0 || i_active || j_active;
       const long code = offset(j, i);
       const long ojj = own[j];
-      double* fjj = &f(ojj + 1);
-      if (j + 8 <= jmax) __builtin_prefetch(&f(own[j + 8] + 1), 1);
+      double* fjj = &fown[at[j]];
       if (code < 0) {
         const bool pi = ni > 1, pj = nj > 1, middle = code == -2;
         if (active) {
@@ -172,7 +180,7 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
           k0 = 0;
         }
         const bool self = j == i;
-        double* fij = &f(code + 1);
+        double* fij = self ? fii : &f(code + 1);
         const double* pjj = &p(ojj + 1);
         const double* pij = &p(code + 1);
         if (ni > 5 || nj > 5 || self || (ni == 1) != (nj == 1)) {
@@ -192,6 +200,8 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
     }
     if (!direct) fock1_for_vorlan(fii, pii, vj, kr, ni, ti);
   }
+  for (int i = 1; i <= numat; ++i)
+    for (int k = 0; k < iorbs(i) * (iorbs(i) + 1) / 2; ++k) f(own[i] + 1 + k) = fown[at[i] + k];
   if (direct) {
     kr = 0;
     for (int i = 1; i <= numat; ++i) {
