@@ -17,8 +17,10 @@ void hbonds(Array1<double>& f, int nocc, int nvir, View1<int> collected, int& n,
   using namespace vorlan_c;
   using common_arrays_c::p;
   n = 0;
+  const NearPartners& near = near_atom_index();
   for (int i = 2; i <= molkst_c::numat; ++i)
-    for (int j = 1; j < i; ++j) {
+    for (int q = near.start[i]; q < near.start[i + 1] && near.atoms[q] < i; ++q) {
+      const int j = near.atoms[q];
       const long off = ijbo(i, j);
       if (off < 0) continue;
       const long len = static_cast<long>(iorbs(i)) * iorbs(j);

@@ -26,6 +26,13 @@ Fixed1<double, 45> e1b, e2a;
 
 double half_over(double x) { return x > 0.0 ? 0.5 / x : 0.0; }
 
+// half_over(am) of each element, taken once per Fock build: the monopole of
+// every far pair needs it for both atoms.
+double half_am[108];
+void take_half_am() {
+  for (int e = 1; e <= 107; ++e) half_am[e] = half_over(parameters_c::am(e));
+}
+
 // Monopole value u and, for intermediate pairs, the dipole coefficients ci
 // (i's s-p distributions with j's charge) and cj of a pair computed from its
 // geometry; as outer1 and outer2 store them.
@@ -37,7 +44,7 @@ void electrostatics(int i, int j, bool dipoles, double& u, double ci[3], double 
   double x[3];
   for (int k = 0; k < 3; ++k) x[k] = coord(k + 1, i) - coord(k + 1, j);
   const double r2 = x[0] * x[0] + x[1] * x[1] + x[2] * x[2], big_r = std::sqrt(r2);
-  const double rho = half_over(am(ni)) + half_over(am(nj));
+  const double rho = half_am[ni] + half_am[nj];
   u = ev / std::sqrt(rho * rho + r2 / (a0 * a0));
   double point = 0.0, weight = 1.0;
   if (molkst_c::method_pm7) {
@@ -60,7 +67,8 @@ void electrostatics(int i, int j, bool dipoles, double& u, double ci[3], double 
   }
 }
 
-// Two-electron terms into f; offset(i, j) the block offset or class code.
+// Two-electron terms into f; offset(i, j) the block offset or class code
+// (either order; read as offset(j, i), which runs along the table for j).
 template <typename Offset>
 void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Array1<double>& wx, Array1<double>& sq,
                   int mode, int molecule, Offset offset) {
@@ -70,6 +78,7 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
   using common_arrays_c::p;
   const int numat = molkst_c::numat, mpack = molkst_c::mpack;
   chrge_for_vorlan(p, pop);
+  take_half_am();
   if (mode == -1)
     for (int k = 1; k <= mpack; ++k) f(k) = -f(k);
   for (int i = 1; i <= numat; ++i) {
@@ -84,13 +93,26 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
   std::vector<char> in_set(static_cast<std::size_t>(numat) + 1, 0);
   if (mode != 0)
     for (std::size_t k = 1; k <= kopt.size() && kopt(k) > 0; ++k) in_set[kopt(k)] = 1;
+  // The atoms' own blocks of f, gathered into one short array for the walk
+  // over all pairs below (which adds to two of them for every pair) and put
+  // back after it; own[i] the offset in f, at[i] that in the short array.
+  std::vector<long> own(static_cast<std::size_t>(numat) + 1, 0), at(static_cast<std::size_t>(numat) + 1, 0);
+  long total = 0;
+  for (int i = 1; i <= numat; ++i) {
+    own[i] = offset(i, i);
+    at[i] = total;
+    total += iorbs(i) * (iorbs(i) + 1) / 2;
+  }
+  std::vector<double> fown(static_cast<std::size_t>(total) + 1, 0.0);
+  for (int i = 1; i <= numat; ++i)
+    for (int k = 0; k < iorbs(i) * (iorbs(i) + 1) / 2; ++k) fown[at[i] + k] = f(own[i] + 1 + k);
   int kr = 0;
   for (int i = 1; i <= numat; ++i) {
     const int ni = iorbs(i), ti = ni * (ni + 1) / 2;
     const bool i_active = in_set[i] != 0;
     if (ni == 0) continue;
-    const long oii = offset(i, i);
-    double* fii = &f(oii + 1);
+    const long oii = own[i];
+    double* fii = &fown[at[i]];
     const double* pii = &p(oii + 1);
     const int jmax = molecule == 1 ? i - 1 : i;
     for (int j = 1; j <= jmax; ++j) {
@@ -98,9 +120,9 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
       const bool j_active = in_set[j] != 0;
       if (nj == 0) continue;
       const bool active = mode == 0 || i_active || j_active;
-      const long code = offset(i, j);
-      const long ojj = offset(j, j);
-      double* fjj = &f(ojj + 1);
+      const long code = offset(j, i);
+      const long ojj = own[j];
+      double* fjj = &fown[at[j]];
       if (code < 0) {
         const bool pi = ni > 1, pj = nj > 1, middle = code == -2;
         if (active) {
@@ -158,7 +180,7 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
           k0 = 0;
         }
         const bool self = j == i;
-        double* fij = &f(code + 1);
+        double* fij = self ? fii : &f(code + 1);
         const double* pjj = &p(ojj + 1);
         const double* pij = &p(code + 1);
         if (ni > 5 || nj > 5 || self || (ni == 1) != (nj == 1)) {
@@ -178,12 +200,14 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
     }
     if (!direct) fock1_for_vorlan(fii, pii, vj, kr, ni, ti);
   }
+  for (int i = 1; i <= numat; ++i)
+    for (int k = 0; k < iorbs(i) * (iorbs(i) + 1) / 2; ++k) f(own[i] + 1 + k) = fown[at[i] + k];
   if (direct) {
     kr = 0;
     for (int i = 1; i <= numat; ++i) {
       const int ni = iorbs(i);
       if (ni == 0) continue;
-      const long o = offset(i, i);
+      const long o = own[i];
       fock1_for_vorlan(&f(o + 1), &p(o + 1), vj, kr, ni, ni * (ni + 1) / 2);
     }
   }

@@ -14,8 +14,10 @@ void eimp() {
   using common_arrays_c::f;
   using common_arrays_c::p;
   using vorlan_c::iorbs;
+  const NearPartners& near = near_atom_index();
   for (int i = 1; i <= molkst_c::numat; ++i)
-    for (int j = 1; j < i; ++j) {
+    for (int q = near.start[i]; q < near.start[i + 1] && near.atoms[q] < i; ++q) {
+      const int j = near.atoms[q];
       const long o = ijbo(i, j), n = static_cast<long>(iorbs(i)) * iorbs(j);
       if (o < 0 || n == 0) continue;
       double sum = 0.0;

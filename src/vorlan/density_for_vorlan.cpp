@@ -76,9 +76,11 @@ double helecz() {
   using common_arrays_c::p;
   using vorlan_c::iorbs;
   double e = 0.0;
+  const NearPartners& near = near_atom_index();
   for (int i = 1; i <= molkst_c::numat; ++i) {
     const long ni = iorbs(i);
-    for (int j = 1; j < i; ++j) {
+    for (int q = near.start[i]; q < near.start[i + 1] && near.atoms[q] < i; ++q) {
+      const int j = near.atoms[q];
       const long o = ijbo(i, j);
       if (o < 0) continue;
       for (long k = o + 1; k <= o + ni * iorbs(j); ++k) e += p(k) * (h(k) + f(k));

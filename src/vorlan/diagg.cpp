@@ -41,22 +41,25 @@ struct Diagg2Memory {
 Diagg1Memory m1;
 Diagg2Memory m2;
 
-// Atoms that have a block with each atom (itself apart), kept while the
-// storage keeps its blocks: new blocks come only with a larger mpack, and
-// a pair whose block the index still lists is tested again on use.
-struct NearAtoms {
+// Kept while the storage keeps its blocks: new blocks come only with a
+// larger mpack, and a pair whose block the index still lists is tested again
+// on use.
+struct NearAtomsKey {
   int numcal = -1, numat = -1;
   long mpack = -1;
-  std::vector<int> start, atoms;
+  bool table = false;
+  const int* where = nullptr;
 };
-NearAtoms near_atoms;
+NearAtomsKey near_key;
+NearPartners near_atoms;
 
 void update_near_atoms() {
   const int numat = molkst_c::numat;
-  if (near_atoms.numcal == molkst_c::numcal && near_atoms.mpack == molkst_c::mpack && near_atoms.numat == numat) return;
-  near_atoms.numcal = molkst_c::numcal;
-  near_atoms.mpack = molkst_c::mpack;
-  near_atoms.numat = numat;
+  const NearAtomsKey key{molkst_c::numcal, numat, molkst_c::mpack, vorlan_c::lijbo, vorlan_c::nijbo.data()};
+  if (near_key.numcal == key.numcal && near_key.mpack == key.mpack && near_key.numat == key.numat &&
+      near_key.table == key.table && near_key.where == key.where)
+    return;
+  near_key = key;
   std::vector<int> count(static_cast<std::size_t>(numat) + 2, 0);
   std::vector<std::pair<int, int>> pairs;
   for (int i = 2; i <= numat; ++i)
@@ -77,6 +80,11 @@ void update_near_atoms() {
 }
 
 }  // namespace
+
+const NearPartners& near_atom_index() {
+  update_near_atoms();
+  return near_atoms;
+}
 
 void search_candidates(int nocc, int j1, int j2, std::vector<int>& candidates) {
   using namespace vorlan_c;
@@ -133,7 +141,8 @@ void print_slots(const char* title, const char* head, int n, const Array1<int>& 
 void reset_diagg_state() {
   m1 = Diagg1Memory{};
   m2 = Diagg2Memory{};
-  near_atoms = NearAtoms{};
+  near_atoms = NearPartners{};
+  near_key = NearAtomsKey{};
 }
 
 void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<double> wsv, View1<int> marks,
@@ -380,8 +389,14 @@ void diagg2(int nocc, int nvir, View1<double> eigv, View1<int> omap, View1<int> 
     const long cend_j = std::min<long>(j < nvirtual ? ncvir(j + 1) : cvir_dim, cj0 + norbs);
     const long aend_i = i < noccupied ? nncf(i + 1) : icocc_dim;
     const long aend_j = j < nvirtual ? nnce(j + 1) : icvir_dim;
-    for (long t = ci0 + 1; t <= cend_i; ++t) save_occ(t - ci0) = cocc(t);
-    for (long t = cj0 + 1; t <= cend_j; ++t) save_vir(t - cj0) = cvir(t);
+    // Saved for a rejected attempt: the coefficients in use, and the slots
+    // that an attempt appends to as it writes them (top_i, top_j: the
+    // extents saved).
+    const long used_i = lmo_coefficients(icocc, nncf(i), ncf(i), iorbs);
+    const long used_j = lmo_coefficients(icvir, nnce(j), nce(j), iorbs);
+    for (long t = 1; t <= used_i; ++t) save_occ(t) = cocc(ci0 + t);
+    for (long t = 1; t <= used_j; ++t) save_vir(t) = cvir(cj0 + t);
+    long top_i = used_i, top_j = used_j;
     const int nci = ncf(i), ncj = nce(j);
     const double r = std::sqrt(4.0 * a * a + dd * dd);
     double c = std::sqrt(0.5 * (1.0 + std::abs(dd) / r));
@@ -412,6 +427,8 @@ void diagg2(int nocc, int nvir, View1<double> eigv, View1<int> omap, View1<int> 
             ++ncf(i);
             icocc(nncf(i) + ncf(i)) = x;
             omap(x) = static_cast<int>(ci_end - ci0);
+            for (int m = 1; m <= nx; ++m) save_occ(ci_end - ci0 + m) = cocc(ci_end + m);
+            top_i = std::max(top_i, ci_end - ci0 + nx);
             for (int m = 1; m <= nx; ++m) {
               cocc(ci_end + m) = s * cvir(pj + m);
               cvir(pj + m) *= c;
@@ -431,6 +448,8 @@ void diagg2(int nocc, int nvir, View1<double> eigv, View1<int> omap, View1<int> 
             ++nce(j);
             icvir(nnce(j) + nce(j)) = y;
             vmark(y) = 1;
+            for (int m = 1; m <= ny; ++m) save_vir(cj_end - cj0 + m) = cvir(cj_end + m);
+            top_j = std::max(top_j, cj_end - cj0 + ny);
             for (int m = 1; m <= ny; ++m) {
               cvir(cj_end + m) = -s * cocc(pi + m);
               cocc(pi + m) *= c;
@@ -450,14 +469,13 @@ void diagg2(int nocc, int nvir, View1<double> eigv, View1<int> omap, View1<int> 
         break;
       }
       ++rejected;
-      for (long t = ci0 + 1; t <= cend_i; ++t) cocc(t) = save_occ(t - ci0);
-      for (long t = cj0 + 1; t <= cend_j; ++t) cvir(t) = save_vir(t - cj0);
+      for (long t = 1; t <= top_i; ++t) cocc(ci0 + t) = save_occ(t);
+      for (long t = 1; t <= top_j; ++t) cvir(cj0 + t) = save_vir(t);
+      // The marks were set only on the atoms of the two lists.
+      for (int t = 1; t <= ncf(i); ++t) omap(icocc(nncf(i) + t)) = -1;
+      for (int t = 1; t <= nce(j); ++t) vmark(icvir(nnce(j) + t)) = 0;
       ncf(i) = nci;
       nce(j) = ncj;
-      for (int x = 1; x <= numat; ++x) {
-        omap(x) = -1;
-        vmark(x) = 0;
-      }
       // A smaller angle each time; at c = 1 every atom fits.
       if (!retry || tries >= 60) break;
       c = 0.5 * (c + 1.0);

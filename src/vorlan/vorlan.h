@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "modules/array.h"
 #include "vorlan/vorlan_c.h"
@@ -32,6 +33,14 @@ inline long ijbo(int i, int j) {
   if (vorlan_c::lijbo && vorlan_c::nijbo.allocated()) return vorlan_c::nijbo(i, j);
   return ijbo_search(i, j);
 }
+// Atoms that have a block with each atom (itself apart), ascending: those of
+// atom a are atoms[start[a]] .. atoms[start[a + 1] - 1], the ones below a
+// first.  Rebuilt when the pair storage has changed; a listed pair is
+// still tested through ijbo where it is used.
+struct NearPartners {
+  std::vector<int> start, atoms;
+};
+const NearPartners& near_atom_index();
 // Squared distance (Angstrom^2) of atoms i and j, the nearest image with
 // translation vectors.
 double vorlan_pair_r2(int i, int j);
