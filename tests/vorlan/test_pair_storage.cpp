@@ -178,7 +178,9 @@ TEST_F(VorlanTest, NewNearPairsKeepEveryOldBlock) {
   EXPECT_GE(static_cast<int>(p.size()), mpack);
   for (int i = 1; i <= 6; ++i)
     for (int j = 1; j <= 6; ++j)
-      if (before[i][j] >= 0) EXPECT_EQ(ijbo(i, j), before[i][j]);
+      if (before[i][j] >= 0) {
+        EXPECT_EQ(ijbo(i, j), before[i][j]);
+      }
   EXPECT_GE(ijbo(4, 1), old);
   for (int k = 1; k <= old; ++k) {
     EXPECT_EQ(p(k), 0.5 + k);
@@ -217,7 +219,10 @@ TEST_F(VorlanTest, DensityModesUndoEachOther) {
       if (a == 0) continue;
       icocc(++atom_pos) = a;
       ++ncf(k);
-      for (int m = 1; m <= iorbs(a); ++m) cocc(++coef_pos) = std::sin(0.7 * coef_pos + k);
+      for (int m = 1; m <= iorbs(a); ++m) {
+        const double v = std::sin(0.7 * coef_pos + k);
+        cocc(++coef_pos) = v;
+      }
     }
   }
   Array1<double> part(mpack), built(mpack), back(mpack), sorted(mpack);

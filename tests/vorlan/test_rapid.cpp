@@ -219,7 +219,9 @@ TEST_F(Rapid, AtomsOfTheFirstLmos) {
     setupk(c.nocc);
     const int n = static_cast<int>(c.atoms.size());
     for (int k = 1; k <= n; ++k) EXPECT_EQ(kopt(k), c.atoms[k - 1]) << c.nocc;
-    if (n < numat) EXPECT_EQ(kopt(n + 1), 0) << c.nocc;
+    if (n < numat) {
+      EXPECT_EQ(kopt(n + 1), 0) << c.nocc;
+    }
   }
 }
 
