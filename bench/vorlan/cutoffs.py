@@ -16,13 +16,11 @@ conventional (kcal/mol) and that per atom, and CPU seconds
 import concurrent.futures
 import os
 import re
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scaling import place  # noqa: E402  (internal-coordinate placement of the helix builder)
+from scaling import polyalanine, timed, write  # noqa: E402  (builder, input and timing of the scaling benchmark)
 
-ENV = dict(os.environ, OPENBLAS_NUM_THREADS="1", OMP_NUM_THREADS="1")
 RUNS = [("conventional", "PM6 1SCF"),
         ("12/30 (default)", "PM6 1SCF VORLAN"),
         ("16/40", "PM6 1SCF VORLAN CUTOF2=16 CUTOF1=40"),
@@ -30,42 +28,15 @@ RUNS = [("conventional", "PM6 1SCF"),
         ("CUTOFF=200 CUTOFS=200", "PM6 1SCF VORLAN CUTOFF=200 CUTOFS=200")]
 
 
-def strand(n, phi=-180.0, psi=180.0, omega=180.0):
-    """H-(Ala)n-OH as an extended strand, 10n + 3 atoms."""
-    out = []
-    N = (0.0, 0.0, 0.0)
-    CA = (1.458, 0.0, 0.0)
-    C = place((0.0, 1.0, 0.0), N, CA, 1.525, 111.2, -60.0)
-    out += [("N", N), ("H", place(C, CA, N, 1.01, 109.5, 60.0)), ("H", place(C, CA, N, 1.01, 109.5, 180.0))]
-    for i in range(n):
-        if i > 0:
-            N = place(prev_n, prev_ca, C, 1.329, 116.2, psi)
-            CA2 = place(prev_ca, C, N, 1.458, 121.7, omega)
-            out += [("N", N), ("H", place(prev_ca, C, N, 1.01, 119.0, 0.0))]
-            C2 = place(C, N, CA2, 1.525, 111.2, phi)
-            CA, C = CA2, C2
-        CB = place(C, N, CA, 1.53, 110.5, -122.5)
-        out += [("C", CA), ("H", place(C, N, CA, 1.09, 109.5, 117.0)), ("C", CB)]
-        out += [("H", place(N, CA, CB, 1.09, 109.5, t)) for t in (60.0, 180.0, 300.0)]
-        out += [("C", C), ("O", place(N, CA, C, 1.23, 120.5, psi + 180.0))]
-        prev_n, prev_ca = N, CA
-    oh = place(prev_n, prev_ca, C, 1.34, 114.0, psi)
-    out += [("O", oh), ("H", place(prev_ca, C, oh, 0.97, 107.0, 180.0))]
-    return out
+def strand(n):
+    """H-(Ala)n-OH as an extended strand (phi -180, psi 180, omega 180), 10n + 3 atoms."""
+    return polyalanine(n, -180.0, 180.0, 180.0)
 
 
 def run(karvo, folder, name, keywords, atoms):
-    with open(os.path.join(folder, name + ".kar"), "w") as f:
-        f.write("%s\n%s, %d atoms\nVORLAN cut-off table\n" % (keywords, name, len(atoms)))
-        for el, (x, y, z) in atoms:
-            f.write("%-2s %12.6f %12.6f %12.6f\n" % (el, x, y, z))
-        f.write("\n")
-    p = subprocess.run(["/usr/bin/time", "-v", karvo, name + ".kar"], cwd=folder, env=ENV,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    cpu = sum(float(x) for x in re.findall(r"(?:User|System) time \(seconds\): ([0-9.]+)", p.stderr))
-    text = open(os.path.join(folder, name + ".out"), errors="replace").read()
-    heat = re.search(r"FINAL HEAT OF FORMATION = +(\S+)", text)
-    return float(heat.group(1)) if heat else float("nan"), cpu
+    write(folder, name, [(el, x, y, z) for el, (x, y, z) in atoms], keywords, "VORLAN cut-off table")
+    cpu, _, heat, _ = timed(karvo, folder, name)
+    return (float("nan") if heat == "?" else float(heat)), cpu
 
 
 def main():

@@ -56,10 +56,8 @@ def place(a, b, c, bond, angle, torsion):
     return tuple(c[k] + d2[0] * bc[k] + d2[1] * m[k] + d2[2] * n[k] for k in range(3))
 
 
-def helix(n_atoms):
-    """H-(Ala)n-OH as an alpha helix (phi -57, psi -47, omega 180), n = n_atoms/10."""
-    n = max(1, round((n_atoms - 2) / 10))
-    phi, psi = -57.0, -47.0
+def polyalanine(n, phi, psi, omega):
+    """H-(Ala)n-OH with the backbone angles phi, psi, omega (degrees), 10n + 3 atoms."""
     out = []
     N = (0.0, 0.0, 0.0)
     CA = (1.458, 0.0, 0.0)
@@ -68,7 +66,7 @@ def helix(n_atoms):
     for i in range(n):
         if i > 0:
             N = place(prev_n, prev_ca, C, 1.329, 116.2, psi)
-            CA2 = place(prev_ca, C, N, 1.458, 121.7, 180.0)
+            CA2 = place(prev_ca, C, N, 1.458, 121.7, omega)
             out += [("N", N), ("H", place(prev_ca, C, N, 1.01, 119.0, 0.0))]
             C2 = place(C, N, CA2, 1.525, 111.2, phi)
             CA, C = CA2, C2
@@ -79,12 +77,18 @@ def helix(n_atoms):
         prev_n, prev_ca = N, CA
     oh = place(prev_n, prev_ca, C, 1.34, 114.0, psi)
     out += [("O", oh), ("H", place(prev_ca, C, oh, 0.97, 107.0, 180.0))]
-    return [(el, x, y, z) for el, (x, y, z) in out]
+    return out
 
 
-def write(folder, name, atoms, keywords):
+def helix(n_atoms):
+    """H-(Ala)n-OH as an alpha helix (phi -57, psi -47, omega 180), n = n_atoms/10."""
+    n = max(1, round((n_atoms - 2) / 10))
+    return [(el, x, y, z) for el, (x, y, z) in polyalanine(n, -57.0, -47.0, 180.0)]
+
+
+def write(folder, name, atoms, keywords, title="VORLAN scaling benchmark"):
     with open(os.path.join(folder, name + ".kar"), "w") as f:
-        f.write("%s\n%s, %d atoms\nVORLAN scaling benchmark\n" % (keywords, name, len(atoms)))
+        f.write("%s\n%s, %d atoms\n%s\n" % (keywords, name, len(atoms), title))
         for el, x, y, z in atoms:
             f.write("%-2s %12.6f %12.6f %12.6f\n" % (el, x, y, z))
         f.write("\n")
