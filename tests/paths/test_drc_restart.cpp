@@ -69,6 +69,33 @@ void expect_same_points(const Grid& parts, const Grid& whole, bool drc) {
   }
 }
 
+// The same for a DRC stopped at a point the clock chose.  The SCF of the
+// first point after the restart starts from the density alone, so its last
+// digits differ from the uninterrupted run's, and the difference grows
+// along the run: over 200 points the potential drifts by up to 7e-5
+// kcal/mol and the frames by one or two units of their last digit, and an
+// adaptive step may reach a print time one step earlier or later.  Points
+// are therefore matched by their time.
+void expect_same_drc_points(const Grid& parts, const Grid& whole) {
+  std::size_t j = 0;
+  for (std::size_t i = 0; i < parts.points.size(); ++i) {
+    const Point& p = parts.points[i];
+    while (j < whole.points.size() && whole.points[j].time < p.time - 1e-6) ++j;
+    ASSERT_LT(j, whole.points.size()) << "no point at " << p.time << " fs in the whole run";
+    const Point& w = whole.points[j];
+    SCOPED_TRACE("point " + std::to_string(w.point));
+    ASSERT_NEAR(p.time, w.time, 1e-6);
+    EXPECT_LE(std::abs(p.point - w.point), 1);
+    EXPECT_NEAR(p.pot, w.pot, 2.0e-4);
+    ASSERT_EQ(parts.frames[i].size(), whole.frames[j].size());
+    for (std::size_t a = 0; a < whole.frames[j].size(); ++a) {
+      EXPECT_NEAR(parts.frames[i][a].x, whole.frames[j][a].x, 5e-5);
+      EXPECT_NEAR(parts.frames[i][a].y, whole.frames[j][a].y, 5e-5);
+      EXPECT_NEAR(parts.frames[i][a].z, whole.frames[j][a].z, 5e-5);
+    }
+  }
+}
+
 struct Pair {
   std::string name, keys, flag, extra;
   std::vector<Atom> atoms;
@@ -127,7 +154,7 @@ TEST(DrcRestart, RunOutOfTimeContinues) {
   const Output full = run_in(full_dir, "drc",
                              data_set(keys + " CYCLES=" + std::to_string(rest.points.back().point + 20), water, "T",
                                       water_velocities));
-  expect_same_points(parts, grid_points(full, true), true);
+  expect_same_drc_points(parts, grid_points(full, true));
   fs::remove_all(full_dir);
   fs::remove_all(dir);
 }
@@ -138,8 +165,10 @@ TEST(DrcRestart, StopFileEndsTheRunWithARestartFile) {
   const auto dir = scratch_dir("stop"), full_dir = scratch_dir("full");
   const std::string keys = "AM1 DRC VELO T-PRIORITY=0.5 SCFCRT=1.D-8";
   std::ofstream(dir / "drc.kar") << data_set(keys + " CYCLES=2000000", water, "T", water_velocities);
-  const std::string cmd = "cd '" + dir.string() + "' && (timeout 600 '" + KARVO_BINARY +
-                          "' drc.kar < /dev/null > /dev/null 2> drc.err &)";
+  // The program closes the trajectory file after it prints its last line:
+  // the run is over when the shell has written drc.exit.
+  const std::string cmd = "cd '" + dir.string() + "' && ((timeout 600 '" + KARVO_BINARY +
+                          "' drc.kar < /dev/null > /dev/null 2> drc.err; touch drc.exit) &)";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   auto wait_for = [&](const std::string& text) {
     for (int i = 0; i < 60000; ++i) {
@@ -151,6 +180,9 @@ TEST(DrcRestart, StopFileEndsTheRunWithARestartFile) {
   ASSERT_TRUE(wait_for(" FEMTOSECONDS  POINT"));
   std::ofstream(dir / "drc.end", std::ios::app) << "stop\n";
   ASSERT_TRUE(wait_for(" == KARVO DONE =="));
+  for (int i = 0; i < 60000 && !fs::exists(dir / "drc.exit"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(fs::exists(dir / "drc.exit"));
   Output one;
   one.dir = dir;
   one.name = "drc";
@@ -170,7 +202,7 @@ TEST(DrcRestart, StopFileEndsTheRunWithARestartFile) {
   const Output full = run_in(full_dir, "drc",
                              data_set(keys + " CYCLES=" + std::to_string(rest.points.back().point + 20), water, "T",
                                       water_velocities));
-  expect_same_points(parts, grid_points(full, true), true);
+  expect_same_drc_points(parts, grid_points(full, true));
   fs::remove_all(full_dir);
   fs::remove_all(dir);
 }
