@@ -69,13 +69,13 @@ void expect_same_points(const Grid& parts, const Grid& whole, bool drc) {
   }
 }
 
-// The same for a DRC stopped at a point the clock chose.  The SCF of the
-// first point after the restart starts from the density alone, so its last
-// digits differ from the uninterrupted run's, and the difference grows
-// along the run: over 200 points the potential drifts by up to 7e-5
-// kcal/mol and the frames by one or two units of their last digit, and an
-// adaptive step may reach a print time one step earlier or later.  Points
-// are therefore matched by their time.
+// The same for a DRC stopped at a point the clock chose, its points matched
+// by their print time.  The SCF of the first point after the restart starts
+// from the density alone, so its last digits differ from the uninterrupted
+// run's and the difference grows along the run: 100 points on, the potential
+// is up to 5e-5 kcal/mol and the frames one unit of their last digit away
+// (a few hundred points on, an adaptive step may reach a print time one
+// step earlier or later).
 void expect_same_drc_points(const Grid& parts, const Grid& whole) {
   std::size_t j = 0;
   for (std::size_t i = 0; i < parts.points.size(); ++i) {
@@ -85,13 +85,13 @@ void expect_same_drc_points(const Grid& parts, const Grid& whole) {
     const Point& w = whole.points[j];
     SCOPED_TRACE("point " + std::to_string(w.point));
     ASSERT_NEAR(p.time, w.time, 1e-6);
-    EXPECT_LE(std::abs(p.point - w.point), 1);
-    EXPECT_NEAR(p.pot, w.pot, 2.0e-4);
+    EXPECT_EQ(p.point, w.point);
+    EXPECT_NEAR(p.pot, w.pot, 1.0e-4);
     ASSERT_EQ(parts.frames[i].size(), whole.frames[j].size());
     for (std::size_t a = 0; a < whole.frames[j].size(); ++a) {
-      EXPECT_NEAR(parts.frames[i][a].x, whole.frames[j][a].x, 5e-5);
-      EXPECT_NEAR(parts.frames[i][a].y, whole.frames[j][a].y, 5e-5);
-      EXPECT_NEAR(parts.frames[i][a].z, whole.frames[j][a].z, 5e-5);
+      EXPECT_NEAR(parts.frames[i][a].x, whole.frames[j][a].x, 3e-5);
+      EXPECT_NEAR(parts.frames[i][a].y, whole.frames[j][a].y, 3e-5);
+      EXPECT_NEAR(parts.frames[i][a].z, whole.frames[j][a].z, 3e-5);
     }
   }
 }
@@ -147,7 +147,7 @@ TEST(DrcRestart, RunOutOfTimeContinues) {
   ASSERT_TRUE(one.has("RUNNING OUT OF TIME, RESTART FILE WRITTEN"));
   Grid parts = grid_points(one, true);
   const int frames_one = static_cast<int>(one.frames().size());
-  const Output two = run_in(dir, "drc", data_set(keys + " RESTART OLDENS CYCLES=200", water, "T", water_velocities));
+  const Output two = run_in(dir, "drc", data_set(keys + " RESTART OLDENS CYCLES=100", water, "T", water_velocities));
   const Grid rest = grid_points(two, true, frames_one);
   ASSERT_GT(rest.points.size(), 10u);
   append(parts, rest);
