@@ -19,6 +19,15 @@
 namespace karvo {
 namespace {
 
+// Inverse iteration for the roots of one diagonal block of the
+// tridiagonal matrix, from the block's root index block.from on; stops at
+// the first root above nnow that starts a group, and records there where
+// to go on (block.from, and -1 when the block is done).
+void invit_block(int ld, int n, View1<const double> d, View1<const double> e, View1<const double> e2, int nwant,
+                 View1<const double> eig, View1<const int> tags, View1<double> vec, View1<double> b1,
+                 View1<double> b2, View1<double> b3, View1<double> b4, View1<double> y, int blocked_from,
+                 InvitLater::Block& block, int nnow);
+
 constexpr double tiny = 1.0e-20;
 constexpr double eps52 = 2.220446049250313e-16;   // 2**-52
 constexpr double eps53 = 1.1102230246251565e-16;  // 2**-53
@@ -241,6 +250,15 @@ void rsp_first(View1<double> a, int n, int nwant, int nnow, View1<double> eig, V
 }
 
 void rsp_rest(RspRest& rest, View1<double> vec) {
+  if (rest.pending() && !rest.invit.blocks.empty()) {
+    const int n = rest.n;
+    std::vector<double> work(5 * static_cast<std::size_t>(n));
+    auto part = [&](std::vector<double>& v, int k) { return View1<double>(v.data() + static_cast<std::size_t>(k) * n, n); };
+    const View1<double> d = part(rest.tridiagonal, 0), e = part(rest.tridiagonal, 1), e2 = part(rest.tridiagonal, 2);
+    einvit_later(rest.ld, n, d, e, e2, rest.to, View1<const double>(rest.eig.data(), n),
+                 View1<const int>(rest.tags.data(), n), vec, part(work, 0), part(work, 1), part(work, 2),
+                 part(work, 3), part(work, 4), rest.invit.blocked_from, rest.invit);
+  }
   if (rest.pending()) {
     const int ncol = rest.to - rest.from + 1;
     apply_reflectors(rest.n, rest.reflectors.data(), rest.tau.data(), ncol,
@@ -290,22 +308,33 @@ void evvrsp(int msgflag, int n, int nwant, long lena, int ldvec, View1<double> a
   }
   eqlrat(n, d, e, e2, eig, tag, ierr, work(3), qlmax);
   try {
+    // Columns above nnow may wait, with the reflectors, for rsp_rest, and
+    // so may the inverse iteration of the roots above nnow.
+    const int now = blocked && rest && nnow >= 0 && nnow < nwant && n >= 3 ? nnow : nwant;
+    InvitLater later;
+    later.nnow = now;
+    later.blocked_from = blocked_from;
     if (ierr != 0) {
       lapack_tridiagonal(n, nwant, d, e, eig, vec, ldvec);
     } else {
       e2(1) = 0.0;
       if (nwant <= 0) return;
       int verr = 0;
-      einvit(ldvec, n, d, e, e2, nwant, eig, tag, vec, verr, work(3), work(4), work(5), work(6), work(7), blocked_from);
+      einvit(ldvec, n, d, e, e2, nwant, eig, tag, vec, verr, work(3), work(4), work(5), work(6), work(7), blocked_from,
+             now < nwant ? &later : nullptr);
     }
     if (blocked) {
-      // Columns above nnow may wait, with the reflectors, for rsp_rest.
       const std::vector<double> tau = lapack_reflectors(n, square.data(), hv.data());
-      const int now = rest && nnow >= 0 && nnow < nwant && n >= 3 ? nnow : nwant;
       apply_reflectors(n, square.data(), tau.data(), now, vec.data(), ldvec);
       if (now < nwant) {
         rest->reflectors = std::move(square);
         rest->tau = tau;
+        if (!later.blocks.empty()) {
+          rest->tridiagonal.assign(scratch.begin(), scratch.begin() + 3 * static_cast<std::ptrdiff_t>(n));
+          rest->eig.assign(eig.data(), eig.data() + n);
+          rest->tags = std::move(tags);
+          rest->invit = std::move(later);
+        }
         rest->n = n;
         rest->ld = ldvec;
         rest->from = now + 1;
@@ -483,30 +512,56 @@ void eqlrat(int n, View1<const double> d, View1<const double> e, View1<double> e
 
 void einvit(int ld, int n, View1<const double> d, View1<const double> e, View1<const double> e2, int nwant,
             View1<const double> eig, View1<const int> tags, View1<double> vec, int& ierr, View1<double> b1,
-            View1<double> b2, View1<double> b3, View1<double> b4, View1<double> y, int blocked_from) {
+            View1<double> b2, View1<double> b3, View1<double> b4, View1<double> y, int blocked_from,
+            InvitLater* later) {
   ierr = 0;
-  const double order = 1.0 - e2(1);
-  const double one_d = 1.0, zero_d = 0.0, minus_d = -1.0;
-  auto column = [&](int j) { return vec.data() + static_cast<long>(ld) * (j - 1); };
-  std::vector<int> roots, groups;
-  std::vector<double> xs, w;
+  const int nnow = later ? later->nnow : nwant;
+  if (later) later->blocks.clear();
   int q = 0, tag = 0;
   do {
     const int p = q + 1;
     q = p;
     while (q < n && e2(q + 1) != 0.0) ++q;
     ++tag;
+    InvitLater::Block b{p, q, tag, 0, p};
+    invit_block(ld, n, d, e, e2, nwant, eig, tags, vec, b1, b2, b3, b4, y, blocked_from, b, nnow);
+    if (later && b.from >= 0) later->blocks.push_back(b);
+  } while (q < n);
+}
+
+void einvit_later(int ld, int n, View1<const double> d, View1<const double> e, View1<const double> e2, int nwant,
+                  View1<const double> eig, View1<const int> tags, View1<double> vec, View1<double> b1,
+                  View1<double> b2, View1<double> b3, View1<double> b4, View1<double> y, int blocked_from,
+                  InvitLater& later) {
+  for (InvitLater::Block& b : later.blocks)
+    invit_block(ld, n, d, e, e2, nwant, eig, tags, vec, b1, b2, b3, b4, y, blocked_from, b, nwant);
+  later.blocks.clear();
+}
+
+namespace {
+void invit_block(int ld, int n, View1<const double> d, View1<const double> e, View1<const double> e2, int nwant,
+                 View1<const double> eig, View1<const int> tags, View1<double> vec, View1<double> b1,
+                 View1<double> b2, View1<double> b3, View1<double> b4, View1<double> y, int blocked_from,
+                 InvitLater::Block& block, int nnow) {
+  const double order = 1.0 - e2(1);
+  const double one_d = 1.0, zero_d = 0.0, minus_d = -1.0;
+  auto column = [&](int j) { return vec.data() + static_cast<long>(ld) * (j - 1); };
+  std::vector<int> roots, groups;
+  std::vector<double> xs, w;
+  const int p = block.p, q = block.q, tag = block.tag;
+  const std::size_t begin = block.from;
+  block.from = -1;
+  {
     const int uk = q - p + 1;
-    roots.clear();
     for (int r = 1; r <= nwant; ++r)
       if (tags(r) == tag) roots.push_back(r);
-    if (roots.empty()) continue;
+    if (roots.empty() || begin >= roots.size()) return;
     if (p == q) {
       // A block of one row: its one root has the unit vector.
       double* z = column(roots[0]);
       std::fill(z, z + n, 0.0);
       z[p - 1] = 1.0;
-      continue;
+      return;
     }
     double norm = std::fabs(d(p));
     for (int i = p + 1; i <= q; ++i) norm = std::max(norm, std::fabs(d(i)) + std::fabs(e(i)));
@@ -538,7 +593,7 @@ void einvit(int ld, int n, View1<const double> d, View1<const double> e, View1<c
         x0 = x1;
       }
     }
-    int s = p;  // restart row for a vector that vanished
+    int s = block.restart;  // restart row for a vector that vanished
     // Factorise T - x1 I on rows p..q with row interchanges into the bands
     // c1..c4.  A row is interchanged also on a tie, |e(i)| = |u|: then a
     // row kept in place always has c1 = u different from e(i), and the
@@ -640,8 +695,15 @@ void einvit(int ld, int n, View1<const double> d, View1<const double> e, View1<c
     double* w4 = b4.data() - 1;
     double* wy = y.data() - 1;
     const bool batches = uk >= blocked_from;
-    std::size_t k = 0;
+    std::size_t k = begin;
     while (k < nr) {
+      // A root above nnow that starts a group needs no vector before it:
+      // it and the rest of the block wait for einvit_later.
+      if (roots[k] > nnow && groups[k] == 0) {
+        block.from = static_cast<int>(k);
+        block.restart = s;
+        return;
+      }
       // A batch of roots whose groups reach far back: their vectors are
       // taken out of the earlier, distant members of the group (eigenvalues
       // below the batch's by more than 1e-4 norm) together, by matrix
@@ -691,7 +753,8 @@ void einvit(int ld, int n, View1<const double> d, View1<const double> e, View1<c
       }
       k += nb;
     }
-  } while (q < n);
+  }
 }
+}  // namespace
 
 }  // namespace karvo
