@@ -28,10 +28,25 @@ inline constexpr int level3_order = 200;
 // the QL iteration not converge, LAPACK finishes the call: the result is
 // always complete.
 void rsp(View1<double> a, int n, int nwant, View1<double> eig, View1<double> vec);
+// Where the inverse iteration of rsp goes on for roots that wait: for each
+// diagonal block p..q (tag its number) the index, among the block's roots,
+// of the first root not yet done, and the restart row of a vanished vector.
+struct InvitLater {
+  struct Block {
+    int p, q, tag, from, restart;
+  };
+  int nnow = 0;  // roots above it that start a group may wait
+  int blocked_from = 0;  // as for the first part of the iteration
+  std::vector<Block> blocks;
+};
 // The vectors of rsp_first whose back-transformation waits, and what it
-// needs: the reflectors in LAPACK's form.
+// needs: the reflectors in LAPACK's form.  Vectors of the tridiagonal
+// matrix that are not formed yet wait too, with that matrix (d, e, e2 in
+// tridiagonal, the eigenvalues and their block tags).
 struct RspRest {
-  std::vector<double> reflectors, tau;
+  std::vector<double> reflectors, tau, tridiagonal, eig;
+  std::vector<int> tags;
+  InvitLater invit;
   int n = 0, ld = 0, from = 1, to = 0;  // columns from..to wait
   bool pending() const { return n > 0 && to >= from; }
 };

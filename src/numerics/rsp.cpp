@@ -19,6 +19,15 @@
 namespace karvo {
 namespace {
 
+// Inverse iteration for the roots of one diagonal block of the
+// tridiagonal matrix, from the block's root index block.from on; stops at
+// the first root above nnow that starts a group, and records there where
+// to go on (block.from, and -1 when the block is done).
+void invit_block(int ld, int n, View1<const double> d, View1<const double> e, View1<const double> e2, int nwant,
+                 View1<const double> eig, View1<const int> tags, View1<double> vec, View1<double> b1,
+                 View1<double> b2, View1<double> b3, View1<double> b4, View1<double> y, int blocked_from,
+                 InvitLater::Block& block, int nnow);
+
 constexpr double tiny = 1.0e-20;
 constexpr double eps52 = 2.220446049250313e-16;   // 2**-52
 constexpr double eps53 = 1.1102230246251565e-16;  // 2**-53
@@ -241,6 +250,15 @@ void rsp_first(View1<double> a, int n, int nwant, int nnow, View1<double> eig, V
 }
 
 void rsp_rest(RspRest& rest, View1<double> vec) {
+  if (rest.pending() && !rest.invit.blocks.empty()) {
+    const int n = rest.n;
+    std::vector<double> work(5 * static_cast<std::size_t>(n));
+    auto part = [&](std::vector<double>& v, int k) { return View1<double>(v.data() + static_cast<std::size_t>(k) * n, n); };
+    const View1<double> d = part(rest.tridiagonal, 0), e = part(rest.tridiagonal, 1), e2 = part(rest.tridiagonal, 2);
+    einvit_later(rest.ld, n, d, e, e2, rest.to, View1<const double>(rest.eig.data(), n),
+                 View1<const int>(rest.tags.data(), n), vec, part(work, 0), part(work, 1), part(work, 2),
+                 part(work, 3), part(work, 4), rest.invit.blocked_from, rest.invit);
+  }
   if (rest.pending()) {
     const int ncol = rest.to - rest.from + 1;
     apply_reflectors(rest.n, rest.reflectors.data(), rest.tau.data(), ncol,
@@ -290,22 +308,33 @@ void evvrsp(int msgflag, int n, int nwant, long lena, int ldvec, View1<double> a
   }
   eqlrat(n, d, e, e2, eig, tag, ierr, work(3), qlmax);
   try {
+    // Columns above nnow may wait, with the reflectors, for rsp_rest, and
+    // so may the inverse iteration of the roots above nnow.
+    const int now = blocked && rest && nnow >= 0 && nnow < nwant && n >= 3 ? nnow : nwant;
+    InvitLater later;
+    later.nnow = now;
+    later.blocked_from = blocked_from;
     if (ierr != 0) {
       lapack_tridiagonal(n, nwant, d, e, eig, vec, ldvec);
     } else {
       e2(1) = 0.0;
       if (nwant <= 0) return;
       int verr = 0;
-      einvit(ldvec, n, d, e, e2, nwant, eig, tag, vec, verr, work(3), work(4), work(5), work(6), work(7), blocked_from);
+      einvit(ldvec, n, d, e, e2, nwant, eig, tag, vec, verr, work(3), work(4), work(5), work(6), work(7), blocked_from,
+             now < nwant ? &later : nullptr);
     }
     if (blocked) {
-      // Columns above nnow may wait, with the reflectors, for rsp_rest.
       const std::vector<double> tau = lapack_reflectors(n, square.data(), hv.data());
-      const int now = rest && nnow >= 0 && nnow < nwant && n >= 3 ? nnow : nwant;
       apply_reflectors(n, square.data(), tau.data(), now, vec.data(), ldvec);
       if (now < nwant) {
         rest->reflectors = std::move(square);
         rest->tau = tau;
+        if (!later.blocks.empty()) {
+          rest->tridiagonal.assign(scratch.begin(), scratch.begin() + 3 * static_cast<std::ptrdiff_t>(n));
+          rest->eig.assign(eig.data(), eig.data() + n);
+          rest->tags = std::move(tags);
+          rest->invit = std::move(later);
+        }
         rest->n = n;
         rest->ld = ldvec;
         rest->from = now + 1;
@@ -483,215 +512,247 @@ void eqlrat(int n, View1<const double> d, View1<const double> e, View1<double> e
 
 void einvit(int ld, int n, View1<const double> d, View1<const double> e, View1<const double> e2, int nwant,
             View1<const double> eig, View1<const int> tags, View1<double> vec, int& ierr, View1<double> b1,
-            View1<double> b2, View1<double> b3, View1<double> b4, View1<double> y, int blocked_from) {
+            View1<double> b2, View1<double> b3, View1<double> b4, View1<double> y, int blocked_from,
+            InvitLater* later) {
   ierr = 0;
-  const double order = 1.0 - e2(1);
-  const double one_d = 1.0, zero_d = 0.0, minus_d = -1.0;
-  auto column = [&](int j) { return vec.data() + static_cast<long>(ld) * (j - 1); };
-  std::vector<int> roots, groups;
-  std::vector<double> xs, w;
+  const int nnow = later ? later->nnow : nwant;
+  if (later) later->blocks.clear();
   int q = 0, tag = 0;
   do {
     const int p = q + 1;
     q = p;
     while (q < n && e2(q + 1) != 0.0) ++q;
     ++tag;
-    const int uk = q - p + 1;
-    roots.clear();
-    for (int r = 1; r <= nwant; ++r)
-      if (tags(r) == tag) roots.push_back(r);
-    if (roots.empty()) continue;
-    if (p == q) {
-      // A block of one row: its one root has the unit vector.
-      double* z = column(roots[0]);
-      std::fill(z, z + n, 0.0);
-      z[p - 1] = 1.0;
-      continue;
-    }
-    double norm = std::fabs(d(p));
-    for (int i = p + 1; i <= q; ++i) norm = std::max(norm, std::fabs(d(i)) + std::fabs(e(i)));
-    const double eps2 = 1.0e-3 * norm;
-    const double eps3 = eps53 * std::fabs(norm);
-    const double eps4 = uk * eps3;
-    const double start = eps4 / std::sqrt(static_cast<double>(uk));
-    // The shifts and group counts of the roots, in order: a root within
-    // eps2 of the one before joins its group, and one that coincides with
-    // it to eps3 is moved up by eps3.
-    const std::size_t nr = roots.size();
-    xs.assign(nr, 0.0);
-    groups.assign(nr, 0);
-    {
-      double x0 = 0.0;
-      int group = 0;
-      for (std::size_t k = 0; k < nr; ++k) {
-        double x1 = eig(roots[k]);
-        if (k == 0) {
-          group = 0;
-        } else if (std::fabs(x1 - x0) >= eps2) {
-          group = 0;
-        } else {
-          ++group;
-          if (order * (x1 - x0) <= eps3) x1 = x0 + order * eps3;
-        }
-        xs[k] = x1;
-        groups[k] = group;
-        x0 = x1;
-      }
-    }
-    int s = p;  // restart row for a vector that vanished
-    // Factorise T - x1 I on rows p..q with row interchanges into the bands
-    // c1..c4.  A row is interchanged also on a tie, |e(i)| = |u|: then a
-    // row kept in place always has c1 = u different from e(i), and the
-    // forward substitution can tell the two cases apart by c1 = e(i).
-    auto factorise = [&](double x1, double* c1, double* c2, double* c3, double* c4) {
-      double u = d(p) - x1;
-      double vv = p < q ? e(p + 1) : 0.0;
-      for (int i = p + 1; i <= q; ++i) {
-        if (std::fabs(e(i)) >= std::fabs(u)) {
-          double xu = u / e(i);
-          c4[i] = xu;
-          c1[i - 1] = e(i);
-          c2[i - 1] = d(i) - x1;
-          c3[i - 1] = i < q ? e(i + 1) : 0.0;
-          u = vv - xu * c2[i - 1];
-          vv = -xu * c3[i - 1];
-        } else {
-          double xu = e(i) / u;
-          c4[i] = xu;
-          c1[i - 1] = u;
-          c2[i - 1] = vv;
-          c3[i - 1] = 0.0;
-          u = d(i) - x1 - xu * vv;
-          if (i < q) vv = e(i + 1);
-        }
-      }
-      if (std::fabs(u) <= eps3) u = eps3;
-      c1[q] = u;
-      c2[q] = 0.0;
-      c3[q] = 0.0;
-    };
-    // y (rows p..q at yv[p..q]) = U^-1 y.
-    auto back_substitute = [&](const double* c1, const double* c2, const double* c3, double* yv) {
-      yv[q] = yv[q] / c1[q];
-      if (q - 1 >= p) yv[q - 1] = (yv[q - 1] - c2[q - 1] * yv[q]) / c1[q - 1];
-      for (int i = q - 2; i >= p; --i) yv[i] = (yv[i] - c2[i] * yv[i + 1] - c3[i] * yv[i + 2]) / c1[i];
-    };
-    // Against the m earlier vectors of the block before root r, nearest
-    // first; returns the sum of |y| afterwards.
-    auto orthogonalise = [&](int r, int m, double* yp) {
-      if (m <= 0) {
-        double sum = 0.0;
-        for (int i = 0; i < uk; ++i) sum += std::fabs(yp[i]);
-        return sum;
-      }
-      int j = r;
-      auto previous = [&] {
-        do --j;
-        while (tags(j) != tag);
-        return column(j) + (p - 1);
-      };
-      const double* v = previous();
-      double xu = kernels::dot(yp, v, uk);
-      for (int k = 2; k <= m; ++k) {
-        const double* vn = previous();
-        xu = kernels::axpy_dot(uk, -xu, v, yp, uk, vn);
-        v = vn;
-      }
-      return kernels::axpy_asum(uk, -xu, v, yp);
-    };
-    // Inverse iteration for root r from the start vector in yv[p..q]: at
-    // most five passes; once the vector has grown past 1 one more pass is
-    // made.  m earlier vectors are taken out at each pass.  The vector is
-    // left normalised in yv[p..q].
-    auto iterate = [&](int r, int m, const double* c1, const double* c2, const double* c3, const double* c4,
-                       double* yv) {
-      double* yp = yv + p;
-      bool converged = false;
-      for (int pass = 1;; ++pass) {
-        back_substitute(c1, c2, c3, yv);
-        const double sum = orthogonalise(r, m, yp);
-        if (converged) break;
-        if (sum >= 1.0) converged = true;
-        if (pass == 5) break;
-        if (sum == 0.0) {
-          yv[s] = eps4;
-          s = s + 1;
-          if (s > q) s = p;
-        } else {
-          double scale = eps4 / sum;
-          for (int i = p; i <= q; ++i) yv[i] *= scale;
-        }
-        for (int i = p + 1; i <= q; ++i) {
-          double x = yv[i];
-          if (c1[i - 1] == e(i)) {  // interchanged at this row
-            x = yv[i - 1];
-            yv[i - 1] = yv[i];
-          }
-          yv[i] = x - c4[i] * yv[i - 1];
-        }
-      }
-      double nrm = dnrm2(uk, View1<const double>(yp, uk));
-      for (int i = p; i <= q; ++i) yv[i] /= nrm;
-    };
-    // 1-based work vectors as raw arrays indexed p..q.
-    double* w1 = b1.data() - 1;
-    double* w2 = b2.data() - 1;
-    double* w3 = b3.data() - 1;
-    double* w4 = b4.data() - 1;
-    double* wy = y.data() - 1;
-    const bool batches = uk >= blocked_from;
-    std::size_t k = 0;
-    while (k < nr) {
-      // A batch of roots whose groups reach far back: their vectors are
-      // taken out of the earlier, distant members of the group (eigenvalues
-      // below the batch's by more than 1e-4 norm) together, by matrix
-      // products, once the passes are done, and one by one at each pass only
-      // out of the near members.  The inverse iteration itself shrinks the
-      // distant members' share of a vector to below 1e-10 in the first pass
-      // and to rounding in the next, so the result is that of taking them
-      // out one by one at each pass, to rounding.
-      const int g = groups[k];
-      int nfar = 0, nb = 0;
-      if (batches && g >= batch_far) {
-        const double edge = xs[k] - 1.0e-4 * norm;
-        while (nfar < g && xs[k - g + nfar] < edge) ++nfar;
-        if (nfar < batch_far || roots[k - g + nfar - 1] - roots[k - g] != nfar - 1) nfar = 0;
-        if (nfar > 0)
-          while (nb < batch_roots && k + nb < nr && groups[k + nb] == g + nb && roots[k + nb] == roots[k] + nb) ++nb;
-      }
-      if (nfar == 0 || nb < 2) {
-        const int r = roots[k];
-        double* z = column(r);
-        for (int i = p; i <= q; ++i) wy[i] = start;
-        factorise(xs[k], w1, w2, w3, w4);
-        iterate(r, g, w1, w2, w3, w4, wy);
-        std::fill(z, z + n, 0.0);
-        for (int i = p; i <= q; ++i) z[i - 1] = wy[i];
-        ++k;
-        continue;
-      }
-      w.resize(static_cast<std::size_t>(nfar) * nb);
-      const double* far = column(roots[k - g]) + (p - 1);
-      double* ys = column(roots[k]) + (p - 1);
-      for (int t = 0; t < nb; ++t) {
-        double* yv = ys + static_cast<long>(ld) * t - p;
-        for (int i = p; i <= q; ++i) yv[i] = start;
-        factorise(xs[k + t], w1, w2, w3, w4);
-        iterate(roots[k + t], g + t - nfar, w1, w2, w3, w4, yv);
-      }
-      dgemm_("T", "N", &nfar, &nb, &uk, &one_d, far, &ld, ys, &ld, &zero_d, w.data(), &nfar, 1, 1);
-      dgemm_("N", "N", &uk, &nb, &nfar, &minus_d, far, &ld, w.data(), &nfar, &one_d, ys, &ld, 1, 1);
-      for (int t = 0; t < nb; ++t) {
-        double* z = column(roots[k + t]);
-        double* yp = z + (p - 1);
-        const double nrm = dnrm2(uk, View1<const double>(yp, uk));
-        for (int i = 0; i < uk; ++i) yp[i] /= nrm;
-        std::fill(z, z + (p - 1), 0.0);
-        std::fill(z + q, z + n, 0.0);
-      }
-      k += nb;
-    }
+    InvitLater::Block b{p, q, tag, 0, p};
+    invit_block(ld, n, d, e, e2, nwant, eig, tags, vec, b1, b2, b3, b4, y, blocked_from, b, nnow);
+    if (later && b.from >= 0) later->blocks.push_back(b);
   } while (q < n);
 }
+
+void einvit_later(int ld, int n, View1<const double> d, View1<const double> e, View1<const double> e2, int nwant,
+                  View1<const double> eig, View1<const int> tags, View1<double> vec, View1<double> b1,
+                  View1<double> b2, View1<double> b3, View1<double> b4, View1<double> y, int blocked_from,
+                  InvitLater& later) {
+  for (InvitLater::Block& b : later.blocks)
+    invit_block(ld, n, d, e, e2, nwant, eig, tags, vec, b1, b2, b3, b4, y, blocked_from, b, nwant);
+  later.blocks.clear();
+}
+
+namespace {
+void invit_block(int ld, int n, View1<const double> d, View1<const double> e, View1<const double> e2, int nwant,
+                 View1<const double> eig, View1<const int> tags, View1<double> vec, View1<double> b1,
+                 View1<double> b2, View1<double> b3, View1<double> b4, View1<double> y, int blocked_from,
+                 InvitLater::Block& block, int nnow) {
+  const double order = 1.0 - e2(1);
+  const double one_d = 1.0, zero_d = 0.0, minus_d = -1.0;
+  auto column = [&](int j) { return vec.data() + static_cast<long>(ld) * (j - 1); };
+  std::vector<int> roots, groups;
+  std::vector<double> xs, w;
+  const int p = block.p, q = block.q, tag = block.tag;
+  const std::size_t begin = block.from;
+  block.from = -1;
+  const int uk = q - p + 1;
+  for (int r = 1; r <= nwant; ++r)
+    if (tags(r) == tag) roots.push_back(r);
+  if (roots.empty() || begin >= roots.size()) return;
+  if (p == q) {
+    // A block of one row: its one root has the unit vector.
+    double* z = column(roots[0]);
+    std::fill(z, z + n, 0.0);
+    z[p - 1] = 1.0;
+    return;
+  }
+  double norm = std::fabs(d(p));
+  for (int i = p + 1; i <= q; ++i) norm = std::max(norm, std::fabs(d(i)) + std::fabs(e(i)));
+  const double eps2 = 1.0e-3 * norm;
+  const double eps3 = eps53 * std::fabs(norm);
+  const double eps4 = uk * eps3;
+  const double start = eps4 / std::sqrt(static_cast<double>(uk));
+  // The shifts and group counts of the roots, in order: a root within
+  // eps2 of the one before joins its group, and one that coincides with
+  // it to eps3 is moved up by eps3.
+  const std::size_t nr = roots.size();
+  xs.assign(nr, 0.0);
+  groups.assign(nr, 0);
+  {
+    double x0 = 0.0;
+    int group = 0;
+    for (std::size_t k = 0; k < nr; ++k) {
+      double x1 = eig(roots[k]);
+      if (k == 0) {
+        group = 0;
+      } else if (std::fabs(x1 - x0) >= eps2) {
+        group = 0;
+      } else {
+        ++group;
+        if (order * (x1 - x0) <= eps3) x1 = x0 + order * eps3;
+      }
+      xs[k] = x1;
+      groups[k] = group;
+      x0 = x1;
+    }
+  }
+  int s = block.restart;  // restart row for a vector that vanished
+  // Factorise T - x1 I on rows p..q with row interchanges into the bands
+  // c1..c4.  A row is interchanged also on a tie, |e(i)| = |u|: then a
+  // row kept in place always has c1 = u different from e(i), and the
+  // forward substitution can tell the two cases apart by c1 = e(i).
+  auto factorise = [&](double x1, double* c1, double* c2, double* c3, double* c4) {
+    double u = d(p) - x1;
+    double vv = p < q ? e(p + 1) : 0.0;
+    for (int i = p + 1; i <= q; ++i) {
+      if (std::fabs(e(i)) >= std::fabs(u)) {
+        double xu = u / e(i);
+        c4[i] = xu;
+        c1[i - 1] = e(i);
+        c2[i - 1] = d(i) - x1;
+        c3[i - 1] = i < q ? e(i + 1) : 0.0;
+        u = vv - xu * c2[i - 1];
+        vv = -xu * c3[i - 1];
+      } else {
+        double xu = e(i) / u;
+        c4[i] = xu;
+        c1[i - 1] = u;
+        c2[i - 1] = vv;
+        c3[i - 1] = 0.0;
+        u = d(i) - x1 - xu * vv;
+        if (i < q) vv = e(i + 1);
+      }
+    }
+    if (std::fabs(u) <= eps3) u = eps3;
+    c1[q] = u;
+    c2[q] = 0.0;
+    c3[q] = 0.0;
+  };
+  // y (rows p..q at yv[p..q]) = U^-1 y.
+  auto back_substitute = [&](const double* c1, const double* c2, const double* c3, double* yv) {
+    yv[q] = yv[q] / c1[q];
+    if (q - 1 >= p) yv[q - 1] = (yv[q - 1] - c2[q - 1] * yv[q]) / c1[q - 1];
+    for (int i = q - 2; i >= p; --i) yv[i] = (yv[i] - c2[i] * yv[i + 1] - c3[i] * yv[i + 2]) / c1[i];
+  };
+  // Against the m earlier vectors of the block before root r, nearest
+  // first; returns the sum of |y| afterwards.
+  auto orthogonalise = [&](int r, int m, double* yp) {
+    if (m <= 0) {
+      double sum = 0.0;
+      for (int i = 0; i < uk; ++i) sum += std::fabs(yp[i]);
+      return sum;
+    }
+    int j = r;
+    auto previous = [&] {
+      do --j;
+      while (tags(j) != tag);
+      return column(j) + (p - 1);
+    };
+    const double* v = previous();
+    double xu = kernels::dot(yp, v, uk);
+    for (int k = 2; k <= m; ++k) {
+      const double* vn = previous();
+      xu = kernels::axpy_dot(uk, -xu, v, yp, uk, vn);
+      v = vn;
+    }
+    return kernels::axpy_asum(uk, -xu, v, yp);
+  };
+  // Inverse iteration for root r from the start vector in yv[p..q]: at
+  // most five passes; once the vector has grown past 1 one more pass is
+  // made.  m earlier vectors are taken out at each pass.  The vector is
+  // left normalised in yv[p..q].
+  auto iterate = [&](int r, int m, const double* c1, const double* c2, const double* c3, const double* c4,
+                     double* yv) {
+    double* yp = yv + p;
+    bool converged = false;
+    for (int pass = 1;; ++pass) {
+      back_substitute(c1, c2, c3, yv);
+      const double sum = orthogonalise(r, m, yp);
+      if (converged) break;
+      if (sum >= 1.0) converged = true;
+      if (pass == 5) break;
+      if (sum == 0.0) {
+        yv[s] = eps4;
+        s = s + 1;
+        if (s > q) s = p;
+      } else {
+        double scale = eps4 / sum;
+        for (int i = p; i <= q; ++i) yv[i] *= scale;
+      }
+      for (int i = p + 1; i <= q; ++i) {
+        double x = yv[i];
+        if (c1[i - 1] == e(i)) {  // interchanged at this row
+          x = yv[i - 1];
+          yv[i - 1] = yv[i];
+        }
+        yv[i] = x - c4[i] * yv[i - 1];
+      }
+    }
+    double nrm = dnrm2(uk, View1<const double>(yp, uk));
+    for (int i = p; i <= q; ++i) yv[i] /= nrm;
+  };
+  // 1-based work vectors as raw arrays indexed p..q.
+  double* w1 = b1.data() - 1;
+  double* w2 = b2.data() - 1;
+  double* w3 = b3.data() - 1;
+  double* w4 = b4.data() - 1;
+  double* wy = y.data() - 1;
+  const bool batches = uk >= blocked_from;
+  std::size_t k = begin;
+  while (k < nr) {
+    // A root above nnow that starts a group needs no vector before it:
+    // it and the rest of the block wait for einvit_later.
+    if (roots[k] > nnow && groups[k] == 0) {
+      block.from = static_cast<int>(k);
+      block.restart = s;
+      return;
+    }
+    // A batch of roots whose groups reach far back: their vectors are
+    // taken out of the earlier, distant members of the group (eigenvalues
+    // below the batch's by more than 1e-4 norm) together, by matrix
+    // products, once the passes are done, and one by one at each pass only
+    // out of the near members.  The inverse iteration itself shrinks the
+    // distant members' share of a vector to below 1e-10 in the first pass
+    // and to rounding in the next, so the result is that of taking them
+    // out one by one at each pass, to rounding.
+    const int g = groups[k];
+    int nfar = 0, nb = 0;
+    if (batches && g >= batch_far) {
+      const double edge = xs[k] - 1.0e-4 * norm;
+      while (nfar < g && xs[k - g + nfar] < edge) ++nfar;
+      if (nfar < batch_far || roots[k - g + nfar - 1] - roots[k - g] != nfar - 1) nfar = 0;
+      if (nfar > 0)
+        while (nb < batch_roots && k + nb < nr && groups[k + nb] == g + nb && roots[k + nb] == roots[k] + nb) ++nb;
+    }
+    if (nfar == 0 || nb < 2) {
+      const int r = roots[k];
+      double* z = column(r);
+      for (int i = p; i <= q; ++i) wy[i] = start;
+      factorise(xs[k], w1, w2, w3, w4);
+      iterate(r, g, w1, w2, w3, w4, wy);
+      std::fill(z, z + n, 0.0);
+      for (int i = p; i <= q; ++i) z[i - 1] = wy[i];
+      ++k;
+      continue;
+    }
+    w.resize(static_cast<std::size_t>(nfar) * nb);
+    const double* far = column(roots[k - g]) + (p - 1);
+    double* ys = column(roots[k]) + (p - 1);
+    for (int t = 0; t < nb; ++t) {
+      double* yv = ys + static_cast<long>(ld) * t - p;
+      for (int i = p; i <= q; ++i) yv[i] = start;
+      factorise(xs[k + t], w1, w2, w3, w4);
+      iterate(roots[k + t], g + t - nfar, w1, w2, w3, w4, yv);
+    }
+    dgemm_("T", "N", &nfar, &nb, &uk, &one_d, far, &ld, ys, &ld, &zero_d, w.data(), &nfar, 1, 1);
+    dgemm_("N", "N", &uk, &nb, &nfar, &minus_d, far, &ld, w.data(), &nfar, &one_d, ys, &ld, 1, 1);
+    for (int t = 0; t < nb; ++t) {
+      double* z = column(roots[k + t]);
+      double* yp = z + (p - 1);
+      const double nrm = dnrm2(uk, View1<const double>(yp, uk));
+      for (int i = 0; i < uk; ++i) yp[i] /= nrm;
+      std::fill(z, z + (p - 1), 0.0);
+      std::fill(z + q, z + n, 0.0);
+    }
+    k += nb;
+  }
+}
+}  // namespace
 
 }  // namespace karvo

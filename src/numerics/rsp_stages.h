@@ -40,7 +40,15 @@ void eqlrat(int n, View1<const double> d, View1<const double> e, View1<double> e
 void einvit(int ld, int n, View1<const double> d, View1<const double> e, View1<const double> e2, int nwant,
             View1<const double> eig, View1<const int> tags, View1<double> vec, int& ierr, View1<double> b1,
             View1<double> b2, View1<double> b3, View1<double> b4, View1<double> y,
-            int blocked_from = level3_order);
+            int blocked_from = level3_order, InvitLater* later = nullptr);
+// With later (later->nnow set), einvit leaves out, in each block, the first
+// root above nnow that starts a group and all after it, and records where
+// to go on; einvit_later then forms those vectors, the same as einvit
+// would have (they need no vector formed before them).
+void einvit_later(int ld, int n, View1<const double> d, View1<const double> e, View1<const double> e2, int nwant,
+                  View1<const double> eig, View1<const int> tags, View1<double> vec, View1<double> b1,
+                  View1<double> b2, View1<double> b3, View1<double> b4, View1<double> y, int blocked_from,
+                  InvitLater& later);
 
 // Back-transformation: applies the reflectors of the record in a (rows
 // 3..n) to the first nwant columns of vec (leading dimension ld).

@@ -474,3 +474,70 @@ TEST(Rsp, WaitingVectorsAreFinishedLater) {
     EXPECT_LE(worst(0, n), 1e-12);
   }
 }
+
+TEST(Rsp, InverseIterationLeftForLaterGivesTheSameVectors) {
+  // Wilkinson matrices W+ (diagonal |m - i|, unit subdiagonal) have pairs of
+  // eigenvalues that agree to many digits, so their roots come in groups;
+  // three of them side by side (zero couplings between them) give three
+  // blocks whose roots interleave.  Leaving the roots above nnow for later
+  // must give, bit for bit, the vectors of one pass, wherever nnow falls: in
+  // a group, between groups, in one block but not the others, or past all.
+  // They are formed without reading the vectors finished before them.
+  const int m = 10, size = 2 * m + 1, n = 3 * size + 30;
+  std::vector<double> d(n), e(n), e2(n);
+  for (int i = 0; i < n; ++i) {
+    const int block = i / size, local = i % size;
+    d[i] = block < 3 ? std::abs(m - local) + 0.37 * block : 5.0 + 0.5 * i;
+    e[i] = local == 0 ? 0.0 : 1.0;
+    if (block == 3) e[i] = i == 3 * size ? 0.0 : 0.8;
+    e2[i] = e[i] * e[i];
+  }
+  std::vector<double> eig(n), w(n);
+  std::vector<int> tags(n);
+  int ierr = 0;
+  eqlrat(n, cview(d), cview(e), view(e2), view(eig), view(tags), ierr, view(w));
+  ASSERT_EQ(ierr, 0);
+  e2[0] = 0.0;
+  auto run = [&](int blocked_from, InvitLater* later, std::vector<double>& vec) {
+    std::vector<double> b1(n), b2(n), b3(n), b4(n), y(n);
+    vec.assign(static_cast<std::size_t>(n) * n, 7.0);
+    int verr = -1;
+    einvit(n, n, cview(d), cview(e), cview(e2), n, cview(eig), cview(tags), view(vec), verr, view(b1), view(b2),
+           view(b3), view(b4), view(y), blocked_from, later);
+    EXPECT_EQ(verr, 0);
+    return [&, later, blocked_from, b1, b2, b3, b4, y]() mutable {
+      einvit_later(n, n, cview(d), cview(e), cview(e2), n, cview(eig), cview(tags), view(vec), view(b1), view(b2),
+                   view(b3), view(b4), view(y), blocked_from, *later);
+    };
+  };
+  // Close pairs exist (the test would show nothing without them).
+  int close = 0;
+  for (int k = 1; k < n; ++k) close += eig[k] - eig[k - 1] < 1.0e-6;
+  EXPECT_GE(close, 3);
+  for (int blocked_from : {level3_order, 2}) {
+    std::vector<double> all;
+    run(blocked_from, nullptr, all);
+    for (int nnow : {0, 1, 7, 20, 21, 40, 63, 64, n - 1, n}) {
+      SCOPED_TRACE("nnow " + std::to_string(nnow) + ", batches from " + std::to_string(blocked_from));
+      InvitLater later;
+      later.nnow = nnow;
+      std::vector<double> split;
+      auto finish = run(blocked_from, &later, split);
+      if (nnow < n) {
+        EXPECT_FALSE(later.blocks.empty());
+      }
+      // Every root up to nnow is done now.
+      for (int r = 1; r <= nnow; ++r)
+        for (int i = 0; i < n; ++i) ASSERT_EQ(split[i + static_cast<std::size_t>(n) * (r - 1)], all[i + static_cast<std::size_t>(n) * (r - 1)]) << "root " << r;
+      // The roots left for later read none of the finished vectors (rsp
+      // back-transforms those in between).
+      const std::size_t done = static_cast<std::size_t>(n) * nnow;
+      const std::vector<double> kept(split.begin(), split.begin() + done);
+      std::fill(split.begin(), split.begin() + done, 7.0);
+      finish();
+      std::copy(kept.begin(), kept.end(), split.begin());
+      EXPECT_TRUE(later.blocks.empty());
+      EXPECT_EQ(split, all);
+    }
+  }
+}
