@@ -37,6 +37,10 @@ void rewrite_archive(const std::string& heading, const std::string& kind, const 
 // `unreadable` are for the caller to report; the file stays open after `ok`.
 enum class First { ok, missing, unreadable, other };
 First first_record(files::RecordReader& rec);
+// Resumes a job whose points are optimised by the line-search optimiser: its
+// dump gives the variables and the counters of the path or grid (`hesinv`
+// must be allocated first), and `elapsed` the time used before it.
+void read_flepo_dump(double& elapsed);
 // One frame of the trajectory file: the flagged atoms at their current
 // Cartesian coordinates.
 void trajectory_frame();

@@ -12,7 +12,6 @@
 #include "modules/files.h"
 #include "modules/format.h"
 #include "modules/molkst_c.h"
-#include "optimizers/bfgs_routines.h"
 #include "optimizers/ef_c.h"
 #include "optimizers/optimizers.h"
 #include "optimizers/restart_file.h"
@@ -103,22 +102,14 @@ void paths() {
   int npoints = 0;
   while (npoints + 1 <= static_cast<int>(react.size()) && react(npoints + 1) >= -100.0) ++npoints;
   const bool restart = find_keyword(keywrd, "RESTAR") > 0;
-  Dfp9i mdfp;
-  Dfp9r xdfp;
   if (use_ef) {
     put("  ABOUT TO ENTER EF FROM PATH");
     if (restart && !read_path_records(npoints)) return;
   } else {
     put("  ABOUT TO ENTER FLEPO FROM PATH");
     if (restart) {
-      mdfp.fill(0);
-      xdfp.fill(0.0);
-      const long m = std::max(3L * numat, static_cast<long>(nvar));
-      Array1<double> gd, xlast;
-      gd.allocate_fill(0.0, m);
-      xlast.allocate_fill(0.0, m);
-      double elapsed = 0.0, heat = 0.0;
-      dfpsav(elapsed, xparam, gd, xlast, heat, mdfp, xdfp);
+      double elapsed = 0.0;
+      ps::read_flepo_dump(elapsed);
       if (karerr) return;
       if (iloop < 1 || iloop > npoints) {
         put("");
