@@ -28,6 +28,13 @@ int point_budget() {
   return at > 0 ? nint(reada(molkst_c::keywrd, at)) : 100000;
 }
 
+bool percent_moved(int done, int total, int& last) {
+  const int percent = nint(static_cast<double>(100.0f * static_cast<float>(done) / static_cast<float>(total)));
+  if (percent == last) return false;
+  last = percent;
+  return true;
+}
+
 void blank_keyword(std::string_view word, int width) {
   std::string& k = molkst_c::keywrd;
   const std::size_t at = k.find(word);

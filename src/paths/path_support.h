@@ -19,6 +19,9 @@ struct ScreenOff {
 
 // The rounded value after " BIGCYCLES", otherwise 100000.
 int point_budget();
+// True when the percentage of `done` points out of `total`, as the screen
+// shows it, differs from `last`, which then takes it.
+bool percent_moved(int done, int total, int& last);
 // Blanks `width` characters of the keyword line from the first `word`
 // onwards, so that later points neither restart nor read old data.
 void blank_keyword(std::string_view word, int width);

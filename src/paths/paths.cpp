@@ -212,13 +212,8 @@ void paths() {
     }
     geo(lparam, latom) = c;
     optimise();
-    if (screen.was_on()) {
-      const int percent = nint(static_cast<double>(100.0f * static_cast<float>(iloop) / static_cast<float>(npoints + 1)));
-      if (percent != last_percent) {
-        last_percent = percent;
-        to_screen(fmt::I(percent, 4) + "% of Reaction Coordinate done");
-      }
-    }
+    if (screen.was_on() && ps::percent_moved(iloop, npoints + 1, last_percent))
+      to_screen(fmt::I(last_percent, 4) + "% of Reaction Coordinate done");
     progress();
     if (karerr || iflepo == -1) return;
     writmo();
