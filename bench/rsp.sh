@@ -5,10 +5,8 @@
 # OPENBLAS_NUM_THREADS is set.
 set -e
 top="$(cd "$(dirname "$0")/.." && pwd)"
-dir="${KARVO_BENCH_DIR:-$top/build/bench-release}"
-mkdir -p "$dir"
-cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DKARVO_BENCH=ON > "$dir/cmake.log" 2>&1 || { cat "$dir/cmake.log"; exit 1; }
-cmake --build "$dir" --target bench_rsp -j 4 > "$dir/build.log" 2>&1 || { cat "$dir/build.log"; exit 1; }
+. "$top/bench/common.sh"
+build_bench bench_rsp
 export OPENBLAS_NUM_THREADS="${OPENBLAS_NUM_THREADS:-1}"
 echo "BLAS threads: $OPENBLAS_NUM_THREADS"
 "$dir/bench/bench_rsp" "$@"

@@ -5,6 +5,7 @@
 #   sh bench/auxfile/run.sh [build/release/karvo]
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../common.sh"
 karvo=$(cd "$(dirname "${1:-build/release/karvo}")" && pwd)/$(basename "${1:-build/release/karvo}")
 work=$(mktemp -d)
 cd "$work"
@@ -13,8 +14,8 @@ python3 "$here/../esp/alkane.py" 266 plain "PM6 1SCF LARGE"
 python3 "$here/../esp/alkane.py" 266 large "PM6 1SCF AUX LARGE"
 for job in plain large; do
   /usr/bin/time -v "$karvo" $job.kar 2> $job.time > /dev/null
-  cpu=$(awk -F': ' '/User time/ {u=$2} /System time/ {s=$2} END {printf "%.2f", u+s}' $job.time)
-  mem=$(awk -F': ' '/Maximum resident/ {printf "%d MB", $2/1024}' $job.time)
+  cpu=$(cpu_seconds $job.time "%.2f")
+  mem=$(peak_mb $job.time "%d MB")
   echo "$job: CPU $cpu s, peak memory $mem"
 done
 echo "aux file: $(wc -c < large.aux) bytes, $(wc -l < large.aux) lines"

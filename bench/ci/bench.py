@@ -13,12 +13,13 @@ offers this C.I., so there is no peer column.
 """
 import math
 import os
-import re
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scf"))
 from bench import alkane  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from common import data_set, run as timed_run  # noqa: E402
 
 
 def benzene():
@@ -30,23 +31,12 @@ def benzene():
     return atoms
 
 
-def data_set(keys, title, atoms):
-    lines = [keys, title, ""]
-    lines += ["%-2s %12.6f %12.6f %12.6f" % (e, x, y, z) for e, (x, y, z) in atoms]
-    return "\n".join(lines) + "\n\n"
-
-
 def run(karvo, folder, name):
     """CPU seconds (user + system) and peak memory (kB) of one job."""
-    out = subprocess.run(["/usr/bin/time", "-v", karvo, name + ".kar"], cwd=folder, capture_output=True, text=True)
-    err = out.stderr
-    user = float(re.search(r"User time \(seconds\): ([0-9.]+)", err).group(1))
-    system = float(re.search(r"System time \(seconds\): ([0-9.]+)", err).group(1))
-    peak = int(re.search(r"Maximum resident set size \(kbytes\): ([0-9]+)", err).group(1))
-    text = open(os.path.join(folder, name + ".out")).read()
+    seconds, peak, text = timed_run(karvo, folder, name)
     if "FINAL HEAT OF FORMATION" not in text:
         sys.exit(name + ": no heat of formation in the output")
-    return user + system, peak, text
+    return seconds, peak, text
 
 
 def main():

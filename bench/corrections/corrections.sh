@@ -6,10 +6,8 @@
 # same clusters up to 3,000 atoms:  bench/corrections/corrections.sh [atoms ...]
 set -e
 top="$(cd "$(dirname "$0")/../.." && pwd)"
-dir="${KARVO_BENCH_DIR:-$top/build/bench-release}"
-mkdir -p "$dir"
-cmake -S "$top" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DKARVO_BENCH=ON > "$dir/cmake.log" 2>&1 || { cat "$dir/cmake.log"; exit 1; }
-cmake --build "$dir" --target bench_corrections -j 4 > "$dir/build.log" 2>&1 || { cat "$dir/build.log"; exit 1; }
+. "$top/bench/common.sh"
+build_bench bench_corrections
 bench="$dir/bench/bench_corrections"
 sizes="${*:-600 3000 10000}"
 work="$dir/corrections"

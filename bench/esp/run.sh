@@ -7,6 +7,7 @@ set -e
 karvo=${1:-build/release/karvo}
 karvo=$(readlink -f "$karvo")
 here=$(dirname "$(readlink -f "$0")")
+. "$here/../common.sh"
 work=$(mktemp -d)
 export OMP_NUM_THREADS=1 OPENBLAS_NUM_THREADS=1 MKL_NUM_THREADS=1
 cd "$work"
@@ -16,8 +17,8 @@ pin=""
 command -v taskset > /dev/null && pin="taskset -c 0"
 measure() {
   /usr/bin/time -v $pin "$@" > run.log 2> time.log || true
-  t=$(awk -F': ' '/User time/ {u=$2} /System time/ {s=$2} END {print u + s}' time.log)
-  m=$(awk -F': ' '/Maximum resident/ {printf "%.0f", $2/1024}' time.log)
+  t=$(cpu_seconds time.log)
+  m=$(peak_mb time.log "%.0f")
   echo "$t $m"
 }
 printf "%6s %7s %9s %9s %8s %9s %9s\n" atoms points esp_cpu job_MB xtb_cpu xtb_esp xtb_MB

@@ -26,65 +26,18 @@ import re
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from cp2k_input import cp2k_input, geo_opt  # noqa: E402
+
 SMILES = "N[C@@H](C)C(=O)" + "N[C@@H](C)C(=O)" * 6 + "N[C@@H](C)C(=O)O"
 METHODS = ["AM1", "PM6"]
 KARVO_OPTIMISERS = {"ef": "EF", "lbfgs": "LBFGS"}
 CP2K_OPTIMISERS = {"bfgs": "BFGS", "lbfgs": "LBFGS"}
 HARTREE_BOHR = 1185.82  # kcal/mol/Angstrom
 
-CP2K = """&GLOBAL
-  PROJECT {name}
-  RUN_TYPE GEO_OPT
-  PRINT_LEVEL LOW
-&END GLOBAL
-&MOTION
-  &GEO_OPT
-    TYPE MINIMIZATION
-    OPTIMIZER {optimiser}
-    MAX_ITER 5000
-    MAX_FORCE 10.0
-    RMS_FORCE {rms:.6E}
-    MAX_DR 10.0
-    RMS_DR 10.0
-  &END GEO_OPT
-&END MOTION
-&FORCE_EVAL
-  METHOD QS
-  &DFT
-    CHARGE 0
-    MULTIPLICITY 1
-    &QS
-      METHOD {method}
-      &SE
-        &COULOMB
-          CUTOFF 100.0
-        &END COULOMB
-        &EXCHANGE
-          CUTOFF 100.0
-        &END EXCHANGE
-      &END SE
-    &END QS
-    &SCF
-      SCF_GUESS ATOMIC
-      EPS_SCF 1.0E-8
-      MAX_SCF 1000
-    &END SCF
-    &POISSON
-      PERIODIC NONE
-      PSOLVER MT
-    &END POISSON
-  &END DFT
-  &SUBSYS
-    &CELL
-      ABC 60.0 60.0 60.0
-      PERIODIC NONE
-    &END CELL
-    &COORD
-{coords}
-    &END COORD
-  &END SUBSYS
-&END FORCE_EVAL
-"""
+CP2K = cp2k_input("{name}", "GEO_OPT", "{method}", "{coords}", print_level="LOW",
+                  between=geo_opt("{optimiser}", "5000", "10.0", "{rms:.6E}", "10.0", "10.0"),
+                  scf=("SCF_GUESS ATOMIC", "EPS_SCF 1.0E-8", "MAX_SCF 1000"), abc="60.0 60.0 60.0")
 
 
 def build(folder):

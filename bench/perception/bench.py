@@ -24,7 +24,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "setup"))
-from bench import protein, timed  # noqa: E402  (the set-up benchmark's reader and timer)
+from bench import protein, timed, write_pdb  # noqa: E402  (the set-up benchmark's reader, timer and PDB writer)
 
 ACTIN = "/usr/share/apbs/examples/actin-dimer/UHBD/prot3.pdb"
 SPACING = 70.0  # Angstrom between copies of the protein, five to a row
@@ -52,13 +52,7 @@ def write(folder, name, atoms):
         for el, x, y, z in atoms:
             f.write("%-2s %10.3f 1 %10.3f 1 %10.3f 1\n" % (el, x, y, z))
         f.write("\n")
-    pdb = os.path.join(folder, name + ".pdb")
-    with open(pdb, "w") as f:
-        for i, (el, x, y, z) in enumerate(atoms, 1):
-            f.write("HETATM%5d %-4s UNK A   1    %8.3f%8.3f%8.3f  1.00  0.00          %2s\n"
-                    % (i % 100000, el, x, y, z, el))
-        f.write("END\n")
-    return kar, pdb
+    return kar, write_pdb(folder, name, atoms)
 
 
 def geochk_seconds(out):

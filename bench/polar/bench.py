@@ -21,11 +21,13 @@ offers TDHF polarizabilities on NDDO methods, so there is no peer column.
 import math
 import os
 import re
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scf"))
 from bench import alkane  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from common import data_set, run  # noqa: E402
 
 
 def polyene(n):
@@ -55,22 +57,6 @@ def polyene(n):
         for hx, hy in hs:
             atoms.append(("H", (c[0] + 1.09 * hx, c[1] + 1.09 * hy, 0.0)))
     return atoms
-
-
-def data_set(keys, title, atoms):
-    lines = [keys, title, ""]
-    lines += ["%-2s %12.6f %12.6f %12.6f" % (e, x, y, z) for e, (x, y, z) in atoms]
-    return "\n".join(lines) + "\n\n"
-
-
-def run(karvo, folder, name):
-    out = subprocess.run(["/usr/bin/time", "-v", karvo, name + ".kar"], cwd=folder, capture_output=True, text=True)
-    err = out.stderr
-    user = float(re.search(r"User time \(seconds\): ([0-9.]+)", err).group(1))
-    system = float(re.search(r"System time \(seconds\): ([0-9.]+)", err).group(1))
-    peak = int(re.search(r"Maximum resident set size \(kbytes\): ([0-9]+)", err).group(1))
-    text = open(os.path.join(folder, name + ".out")).read()
-    return user + system, peak, text
 
 
 def main():

@@ -66,19 +66,24 @@ def droplet(n):
     return out
 
 
-def write(folder, name, atoms, keywords):
-    kar = os.path.join(folder, name + ".kar")
-    with open(kar, "w") as f:
-        f.write(keywords + "\n" + name + "\n\n")
-        for el, x, y, z in atoms:
-            f.write("%-2s %11.4f 1 %11.4f 1 %11.4f 1\n" % (el, x, y, z))
+def write_pdb(folder, name, atoms):
+    """folder/name.pdb: the atoms as HETATM lines of one residue; its path."""
     pdb = os.path.join(folder, name + ".pdb")
     with open(pdb, "w") as f:
         for i, (el, x, y, z) in enumerate(atoms, 1):
             f.write("HETATM%5d %-4s UNK A   1    %8.3f%8.3f%8.3f  1.00  0.00          %2s\n"
                     % (i % 100000, el, x, y, z, el))
         f.write("END\n")
-    return kar, pdb
+    return pdb
+
+
+def write(folder, name, atoms, keywords):
+    kar = os.path.join(folder, name + ".kar")
+    with open(kar, "w") as f:
+        f.write(keywords + "\n" + name + "\n\n")
+        for el, x, y, z in atoms:
+            f.write("%-2s %11.4f 1 %11.4f 1 %11.4f 1\n" % (el, x, y, z))
+    return kar, write_pdb(folder, name, atoms)
 
 
 def timed(cmd, cwd):

@@ -22,51 +22,16 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scf"))
 from bench import alkane, timed  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+from cp2k_input import cp2k_input, mass_kinds, section  # noqa: E402
+
 CARBONS = [6, 16, 33]  # 20, 50, 101 atoms
 KINDS = {"force": ("PM6 FORCE LET", 2), "prec": ("PM6 FORCE LET PREC", 5)}
 
-CP2K = """&GLOBAL
-  PROJECT {name}
-  RUN_TYPE VIBRATIONAL_ANALYSIS
-  PRINT_LEVEL LOW
-&END GLOBAL
-&VIBRATIONAL_ANALYSIS
-  NPROC_REP 1
-&END VIBRATIONAL_ANALYSIS
-&FORCE_EVAL
-  METHOD QS
-  &DFT
-    &QS
-      METHOD PM6
-      &SE
-      &END SE
-    &END QS
-    &SCF
-      EPS_SCF 1.0E-8
-      MAX_SCF 500
-    &END SCF
-    &POISSON
-      PERIODIC NONE
-      PSOLVER MT
-    &END POISSON
-  &END DFT
-  &SUBSYS
-    &CELL
-      ABC 60 60 60
-      PERIODIC NONE
-    &END CELL
-    &COORD
-{coords}
-    &END COORD
-    &KIND H
-      MASS 1.0079
-    &END KIND
-    &KIND C
-      MASS 12.011
-    &END KIND
-  &END SUBSYS
-&END FORCE_EVAL
-"""
+CP2K = cp2k_input("{name}", "VIBRATIONAL_ANALYSIS", "PM6", "{coords}", print_level="LOW",
+                  between="\n".join(section("VIBRATIONAL_ANALYSIS", ["NPROC_REP 1"], 0)) + "\n", charge=False,
+                  se_cutoffs=False, scf=("EPS_SCF 1.0E-8", "MAX_SCF 500"), abc="60 60 60",
+                  after_coords=mass_kinds((("H", "1.0079"), ("C", "12.011"))))
 
 
 def write_inputs(folder):

@@ -96,7 +96,11 @@ void set_count_widths();
 void xyz_lines(int unit, auxfile_c::Real r, int n, const Array2<double>& xyz);
 void translation_vectors(int unit, std::string_view literal);
 void density_line(int unit);
-void atoms_and_basis(int unit);
+// The atoms, their basis, the initial cell and the empirical formula of the header.
+void header_structure(int unit);
+// The progress block of a geometry cycle after its banner: heat and gradient
+// norm (in the format r), coordinates and cell, pushed out on the screen channel.
+void updated_geometry(int unit, auxfile_c::Real r);
 void residue_letters(int unit);
 // Coordinates, charges and gradients of the final results.
 void atom_results(int unit);

@@ -107,12 +107,7 @@ void header() {
   out(" KEYWORDS=\"" + quoted(reduced_keywords()));
   out(" COMMENTS=\"" + quoted(trim_both(title)));
   read_options();
-  atoms_and_basis(hook);
-  if (id > 0) {
-    translation_vectors(hook, " INITIAL_TRANS_VECTS:ANGSTROMS[");
-    density_line(hook);
-  }
-  out(" EMPIRICAL_FORMULA=\"" + quoted(trim(sub(formula, 31))));
+  header_structure(hook);
 }
 
 // Digits of k, as the single-precision logarithm gives them (k = 0: minimal width).
@@ -197,15 +192,7 @@ void progress_banner(int unit, std::string_view title) {
 void geometry_optimizing() {
   const int u = ac::opt_hook;
   progress_banner(u, " #      Geometry optimization       #");
-  put(u, " HEAT_OF_FORM_UPDATED:KCAL/MOL=" + Dsp(escf, ac::fmt13p6));
-  put(u, " GRADIENT_UPDATED:KCAL/MOL/ANG=" + Dsp(gnorm, ac::fmt13p6));
-  key(u, " ATOM_X_UPDATED:ANGSTROMS[", 3LL * numat, ac::paras);
-  xyz_lines(u, ac::fmt10p4, numat, coord);
-  if (id > 0) {
-    translation_vectors(u, " TRANS_VECTS_UPDATED:ANGSTROMS[");
-    density_line(u);
-  }
-  if (u == 0) files::flush_unit(0);
+  updated_geometry(u, ac::fmt13p6);
 }
 
 void irc_drc() {

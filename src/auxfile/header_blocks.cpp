@@ -139,6 +139,27 @@ void atoms_and_basis(int unit) {
   }
 }
 
+void header_structure(int unit) {
+  atoms_and_basis(unit);
+  if (id > 0) {
+    translation_vectors(unit, " INITIAL_TRANS_VECTS:ANGSTROMS[");
+    density_line(unit);
+  }
+  put(unit, " EMPIRICAL_FORMULA=\"" + quoted(trim(sub(formula, 31))));
+}
+
+void updated_geometry(int unit, ac::Real r) {
+  put(unit, " HEAT_OF_FORM_UPDATED:KCAL/MOL=" + Dsp(escf, r));
+  put(unit, " GRADIENT_UPDATED:KCAL/MOL/ANG=" + Dsp(gnorm, r));
+  key(unit, " ATOM_X_UPDATED:ANGSTROMS[", 3LL * numat, ac::paras);
+  xyz_lines(unit, ac::fmt10p4, numat, coord);
+  if (id > 0) {
+    translation_vectors(unit, " TRANS_VECTS_UPDATED:ANGSTROMS[");
+    density_line(unit);
+  }
+  if (unit == 0) files::flush_unit(0);
+}
+
 void residue_letters(int unit) {
   static const char* const tyres[23] = {"GLY", "ALA", "VAL", "LEU", "ILE", "SER", "THR", "ASP",
                                         "ASN", "LYS", "GLU", "GLN", "ARG", "HIS", "PHE", "CYS",

@@ -98,6 +98,26 @@ double pair_bond_order(int i, int j) {
   return s;
 }
 
+// The full lower triangle of a matrix in atom-pair storage, a row at a time:
+// at the start of each atom i atom(i), then for its orbital k fill(i, k, row)
+// sets the elements of the row that are held, the others staying zero.
+template <class Atom, class Fill>
+void pair_lower_triangle(int unit, std::string_view literal, Atom atom, Fill fill) {
+  using vorlan_c::iorbs;
+  key(unit, literal, static_cast<long>(norbs) * (norbs + 1) / 2, ac::orbs2);
+  put(unit, " #  Lower half triangle only");
+  std::vector<double> row(static_cast<std::size_t>(norbs) + 1);
+  for (int i = 1; i <= numat; ++i) {
+    atom(i);
+    for (int k = 1; k <= iorbs(i); ++k) {
+      std::fill(row.begin(), row.end(), 0.0);
+      const long r = nfirst(i) + k - 1;
+      fill(i, k, row);
+      list(unit, r, 10, [&](long long cix) { return F(row[static_cast<std::size_t>(cix)], ac::fmt9p4); });
+    }
+  }
+}
+
 }  // namespace
 
 void overlap_block(int unit) {
@@ -146,7 +166,6 @@ void bond_order_block(int unit) {
 
 void vorlan_overlap_block(int unit) {
   using vorlan_c::iorbs;
-  const long n = static_cast<long>(norbs) * (norbs + 1) / 2;
   Fixed1<double, 9> bi, bj;
   auto overlap = [&](int j, long kk, int k, int l) {
     const double div = bi(k) + bj(l);
@@ -170,29 +189,21 @@ void vorlan_overlap_block(int unit) {
     matrix_form(unit, kept, norbs, "COMPRESSED_OVERLAP_INDICES[", "COMPRESSED_OVERLAP_VALUES[");
     return;
   }
-  key(unit, " OVERLAP_MATRIX[", n, ac::orbs2);
-  put(unit, " #  Lower half triangle only");
-  std::vector<double> row(static_cast<std::size_t>(norbs) + 1);
-  for (int i = 1; i <= numat; ++i) {
-    halved_betas(nat(i), bi);
-    for (int k = 1; k <= iorbs(i); ++k) {
-      std::fill(row.begin(), row.end(), 0.0);
-      const long r = nfirst(i) + k - 1;
-      for (int j = 1; j < i; ++j) {
-        const long kk = ijbo(i, j);
-        if (kk < 0) continue;
-        halved_betas(nat(j), bj);
-        for (int l = 1; l <= iorbs(j); ++l) row[static_cast<std::size_t>(nfirst(j) + l - 1)] = overlap(j, kk, k, l);
-      }
-      row[static_cast<std::size_t>(r)] = 1.0;
-      list(unit, r, 10, [&](long long cix) { return F(row[static_cast<std::size_t>(cix)], ac::fmt9p4); });
-    }
-  }
+  pair_lower_triangle(
+      unit, " OVERLAP_MATRIX[", [&](int i) { halved_betas(nat(i), bi); },
+      [&](int i, int k, std::vector<double>& row) {
+        for (int j = 1; j < i; ++j) {
+          const long kk = ijbo(i, j);
+          if (kk < 0) continue;
+          halved_betas(nat(j), bj);
+          for (int l = 1; l <= iorbs(j); ++l) row[static_cast<std::size_t>(nfirst(j) + l - 1)] = overlap(j, kk, k, l);
+        }
+        row[static_cast<std::size_t>(nfirst(i) + k - 1)] = 1.0;
+      });
 }
 
 void vorlan_density_block(int unit) {
   using vorlan_c::iorbs;
-  const long n = static_cast<long>(norbs) * (norbs + 1) / 2;
   if (ac::compressed) {
     compressed_banner(unit, " #    Compressed Density Matrix     #");
     Kept kept;
@@ -212,25 +223,19 @@ void vorlan_density_block(int unit) {
     matrix_form(unit, kept, norbs, "COMPRESSED_DENSITY_INDICES[", "COMPRESSED_DENSITY_VALUES[");
     return;
   }
-  key(unit, " DENSITY_MATRIX[", n, ac::orbs2);
-  put(unit, " #  Lower half triangle only");
-  std::vector<double> row(static_cast<std::size_t>(norbs) + 1);
-  for (int i = 1; i <= numat; ++i) {
-    for (int k = 1; k <= iorbs(i); ++k) {
-      std::fill(row.begin(), row.end(), 0.0);
-      const long r = nfirst(i) + k - 1;
-      for (int j = 1; j < i; ++j) {
-        const long kk = ijbo(i, j);
-        if (kk < 0) continue;
-        for (int l = 1; l <= iorbs(j); ++l)
-          row[static_cast<std::size_t>(nfirst(j) + l - 1)] = pair_element(p, kk, iorbs(j), k, l);
-      }
-      const long kk = ijbo(i, i);
-      for (int l = 1; l <= k; ++l)
-        row[static_cast<std::size_t>(nfirst(i) + l - 1)] = p(kk + static_cast<long>(k) * (k - 1) / 2 + l);
-      list(unit, r, 10, [&](long long cix) { return F(row[static_cast<std::size_t>(cix)], ac::fmt9p4); });
-    }
-  }
+  pair_lower_triangle(
+      unit, " DENSITY_MATRIX[", [](int) {},
+      [&](int i, int k, std::vector<double>& row) {
+        for (int j = 1; j < i; ++j) {
+          const long kk = ijbo(i, j);
+          if (kk < 0) continue;
+          for (int l = 1; l <= iorbs(j); ++l)
+            row[static_cast<std::size_t>(nfirst(j) + l - 1)] = pair_element(p, kk, iorbs(j), k, l);
+        }
+        const long kk = ijbo(i, i);
+        for (int l = 1; l <= k; ++l)
+          row[static_cast<std::size_t>(nfirst(i) + l - 1)] = p(kk + static_cast<long>(k) * (k - 1) / 2 + l);
+      });
 }
 
 void vorlan_bond_order_block(int unit) {

@@ -66,12 +66,7 @@ void header() {
   out(" KEYWORDS=\"" + quoted(keywords_without_aux()));
   fixed_formats();
   set_count_widths();
-  atoms_and_basis(hook);
-  if (id > 0) {
-    translation_vectors(hook, " INITIAL_TRANS_VECTS:ANGSTROMS[");
-    density_line(hook);
-  }
-  out(" EMPIRICAL_FORMULA=\"" + quoted(trim(sub(formula, 31))));
+  header_structure(hook);
 }
 
 void progress() {
@@ -83,16 +78,7 @@ void progress() {
     banner(hookp, " #      Geometry optimization       #");
     ac::v0_first = false;
   }
-  const int u = ac::v0_opt_hook;
-  put(u, " HEAT_OF_FORM_UPDATED:KCAL/MOL=" + fmt::Dsp(escf, 13, 6));
-  put(u, " GRADIENT_UPDATED:KCAL/MOL/ANG=" + fmt::Dsp(gnorm, 13, 6));
-  key(u, " ATOM_X_UPDATED:ANGSTROMS[", 3LL * numat, ac::paras);
-  xyz_lines(u, ac::fmt10p4, numat, coord);
-  if (id > 0) {
-    translation_vectors(u, " TRANS_VECTS_UPDATED:ANGSTROMS[");
-    density_line(u);
-  }
-  if (u == 0) files::flush_unit(0);
+  updated_geometry(ac::v0_opt_hook, ac::Real{13, 6});
 }
 
 void scalar(std::string_view literal, double v) { out(std::string(literal) + fmt::Dsp(v, 13, 6)); }

@@ -13,6 +13,7 @@
 #include "modules/molkst_c.h"
 #include "modules/text.h"
 #include "numerics/numerics.h"
+#include "optimizers/best_point.h"
 #include "optimizers/ef_c.h"
 #include "optimizers/ef_routines.h"
 #include "optimizers/optimizers.h"
@@ -86,7 +87,6 @@ void reset_optimizer_state() {
 
 void ef(Array1<double>& xparam, double& escf) {
   using common_arrays_c::grad;
-  using common_arrays_c::nc;
   Saved& v = saved();
   EfSettings& s = v.s;
   EfArrays& a = v.a;
@@ -94,8 +94,8 @@ void ef(Array1<double>& xparam, double& escf) {
   if (n > 7996) return memory_message();
   const long n2 = static_cast<long>(n) * n;
   // Working arrays of the call.
-  Array1<double> u, packed, b, bb, f, fb, oldfb, xbest, gbest;
-  Array1<int> ncbest;
+  Array1<double> u, packed, b, bb, f, fb, oldfb;
+  BestPoint best;
   try {
     u.allocate_fill(0.0, n2);
     packed.allocate_fill(0.0, static_cast<long>(n) * (n + 1) / 2);
@@ -104,9 +104,7 @@ void ef(Array1<double>& xparam, double& escf) {
     f.allocate_fill(0.0, n);
     fb.allocate_fill(0.0, n);
     oldfb.allocate_fill(0.0, n);
-    xbest.allocate_fill(0.0, n);
-    gbest.allocate_fill(0.0, n);
-    ncbest.allocate_fill(0, natoms);
+    best.allocate(n);
   } catch (const std::bad_alloc&) {
     return memory_message();
   }
@@ -160,7 +158,7 @@ void ef(Array1<double>& xparam, double& escf) {
     if (karerr) return;
     v.newhes = false;
   }
-  double best_gnorm = 1.0e10, best_heat = 1.0e10, reference = 1.0e9;
+  double reference = 1.0e9;
   int stationary = 0;
   double factor = 1.0;
   iflepo = 0;
@@ -170,15 +168,17 @@ void ef(Array1<double>& xparam, double& escf) {
   Exit exit = Exit::converged;
   // Restores the best point when it is better than the current one.
   auto restore_best = [&] {
-    const bool better = ef_c::ef_mode != 0 ? best_gnorm < gnorm : best_heat < escf;
-    if (!better) return;
-    gnorm = best_gnorm;
-    escf = best_heat;
-    for (int i = 1; i <= n; ++i) {
-      xparam(i) = xbest(i);
-      grad(i) = gbest(i);
-    }
-    for (int i = 1; i <= natoms; ++i) nc(i) = ncbest(i);
+    const bool better = ef_c::ef_mode != 0 ? best.gnorm < gnorm : best.heat < escf;
+    if (better) best.restore(escf, xparam, n);
+  };
+  // Writes the restart record; `kind` 2 for a periodic dump, 1 for the last.
+  auto save = [&](int kind) {
+    ipow(1) = s.ihess;
+    ipow(9) = kind;
+    ipow(2) = ef_c::nstep;
+    double used = second(1) - time0;
+    int loop = -ef_c::nstep;
+    efsav(used, escf, grad, xparam, loop, ipow, a);
   };
   for (;;) {
     // Copies for the undo path.
@@ -227,40 +227,12 @@ void ef(Array1<double>& xparam, double& escf) {
       s.time1 = t;
     }
     const bool out_of_time = tleft < 2.0 * (tcycle + tstart);
-    if (first_call || (!v.saddle && tcycle > 0.5)) {
-      double value = 0.0;
-      char txt = 'S';
-      prttim(tleft, value, txt);
-      if (id == 3) {
-        write_cell(iw);
-        write_cell(chanel_c::iw0);
-      }
-      if (s.ldump)
-        line = fixed(" RESTART FILE WRITTEN,      TIME LEFT:" + fmt::F(value, 6, 2) + std::string(1, txt) +
-                         "  GRAD.:" + fmt::F(std::min(gnorm, 999999.999), 10, 3) + " HEAT:" + fmt::G(escf, 13, 7),
-                     400);
-      else
-        line = fixed(" CYCLE:" + fmt::I(ef_c::nstep + 1, 6) + " TIME:" + fmt::F(std::min(tcycle, 9999.99), 8, 3) +
-                         " TIME LEFT:" + fmt::F(value, 6, 2) + std::string(1, txt) +
-                         "  GRAD.:" + fmt::F(std::min(gnorm, 999999.999), 10, 3) + " HEAT:" + fmt::G(escf, 13, 7),
-                     400);
-      put(trim(line));
-      if (chanel_c::log) files::write_line(chanel_c::ilog, trim(line));
-      to_screen(trim(line));
-      flush_progress();
-      to_screen("To_file: Geometry optimizing");
-    }
+    if (first_call || (!v.saddle && tcycle > 0.5)) print_geometry_cycle(s.ldump, ef_c::nstep + 1, tcycle, escf);
     if (out_of_time) {
       exit = Exit::time_or_cycles;
       break;
     }
-    if (ef_c::ef_mode != 0 ? gnorm < best_gnorm : escf < best_heat) {
-      best_gnorm = gnorm;
-      best_heat = escf;
-      xbest = xparam;
-      gbest = grad;
-      for (int i = 1; i <= natoms; ++i) ncbest(i) = nc(i);
-    }
+    if (ef_c::ef_mode != 0 ? gnorm < best.gnorm : escf < best.heat) best.keep(escf, xparam, n);
     ++s.ihess;
     ++ef_c::nstep;
     if (gnorm < s.tol2) {
@@ -454,13 +426,8 @@ void ef(Array1<double>& xparam, double& escf) {
       const int k = tdump > 0.0 ? static_cast<int>(since / tdump) : s.ntime + 1;
       if (s.ntime < k) {
         s.ldump = true;
-        ipow(1) = s.ihess;
-        ipow(9) = 2;
-        ipow(2) = ef_c::nstep;
         s.ntime = std::max(s.ntime + 1, k);
-        double used = second(1) - time0;
-        int loop = -ef_c::nstep;
-        efsav(used, escf, grad, xparam, loop, ipow, a);
+        save(2);
         if (karerr) return;
       } else {
         s.ldump = false;
@@ -478,12 +445,7 @@ void ef(Array1<double>& xparam, double& escf) {
       put("");
       put(fmt::X(5) + "EXCESS NUMBER OF OPTIMIZATION CYCLES");
     }
-    ipow(1) = s.ihess;
-    ipow(9) = 1;
-    ipow(2) = ef_c::nstep;
-    double used = second(1) - time0;
-    int loop = -ef_c::nstep;
-    efsav(used, escf, grad, xparam, loop, ipow, a);
+    save(1);
     if (karerr) return;
     iflepo = -1;
     return;

@@ -16,6 +16,7 @@
 #include "modules/molkst_c.h"
 #include "modules/text.h"
 #include "numerics/numerics.h"
+#include "optimizers/best_point.h"
 #include "optimizers/ef_c.h"
 #include "optimizers/lbfgs_routines.h"
 #include "optimizers/optimizers.h"
@@ -152,13 +153,13 @@ void lbfgs_limit_step(Array1<double>& x, const Array1<double>& previous, int n, 
 
 void lbfgs(Array1<double>& xparam, double& escf) {
   using common_arrays_c::grad;
-  using common_arrays_c::nc;
   int n = nvar;
   int m = history_length;
   const bool times = has_keyword(" TIMES");
   for (int i = 1; i <= static_cast<int>(grad.size()); ++i) grad(i) = 0.0;
-  Array1<double> wa, lower, upper, previous, gsave, xbest, gbest;
-  Array1<int> iwa, nbd, ncbest;
+  Array1<double> wa, lower, upper, previous, gsave;
+  Array1<int> iwa, nbd;
+  BestPoint best;
   try {
     // the workspace the library documents, (2m + 5) n + 11 m^2 + 8 m
     wa.allocate_fill(0.0, (2 * m + 5) * static_cast<long>(n) + 11 * m * m + 8 * m);
@@ -168,9 +169,7 @@ void lbfgs(Array1<double>& xparam, double& escf) {
     nbd.allocate_fill(0, n);
     previous.allocate_fill(0.0, n);
     gsave.allocate_fill(0.0, n);
-    xbest.allocate_fill(0.0, n);
-    gbest.allocate_fill(0.0, n);
-    ncbest.allocate_fill(0, natoms);
+    best.allocate(n);
   } catch (const std::bad_alloc&) {
     memory_error("mod_lbfgs");
     return;
@@ -210,18 +209,14 @@ void lbfgs(Array1<double>& xparam, double& escf) {
   } else {
     st.task = fixed("START", 60);
   }
-  double best = 1.0e10, best_gnorm = 1.0e10, reference = 1.0e6, cycmx = 0.0;
+  double reference = 1.0e6, cycmx = 0.0;
   int stationary = 0;
   double tlast = tleft;
   const int count0 = count;
   bool time_exit = false, cycle_exit = false;
   bool restored = false;
   auto restore_best = [&] {
-    escf = best;
-    gnorm = best_gnorm;
-    xparam = xbest;
-    for (int i = 1; i <= n; ++i) grad(i) = gbest(i);
-    for (int i = 1; i <= natoms; ++i) nc(i) = ncbest(i);
+    best.restore(escf, xparam, n);
     restored = true;
   };
   if (tleft < 0.0) time_exit = true;
@@ -251,7 +246,7 @@ void lbfgs(Array1<double>& xparam, double& escf) {
           put("");
           put(" HEAT OF FORMATION IS ESSENTIALLY STATIONARY");
           iflepo = 3;
-          if (best < escf) restore_best();
+          if (best.heat < escf) restore_best();
           break;
         }
       } else {
@@ -274,35 +269,10 @@ void lbfgs(Array1<double>& xparam, double& escf) {
         tlast = tleft;
       }
       tleft = std::max(0.0, tleft - tcycle);
-      double value = 0.0;
-      char txt = 'S';
-      prttim(tleft, value, txt);
       gnorm = std::sqrt(dot(grad, grad, n));
-      if (escf < best) {
-        best = escf;
-        best_gnorm = gnorm;
-        xbest = xparam;
-        for (int i = 1; i <= n; ++i) gbest(i) = grad(i);
-        for (int i = 1; i <= natoms; ++i) ncbest(i) = nc(i);
-      }
-      if (id == 3) {
-        write_cell(iw);
-        write_cell(chanel_c::iw0);
-      }
+      if (escf < best.heat) best.keep(escf, xparam, n);
       ++ef_c::nstep;
-      const std::string tail = fmt::F(value, 6, 2) + std::string(1, txt) + "  GRAD.:" +
-                               fmt::F(std::min(gnorm, 999999.999), 10, 3) + " HEAT:" + fmt::G(escf, 13, 7);
-      if (dumped)
-        line = fixed(" RESTART FILE WRITTEN,      TIME LEFT:" + tail, 400);
-      else
-        line = fixed(" CYCLE:" + fmt::I(count, 6) + " TIME:" + fmt::F(std::min(tcycle, 9999.99), 8, 3) +
-                         " TIME LEFT:" + tail,
-                     400);
-      put(trim(line));
-      to_screen(trim(line));
-      if (chanel_c::log) files::write_line(chanel_c::ilog, trim(line));
-      flush_progress();
-      to_screen("To_file: Geometry optimizing");
+      print_geometry_cycle(dumped, count, tcycle, escf);
       if (gnorm < target) {
         iflepo = 3;
         break;
@@ -332,7 +302,7 @@ void lbfgs(Array1<double>& xparam, double& escf) {
     iflepo = -1;
   }
   // Final stage.
-  if (escf > best && !has_keyword(" LET") && !restored) restore_best();
+  if (escf > best.heat && !has_keyword(" LET") && !restored) restore_best();
   if (restored && iflepo == -1) {
     for (int i = 1; i <= n; ++i) common_arrays_c::geo(common_arrays_c::loc(2, i), common_arrays_c::loc(1, i)) = xparam(i);
     if (ndep != 0) symtry();

@@ -17,7 +17,6 @@
 #include "modules/format.h"
 #include "modules/molkst_c.h"
 #include "modules/text.h"
-#include "optimizers/bfgs_routines.h"
 #include "optimizers/optimizers.h"
 #include "optimizers/restart_file.h"
 #include "paths/maps_c.h"
@@ -145,21 +144,12 @@ void grid() {
   maps_c::rxn_coord1 = s1;
   maps_c::rxn_coord2 = s2;
   double elapsed = 0.0;
-  Dfp9i mdfp;
-  Dfp9r xdfp;
   if (has_keyword(" RESTART")) {
     if (use_ef) {
       if (!read_grid_records(cells)) return;
     } else {
-      mdfp.fill(0);
-      xdfp.fill(0.0);
-      const long m = std::max(3L * numat, static_cast<long>(nvar));
-      Array1<double> gd, xlast;
-      gd.allocate_fill(0.0, m);
-      xlast.allocate_fill(0.0, m);
       hesinv.allocate_fill(0.0, std::max(static_cast<long>(nvar) * nvar, 1L));
-      double heat = 0.0;
-      dfpsav(elapsed, xparam, gd, xlast, heat, mdfp, xdfp);
+      ps::read_flepo_dump(elapsed);
       if (karerr) return;
       if (maps_c::ijlp > cells) return refuse("Restart file is currupt");
     }

@@ -1,5 +1,6 @@
 #include "paths/path_support.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/elemts_c.h"
@@ -12,6 +13,7 @@
 #include "modules/format.h"
 #include "modules/molkst_c.h"
 #include "modules/text.h"
+#include "optimizers/bfgs_routines.h"
 #include "optimizers/restart_file.h"
 
 namespace karvo::path_support {
@@ -24,6 +26,13 @@ ScreenOff::~ScreenOff() { chanel_c::iw0 = kept; }
 int point_budget() {
   const int at = find_keyword(molkst_c::keywrd, " BIGCYCLES");
   return at > 0 ? nint(reada(molkst_c::keywrd, at)) : 100000;
+}
+
+bool percent_moved(int done, int total, int& last) {
+  const int percent = nint(static_cast<double>(100.0f * static_cast<float>(done) / static_cast<float>(total)));
+  if (percent == last) return false;
+  last = percent;
+  return true;
 }
 
 void blank_keyword(std::string_view word, int width) {
@@ -86,6 +95,19 @@ void trajectory_frame() {
     files::write_line(u, s);
   }
   files::flush_unit(u);
+}
+
+void read_flepo_dump(double& elapsed) {
+  Dfp9i mdfp;
+  Dfp9r xdfp;
+  mdfp.fill(0);
+  xdfp.fill(0.0);
+  const long m = std::max(3L * molkst_c::numat, static_cast<long>(molkst_c::nvar));
+  Array1<double> gd, xlast;
+  gd.allocate_fill(0.0, m);
+  xlast.allocate_fill(0.0, m);
+  double heat = 0.0;
+  dfpsav(elapsed, common_arrays_c::xparam, gd, xlast, heat, mdfp, xdfp);
 }
 
 }  // namespace karvo::path_support

@@ -19,6 +19,9 @@ struct ScreenOff {
 
 // The rounded value after " BIGCYCLES", otherwise 100000.
 int point_budget();
+// True when the percentage of `done` points out of `total`, as the screen
+// shows it, differs from `last`, which then takes it.
+bool percent_moved(int done, int total, int& last);
 // Blanks `width` characters of the keyword line from the first `word`
 // onwards, so that later points neither restart nor read old data.
 void blank_keyword(std::string_view word, int width);
@@ -37,6 +40,10 @@ void rewrite_archive(const std::string& heading, const std::string& kind, const 
 // `unreadable` are for the caller to report; the file stays open after `ok`.
 enum class First { ok, missing, unreadable, other };
 First first_record(files::RecordReader& rec);
+// Resumes a job whose points are optimised by the line-search optimiser: its
+// dump gives the variables and the counters of the path or grid (`hesinv`
+// must be allocated first), and `elapsed` the time used before it.
+void read_flepo_dump(double& elapsed);
 // One frame of the trajectory file: the flagged atoms at their current
 // Cartesian coordinates.
 void trajectory_frame();

@@ -185,11 +185,7 @@ void pathk() {
     if (screen.was_on()) {
       screen_on();
       std::string s = fmt::F(geo(lparam, latom) * factor, 16, 4) + fmt::F(escf, 16, 4);
-      const int percent = nint(static_cast<double>(100.0f * static_cast<float>(k) / static_cast<float>(npoints)));
-      if (percent != last_percent) {
-        last_percent = percent;
-        s += fmt::I(percent, 9) + "% of Reaction Coordinate done";
-      }
+      if (ps::percent_moved(k, npoints, last_percent)) s += fmt::I(last_percent, 9) + "% of Reaction Coordinate done";
       to_screen(s);
     }
     geout(iw);

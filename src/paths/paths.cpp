@@ -12,7 +12,6 @@
 #include "modules/files.h"
 #include "modules/format.h"
 #include "modules/molkst_c.h"
-#include "optimizers/bfgs_routines.h"
 #include "optimizers/ef_c.h"
 #include "optimizers/optimizers.h"
 #include "optimizers/restart_file.h"
@@ -103,22 +102,14 @@ void paths() {
   int npoints = 0;
   while (npoints + 1 <= static_cast<int>(react.size()) && react(npoints + 1) >= -100.0) ++npoints;
   const bool restart = find_keyword(keywrd, "RESTAR") > 0;
-  Dfp9i mdfp;
-  Dfp9r xdfp;
   if (use_ef) {
     put("  ABOUT TO ENTER EF FROM PATH");
     if (restart && !read_path_records(npoints)) return;
   } else {
     put("  ABOUT TO ENTER FLEPO FROM PATH");
     if (restart) {
-      mdfp.fill(0);
-      xdfp.fill(0.0);
-      const long m = std::max(3L * numat, static_cast<long>(nvar));
-      Array1<double> gd, xlast;
-      gd.allocate_fill(0.0, m);
-      xlast.allocate_fill(0.0, m);
-      double elapsed = 0.0, heat = 0.0;
-      dfpsav(elapsed, xparam, gd, xlast, heat, mdfp, xdfp);
+      double elapsed = 0.0;
+      ps::read_flepo_dump(elapsed);
       if (karerr) return;
       if (iloop < 1 || iloop > npoints) {
         put("");
@@ -221,13 +212,8 @@ void paths() {
     }
     geo(lparam, latom) = c;
     optimise();
-    if (screen.was_on()) {
-      const int percent = nint(static_cast<double>(100.0f * static_cast<float>(iloop) / static_cast<float>(npoints + 1)));
-      if (percent != last_percent) {
-        last_percent = percent;
-        to_screen(fmt::I(percent, 4) + "% of Reaction Coordinate done");
-      }
-    }
+    if (screen.was_on() && ps::percent_moved(iloop, npoints + 1, last_percent))
+      to_screen(fmt::I(last_percent, 4) + "% of Reaction Coordinate done");
     progress();
     if (karerr || iflepo == -1) return;
     writmo();

@@ -29,6 +29,9 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
+from cp2k_input import cp2k_input  # noqa: E402
+
 METHODS = ["MNDO", "AM1", "PM3", "RM1", "PM6"]
 # Agreement asked for: parameters shared by both programs.
 TOLERANCE = {"MNDO": 0.01, "AM1": 0.01, "PM3": 0.01, "RM1": 0.01, "PM6": 0.1}
@@ -54,53 +57,7 @@ def molecules():
     return out
 
 
-CP2K_INPUT = """&GLOBAL
-  PROJECT {name}
-  RUN_TYPE ENERGY
-  PRINT_LEVEL MEDIUM
-&END GLOBAL
-&FORCE_EVAL
-  METHOD QS
-  &DFT
-    CHARGE 0
-    MULTIPLICITY 1
-    &QS
-      METHOD {method}
-      &SE
-        &COULOMB
-          CUTOFF 100.0
-        &END COULOMB
-        &EXCHANGE
-          CUTOFF 100.0
-        &END EXCHANGE
-      &END SE
-    &END QS
-    &SCF
-      SCF_GUESS ATOMIC
-      EPS_SCF 1.0E-9
-      MAX_SCF 1000
-    &END SCF
-    &POISSON
-      PERIODIC NONE
-      PSOLVER MT
-    &END POISSON
-  &END DFT
-  &SUBSYS
-    &PRINT
-      &KINDS
-        SE_PARAMETERS
-      &END KINDS
-    &END PRINT
-    &CELL
-      ABC 40.0 40.0 40.0
-      PERIODIC NONE
-    &END CELL
-    &COORD
-{coords}
-    &END COORD
-  &END SUBSYS
-&END FORCE_EVAL
-"""
+CP2K_INPUT = cp2k_input("{name}", "ENERGY", "{method}", "{coords}", print_level="MEDIUM", print_kinds=True)
 
 NUMBERS = {
     "hof": r"Heat of formation \[kcal/mol\]:\s+(\S+)",

@@ -26,24 +26,16 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "jobs", "heats"))
 import heats  # noqa: E402
 
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
+from cp2k_input import geo_opt  # noqa: E402
+
 # rings, torsions and multiple bonds; PM6 leaves out what it treats with a
 # bond term CP2K lacks (a C-C triple bond, a nitrogen with three
 # neighbours of which fewer than two are hydrogen)
 MOLECULES = ["water", "ammonia", "formaldehyde", "methanol", "hydrogen_peroxide", "hydrogen_cyanide",
              "chloromethane", "fluoromethane", "methanethiol", "benzene"]
 
-OPT = """&MOTION
-  &GEO_OPT
-    TYPE MINIMIZATION
-    OPTIMIZER BFGS
-    MAX_ITER 2000
-    MAX_FORCE 1.0E-6
-    RMS_FORCE 5.0E-7
-    MAX_DR 1.0E-5
-    RMS_DR 5.0E-6
-  &END GEO_OPT
-&END MOTION
-"""
+OPT = geo_opt("BFGS", "2000", "1.0E-6", "5.0E-7", "1.0E-5", "5.0E-6")
 
 
 def start(atoms):

@@ -25,6 +25,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "jobs", "heats"))
 import heats  # noqa: E402
 
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
+from cp2k_input import mass_kinds  # noqa: E402
+
 MASS = {"O": 15.999, "H": 1.0079}
 HARTREE_KCAL = 627.5094740631  # CODATA 2018 Hartree in kcal/mol
 BOHR = 0.529177210903
@@ -123,7 +126,7 @@ def main():
     # cm/s to bohr per atomic time unit
     to_au = 1.0e-2 / (BOHR * 1.0e-10 / AU_TIME)
     vel = "\n".join("      %18.12e %18.12e %18.12e" % tuple(c * to_au for c in row) for row in v)
-    kinds = "".join("    &KIND %s\n      MASS %.4f\n    &END KIND\n" % (el, MASS[el]) for el in ("O", "H"))
+    kinds = mass_kinds((el, "%.4f" % MASS[el]) for el in ("O", "H"))
     text = heats.CP2K_INPUT.format(name="water_md", method="AM1", coords=coords)
     text = text.replace("RUN_TYPE ENERGY", "RUN_TYPE MD").replace("EPS_SCF 1.0E-9", "EPS_SCF 1.0E-10")
     text = text.replace("    &CELL", "    &VELOCITY\n" + vel + "\n    &END VELOCITY\n" + kinds + "    &CELL")

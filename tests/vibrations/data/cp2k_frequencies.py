@@ -16,6 +16,9 @@ import re
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools"))
+from cp2k_input import cp2k_input, section  # noqa: E402
+
 MASS = {"H": 1.0079, "D": 2.014, "C": 12.011, "N": 14.007, "O": 15.999}
 
 MOLECULES = {
@@ -44,51 +47,11 @@ MOLECULES = {
        for a in (0, 120, 240)],
 }
 
-TEMPLATE = """&GLOBAL
-  PROJECT {project}
-  RUN_TYPE {run}
-  PRINT_LEVEL LOW
-&END GLOBAL
-&MOTION
-  &GEO_OPT
-    OPTIMIZER BFGS
-    MAX_FORCE 1.0E-6
-    MAX_ITER 1000
-  &END GEO_OPT
-&END MOTION
-&VIBRATIONAL_ANALYSIS
-  DX 0.001
-  NPROC_REP 1
-&END VIBRATIONAL_ANALYSIS
-&FORCE_EVAL
-  METHOD QS
-  &DFT
-    &QS
-      METHOD {method}
-      &SE
-      &END SE
-    &END QS
-    &SCF
-      EPS_SCF 1.0E-9
-      MAX_SCF 500
-    &END SCF
-    &POISSON
-      PERIODIC NONE
-      PSOLVER MT
-    &END POISSON
-  &END DFT
-  &SUBSYS
-    &CELL
-      ABC 20 20 20
-      PERIODIC NONE
-    &END CELL
-    &COORD
-{coords}
-    &END COORD
-{kinds}
-  &END SUBSYS
-&END FORCE_EVAL
-"""
+MOTION = section("MOTION", section("GEO_OPT", ["OPTIMIZER BFGS", "MAX_FORCE 1.0E-6", "MAX_ITER 1000"], 0), 0)
+VIB = section("VIBRATIONAL_ANALYSIS", ["DX 0.001", "NPROC_REP 1"], 0)
+TEMPLATE = cp2k_input("{project}", "{run}", "{method}", "{coords}", print_level="LOW",
+                      between="\n".join(MOTION + VIB) + "\n", charge=False, se_cutoffs=False,
+                      scf=("EPS_SCF 1.0E-9", "MAX_SCF 500"), abc="20 20 20", after_coords="{kinds}\n")
 
 
 def kinds(atoms):
