@@ -3,23 +3,30 @@
 (PM6 VORLAN, eigenvector following) with RAPID beside the same optimisation
 without it.
 
-    rapid.py KARVO [DIR] [--waters=333] [--gnorms=10,5,2,1]
+    rapid.py KARVO [DIR] [--waters=333] [--gnorms=10,5,2,1] [--cycles=1,2,3]
+             [--droplet=liquid|grid] [--jobs=1]
 
 Prints for each run the atoms, SCF calculations, CPU seconds, CPU per
-evaluation and peak memory (/usr/bin/time -v); then, for the geometries that
-RAPID reaches after the given numbers of steps (runs with CYCLES=n) and at
-its end, the RAPID heat beside the full VORLAN heat of the same geometry
-(1SCF); the geometries on the way are those where the gradient norm first
-falls below the given values (runs with GNORM=g, which end with a final
-print and archive there).  Everything runs on one thread.  DIR defaults to ./vorlan_rapid.
+evaluation and peak memory (/usr/bin/time -v); then, for geometries on the
+way of the RAPID optimisation and at its end, the RAPID heat beside the full
+VORLAN heat of the same geometry (1SCF).  The geometries on the way are
+those where the gradient norm first falls below the given values (runs with
+GNORM=g) and those reached after the given numbers of optimisation cycles
+(runs with CYCLES=n); each such run ends with a final print and archive
+there.  The droplet is cut from an equilibrated liquid
+(droplet.liquid_droplet, hydrogen-bonded as a user would have it) or, with
+--droplet=grid, made of waters on a grid turned at random (droplet.droplet).
+Every KARVO run uses one thread; --jobs runs that many of the checks side
+by side.  DIR defaults to ./vorlan_rapid.
 """
+import concurrent.futures
 import importlib.util
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from droplet import droplet  # noqa: E402
+from droplet import droplet, liquid_droplet  # noqa: E402
 
 # The timed run of the VORLAN benchmark beside this one.
 _spec = importlib.util.spec_from_file_location("vorlan_bench", os.path.join(HERE, "bench.py"))
@@ -70,9 +77,11 @@ def main():
     karvo = os.path.abspath(args[0])
     folder = os.path.abspath(args[1] if len(args) > 1 else "vorlan_rapid")
     waters = int(opts.get("waters", "333"))
-    gnorms = [float(s) for s in opts.get("gnorms", "10,5,2,1").split(",")]
+    gnorms = [float(s) for s in opts.get("gnorms", "10,5,2,1").split(",") if s]
+    cycles = [int(s) for s in opts.get("cycles", "").split(",") if s]
+    jobs = int(opts.get("jobs", "1"))
     os.makedirs(folder, exist_ok=True)
-    atoms = droplet(waters)
+    atoms = (droplet if opts.get("droplet", "liquid") == "grid" else liquid_droplet)(waters)
     write(folder, "single", "PM6 VORLAN 1SCF", atoms, 0)
     write(folder, "rapid", "PM6 VORLAN RAPID", atoms, 3)
     write(folder, "full", "PM6 VORLAN", atoms, 3)
@@ -90,19 +99,27 @@ def main():
           (((full[2] - single[2]) / max(full[1] - 1, 1)) / ((rapid[2] - single[2]) / max(rapid[1] - 1, 1)),
            full[4] / rapid[4]))
     print()
-    print("%6s %5s %14s %14s %9s %9s" % ("GNORM", "SCFs", "RAPID heat", "full VORLAN", "excess", "moved A"))
-    for k, g in enumerate(gnorms + [0.0]):
-        name = "rapid_g%d" % k if g else "rapid"
-        if g:
-            write(folder, name, "PM6 VORLAN RAPID GNORM=%g" % g, atoms, 3)
+
+    def check(stop):
+        """SCFs, RAPID heat, full heat and largest move at a stop keyword."""
+        name = "rapid_" + stop.replace("=", "").lower() if stop else "rapid"
+        if stop:
+            write(folder, name, "PM6 VORLAN RAPID " + stop, atoms, 3)
             heat, nscf = run(karvo, folder, name)[:2]
         else:
             heat, nscf = rapid[:2]
         geometry = final_geometry(folder, name)
         write(folder, name + "_check", "PM6 VORLAN 1SCF", geometry, 0)
-        check = run(karvo, folder, name + "_check")[0]
+        full_heat = run(karvo, folder, name + "_check")[0]
         moved = max(sum((a[1][m] - b[1][m]) ** 2 for m in range(3)) ** 0.5 for a, b in zip(atoms[:3], geometry[:3]))
-        print("%6s %5d %14.5f %14.5f %9.4f %9.3f" % ("%g" % g if g else "end", nscf, heat, check, heat - check, moved))
+        return nscf, heat, full_heat, moved
+
+    stops = ["GNORM=%g" % g for g in gnorms] + ["CYCLES=%d" % n for n in cycles] + [""]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
+        results = list(pool.map(check, stops))
+    print("%-10s %5s %14s %14s %9s %9s" % ("stop", "SCFs", "RAPID heat", "full VORLAN", "excess", "moved A"))
+    for stop, (nscf, heat, full_heat, moved) in sorted(zip(stops, results), key=lambda t: (t[1][0], t[0] == "")):
+        print("%-10s %5d %14.5f %14.5f %9.4f %9.3f" % (stop or "end", nscf, heat, full_heat, heat - full_heat, moved))
 
 
 if __name__ == "__main__":
