@@ -4,7 +4,7 @@
 without it.
 
     rapid.py KARVO [DIR] [--waters=333] [--gnorms=10,5,2,1] [--cycles=1,2,3|all]
-             [--droplet=liquid|grid] [--jobs=1] [--checks-only]
+             [--droplet=liquid|grid] [--eps=78.4] [--jobs=1] [--checks-only]
 
 Prints for each run the atoms, SCF calculations, CPU seconds, CPU per
 evaluation and peak memory (/usr/bin/time -v); then, for geometries on the
@@ -18,9 +18,9 @@ whose RAPID heat the cycle lines of the whole run give.  --checks-only
 leaves out the timed runs beside RAPID.  The droplet is cut from an
 equilibrated liquid (droplet.liquid_droplet, hydrogen-bonded as a user would
 have it) or, with --droplet=grid, made of waters on a grid turned at random
-(droplet.droplet).
-Every KARVO run uses one thread; --jobs runs that many of the checks side
-by side.  DIR defaults to ./vorlan_rapid.
+(droplet.droplet).  --eps puts every run in a solvent of that dielectric
+constant.  Every KARVO run uses one thread; --jobs runs that many of the
+checks side by side.  DIR defaults to ./vorlan_rapid.
 """
 import concurrent.futures
 import importlib.util
@@ -86,7 +86,7 @@ def current_geometry(folder, name):
 
 
 def cycle_heats(folder, name):
-    """HEAT of every CYCLE line (two decimals): entry n is the heat of the
+    """HEAT of every CYCLE line (as rounded there): entry n is the heat of the
     point reached by step n (entry 0 that of the start)."""
     heats = []
     with open(os.path.join(folder, name + ".out")) as f:
@@ -105,11 +105,12 @@ def main():
     gnorms = [float(s) for s in opts.get("gnorms", "10,5,2,1").split(",") if s]
     cycles = [int(s) for s in opts.get("cycles", "").split(",") if s and s != "all"]
     jobs = int(opts.get("jobs", "1"))
+    base = "PM6 VORLAN" + (" EPS=" + opts["eps"] if "eps" in opts else "")
     os.makedirs(folder, exist_ok=True)
     atoms = (droplet if opts.get("droplet", "liquid") == "grid" else liquid_droplet)(waters)
-    write(folder, "single", "PM6 VORLAN 1SCF", atoms, 0)
-    write(folder, "rapid", "PM6 VORLAN RAPID", atoms, 3)
-    write(folder, "full", "PM6 VORLAN", atoms, 3)
+    write(folder, "single", base + " 1SCF", atoms, 0)
+    write(folder, "rapid", base + " RAPID", atoms, 3)
+    write(folder, "full", base, atoms, 3)
     rapid = run(karvo, folder, "rapid")
     if "--checks-only" not in sys.argv:
         single = run(karvo, folder, "single")
@@ -132,7 +133,7 @@ def main():
         """SCFs, RAPID heat, full heat and largest move at a stop keyword."""
         name = "rapid_" + stop.replace("=", "").lower() if stop else "rapid"
         if stop:
-            write(folder, name, "PM6 VORLAN RAPID " + stop, atoms, 3)
+            write(folder, name, base + " RAPID " + stop, atoms, 3)
             heat, nscf = run(karvo, folder, name)[:2]
         else:
             heat, nscf = rapid[:2]
@@ -142,7 +143,7 @@ def main():
             heat, nscf = heats[int(stop[7:])], None
         else:
             geometry = final_geometry(folder, name)
-        write(folder, name + "_check", "PM6 VORLAN 1SCF", geometry, 0)
+        write(folder, name + "_check", base + " 1SCF", geometry, 0)
         full_heat = run(karvo, folder, name + "_check")[0]
         moved = max(sum((a[1][m] - b[1][m]) ** 2 for m in range(3)) ** 0.5 for a, b in zip(atoms[:3], geometry[:3]))
         return nscf, heat, full_heat, moved
@@ -157,7 +158,7 @@ def main():
         print("%-10s %5s %14.5f %14.5f %9.4f %9.3f" % (stop or "end", nscf or "-", heat, full_heat, heat - full_heat,
                                                        moved))
     if cycles:
-        print("(after CYCLES=n the RAPID heat is the cycle line's, two decimals)")
+        print("(after CYCLES=n the RAPID heat is the cycle line's, as rounded there)")
 
 if __name__ == "__main__":
     main()
