@@ -213,8 +213,9 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
   }
   if (mode == -1)
     for (int k = 1; k <= mpack; ++k) f(k) = -f(k);
-  // The solvation term comes with the stored part in mode 1.
-  if (cosmo_c::useps && mode != 1) addfckz();
+  // The solvent's term for the density of the moment; a stored part (mode
+  // -1) is taken from a build without it.
+  if (cosmo_c::useps && mode != -1) addfckz();
 }
 
 }  // namespace

@@ -232,6 +232,9 @@ void iter_for_vorlan(double& ee) {
     const long b = ijbo(i, i);
     for (int j = 1; j <= iorbs(i); ++j) idiag(++k) = static_cast<int>(b + j * (j + 1) / 2);
   }
+  // A RAPID step's SCF is too short for the solvent's charges to be solved
+  // the more tightly as it converges: they are solved tightly throughout.
+  if (entry_nmol == numcal && reduced_set()) linear_cosmo::c_proc = 1.0;
   iter_c::pold.fill(0.0);
   p1.fill(0.0);
   ++molkst_c::nscf;
@@ -270,7 +273,15 @@ void iter_for_vorlan(double& ee) {
         }
         flush();
       }
-      if (imol == numcal && reduced_set()) buildf(partf, f, -1);
+      if (imol == numcal && reduced_set()) {
+        // The fixed part carries no solvent: every later build adds the
+        // solvent's term for its own density and cavity.
+        const bool solvent = cosmo_c::useps;
+        cosmo_c::useps = false;
+        buildf(partf, partf, 0);
+        buildf(partf, partf, -1);
+        cosmo_c::useps = solvent;
+      }
       icalcn = step_num;
       imol = numcal;
     }

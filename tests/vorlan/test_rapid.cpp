@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cosmo/cosmo_c.h"
 #include "gradients/gradients.h"
 #include "input/keywords.h"
 #include "modules/chanel_c.h"
@@ -65,9 +66,18 @@ std::string droplet(int waters) {
 
 class Rapid : public VorlanTest {
  public:
+  void TearDown() override {
+    cosmo_c::iseps = cosmo_c::useps = cosmo_c::noeps = false;
+    VorlanTest::TearDown();
+  }
   // Set up as the job driver does for a VORLAN job.
   bool set_up(const std::string& keys, const std::string& geometry) {
     if (!job(keys, geometry)) return false;
+    // A solvent as the keyword check leaves it for EPS=.
+    cosmo_c::iseps = keys.find(" EPS=78.4") != std::string::npos;
+    cosmo_c::useps = cosmo_c::noeps = false;
+    cosmo_c::fepsi = (78.4 - 1.0) / (78.4 + 0.5);
+    cosmo_c::nspa = 42;
     chanel_c::density_fn = fixed(path("job.den"), 241);
     ++step_num;
     geochk();
@@ -80,10 +90,11 @@ class Rapid : public VorlanTest {
     return !karerr;
   }
   // Full VORLAN heat of the variables v (a new calculation).
-  double full_heat(const std::string& geometry, const std::vector<double>& v, std::vector<double>* g = nullptr) {
+  double full_heat(const std::string& geometry, const std::vector<double>& v, std::vector<double>* g = nullptr,
+                   const std::string& keys = "PM6 VORLAN") {
     delete_vorlan_arrays();
     vorlan_c::rapid = false;
-    if (!set_up("PM6 VORLAN", geometry)) return 0.0;
+    if (!set_up(keys, geometry)) return 0.0;
     return heat(v, g);
   }
 };
@@ -136,23 +147,62 @@ TEST_F(Rapid, MovedWaterLiesJustAboveTheFullScf) {
   }
 }
 
-// The RAPID gradient is the derivative of the RAPID heat: the pairs of a
-// moving atom with the frozen rest follow the moving atom.
-TEST_F(Rapid, GradientIsTheDerivativeOfTheRapidHeat) {
+// In a solvent the fixed part carries no solvent term; every build adds it
+// once, for the density and cavity of the moment: unmoved, the RAPID heat is
+// the full heat of the geometry, and moved it lies just above it.
+TEST_F(Rapid, SolventTermsCountedOnce) {
   capacity_for(80);
   karvo::test::OutputFile out{"rapid"};
-  ASSERT_TRUE(set_up("PM6 VORLAN RAPID", droplet(20))) << out.text();
-  const std::vector<double> v = moved(x0, 0.1, -0.05, 0.05);
-  std::vector<double> g;
-  heat(v, &g);
-  ASSERT_EQ(g.size(), 9u);
-  for (int q = 0; q < 9; ++q) {
-    std::vector<double> w = v;
-    w[q] += 2.0e-3;
-    const double ep = heat(w);
-    w[q] -= 4.0e-3;
-    const double em = heat(w);
-    EXPECT_NEAR(g[q], (ep - em) / 4.0e-3, 0.6) << q;
+  const std::string geometry = droplet(12), keys = "PM6 VORLAN EPS=78.4";
+  ASSERT_TRUE(set_up(keys + " RAPID", geometry)) << out.text();
+  ASSERT_EQ(vorlan_c::mode, 1);
+  const double split = escf;
+  const std::vector<double> start = x0;
+  struct Case {
+    double dx, above;  // move (Angstrom), largest excess (kcal/mol)
+  };
+  const Case cases[] = {{0.0, 0.001}, {0.02, 0.01}, {0.1, 0.5}};
+  std::vector<double> rapid;
+  for (const Case& c : cases) {
+    rapid.push_back(heat(moved(start, c.dx, 0.0, 0.0)));
+    ASSERT_FALSE(karerr) << out.text();
+  }
+  EXPECT_NEAR(rapid[0], split, 0.001);
+  for (std::size_t k = 0; k < rapid.size(); ++k) {
+    const Case& c = cases[k];
+    const double full = full_heat(geometry, moved(start, c.dx, 0.0, 0.0), nullptr, keys);
+    ASSERT_FALSE(karerr);
+    EXPECT_GT(rapid[k] - full, -0.001) << c.dx;
+    EXPECT_LT(rapid[k] - full, c.above) << c.dx;
+  }
+}
+
+// The RAPID gradient is the derivative of the RAPID heat: the pairs of a
+// moving atom with the frozen rest follow the moving atom, and so does the
+// solvent.
+TEST_F(Rapid, GradientIsTheDerivativeOfTheRapidHeat) {
+  struct Case {
+    const char* keys;
+    int variables;  // the first of the moving water's nine
+  };
+  for (const Case& c : {Case{"PM6 VORLAN RAPID", 9}, Case{"PM6 VORLAN EPS=78.4 RAPID", 4}}) {
+    SCOPED_TRACE(c.keys);
+    capacity_for(80);
+    karvo::test::OutputFile out{"rapid"};
+    ASSERT_TRUE(set_up(c.keys, droplet(20))) << out.text();
+    const std::vector<double> v = moved(x0, 0.1, -0.05, 0.05);
+    std::vector<double> g;
+    heat(v, &g);
+    ASSERT_EQ(g.size(), 9u);
+    for (int q = 0; q < c.variables; ++q) {
+      std::vector<double> w = v;
+      w[q] += 2.0e-3;
+      const double ep = heat(w);
+      w[q] -= 4.0e-3;
+      const double em = heat(w);
+      EXPECT_NEAR(g[q], (ep - em) / 4.0e-3, 0.6) << q;
+    }
+    delete_vorlan_arrays();
   }
 }
 
