@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <new>
 #include <string>
 
@@ -84,6 +85,30 @@ bool more_input(int unit) {
     }
   }
   return false;
+}
+
+// The reference derivatives of AIDER follow the data set's blocks (the
+// gradient code reads them from the data-set file itself): a line that
+// holds the word AIDER alone, then 3 natoms - 6 numbers (1 for up to two
+// atoms) over as many lines as needed, ended by a blank line.  Passed over
+// before the next data set is read, so that they are not taken for it.
+void pass_aider_block() {
+  std::string l;
+  if (files::read_line(ir, l) != 0) return;
+  if (trim_both(upper(l)) != "AIDER") {
+    files::backspace_unit(ir);
+    return;
+  }
+  const long n = natoms < 1 ? std::numeric_limits<long>::max() : natoms <= 2 ? 1 : 3L * natoms - 6;
+  long items = 0;
+  while (items < n) {
+    if (files::read_line(ir, l) != 0 || len_trim(l) == 0) return;  // the end of the block
+    for (char& c : l)
+      if (c == ',' || c == '\t') c = ' ';
+    for (std::size_t at = l.find_first_not_of(' '); at != std::string::npos; at = l.find_first_not_of(' ', l.find(' ', at)))
+      ++items;
+  }
+  if (files::read_line(ir, l) == 0 && len_trim(l) > 0) files::backspace_unit(ir);
 }
 
 void pass_owed_blocks() {
@@ -598,6 +623,8 @@ Read read_data_set() {
   // Every line is printed until the MINI set is known.
   if (l_atom.allocated()) l_atom.fill(true);
   readmo_c::pdb = false;
+  // (keywrd still holds the previous data set's keyword line)
+  if (numcal > 1 && index(keywrd, "AIDER") > 0) pass_aider_block();
   bool gaussian = false;
   bool oldgeo = false;
   for (;;) {
