@@ -545,24 +545,19 @@ Read read_geometry(bool& gaussian, bool& again) {
     if (nvar == 0)
       for (int i = 1; i <= natoms; ++i) lopt(1, i) = lopt(2, i) = lopt(3, i) = 0;
   } else {
+    const long geometry_start = files::position(ir);
     getgeo(ir, labels, geo, coord, lopt, na, nb, nc, readmo_c::int_);
-    if (natoms == -2 && numcal > 1) {
-      // PDB records are read from the start of the input, so only the first
-      // data set can hold them: a later one would read the first data set's
-      // records again, and the run would never end.
-      write("");
-      write("   PDB INPUT REQUIRES STAND-ALONE JOB");
-      karend("PDB INPUT REQUIRES STAND-ALONE JOB");
-      return Read::stop_run;
-    }
     if (natoms == -2) {
-      files::rewind_unit(ir);
+      // PDB records: the first data set's are read from the start of the
+      // input, a later data set's from the start of its own geometry (the
+      // start of the input would give the first data set's records again).
+      if (numcal > 1)
+        files::reposition(ir, geometry_start);
+      else
+        files::rewind_unit(ir);
       getpdb();
       readmo_c::pdb = true;
-      if (karerr) {
-        // The input was rewound: a later data set cannot be found again.
-        return numcal > 1 ? Read::stop_run : Read::failed;
-      }
+      if (karerr) return Read::failed;
     }
     if (natoms == -3) {
       again = true;

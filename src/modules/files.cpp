@@ -213,6 +213,21 @@ void rewind_unit(int unit) {
   u->last = LastOp::none;
 }
 
+long position(int unit) {
+  Unit* u = find(unit);
+  if (!u) return -1;
+  std::fflush(u->f);
+  return std::ftell(u->f);
+}
+
+void reposition(int unit, long where) {
+  Unit* u = find(unit);
+  if (!u || where < 0) return;
+  std::fflush(u->f);
+  std::fseek(u->f, where, SEEK_SET);
+  u->last = LastOp::none;
+}
+
 void backspace_unit(int unit) {
   Unit* u = find(unit);
   if (!u) return;

@@ -55,6 +55,10 @@ int open_to_read(int unit, std::string_view name, std::string_view form = "forma
 std::string printable(std::string_view text);
 
 void rewind_unit(int unit);
+// The place of the next read of a unit (-1 when it is not open), and the
+// return to such a place.
+long position(int unit);
+void reposition(int unit, long where);
 // Step back over the last record read or written.
 void backspace_unit(int unit);
 // Cut the file at the current position.
