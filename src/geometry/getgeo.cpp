@@ -33,6 +33,13 @@ const char* const symbols[107] = {
     "TA", "W ", "RE", "OS", "IR", "PT", "AU", "HG", "TL", "PB", "BI", "PO", "AT", "RN", "FR", "RA", "AC", "TH",
     "PA", "U ", "NP", "PU", "AM", "CM", "BK", "MI", "XX", "+T", "-T", "CB", "++", "+ ", "--", "- ", "TV"};
 
+// After the last velocity line: a blank line that closes the block belongs
+// to it; anything else is the start of the next data set.
+void close_velocity_block(int iread) {
+  std::string l;
+  if (files::read_line(iread, l, 400) == 0 && len_trim(l) > 0) files::backspace_unit(iread);
+}
+
 // The words of a geometry line (see step "words" of the reader).
 struct Words {
   std::vector<int> start;  // 1-based start positions
@@ -529,17 +536,17 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
         write("");
         write(std::string(10, ' ') + "  VELOCITY OUT OF RANGE ON LINE" + fmt::I(k, 6));
         karend("VELOCITY OUT OF RANGE.");
-        // The velocity lines after it are passed over, so that the next data
-        // set is read from its start.
-        for (int r = k + 1; r <= natoms && files::read_line(iread, vl, 400) == 0; ++r) {
-        }
+        // The velocity lines after it, and the blank line that closes them,
+        // are passed over, so that the next data set is read from its start.
+        // (A blank line met before the last of them closes the block.)
+        for (int r = k + 1; r <= natoms; ++r)
+          if (files::read_line(iread, vl, 400) != 0 || len_trim(vl) == 0) return;
+        close_velocity_block(iread);
         return;
       }
       for (int j = 1; j <= 3; ++j) react(3 * (k - 1) + j) = value[j - 1];
     }
-    // A blank line that closes the block belongs to it; anything else is
-    // the start of the next data set.
-    if (files::read_line(iread, vl, 400) == 0 && len_trim(vl) > 0) files::backspace_unit(iread);
+    close_velocity_block(iread);
   }
 
   // Checks per line: translation vectors last, connectivity that defines a
