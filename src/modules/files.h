@@ -39,6 +39,12 @@ bool file_exists(std::string_view name);
 // Whether the name names anything (file or directory).
 bool path_exists(std::string_view name);
 bool delete_file(std::string_view name);
+// Whether a file may be written under that name without harm: nothing has
+// the name yet, or a regular file does (not a directory, device, FIFO or
+// socket, which a write would block on or act on).
+bool writable_name(std::string_view name);
+// Whether two names lead to the same existing file.
+bool same_file(std::string_view a, std::string_view b);
 
 // Open for reading a file that a data set names (a data file, SETUP,
 // EXTERNAL and pi-bond files, the density and restart files): every such
