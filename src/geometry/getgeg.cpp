@@ -188,6 +188,7 @@ void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, Vi
   bool second = false;
   bool full_reported = false;
   bool negative_first = false;  // a symbol first used with a minus sign
+  int block_lines = 0;          // lines read of the current block of definitions
   const auto full = [&](const char* what) {
     if (!full_reported)
       write(std::string(" TOO MANY ") + what + " IN THE DEFINITIONS: THE REST ARE NOT STORED");
@@ -206,6 +207,7 @@ void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, Vi
       if (!undefined) break;
       first_block = nvar;
       second = true;
+      block_lines = 0;
       continue;
     }
     std::string s = upper(sub(line, 1, 80));
@@ -214,16 +216,18 @@ void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, Vi
     int e = b;
     while (e <= 80 && s[e - 1] != ' ' && s[e - 1] != '=') ++e;
     const std::string sym = sub(s, b, std::min(e - 1, b + 12));
-    // A line that names no symbol of the atom lines and does not have the
-    // form of a definition is not one: the definitions (or a second block
-    // that is not there) have ended, and the line is left to what follows,
-    // the next data set.
-    bool named = false;
-    for (const std::string& f : field)
-      if (trim(f) == sym || trim(f) == "-" + sym) named = true;
-    if (!named && !definition_form(s, b, e)) {
-      files::backspace_unit(iread);
-      break;
+    // A block that begins with a line that names no symbol of the atom
+    // lines and does not have the form of a definition is not there: the
+    // definitions have ended, and the line is left to what follows, the
+    // next data set.  (Within a block such a line is a fault, as it was.)
+    if (block_lines++ == 0) {
+      bool named = false;
+      for (const std::string& f : field)
+        if (trim(f) == sym || trim(f) == "-" + sym) named = true;
+      if (!named && !definition_form(s, b, e)) {
+        files::backspace_unit(iread);
+        break;
+      }
     }
     // After a fault that ends reading the rest of the block is only passed over.
     if (negative_first) continue;

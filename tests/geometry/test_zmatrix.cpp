@@ -160,6 +160,9 @@ TEST_F(Zmatrix, ReadingEndsWhereTheNextDataSetBegins) {
       {"O\nH 1 R1\n\n", true, "   1 GEOMETRY VARIABLES WERE NOT DEFINED"},
       // a symbol that is not used, in the second block, is still a definition
       {"O\nH 1 R1\nH 1 R1 2 A1\n\nR1 0.96\n\nA9 104.5\nA1 104.5\n\n", true, " THE FOLLOWING SYMBOLIC WAS NOT USED:A9"},
+      // within a block a line that is not a definition is a fault, and the block goes on
+      {"O\nH 1 R1\nH 1 R1 2 A1\n\nR1 0.96\nbond and angle\nA1 104.5\n\n", true,
+       " THE FOLLOWING SYMBOLIC WAS NOT USED:BOND"},
       // the minus sign on a first use ends reading; the rest of the block is passed over
       {"C\nH 1 1.0\nH 1 1.0 2 90.\nH 1 1.0 2 90. 3 -D1\n\nD1 120\nD2 5\n\n", true, " FAULTY SYMBOLIC:  -D1"},
   };
