@@ -73,20 +73,6 @@ bool path_points_follow() {
   return n >= 1;
 }
 
-// Whether a line that is not blank is still to be read; nothing is used up.
-bool more_input(int unit) {
-  std::string l;
-  int read = 0;
-  while (files::read_line(unit, l) == 0) {
-    ++read;
-    if (len_trim(l) > 0) {
-      for (; read > 0; --read) files::backspace_unit(unit);
-      return true;
-    }
-  }
-  return false;
-}
-
 // The reference derivatives of AIDER follow the data set's blocks (the
 // gradient code reads them from the data-set file itself): a line that
 // holds the word AIDER alone, then 3 natoms - 6 numbers (1 for up to two
@@ -702,11 +688,10 @@ void readmo() {
       natoms = 0;
       break;
     case Read::failed:
-      // A faulty data set is skipped and the next one is read.  Only a
-      // first data set without atoms and with nothing after it leaves
-      // natoms at 0, for the job driver's "no atoms" message.
+      // A faulty data set after the first is skipped; the job driver ends
+      // the run only when no atoms are left at all.
       pass_owed_blocks();
-      if (natoms == 0 && (numcal > 1 || more_input(ir))) natoms = -1;
+      if (natoms == 0 && numcal > 1) natoms = -1;
       break;
   }
 }

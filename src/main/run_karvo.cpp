@@ -300,9 +300,10 @@ void run_karvo() {
         files::close_all();
         return;
       }
+      if (karerr) break;
     }
     if (natoms == 0) break;
-    if (karerr) continue;  // a faulty data set, the first one too: the next one runs
+    if (karerr) continue;
 
     to_screen(" Keywords used: " + trim(keywrd));
     lxfac = has_keyword(" XFAC");
