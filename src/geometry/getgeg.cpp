@@ -3,6 +3,7 @@
 // the atoms (a symbol used twice ties the coordinates).
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,26 @@ std::vector<int> word_starts(const std::string& s) {
 }
 
 bool letter(char c) { return c >= 'A' && c <= 'Z'; }
+
+// Whether a line (upper case, its symbol ending before position e) has the
+// form of a definition: a symbol that begins with a letter, an optional
+// "=", one number and nothing more.
+bool definition_form(const std::string& s, int b, int e) {
+  if (!letter(s[static_cast<std::size_t>(b - 1)])) return false;
+  std::size_t i = static_cast<std::size_t>(e - 1);
+  while (i < s.size() && s[i] == ' ') ++i;
+  if (i < s.size() && s[i] == '=') ++i;
+  while (i < s.size() && s[i] == ' ') ++i;
+  std::size_t j = i;
+  while (j < s.size() && s[j] != ' ') ++j;
+  if (j == i) return false;
+  const std::string number = s.substr(i, j - i);
+  char* end = nullptr;
+  (void)std::strtod(number.c_str(), &end);
+  if (end != number.c_str() + number.size()) return false;
+  while (j < s.size() && s[j] == ' ') ++j;
+  return j == s.size();
+}
 
 }  // namespace
 
@@ -166,6 +187,8 @@ void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, Vi
   int first_block = -1;
   bool second = false;
   bool full_reported = false;
+  bool negative_first = false;  // a symbol first used with a minus sign
+  int block_lines = 0;          // lines read of the current block of definitions
   const auto full = [&](const char* what) {
     if (!full_reported)
       write(std::string(" TOO MANY ") + what + " IN THE DEFINITIONS: THE REST ARE NOT STORED");
@@ -184,6 +207,7 @@ void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, Vi
       if (!undefined) break;
       first_block = nvar;
       second = true;
+      block_lines = 0;
       continue;
     }
     std::string s = upper(sub(line, 1, 80));
@@ -192,11 +216,26 @@ void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, Vi
     int e = b;
     while (e <= 80 && s[e - 1] != ' ' && s[e - 1] != '=') ++e;
     const std::string sym = sub(s, b, std::min(e - 1, b + 12));
+    // A block that begins with a line that names no symbol of the atom
+    // lines and does not have the form of a definition is not there: the
+    // definitions have ended, and the line is left to what follows, the
+    // next data set.  (Within a block such a line is a fault, as it was.)
+    if (block_lines++ == 0) {
+      bool named = false;
+      for (const std::string& f : field)
+        if (trim(f) == sym || trim(f) == "-" + sym) named = true;
+      if (!named && !definition_form(s, b, e)) {
+        files::backspace_unit(iread);
+        break;
+      }
+    }
+    // After a fault that ends reading the rest of the block is only passed over.
+    if (negative_first) continue;
     const double value = reada(s, e);
     bool twice = false;
     int matches = 0;
     int first_atom = 0, first_coord = 0;
-    for (int i = 1; i <= natoms; ++i)
+    for (int i = 1; i <= natoms && !negative_first; ++i)
       for (int j = 1; j <= 3; ++j) {
         const std::string f = trim(field[3 * static_cast<std::size_t>(i - 1) + (j - 1)]);
         const bool negative = f == "-" + sym;
@@ -209,8 +248,8 @@ void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, Vi
           if (negative) {
             write(" NEGATIVE SYMBOLICS MUST BE PRECEEDED BY  THE POSITIVE EQUIVALENT");
             write(" FAULTY SYMBOLIC:  " + files::printable(sub(f, 1, 10)));
-            karend("NEGATIVE SYMBOLICS MUST BE PRECEEDED BY THE POSITIVE EQUIVALENT");
-            return;
+            negative_first = true;
+            break;
           }
           first_atom = i;
           first_coord = j;
@@ -244,6 +283,7 @@ void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, Vi
           }
         }
       }
+    if (negative_first) continue;
     if (twice) {
       write(" THE FOLLOWING SYMBOL HAS BEEN DEFINED MORE THAN ONCE:" + files::printable(sym));
       ++faults;
@@ -252,6 +292,10 @@ void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, Vi
       write(" THE FOLLOWING SYMBOLIC WAS NOT USED:" + files::printable(sym));
       ++faults;
     }
+  }
+  if (negative_first) {
+    karend("NEGATIVE SYMBOLICS MUST BE PRECEEDED BY THE POSITIVE EQUIVALENT");
+    return;
   }
   int undefined = 0;
   for (int i = 1; i <= natoms; ++i)

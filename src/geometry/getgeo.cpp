@@ -3,6 +3,8 @@
 // connectivity NA NB NC.  Also recognises PDB records and archive files.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,28 @@ const char* const symbols[107] = {
     "CS", "BA", "LA", "CE", "PR", "ND", "PM", "SM", "EU", "GD", "TB", "DY", "HO", "ER", "TM", "YB", "LU", "HF",
     "TA", "W ", "RE", "OS", "IR", "PT", "AU", "HG", "TL", "PB", "BI", "PO", "AT", "RN", "FR", "RA", "AC", "TH",
     "PA", "U ", "NP", "PU", "AM", "CM", "BK", "MI", "XX", "+T", "-T", "CB", "++", "+ ", "--", "- ", "TV"};
+
+// Whether every word of a line (separated by blanks, commas or tabs) is a number.
+bool numbers_only(const std::string& l) {
+  std::string t = l;
+  for (char& c : t)
+    if (c == ',' || c == '\t') c = ' ';
+  std::istringstream words(t);
+  std::string w;
+  while (words >> w) {
+    char* end = nullptr;
+    (void)std::strtod(w.c_str(), &end);
+    if (end != w.c_str() + w.size()) return false;
+  }
+  return true;
+}
+
+// After the last velocity line: a blank line that closes the block belongs
+// to it; anything else is the start of the next data set.
+void close_velocity_block(int iread) {
+  std::string l;
+  if (files::read_line(iread, l, 400) == 0 && len_trim(l) > 0) files::backspace_unit(iread);
+}
 
 // The words of a geometry line (see step "words" of the reader).
 struct Words {
@@ -516,30 +540,44 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
     react.allocate(3 * natoms);
     double value[40];
     std::string vl;
+    // After a faulty velocity line k: the velocity lines after it, and the
+    // blank line that closes them, are passed over, so that the next data
+    // set is read from its start.  (A blank line met before the last of them
+    // closes the block.)
+    const auto pass_rest = [&](int k) {
+      for (int r = k + 1; r <= natoms; ++r)
+        if (files::read_line(iread, vl, 400) != 0 || len_trim(vl) == 0) return;
+      close_velocity_block(iread);
+    };
     for (int k = 1; k <= natoms; ++k) {
       int count = 0;
-      if (files::read_line(iread, vl, 400) == 0) nuchar(vl, len_trim(vl), value, count);
+      const bool got = files::read_line(iread, vl, 400) == 0;
+      if (got) nuchar(vl, len_trim(vl), value, count);
       if (count != 3) {
         write("");
         write(std::string(10, ' ') + "  THERE MUST BE EXACTLY THREE VELOCITY DATA PER LINE");
         karend("THERE MUST BE EXACTLY THREE VELOCITY DATA PER LINE.");
+        // A line of numbers is a velocity line: the rest of the block goes
+        // with it.  A line of other words ends a block that was too short:
+        // it is left to the next data set.  (A blank line closed the block.)
+        if (got && len_trim(vl) > 0) {
+          if (numbers_only(vl))
+            pass_rest(k);
+          else
+            files::backspace_unit(iread);
+        }
         return;
       }
       if (!std::isfinite(value[0]) || !std::isfinite(value[1]) || !std::isfinite(value[2])) {
         write("");
         write(std::string(10, ' ') + "  VELOCITY OUT OF RANGE ON LINE" + fmt::I(k, 6));
         karend("VELOCITY OUT OF RANGE.");
-        // The velocity lines after it are passed over, so that the next data
-        // set is read from its start.
-        for (int r = k + 1; r <= natoms && files::read_line(iread, vl, 400) == 0; ++r) {
-        }
+        pass_rest(k);
         return;
       }
       for (int j = 1; j <= 3; ++j) react(3 * (k - 1) + j) = value[j - 1];
     }
-    // A blank line that closes the block belongs to it; anything else is
-    // the start of the next data set.
-    if (files::read_line(iread, vl, 400) == 0 && len_trim(vl) > 0) files::backspace_unit(iread);
+    close_velocity_block(iread);
   }
 
   // Checks per line: translation vectors last, connectivity that defines a

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <new>
 #include <string>
 
@@ -70,6 +71,30 @@ bool path_points_follow() {
     for (int j = 1; j <= 3; ++j)
       if (common_arrays_c::lopt(j, i) < 0) ++n;
   return n >= 1;
+}
+
+// The reference derivatives of AIDER follow the data set's blocks (the
+// gradient code reads them from the data-set file itself): a line that
+// holds the word AIDER alone, then 3 natoms - 6 numbers (1 for up to two
+// atoms) over as many lines as needed, ended by a blank line.  Passed over
+// before the next data set is read, so that they are not taken for it.
+void pass_aider_block() {
+  std::string l;
+  if (files::read_line(ir, l) != 0) return;
+  if (trim_both(upper(l)) != "AIDER") {
+    files::backspace_unit(ir);
+    return;
+  }
+  const long n = natoms < 1 ? std::numeric_limits<long>::max() : natoms <= 2 ? 1 : 3L * natoms - 6;
+  long items = 0;
+  while (items < n) {
+    if (files::read_line(ir, l) != 0 || len_trim(l) == 0) return;  // the end of the block
+    for (char& c : l)
+      if (c == ',' || c == '\t') c = ' ';
+    for (std::size_t at = l.find_first_not_of(' '); at != std::string::npos; at = l.find_first_not_of(' ', l.find(' ', at)))
+      ++items;
+  }
+  if (files::read_line(ir, l) == 0 && len_trim(l) > 0) files::backspace_unit(ir);
 }
 
 void pass_owed_blocks() {
@@ -506,24 +531,19 @@ Read read_geometry(bool& gaussian, bool& again) {
     if (nvar == 0)
       for (int i = 1; i <= natoms; ++i) lopt(1, i) = lopt(2, i) = lopt(3, i) = 0;
   } else {
+    const long geometry_start = files::position(ir);
     getgeo(ir, labels, geo, coord, lopt, na, nb, nc, readmo_c::int_);
-    if (natoms == -2 && numcal > 1) {
-      // PDB records are read from the start of the input, so only the first
-      // data set can hold them: a later one would read the first data set's
-      // records again, and the run would never end.
-      write("");
-      write("   PDB INPUT REQUIRES STAND-ALONE JOB");
-      karend("PDB INPUT REQUIRES STAND-ALONE JOB");
-      return Read::stop_run;
-    }
     if (natoms == -2) {
-      files::rewind_unit(ir);
+      // PDB records: the first data set's are read from the start of the
+      // input, a later data set's from the start of its own geometry (the
+      // start of the input would give the first data set's records again).
+      if (numcal > 1)
+        files::reposition(ir, geometry_start);
+      else
+        files::rewind_unit(ir);
       getpdb();
       readmo_c::pdb = true;
-      if (karerr) {
-        // The input was rewound: a later data set cannot be found again.
-        return numcal > 1 ? Read::stop_run : Read::failed;
-      }
+      if (karerr) return Read::failed;
     }
     if (natoms == -3) {
       again = true;
@@ -584,6 +604,8 @@ Read read_data_set() {
   // Every line is printed until the MINI set is known.
   if (l_atom.allocated()) l_atom.fill(true);
   readmo_c::pdb = false;
+  // (keywrd still holds the previous data set's keyword line)
+  if (numcal > 1 && index(keywrd, "AIDER") > 0) pass_aider_block();
   bool gaussian = false;
   bool oldgeo = false;
   for (;;) {

@@ -386,7 +386,10 @@ void reference_geometry() {
   // 15, 16. The docked reference (with TS the average) as a data set.
   for (int i = 1; i <= natoms; ++i)
     for (int k = 1; k <= 3; ++k) coord(k, i) = geo(k, i);
-  const std::string out = new_name(name);
+  // A reference whose name already ends in ".new" is not written over: the
+  // docked geometry goes to that name with ".new" added.
+  std::string out = new_name(name);
+  if (files::same_file(out, name)) out = name + ".new";
   const bool ts = has_keyword(" TS");
   write("");
   if (ts) {
@@ -399,7 +402,9 @@ void reference_geometry() {
       for (int k = 1; k <= 3; ++k) geo(k, i) = geoa(k, i);
   }
   write("    '" + files::printable(out) + "'");
-  if (files::open_unit(unit, out, "replace") == 0) {
+  // Only a regular file (or a new one) is written: a FIFO would block the
+  // write, a device would take it.
+  if (files::writable_name(out) && files::open_unit(unit, out, "replace") == 0) {
     // The molecule is not set up yet: geout must not take nat for a set-up
     // one (it would add charges from an earlier job's density).
     const int first = nat(1);

@@ -111,7 +111,7 @@ void announce(const std::string& title, bool both) {
 }
 
 // How a geometry-only job leaves the driver.
-enum class After { end_of_job, next_data_set, cleanup_and_stop, stop_now };
+enum class After { end_of_job, next_data_set, cleanup_and_stop };
 
 After geometry_only_job() {
   using chanel_c::iarc;
@@ -134,7 +134,7 @@ After geometry_only_job() {
       set_up_vorlan_arrays();
     }
     den_in_out(0);
-    if (karerr) return After::stop_now;
+    if (karerr) return After::end_of_job;  // a density that cannot be read ends this job only
     if (vorlan) density_for_vorlan(common_arrays_c::p, 0, nelecs / 2, common_arrays_c::pa);
   }
   geout(iw);
@@ -325,7 +325,6 @@ void run_karvo() {
       to_screen("To_file: Data read in");
       if (has_keyword(" 0SCF") || has_keyword(" RESEQ") || geometry_jobs_only) {
         After a = geometry_only_job();
-        if (a == After::stop_now) return;  // the density could not be read: the run ends here
         run_ends = a == After::cleanup_and_stop;
         next_at_once = a == After::next_data_set;
       } else {

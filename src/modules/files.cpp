@@ -98,6 +98,21 @@ bool delete_file(std::string_view name) {
   return !n.empty() && std::remove(n.c_str()) == 0;
 }
 
+bool writable_name(std::string_view name) {
+  std::string n = clean_name(name);
+  if (n.empty()) return false;
+  struct stat st;
+  if (::stat(n.c_str(), &st) != 0) return errno == ENOENT;
+  return S_ISREG(st.st_mode);
+}
+
+bool same_file(std::string_view a, std::string_view b) {
+  std::string x = clean_name(a), y = clean_name(b);
+  struct stat sa, sb;
+  if (x.empty() || y.empty() || ::stat(x.c_str(), &sa) != 0 || ::stat(y.c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 int open_to_read(int unit, std::string_view name_in, std::string_view form) {
   if (is_standard(unit)) return 4;
   close_unit(unit, false);
@@ -210,6 +225,21 @@ void rewind_unit(int unit) {
   if (!u) return;
   std::fflush(u->f);
   std::rewind(u->f);
+  u->last = LastOp::none;
+}
+
+long position(int unit) {
+  Unit* u = find(unit);
+  if (!u) return -1;
+  std::fflush(u->f);
+  return std::ftell(u->f);
+}
+
+void reposition(int unit, long where) {
+  Unit* u = find(unit);
+  if (!u || where < 0) return;
+  std::fflush(u->f);
+  std::fseek(u->f, where, SEEK_SET);
   u->last = LastOp::none;
 }
 

@@ -39,6 +39,12 @@ bool file_exists(std::string_view name);
 // Whether the name names anything (file or directory).
 bool path_exists(std::string_view name);
 bool delete_file(std::string_view name);
+// Whether a file may be written under that name without harm: nothing has
+// the name yet, or a regular file does (not a directory, device, FIFO or
+// socket, which a write would block on or act on).
+bool writable_name(std::string_view name);
+// Whether two names lead to the same existing file.
+bool same_file(std::string_view a, std::string_view b);
 
 // Open for reading a file that a data set names (a data file, SETUP,
 // EXTERNAL and pi-bond files, the density and restart files): every such
@@ -55,6 +61,10 @@ int open_to_read(int unit, std::string_view name, std::string_view form = "forma
 std::string printable(std::string_view text);
 
 void rewind_unit(int unit);
+// The place of the next read of a unit (-1 when it is not open), and the
+// return to such a place.
+long position(int unit);
+void reposition(int unit, long where);
 // Step back over the last record read or written.
 void backspace_unit(int unit);
 // Cut the file at the current position.

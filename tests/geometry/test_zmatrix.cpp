@@ -144,6 +144,45 @@ TEST_F(Zmatrix, FailuresAreReportedAndEndTheJob) {
   EXPECT_TRUE(printed(" FAULTY SYMBOLIC:  -D1"));
 }
 
+TEST_F(Zmatrix, ReadingEndsWhereTheNextDataSetBegins) {
+  // Whatever the outcome, the next data set's keyword line is the next line
+  // to be read: definitions that are not there are not taken from it.
+  const struct {
+    const char* text;
+    bool fails;
+    const char* message;
+  } cases[] = {
+      // numbers only, so no definitions
+      {"O\nH 1 0.96\nH 1 0.96 2 104.5\n\n", false, nullptr},
+      // A1 never defined: no second block to read
+      {"O\nH 1 R1\nH 1 R1 2 A1\n\nR1 0.96\n\n", true, "   1 GEOMETRY VARIABLES WERE NOT DEFINED"},
+      // no definitions at all
+      {"O\nH 1 R1\n\n", true, "   1 GEOMETRY VARIABLES WERE NOT DEFINED"},
+      // a symbol that is not used, in the second block, is still a definition
+      {"O\nH 1 R1\nH 1 R1 2 A1\n\nR1 0.96\n\nA9 104.5\nA1 104.5\n\n", true, " THE FOLLOWING SYMBOLIC WAS NOT USED:A9"},
+      // within a block a line that is not a definition is a fault, and the block goes on
+      {"O\nH 1 R1\nH 1 R1 2 A1\n\nR1 0.96\nbond and angle\nA1 104.5\n\n", true,
+       " THE FOLLOWING SYMBOLIC WAS NOT USED:BOND"},
+      // the minus sign on a first use ends reading; the rest of the block is passed over
+      {"C\nH 1 1.0\nH 1 1.0 2 90.\nH 1 1.0 2 90. 3 -D1\n\nD1 120\nD2 5\n\n", true, " FAULTY SYMBOLIC:  -D1"},
+  };
+  for (const char* next : {" 0SCF", " PM6 CHARGE=1 AIGIN", "R2 1.5 is a title"})
+    for (const auto& c : cases) {
+      molkst_c::karerr = false;
+      files::open_unit(chanel_c::iw, path("job.out"), "replace");
+      input(std::string(c.text) + next + "\nthe title line\n");
+      getgeg(chanel_c::ir, labels, geo, lopt, na, nb, nc);
+      std::string line;
+      EXPECT_EQ(files::read_line(chanel_c::ir, line), 0) << c.text << next;
+      EXPECT_EQ(line, next) << c.text;
+      files::close_unit(chanel_c::ir);
+      EXPECT_EQ(molkst_c::karerr, c.fails) << c.text << next << output();
+      if (c.message) {
+        EXPECT_TRUE(printed(c.message)) << c.text << next << output();
+      }
+    }
+}
+
 TEST_F(Zmatrix, SecondBlockHoldsFixedValues) {
   read("O\nH 1 R1\nH 1 R1 2 A1\n\nR1 0.96\n\nA1 104.5\n\n");
   ASSERT_FALSE(molkst_c::karerr) << output();

@@ -52,6 +52,12 @@ const Hostile cases[] = {
     {"mass_out_of_range.kar", {" Atom    1 has a mass out of range: 'C1E400'", " GEOMETRY IS FAULTY.  GEOMETRY READ IN IS"}, {}, 2,
      true},
     {"velocity_out_of_range.kar", {"  VELOCITY OUT OF RANGE ON LINE     1"}, {}, 2, true},
+    // the blank line that closes the velocities is passed over with them
+    {"velocity_out_of_range_closed.kar", {"  VELOCITY OUT OF RANGE ON LINE     1"}, {}, 2, true},
+    // a line of numbers, but not three: the rest of the block goes with it
+    {"velocity_two_numbers.kar", {"  THERE MUST BE EXACTLY THREE VELOCITY DATA PER LINE"}, {}, 2, true},
+    // too few velocity lines: the line that is not one is the next data set's
+    {"velocity_block_short.kar", {"  THERE MUST BE EXACTLY THREE VELOCITY DATA PER LINE"}, {}, 2, true},
     {"path_point_out_of_range.kar", {" POINT     2 ON THE REACTION COORDINATE IS OUT OF RANGE"}, {}, 2, true},
     // As the number reader has it: the number ends at the second point.
     {"two_points.kar", {" a coordinate written 1.2.3", "  H     1.20000000 +1"}, {}, 3, true},

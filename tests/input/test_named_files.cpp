@@ -91,6 +91,13 @@ const Named cases[] = {
      {" pi bond between atoms    0 and    0 is impossible - atom number too small"},
      {" pi bond between atoms    0 and    0 is impossible - atom number too small"},
      {" Pi-bond file '" + shown_odd + "' does not exist. (required by SETPI=" + shown_odd + ")"}},
+    // The reference geometry of GEO_REF (the hostile data set's four-word lines are all optimised).
+    {"geo_ref", "PM6 1SCF XYZ GEO_REF=\"@\"", "./X", false,
+     {"Problem opening file ./X"},
+     {"File ./X does not exist."},
+     {" File' ./X' is faulty"},
+     {"Fault detected in GEO_REF data set: './X'"},
+     {"File " + shown_odd + " does not exist."}},
     {"density", "PM6 1SCF OLDENS", "job.den", false,
      {" Density Restart File missing or corrupt"},
      {" Density Restart File missing or corrupt"},
@@ -211,5 +218,52 @@ std::string name_of(const ::testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NamedFile, ::testing::ValuesIn(all_cases()), name_of);
+
+// The docked reference of GEO_REF goes to the reference's name ending in
+// ".new".  Only a regular file (or a new one) is written there: not a FIFO,
+// not a device behind a link; and a reference whose name already ends in
+// ".new" is not written over (the result gets ".new" once more).
+TEST(GeoRefResult, IsWrittenOnlyToARegularFileAndNeverOverTheReference) {
+  const std::string reference = " 0SCF\nthe reference\n \nH 0 0 0\nH 0.74 0 0\n\n";
+  const struct {
+    const char* tag;
+    const char* name;    // the reference
+    const char* result;  // the file the docked reference goes to, or nullptr
+  } rows[] = {
+      {"fifo", "ref.kar", nullptr},
+      {"device", "ref.kar", nullptr},
+      {"self", "ref.new", "ref.new.new"},
+      {"plain", "ref.kar", "ref.new"},
+  };
+  for (const auto& r : rows) {
+    const fs::path work = fs::temp_directory_path() / ("karvo_" + std::to_string(::getpid()) + "_geo_ref_" + r.tag);
+    fs::remove_all(work);
+    fs::create_directories(work / "my dir");
+    std::ofstream(work / "my dir" / r.name, std::ios::binary) << reference;
+    if (std::string(r.tag) == "fifo") {
+      ASSERT_EQ(::mkfifo((work / "my dir" / "ref.new").c_str(), 0600), 0);
+    }
+    if (std::string(r.tag) == "device") fs::create_symlink("/dev/null", work / "my dir" / "ref.new");
+    std::ofstream(work / "job.kar", std::ios::binary)
+        << "PM6 1SCF XYZ GEO_REF=\"./my dir/" << r.name << "\"\nhostile\nnames a reference\nH 0 0 0\nH 0.75 0 0\n\n"
+        << "PM6 1SCF\nlast\n still runs after the hostile one\nH 0 0 0\nH 0.76 0 0\n\n";
+    const std::string cmd = "cd '" + work.string() + "' && timeout -s KILL 60 '" + KARVO_BINARY +
+                            "' job.kar < /dev/null > stdout.txt 2> stderr.txt";
+    const int rc = std::system(cmd.c_str());
+    const std::string out = slurp(work / "job.out");
+    expect_clean_end(rc, slurp(work / "stderr.txt"));
+    expect_last_data_set_runs(lines_of(out), out);
+    SCOPED_TRACE(r.tag);
+    EXPECT_EQ(slurp(work / "my dir" / r.name), reference);
+    if (r.result) {
+      EXPECT_NE(out.find("    './my dir/" + std::string(r.result) + "'"), std::string::npos) << out;
+      EXPECT_NE(slurp(work / "my dir" / r.result).find(" names a reference"), std::string::npos);
+    } else {
+      EXPECT_NE(out.find("    (the file could not be written)"), std::string::npos) << out;
+      EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(work / "my dir" / "ref.new")));
+    }
+    fs::remove_all(work);
+  }
+}
 
 }  // namespace
