@@ -6,6 +6,8 @@
 // the fast multipole method above max_direct_segments segments).
 #pragma once
 
+#include <vector>
+
 #include "cosmo/afmm.h"
 #include "modules/array.h"
 
@@ -85,5 +87,11 @@ void bz_mult_int(int list, int count, const afmm_mod::expansion& local_exp, int 
                  View1<const double> x, View1<double> y);
 // v(1..nps) = electronic potential of all atoms at all segments.
 void bpnew_vec(View1<double> v);
+// The same by direct sums over the atoms, and with core given (nps values)
+// also the cores' potential tore/r apart; each segment's sums run atom
+// after atom.
+void direct_atom_potential(double* core, View1<double> v);
+// The segment centres of the cavity as three arrays of nps.
+void segment_centres(std::vector<double>& x, std::vector<double>& y, std::vector<double>& z);
 
 }  // namespace karvo
