@@ -32,9 +32,9 @@ for n in $sizes; do
       -v b="$builds" -v t="$tw" -v m="$mw" '
     /^#/ || !/%/ { next }
     { p = $1; sub("%", "", p); $1 = ""; $2 = ""; name = $0; all += p
-      if (name ~ /bpnew_vec|direct_atom_potential|sp_potential|bp_dir_int|bz_mult_int|atom_potential|add_atom/) pot += p
+      if (name ~ /bpnew_vec|direct_atom_potential|atom_at_segments|bp_dir_int|bz_mult_int|atom_potential|add_atom/) pot += p
       else if (name ~ /get_bvec|screening_potential|screening_at_atoms|fock_dir_int|fock_mult_int|sphere_f_multipoles|add_from/) fock += p
-      else if (name ~ /aq_vec|indexed_product|cgm_solve|precond|simulate_aq|near_element|segment_points|squared_distance|amat_diag|mult_triangle|aq_dir_int|aq_mult_int|some_norm|fill_near|pair_element|ddot/) solve += p
+      else if (name ~ /aq_vec|indexed_product|form_row|store_rows|cgm_solve|precond|simulate_aq|near_element|segment_points|squared_distance|amat_diag|mult_triangle|aq_dir_int|aq_mult_int|some_norm|fill_near|pair_element|ddot/) solve += p
       else if (name ~ /afmm|local_exp_value|get_legendre|normal_multipoles|count_short_ints|divide_box|split_box|for_pairs/) fmm += p
       else if (name ~ /karvo::addfckz/) pot += p
       else if (name ~ /coscanz|coscavz|cavity::|surclo|cell_neighbours/) cav += p }

@@ -62,8 +62,9 @@ constexpr int lanes = 4;
 // element is formed as get_bvec forms it, so the sums are those of
 // screening_potential to the last bit.
 template <bool sp>
-void screening_at_atoms(const std::vector<int>& atoms, const std::vector<double>& sx, const std::vector<double>& sy,
-                        const std::vector<double>& sz, const double* q, double* v) {
+[[gnu::always_inline]] inline void screening_at_atoms(const std::vector<int>& atoms, const std::vector<double>& sx,
+                                                      const std::vector<double>& sy, const std::vector<double>& sz,
+                                                      const double* q, double* v) {
   const int count = static_cast<int>(atoms.size()), nps = static_cast<int>(sx.size());
   const double bohr = funcon_c::fpc(3);
   for (int c0 = 0; c0 < count; c0 += lanes) {
@@ -106,6 +107,15 @@ void screening_at_atoms(const std::vector<int>& atoms, const std::vector<double>
   }
 }
 
+KARVO_AVX2_CLONES void screening_at_atoms(bool sp, const std::vector<int>& atoms, const std::vector<double>& sx,
+                                          const std::vector<double>& sy, const std::vector<double>& sz,
+                                          const double* q, double* v) {
+  if (sp)
+    screening_at_atoms<true>(atoms, sx, sy, sz, q, v);
+  else
+    screening_at_atoms<false>(atoms, sx, sy, sz, q, v);
+}
+
 // V_e(a) of every distribution of every atom (screening charges q over all
 // segments) into y, laid out as the one-centre distributions.
 void direct_screening_potential(const double* q, std::vector<double>& y) {
@@ -116,8 +126,8 @@ void direct_screening_potential(const double* q, std::vector<double>& y) {
   for (int a = 1; a <= numat; ++a)
     if (orbitals(a) > 0) (orbitals(a) >= 4 ? sp_atoms : s_atoms).push_back(a);
   std::vector<double> vs(10 * s_atoms.size()), vsp(10 * sp_atoms.size());
-  screening_at_atoms<false>(s_atoms, sx, sy, sz, q, vs.data());
-  screening_at_atoms<true>(sp_atoms, sx, sy, sz, q, vsp.data());
+  screening_at_atoms(false, s_atoms, sx, sy, sz, q, vs.data());
+  screening_at_atoms(true, sp_atoms, sx, sy, sz, q, vsp.data());
   y.assign(static_cast<std::size_t>(molkst_c::lm61) + 1, 0.0);
   auto put = [&](const std::vector<int>& atoms, const std::vector<double>& v) {
     for (std::size_t k = 0; k < atoms.size(); ++k) {

@@ -113,8 +113,9 @@ namespace {
 // the off-diagonal elements left out), so that the sums are the same to the
 // last bit.
 template <int orbitals, bool with_core>
-void atom_at_segments(int nps, const double* sx, const double* sy, const double* sz, double ax, double ay, double az,
-                      double tore, double dd, double qq2, const double* c, double* core, double* out) {
+[[gnu::always_inline]] inline void atom_at_segments(int nps, const double* sx, const double* sy, const double* sz,
+                                                    double ax, double ay, double az, double tore, double dd,
+                                                    double qq2, const double* c, double* core, double* out) {
   for (int s = 0; s < nps; ++s) {
     const double dx = sx[s] - ax, dy = sy[s] - ay, dz = sz[s] - az;
     const double r = std::sqrt(dx * dx + dy * dy + dz * dz), ri = 1.0 / r;
@@ -144,13 +145,21 @@ void atom_at_segments(int nps, const double* sx, const double* sy, const double*
   }
 }
 
-template <int orbitals>
-void atom_at_segments(int nps, const double* sx, const double* sy, const double* sz, double ax, double ay, double az,
-                      double tore, double dd, double qq2, const double* c, double* core, double* out) {
-  if (core)
-    atom_at_segments<orbitals, true>(nps, sx, sy, sz, ax, ay, az, tore, dd, qq2, c, core, out);
+KARVO_AVX2_CLONES void atom_at_segments(int orbitals, int nps, const double* sx, const double* sy, const double* sz,
+                                        double ax, double ay, double az, double tore, double dd, double qq2,
+                                        const double* c, double* core, double* out) {
+  if (orbitals == 1 && core)
+    atom_at_segments<1, true>(nps, sx, sy, sz, ax, ay, az, tore, dd, qq2, c, core, out);
+  else if (orbitals == 1)
+    atom_at_segments<1, false>(nps, sx, sy, sz, ax, ay, az, tore, dd, qq2, c, core, out);
+  else if (orbitals == 4 && core)
+    atom_at_segments<4, true>(nps, sx, sy, sz, ax, ay, az, tore, dd, qq2, c, core, out);
+  else if (orbitals == 4)
+    atom_at_segments<4, false>(nps, sx, sy, sz, ax, ay, az, tore, dd, qq2, c, core, out);
+  else if (core)
+    atom_at_segments<9, true>(nps, sx, sy, sz, ax, ay, az, tore, dd, qq2, c, core, out);
   else
-    atom_at_segments<orbitals, false>(nps, sx, sy, sz, ax, ay, az, tore, dd, qq2, c, core, out);
+    atom_at_segments<9, false>(nps, sx, sy, sz, ax, ay, az, tore, dd, qq2, c, core, out);
 }
 
 }  // namespace
@@ -184,12 +193,7 @@ void direct_atom_potential(double* core, View1<double> v) {
     for (int mu = 1, idx = 0; mu <= norb; ++mu)
       for (int nu = 1; nu <= mu; ++nu, ++idx) c[idx] = (mu == nu ? 1.0 : 2.0) * ca::p(base + idx + 1);
     const double dd = parameters_c::dd(el) * a0, qq2 = parameters_c::qq(el) * a0 * parameters_c::qq(el) * a0;
-    if (norb == 1)
-      atom_at_segments<1>(nps, sx.data(), sy.data(), sz.data(), ax, ay, az, tore, dd, qq2, c, core, out);
-    else if (norb == 4)
-      atom_at_segments<4>(nps, sx.data(), sy.data(), sz.data(), ax, ay, az, tore, dd, qq2, c, core, out);
-    else
-      atom_at_segments<9>(nps, sx.data(), sy.data(), sz.data(), ax, ay, az, tore, dd, qq2, c, core, out);
+    atom_at_segments(norb, nps, sx.data(), sy.data(), sz.data(), ax, ay, az, tore, dd, qq2, c, core, out);
   }
 }
 

@@ -139,8 +139,8 @@ bool rows_stored(int n) {
 }
 
 // Element (i, j), j < i, of the direct order (from 0) into row i of e.
-void form_row(int i, const std::vector<double>& sx, const std::vector<double>& sy, const std::vector<double>& sz,
-              double* er) {
+KARVO_AVX2_CLONES void form_row(int i, const std::vector<double>& sx, const std::vector<double>& sy,
+                                const std::vector<double>& sz, double* er) {
   const double xi = sx[i], yi = sy[i], zi = sz[i];
   for (int j = 0; j < i; ++j) {
     const double dx = xi - sx[j], dy = yi - sy[j], dz = zi - sz[j];
