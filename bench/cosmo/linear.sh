@@ -9,7 +9,10 @@
 # "cavity" is the surface build of the run (once per geometry).
 # Needs perf (linux-perf).  Only the solvated run is made: the samples of
 # the solvent's routines are its cost, with no gas-phase run to subtract.
-# usage: bench/cosmo/linear.sh [build dir] [atoms ...]   (from the repository root)
+# With CYCLES=n in the environment the SCF stops after n cycles (ITRY=n),
+# which shortens the large runs; the first cycles have the loosest solver
+# tolerance, and the set-up of the solver is shared by fewer builds.
+# usage: [CYCLES=n] bench/cosmo/linear.sh [build dir] [atoms ...]   (from the repository root)
 set -e
 build=${1:-build/release}
 [ $# -gt 0 ] && shift
@@ -21,7 +24,7 @@ work=$(mktemp -d)
 cd "$work"
 echo "  atoms  segments builds    cpu_s      MB  solvent_s/build  potential    solve     fock      fmm   cavity_s"
 for n in $sizes; do
-  python3 "$here/droplet.py" "$n" wet "PM6 VORLAN 1SCF PL TIMES EPS=78.4 COSWRT"
+  python3 "$here/droplet.py" "$n" wet "PM6 VORLAN 1SCF PL TIMES EPS=78.4 COSWRT${CYCLES:+ ITRY=$CYCLES}"
   /usr/bin/time -f "%U %M" -o wet.t perf record -q -F 499 -o wet.data "$karvo" wet.kar > /dev/null 2>&1
   builds=$(grep -c "After BUILDF in ITER" wet.out || true)
   segs=$(sed -n 's/.*SEGMENT DATA: NPS= *//p' wet.cos)
