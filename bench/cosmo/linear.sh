@@ -11,7 +11,8 @@
 # the solvent's routines are its cost, with no gas-phase run to subtract.
 # With CYCLES=n in the environment the SCF stops after n cycles (ITRY=n),
 # which shortens the large runs; the first cycles have the loosest solver
-# tolerance, and the set-up of the solver is shared by fewer builds.
+# tolerance, and the set-up of the solver is shared by fewer builds; such a
+# run ends as an SCF failure, with no results and no segment count.
 # usage: [CYCLES=n] bench/cosmo/linear.sh [build dir] [atoms ...]   (from the repository root)
 set -e
 build=${1:-build/release}
@@ -27,7 +28,8 @@ for n in $sizes; do
   python3 "$here/droplet.py" "$n" wet "PM6 VORLAN 1SCF PL TIMES EPS=78.4 COSWRT${CYCLES:+ ITRY=$CYCLES}"
   /usr/bin/time -f "%U %M" -o wet.t perf record -q -F 499 -o wet.data "$karvo" wet.kar > /dev/null 2>&1
   builds=$(grep -c "After BUILDF in ITER" wet.out || true)
-  segs=$(sed -n 's/.*SEGMENT DATA: NPS= *//p' wet.cos)
+  segs=$(sed -n 's/.*SEGMENT DATA: NPS= *//p' wet.cos 2> /dev/null || true)  # none when the SCF was cut short
+  segs=${segs:--}
   atoms=$(grep -c "^[OH] " wet.kar)
   grep -q "Warning! cgm_solve" wet.out && echo "  (the solver's warning was printed at $atoms atoms)"
   read tw mw < wet.t
@@ -42,7 +44,7 @@ for n in $sizes; do
       else if (name ~ /karvo::addfckz/) pot += p
       else if (name ~ /coscanz|coscavz|cavity::|surclo|cell_neighbours/) cav += p }
     END { f = t / (all > 0 ? all : 1) / (b > 0 ? b : 1)
-      printf "%7d %9d %6d %8.1f %7.1f %16.3f %10.3f %8.3f %8.3f %8.3f %10.2f\n", a, s, b, t, m / 1024,
+      printf "%7d %9s %6d %8.1f %7.1f %16.3f %10.3f %8.3f %8.3f %8.3f %10.2f\n", a, s, b, t, m / 1024,
         (pot + solve + fock + fmm) * f, pot * f, solve * f, fock * f, fmm * f, cav * t / (all > 0 ? all : 1) }'
   rm -f wet.data wet.data.old
 done
