@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <vector>
 
 #include "cosmo/afmm.h"
 #include "cosmo/cosmo.h"
@@ -49,6 +50,102 @@ void add_from(int a, int list, int count, View1<double> y) {
   for (int k = 0; k < count; ++k) screening_potential(a, afmm_mod::points_index(list + k), v);
   const int n = orbitals(a);
   for (int e = 1; e <= n * (n + 1) / 2; ++e) y(lc::iatom_pos(a) + e) += v[e - 1];
+}
+
+// Atoms at a time in the direct Fock term: each lane one atom, so that
+// every atom's sums still run over the segments in order.
+constexpr int lanes = 4;
+
+// V_e(a) = sum over all segments s of q(s) B_e(a, s) for the atoms of one
+// orbital count (sp: 4 or 9 orbitals, the ten s-p elements; else the s-s
+// element alone), ten values an atom into v, in the list's order.  Each
+// element is formed as get_bvec forms it, so the sums are those of
+// screening_potential to the last bit.
+template <bool sp>
+[[gnu::always_inline]] inline void screening_at_atoms(const std::vector<int>& atoms, const std::vector<double>& sx,
+                                                      const std::vector<double>& sy, const std::vector<double>& sz,
+                                                      const double* q, double* v) {
+  const int count = static_cast<int>(atoms.size()), nps = static_cast<int>(sx.size());
+  const double bohr = funcon_c::fpc(3);
+  for (int c0 = 0; c0 < count; c0 += lanes) {
+    double ax[lanes], ay[lanes], az[lanes], dd[lanes] = {}, q2[lanes] = {};
+    for (int j = 0; j < lanes; ++j) {
+      const int a = atoms[std::min(c0 + j, count - 1)];
+      ax[j] = ca::coord(1, a);
+      ay[j] = ca::coord(2, a);
+      az[j] = ca::coord(3, a);
+      if (sp) {
+        dd[j] = parameters_c::dd(ca::nat(a)) * bohr;
+        const double qq = parameters_c::qq(ca::nat(a)) * bohr;
+        q2[j] = qq * qq;
+      }
+    }
+    double acc[10][lanes] = {};
+    for (int s = 0; s < nps; ++s) {
+      const double px = sx[s], py = sy[s], pz = sz[s], qs = q[s];
+      for (int j = 0; j < lanes; ++j) {
+        const double x = px - ax[j], y = py - ay[j], z = pz - az[j];
+        const double r2 = x * x + y * y + z * z, r = std::sqrt(r2);
+        const double r1 = 1.0 / r;
+        acc[0][j] += qs * r1;
+        if constexpr (sp) {
+          const double r3 = r1 / r2, r5 = r3 / r2;
+          acc[1][j] += qs * (dd[j] * x * r3);
+          acc[2][j] += qs * (r1 + q2[j] * (3.0 * x * x * r5 - r3));
+          acc[3][j] += qs * (dd[j] * y * r3);
+          acc[4][j] += qs * (3.0 * q2[j] * x * y * r5);
+          acc[5][j] += qs * (r1 + q2[j] * (3.0 * y * y * r5 - r3));
+          acc[6][j] += qs * (dd[j] * z * r3);
+          acc[7][j] += qs * (3.0 * q2[j] * x * z * r5);
+          acc[8][j] += qs * (3.0 * q2[j] * y * z * r5);
+          acc[9][j] += qs * (r1 + q2[j] * (3.0 * z * z * r5 - r3));
+        }
+      }
+    }
+    for (int j = 0; j < lanes && c0 + j < count; ++j)
+      for (int e = 0; e < 10; ++e) v[10 * static_cast<std::size_t>(c0 + j) + e] = acc[e][j];
+  }
+}
+
+KARVO_AVX2_CLONES void screening_at_atoms(bool sp, const std::vector<int>& atoms, const std::vector<double>& sx,
+                                          const std::vector<double>& sy, const std::vector<double>& sz,
+                                          const double* q, double* v) {
+  if (sp)
+    screening_at_atoms<true>(atoms, sx, sy, sz, q, v);
+  else
+    screening_at_atoms<false>(atoms, sx, sy, sz, q, v);
+}
+
+// V_e(a) of every distribution of every atom (screening charges q over all
+// segments) into y, laid out as the one-centre distributions.
+void direct_screening_potential(const double* q, std::vector<double>& y) {
+  const int numat = molkst_c::numat;
+  std::vector<double> sx, sy, sz;
+  segment_centres(sx, sy, sz);
+  std::vector<int> s_atoms, sp_atoms;
+  for (int a = 1; a <= numat; ++a)
+    if (orbitals(a) > 0) (orbitals(a) >= 4 ? sp_atoms : s_atoms).push_back(a);
+  std::vector<double> vs(10 * s_atoms.size()), vsp(10 * sp_atoms.size());
+  screening_at_atoms(false, s_atoms, sx, sy, sz, q, vs.data());
+  screening_at_atoms(true, sp_atoms, sx, sy, sz, q, vsp.data());
+  y.assign(static_cast<std::size_t>(molkst_c::lm61) + 1, 0.0);
+  auto put = [&](const std::vector<int>& atoms, const std::vector<double>& v) {
+    for (std::size_t k = 0; k < atoms.size(); ++k) {
+      const int a = atoms[k], n = orbitals(a);
+      double* out = &y[static_cast<std::size_t>(lc::iatom_pos(a)) + 1];
+      const double* in = &v[10 * k];
+      if (n == 1) {
+        out[0] = in[0];
+        continue;
+      }
+      for (int e = 0; e < 10; ++e) out[e] = in[e];
+      // The diagonal d-d elements are 1/r like the s-s one.
+      if (n == 9)
+        for (int e : {15, 21, 28, 36, 45}) out[e - 1] = in[0];
+    }
+  };
+  put(s_atoms, vs);
+  put(sp_atoms, vsp);
 }
 
 }  // namespace
@@ -97,16 +194,7 @@ void addfckz() {
 
   // Potential of cores and electrons at the segments.
   if (nps > 0 && !tree) {
-    for (int s = 1; s <= nps; ++s) {
-      double v = 0.0;
-      for (int a = 1; a <= numat; ++a) {
-        double d2 = 0.0;
-        for (int c = 1; c <= 3; ++c) d2 += (cosurf(c, s) - ca::coord(c, a)) * (cosurf(c, s) - ca::coord(c, a));
-        v += parameters_c::tore(ca::nat(a)) / std::sqrt(d2);
-      }
-      phinet(s, 1) = v;
-    }
-    bpnew_vec(phi);
+    direct_atom_potential(&phinet(1, 1), phi);
     for (int s = 1; s <= nps; ++s) {
       phi(s) += phinet(s, 1);
       phinet(s, 1) = 0.0;
@@ -147,17 +235,19 @@ void addfckz() {
   // Fock term: the potential of the screening charges at every distribution.
   double e = 0.0;
   if (!tree) {
-    if (nps > 0)
+    if (nps > 0) {
+      std::vector<double> v;
+      direct_screening_potential(x.data(), v);
       for (int a = 1; a <= numat; ++a) {
-        double v[45] = {};
-        for (int b = 1; b <= numat; ++b) screening_potential(a, b, v);
         const int n = orbitals(a);
         for (int k = 1; k <= n * (n + 1) / 2; ++k) {
           const long at = lc::ijbo_diag(a) + k;
-          f(at) -= ke * v[k - 1];
-          e += gden(lc::iatom_pos(a) + k) * p(at) * (-ke * v[k - 1]);
+          const double va = v[static_cast<std::size_t>(lc::iatom_pos(a)) + k];
+          f(at) -= ke * va;
+          e += gden(lc::iatom_pos(a) + k) * p(at) * (-ke * va);
         }
       }
+    }
   } else {
     int status = 0;
     set_tesselation(lc::atom_handle, status);

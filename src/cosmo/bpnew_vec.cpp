@@ -2,6 +2,7 @@
 // core charge and the one-centre density of each atom's diagonal block,
 // through the same multipole elements as the dense B matrix.
 #include <cmath>
+#include <vector>
 
 #include "cosmo/cosmo_c.h"
 #include "cosmo/linear_cosmo.h"
@@ -88,11 +89,114 @@ void bz_mult_int(int list, int count, const afmm_mod::expansion& local_exp, int 
   }
 }
 
-void bpnew_vec(View1<double> v) {
-  for (int s = 1; s <= cc::nps; ++s) v(s) = 0.0;
-  const int numat = molkst_c::numat;
-  for (int k = 1; k <= numat; ++k)
-    for (int s = 1; s <= cc::nps; ++s) v(s) += atom_potential(k, s, false);
+// The segment centres as three plain arrays, so the loops over the segments
+// of one atom run over unit strides.
+void segment_centres(std::vector<double>& x, std::vector<double>& y, std::vector<double>& z) {
+  const int nps = cc::nps;
+  x.resize(nps);
+  y.resize(nps);
+  z.resize(nps);
+  for (int s = 1; s <= nps; ++s) {
+    x[s - 1] = cc::cosurf(1, s);
+    y[s - 1] = cc::cosurf(2, s);
+    z[s - 1] = cc::cosurf(3, s);
+  }
 }
+
+namespace {
+
+// out(s) += the electronic potential at every segment s of an atom at
+// (ax, ay, az) with `orbitals` 1 (s), 4 (s, p) or 9 (s, p, d) orbitals, c its
+// density elements with the off-diagonal ones doubled, and with the core
+// given also core(s) += tore/r.  The terms are those of atom_potential in
+// the order of the packed triangle, each formed as there (the zero terms of
+// the off-diagonal elements left out), so that the sums are the same to the
+// last bit.
+template <int orbitals, bool with_core>
+[[gnu::always_inline]] inline void atom_at_segments(int nps, const double* sx, const double* sy, const double* sz,
+                                                    double ax, double ay, double az, double tore, double dd,
+                                                    double qq2, const double* c, double* core, double* out) {
+  for (int s = 0; s < nps; ++s) {
+    const double dx = sx[s] - ax, dy = sy[s] - ay, dz = sz[s] - az;
+    const double r = std::sqrt(dx * dx + dy * dy + dz * dz), ri = 1.0 / r;
+    if constexpr (with_core) core[s] += tore / r;
+    double pot = 0.0;
+    pot -= c[0] * ri;
+    if constexpr (orbitals > 1) {
+      const double e0 = dx * ri, e1 = dy * ri, e2 = dz * ri;
+      pot -= c[1] * (e0 * dd * ri * ri);
+      pot -= c[2] * ((3.0 * e0 * e0 - 1.0) * qq2 * ri * ri * ri + ri);
+      pot -= c[3] * (e1 * dd * ri * ri);
+      pot -= c[4] * (3.0 * e1 * e0 * qq2 * ri * ri * ri);
+      pot -= c[5] * ((3.0 * e1 * e1 - 1.0) * qq2 * ri * ri * ri + ri);
+      pot -= c[6] * (e2 * dd * ri * ri);
+      pot -= c[7] * (3.0 * e2 * e0 * qq2 * ri * ri * ri);
+      pot -= c[8] * (3.0 * e2 * e1 * qq2 * ri * ri * ri);
+      pot -= c[9] * ((3.0 * e2 * e2 - 1.0) * qq2 * ri * ri * ri + ri);
+    }
+    if constexpr (orbitals == 9) {
+      pot -= c[14] * ri;
+      pot -= c[20] * ri;
+      pot -= c[27] * ri;
+      pot -= c[35] * ri;
+      pot -= c[44] * ri;
+    }
+    out[s] += pot;
+  }
+}
+
+KARVO_AVX2_CLONES void atom_at_segments(int orbitals, int nps, const double* sx, const double* sy, const double* sz,
+                                        double ax, double ay, double az, double tore, double dd, double qq2,
+                                        const double* c, double* core, double* out) {
+  if (orbitals == 1 && core)
+    atom_at_segments<1, true>(nps, sx, sy, sz, ax, ay, az, tore, dd, qq2, c, core, out);
+  else if (orbitals == 1)
+    atom_at_segments<1, false>(nps, sx, sy, sz, ax, ay, az, tore, dd, qq2, c, core, out);
+  else if (orbitals == 4 && core)
+    atom_at_segments<4, true>(nps, sx, sy, sz, ax, ay, az, tore, dd, qq2, c, core, out);
+  else if (orbitals == 4)
+    atom_at_segments<4, false>(nps, sx, sy, sz, ax, ay, az, tore, dd, qq2, c, core, out);
+  else if (core)
+    atom_at_segments<9, true>(nps, sx, sy, sz, ax, ay, az, tore, dd, qq2, c, core, out);
+  else
+    atom_at_segments<9, false>(nps, sx, sy, sz, ax, ay, az, tore, dd, qq2, c, core, out);
+}
+
+}  // namespace
+
+void direct_atom_potential(double* core, View1<double> v) {
+  const int nps = cc::nps, numat = molkst_c::numat;
+  for (int s = 1; s <= nps; ++s) v(s) = 0.0;
+  if (core)
+    for (int s = 0; s < nps; ++s) core[s] = 0.0;
+  if (nps <= 0) return;
+  std::vector<double> sx, sy, sz;
+  segment_centres(sx, sy, sz);
+  double* out = v.data();
+  const double a0 = funcon_c::fpc(3);
+  for (int k = 1; k <= numat; ++k) {
+    const int el = ca::nat(k), norb = ca::nlast(k) - ca::nfirst(k) + 1;
+    const double ax = ca::coord(1, k), ay = ca::coord(2, k), az = ca::coord(3, k);
+    const double tore = parameters_c::tore(el);
+    if (norb != 1 && norb != 4 && norb != 9) {
+      for (int s = 1; s <= nps; ++s) v(s) += atom_potential(k, s, false);
+      if (core)
+        for (int s = 0; s < nps; ++s) {
+          const double dx = sx[s] - ax, dy = sy[s] - ay, dz = sz[s] - az;
+          core[s] += tore / std::sqrt(dx * dx + dy * dy + dz * dz);
+        }
+      continue;
+    }
+    // Density elements of the atom's diagonal block, off-diagonal ones doubled.
+    const long base = linear_cosmo::ijbo_diag(k);
+    double c[45];
+    for (int mu = 1, idx = 0; mu <= norb; ++mu)
+      for (int nu = 1; nu <= mu; ++nu, ++idx) c[idx] = (mu == nu ? 1.0 : 2.0) * ca::p(base + idx + 1);
+    const double dd = parameters_c::dd(el) * a0, qq2 = parameters_c::qq(el) * a0 * parameters_c::qq(el) * a0;
+    atom_at_segments(norb, nps, sx.data(), sy.data(), sz.data(), ax, ay, az, tore, dd, qq2, c, core, out);
+  }
+}
+
+void bpnew_vec(View1<double> v) { direct_atom_potential(nullptr, v); }
 
 }  // namespace karvo

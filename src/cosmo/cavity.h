@@ -40,6 +40,12 @@ inline void turned(const Work& w, int i, const double* u, double* out) {
 // A cavity build begins: the atoms are moved by the fixed jitter, the
 // counts of cosmo_c cleared and w sized for the atoms.
 void start(Work& w);
+// Neighbours (atoms whose solvent-enlarged spheres overlap) from a grid of
+// cells of edge 2(largest radius + rsolv): overlapping spheres lie in the
+// same or in adjacent cells.  Each list ascends.  False, with nothing said,
+// when the grid cannot be made (NaN coordinates, no memory, more cells than
+// max_cells when that is positive).
+bool cell_neighbours(Work& w, const Array2<double>& coord, double max_cells);
 // With the neighbour lists of w made: frames, segments of every atom, the
 // closure and the volume (false when the job has ended).
 bool surface(Work& w);

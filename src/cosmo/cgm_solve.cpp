@@ -106,6 +106,124 @@ long block_position(int i, int j) {
   return cm::iblock_pos(a) + static_cast<long>(k) * (k - 1) / 2 + l - 1;
 }
 
+// Index of the near elements of the direct order, made when they are
+// stored: row_start[i-1] counts the near pairs of the rows before i and
+// near_column[k] is the partner j of stored element k+1.  The products and
+// the preconditioner find a row's near pairs through it instead of testing
+// every pair of the row again.
+std::vector<long> row_start;
+std::vector<int> near_column;
+const double* indexed_part = nullptr;  // the store the index was made with
+
+bool near_index_valid(int n) {
+  const std::size_t npart = cm::a_part.allocated() ? cm::a_part.size() : 0;
+  return n > 0 && indexed_part == cm::a_part.data() && row_start.size() == static_cast<std::size_t>(n) + 1 &&
+         row_start[static_cast<std::size_t>(n)] == static_cast<long>(npart) && near_column.size() == npart;
+}
+
+void forget_near_index() {
+  row_start.clear();
+  near_column.clear();
+  indexed_part = nullptr;
+}
+
+// The elements of the direct order kept whole, row after row (row i, from
+// 0, at i(i-1)/2 holding j = 0..i-1), when the index is made and the memory
+// is there: the products then read them instead of forming them again.
+std::vector<double> stored_rows;
+
+void forget_stored_rows() { std::vector<double>().swap(stored_rows); }
+
+bool rows_stored(int n) {
+  return near_index_valid(n) && stored_rows.size() == static_cast<std::size_t>(n) * (n - 1) / 2;
+}
+
+// Element (i, j), j < i, of the direct order (from 0) into row i of e.
+KARVO_AVX2_CLONES void form_row(int i, const std::vector<double>& sx, const std::vector<double>& sy,
+                                const std::vector<double>& sz, double* er) {
+  const double xi = sx[i], yi = sy[i], zi = sz[i];
+  for (int j = 0; j < i; ++j) {
+    const double dx = xi - sx[j], dy = yi - sy[j], dz = zi - sz[j];
+    er[j] = 1.0 / std::sqrt(dx * dx + dy * dy + dz * dz);
+  }
+  for (long k = row_start[i]; k < row_start[i + 1]; ++k) er[near_column[k] - 1] = cm::a_part(k + 1);
+}
+
+void store_rows(int n) {
+  forget_stored_rows();
+  try {
+    stored_rows.resize(static_cast<std::size_t>(n) * (n - 1) / 2);
+  } catch (const std::bad_alloc&) {
+    return;  // the products form the elements as they go
+  }
+  std::vector<double> sx, sy, sz;
+  segment_centres(sx, sy, sz);
+  for (int i = 1; i < n; ++i) form_row(i, sx, sy, sz, stored_rows.data() + static_cast<std::size_t>(i) * (i - 1) / 2);
+}
+
+// Rows of A handled together by the direct product.
+constexpr int block_rows = 4;
+
+// y = A x through the index of the near elements, n > 0.  The rows go in
+// blocks of block_rows, each row's elements taken from the stored rows or
+// formed for the block, and the sums are taken in the order of aq_vec's pair
+// loop (the own row of a y(i) first, then the later rows), so that every
+// y(i) is the same to the last bit.
+void indexed_product(int n, View1<const double> x, View1<double> y) {
+  const bool stored = rows_stored(n);
+  std::vector<double> sx, sy, sz, e, zero(static_cast<std::size_t>(n), 0.0);
+  if (!stored) {
+    segment_centres(sx, sy, sz);
+    e.assign(static_cast<std::size_t>(block_rows) * n, 0.0);
+  }
+  const double* xv = x.data();
+  double* yv = y.data();
+  for (int i0 = 0; i0 < n; i0 += block_rows) {
+    const int rows = std::min(block_rows, n - i0);
+    double xr[block_rows] = {}, acc[block_rows] = {};
+    const double* er[block_rows];
+    for (int r = 0; r < block_rows; ++r) {
+      const int i = i0 + r;
+      if (r >= rows) {
+        er[r] = zero.data();  // rows past the last one add nothing
+        continue;
+      }
+      xr[r] = xv[i];
+      if (stored) {
+        er[r] = stored_rows.data() + static_cast<std::size_t>(i) * (i - 1) / 2;
+      } else {
+        form_row(i, sx, sy, sz, &e[static_cast<std::size_t>(r) * n]);
+        er[r] = &e[static_cast<std::size_t>(r) * n];
+      }
+    }
+    const double *e0 = er[0], *e1 = er[1], *e2 = er[2], *e3 = er[3];
+    for (int j = 0; j < i0; ++j) {
+      const double xj = xv[j];
+      acc[0] += e0[j] * xj;
+      acc[1] += e1[j] * xj;
+      acc[2] += e2[j] * xj;
+      acc[3] += e3[j] * xj;
+      double yj = yv[j];
+      yj += e0[j] * xr[0];
+      yj += e1[j] * xr[1];
+      yj += e2[j] * xr[2];
+      yj += e3[j] * xr[3];
+      yv[j] = yj;
+    }
+    // The pairs within the block, row after row.
+    double yb[block_rows];
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < r; ++c) {
+        const double el = er[r][i0 + c];
+        acc[r] += el * xv[i0 + c];
+        yb[c] += el * xr[r];
+      }
+      yb[r] = acc[r];
+    }
+    for (int r = 0; r < rows; ++r) yv[i0 + r] = yb[r];
+  }
+}
+
 long read_position = 0;       // of aq_dir_int in a_part
 double stored_tolerance = 0.01;
 View1<double> block_store;    // where precond_aq_dir_int puts its elements
@@ -142,10 +260,14 @@ bool fill_near_elements(int n) {
       return false;
     }
   }
-  if (n <= lc::max_direct_segments)
+  if (n <= lc::max_direct_segments) {
     simulate_aq_vec(true, count);
-  else
+    store_rows(n);
+  } else {
+    forget_near_index();
+    forget_stored_rows();
     count_short_ints(cc::cosurf.data(), 4, simulate_aq_dir_int, true);
+  }
   return true;
 }
 
@@ -170,13 +292,36 @@ void amat_diag(int n, View1<const int> segments, View1<double> diag) {
 
 void simulate_aq_vec(bool compute, long& count) {
   forget_points();
+  forget_near_index();
+  forget_stored_rows();
   count = 0;
-  for (int i = 1; i <= cc::nps; ++i)
-    for (int j = 1; j < i; ++j) {
-      if (!is_near(i, j)) continue;
-      ++count;
-      if (compute) cm::a_part(count) = near_element(i, j);
+  const int n = cc::nps;
+  if (n <= 0) return;
+  std::vector<double> sx, sy, sz, d2(static_cast<std::size_t>(n));
+  segment_centres(sx, sy, sz);
+  if (compute) {
+    row_start.assign(static_cast<std::size_t>(n) + 1, 0);
+    near_column.reserve(cm::a_part.allocated() ? cm::a_part.size() : 0);
+  }
+  for (int i = 1; i <= n; ++i) {
+    if (compute) row_start[i - 1] = count;
+    const double xi = sx[i - 1], yi = sy[i - 1], zi = sz[i - 1];
+    for (int j = 0; j < i - 1; ++j) {
+      const double dx = xi - sx[j], dy = yi - sy[j], dz = zi - sz[j];
+      d2[j] = dx * dx + dy * dy + dz * dz;
     }
+    for (int j = 1; j < i; ++j) {
+      if (!(d2[j - 1] <= cc::disex2)) continue;
+      ++count;
+      if (!compute) continue;
+      cm::a_part(count) = near_element(i, j);
+      near_column.push_back(j);
+    }
+  }
+  if (compute) {
+    row_start[n] = count;
+    indexed_part = cm::a_part.data();
+  }
 }
 
 void simulate_aq_dir_int(int list1, int count1, int list2, int count2, const double*, int, bool same_box,
@@ -190,6 +335,11 @@ void simulate_aq_dir_int(int list1, int count1, int list2, int count2, const dou
 
 void aq_vec(int n, View1<const double> x, View1<double> y, View1<const double> a_diag) {
   for (int i = 1; i <= n; ++i) y(i) = 0.0;
+  if (near_index_valid(n)) {
+    indexed_product(n, x, y);
+    for (int i = 1; i <= n; ++i) y(i) += a_diag(i) * x(i);
+    return;
+  }
   long pos = 0;
   for (int i = 1; i <= n; ++i)
     for (int j = 1; j < i; ++j) {
@@ -236,7 +386,24 @@ void precond_aq_dir_int(int list1, int count1, int list2, int count2, const doub
 
 void precondition(int n, View1<const double> a_diag, View1<double> m, int numat) {
   block_store = m;
-  if (n <= lc::max_direct_segments) {
+  if (n <= lc::max_direct_segments && near_index_valid(n)) {
+    // Same-atom pairs lie in the atom's run of segments; their near
+    // elements are found in the row's part of the index.
+    for (int i = 1; i <= n; ++i) {
+      const int lo = lc::npoints(cc::iatsp(i));
+      long k = row_start[i - 1];
+      const long end = row_start[i];
+      for (int j = lo; j <= i; ++j) {
+        if (j == i) {
+          m(block_position(i, i)) = a_diag(i);
+          continue;
+        }
+        while (k < end && near_column[k] < j) ++k;
+        const bool near = k < end && near_column[k] == j;
+        m(block_position(i, j)) = near ? cm::a_part(k + 1) : 1.0 / std::sqrt(squared_distance(i, j));
+      }
+    }
+  } else if (n <= lc::max_direct_segments) {
     long pos = 0;
     for (int i = 1; i <= n; ++i)
       for (int j = 1; j <= i; ++j) {

@@ -29,30 +29,37 @@ void say(const std::string& s) {
   if (cosmo_c::iseps) files::write_line(chanel_c::iw, s);
 }
 
-// Neighbours: atoms whose solvent-enlarged spheres overlap.
+// Neighbours: atoms whose solvent-enlarged spheres overlap, in ascending
+// lists.  The cell grid finds them in time linear in the atoms; a grid of
+// many more cells than atoms (a few atoms far apart), or none at all, leaves
+// them to the test of every pair.  More than the capacity end the job.
 bool neighbours(Work& w) {
   using namespace cosmo_c;
   const auto& coord = common_arrays_c::coord;
   const int n = w.numat;
-  w.nn.assign(n + 1, 0);
-  w.nstart.assign(n + 2, 0);
-  w.nlist.clear();
   long total = 0;
-  for (int i = 1; i <= n; ++i) {
-    w.nstart[i] = static_cast<int>(w.nlist.size());
-    for (int j = 1; j <= n; ++j) {
-      if (j == i) continue;
-      const double r = srad(i) + srad(j) + 2.0 * rsolv;
-      double d2 = 0.0;
-      for (int c = 1; c <= 3; ++c) d2 += (coord(c, i) - coord(c, j)) * (coord(c, i) - coord(c, j));
-      if (r * r <= d2) continue;
-      ++total;
-      if (total > w.capacity) continue;
-      w.nlist.push_back(j);
-      ++w.nn[i];
+  if (cavity::cell_neighbours(w, coord, 8.0 * n + 64.0)) {
+    total = w.nstart[n + 1];
+  } else {
+    w.nn.assign(n + 1, 0);
+    w.nstart.assign(n + 2, 0);
+    w.nlist.clear();
+    for (int i = 1; i <= n; ++i) {
+      w.nstart[i] = static_cast<int>(w.nlist.size());
+      for (int j = 1; j <= n; ++j) {
+        if (j == i) continue;
+        const double r = srad(i) + srad(j) + 2.0 * rsolv;
+        double d2 = 0.0;
+        for (int c = 1; c <= 3; ++c) d2 += (coord(c, i) - coord(c, j)) * (coord(c, i) - coord(c, j));
+        if (r * r <= d2) continue;
+        ++total;
+        if (total > w.capacity) continue;
+        w.nlist.push_back(j);
+        ++w.nn[i];
+      }
     }
+    w.nstart[n + 1] = static_cast<int>(w.nlist.size());
   }
-  w.nstart[n + 1] = static_cast<int>(w.nlist.size());
   if (total <= w.capacity) return true;
   say("");
   say("          Solvent radius too large - reduce RSOLV");

@@ -31,10 +31,9 @@ namespace cm = cosmo_mini;
 namespace lc = linear_cosmo;
 using cavity::Work;
 
-// Neighbours (atoms whose solvent-enlarged spheres overlap) from a grid of
-// cells of edge 2(largest radius + rsolv): overlapping spheres lie in the
-// same or in adjacent cells.  Each list ascends.  False when the job has ended.
-bool cell_neighbours(Work& w, const Array2<double>& coord) {
+}  // namespace
+
+bool cavity::cell_neighbours(Work& w, const Array2<double>& coord, double max_cells) {
   const int n = w.numat;
   double lo[3] = {0.0, 0.0, 0.0}, hi[3] = {0.0, 0.0, 0.0}, smax = 0.0;
   for (int i = 1; i <= n; ++i) {
@@ -49,18 +48,12 @@ bool cell_neighbours(Work& w, const Array2<double>& coord) {
   double ncell = 1.0;
   for (int c = 0; c < 3; ++c) {
     const double span = (hi[c] - lo[c]) / edge;
-    if (!(span < 1.0e9)) {  // NaN coordinates or a grid beyond any memory
-      cosmo_fail(" Can't allocate memory in COSCANZ");
-      return false;
-    }
+    if (!(span < 1.0e9)) return false;  // NaN coordinates or a grid beyond any memory
     cells[c] = std::max(static_cast<long>(span), 1L);
     if (cells[c] * edge + lo[c] < hi[c]) ++cells[c];
     ncell *= static_cast<double>(cells[c]);
   }
-  if (ncell > static_cast<double>(INT_MAX)) {
-    cosmo_fail(" Can't allocate memory in COSCANZ");
-    return false;
-  }
+  if (ncell > static_cast<double>(INT_MAX) || (max_cells > 0.0 && ncell > max_cells)) return false;
   auto index = [&](int i, int c) {
     const long k = static_cast<long>((coord(c + 1, i) - lo[c]) / edge);
     return std::clamp(k, 0L, cells[c] - 1);
@@ -74,7 +67,6 @@ bool cell_neighbours(Work& w, const Array2<double>& coord) {
     w.nn.assign(n + 1, 0);
     w.nstart.assign(n + 2, 0);
   } catch (const std::bad_alloc&) {
-    cosmo_fail(" Can't allocate memory in COSCANZ");
     return false;
   }
   // Atoms sorted into the cells by counting.
@@ -110,15 +102,11 @@ bool cell_neighbours(Work& w, const Array2<double>& coord) {
     w.nstart[i] = static_cast<int>(total);
     total += w.nn[i];
   }
-  if (total > INT_MAX) {
-    cosmo_fail(" Can't allocate memory in COSCANZ");
-    return false;
-  }
+  if (total > INT_MAX) return false;
   w.nstart[n + 1] = static_cast<int>(total);
   try {
     w.nlist.assign(static_cast<std::size_t>(total), 0);
   } catch (const std::bad_alloc&) {
-    cosmo_fail(" Can't allocate memory in COSCANZ");
     return false;
   }
   for (int i = 1; i <= n; ++i) {
@@ -129,6 +117,8 @@ bool cell_neighbours(Work& w, const Array2<double>& coord) {
   }
   return true;
 }
+
+namespace {
 
 // (Re)allocates a real vector of at least one element; false when it fails.
 bool sized(Array1<double>& v, long n) {
@@ -183,7 +173,11 @@ void coscanz() {
   Work w;
   cavity::start(w);
   w.frame_from_neighbours = true;
-  if (!cell_neighbours(w, common_arrays_c::coord) || !cavity::surface(w)) return;
+  if (!cavity::cell_neighbours(w, common_arrays_c::coord, 0.0)) {
+    cosmo_fail(" Can't allocate memory in COSCANZ");
+    return;
+  }
+  if (!cavity::surface(w)) return;
   const int nps = cc::nps;
 
   // What the solver rebuilds the near elements from.

@@ -6,8 +6,20 @@
 // the fast multipole method above max_direct_segments segments).
 #pragma once
 
+#include <vector>
+
 #include "cosmo/afmm.h"
 #include "modules/array.h"
+
+// The vector loops of the direct solvent sums are also compiled for AVX2
+// and chosen when the processor has it.  AVX2 without FMA rounds every
+// operation as the baseline instructions do, so results do not depend on
+// the machine.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define KARVO_AVX2_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define KARVO_AVX2_CLONES
+#endif
 
 namespace karvo::cosmo_mini {
 inline Array3<double> tm;       // (3, 3, numat): tm(k, 1..3, i) is axis k of atom i's frame
@@ -85,5 +97,11 @@ void bz_mult_int(int list, int count, const afmm_mod::expansion& local_exp, int 
                  View1<const double> x, View1<double> y);
 // v(1..nps) = electronic potential of all atoms at all segments.
 void bpnew_vec(View1<double> v);
+// The same by direct sums over the atoms, and with core given (nps values)
+// also the cores' potential tore/r apart; each segment's sums run atom
+// after atom.
+void direct_atom_potential(double* core, View1<double> v);
+// The segment centres of the cavity as three arrays of nps.
+void segment_centres(std::vector<double>& x, std::vector<double>& y, std::vector<double>& z);
 
 }  // namespace karvo

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cosmo/cavity.h"
 #include "cosmo_fixture.h"
 
 namespace karvo::cosmo_test {
@@ -201,6 +202,68 @@ TEST_F(Cavity, OneSphere) {
       EXPECT_NEAR(std::sqrt(d), c.r, 1e-12);
     }
   }
+}
+
+// The neighbours from the grid of cells are those of the test of every pair,
+// list for list, so the cavity (and the gas-phase area print) is the same
+// whichever search made them: a random cluster, a chain along one axis,
+// atoms on the cell faces, one atom.  A grid of far more cells than atoms is
+// refused, and the pair test then serves: two atoms far apart are two whole
+// spheres.
+TEST_F(Cavity, CellGridFindsTheNeighboursOfThePairTest) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> box(0.0, 12.0);
+  const char* elements[] = {"O", "H", "C", "Cl"};
+  std::vector<At> cluster, chain, faces;
+  for (int k = 0; k < 60; ++k) cluster.push_back({elements[k % 4], box(random), box(random), box(random)});
+  for (int k = 0; k < 40; ++k) chain.push_back({"C", 1.5 * k, 0.1 * std::sin(k), 0.1 * std::cos(k)});
+  double edge = 0.0;  // of the cells of carbon atoms, 2 (radius + rsolv)
+  auto check = [&](const std::vector<At>& atoms) {
+    ASSERT_TRUE(solvated_job("PM6 1SCF", atoms));
+    gmetry(geo, coord);
+    cosini();
+    ASSERT_FALSE(karerr);
+    edge = 2.0 * (cosmo_c::srad(1) + cosmo_c::rsolv);
+    cavity::Work w;
+    w.numat = numat;
+    ASSERT_TRUE(cavity::cell_neighbours(w, coord, 0.0));
+    long total = 0;
+    for (int i = 1; i <= numat; ++i) {
+      std::vector<int> pairs;
+      for (int j = 1; j <= numat; ++j) {
+        const double r = cosmo_c::srad(i) + cosmo_c::srad(j) + 2.0 * cosmo_c::rsolv;
+        double d2 = 0.0;
+        for (int c = 1; c <= 3; ++c) d2 += (coord(c, i) - coord(c, j)) * (coord(c, i) - coord(c, j));
+        if (j != i && r * r > d2) pairs.push_back(j);
+      }
+      ASSERT_EQ(w.nn[i], static_cast<int>(pairs.size())) << i;
+      EXPECT_EQ(w.nstart[i], total);
+      EXPECT_EQ(std::vector<int>(w.nlist.begin() + w.nstart[i], w.nlist.begin() + w.nstart[i] + w.nn[i]), pairs)
+          << i;
+      total += w.nn[i];
+    }
+    EXPECT_EQ(w.nstart[numat + 1], total);
+  };
+  check(cluster);
+  check({{"O", 1.0, 2.0, 3.0}});
+  check(chain);
+  // Carbons on the faces of the cells, and pairs just inside a cell edge.
+  for (int k = 0; k < 6; ++k) {
+    faces.push_back({"C", k * edge, 0.0, 0.0});
+    faces.push_back({"C", (k + 0.5) * edge, edge, 0.999999 * edge});
+  }
+  check(faces);
+
+  ASSERT_TRUE(solvated_job("PM6 1SCF", {{"C", 0.0, 0.0, 0.0}, {"C", 300.0, 300.0, 300.0}}));
+  gmetry(geo, coord);
+  cosini();
+  cavity::Work w;
+  w.numat = numat;
+  EXPECT_FALSE(cavity::cell_neighbours(w, coord, 8.0 * numat + 64.0));
+  const double r = cosmo_c::srad(1);
+  coscav();
+  ASSERT_FALSE(karerr);
+  EXPECT_NEAR(cosmo_c::area, 2.0 * 4.0 * pi * r * r, 1e-9 * cosmo_c::area);
 }
 
 TEST_F(Cavity, TwoSpheresApartAddUp) {

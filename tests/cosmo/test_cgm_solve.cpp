@@ -279,6 +279,33 @@ TEST(CgmSolve, MatchesTheDenseSolve) {
   }
 }
 
+// The direct product and the preconditioner read the near elements through
+// an index made with them, and the product takes rows in blocks; both give
+// what the plain pair loop gives (the one used when the near elements are
+// only counted), to the last bit, also for surfaces whose rows do not fill
+// the last block.
+TEST(CgmSolve, IndexedDirectSumsAreThePairLoop) {
+  for (const int natoms : {1, 3, 10, 11}) {
+    SCOPED_TRACE(natoms);
+    Cavity cav(natoms, 2.4, 1.6, 4.0);
+    const int n = cav.n;
+    std::vector<double> x(n, 0.0), b = cav.rhs();
+    lc::c_proc = 0.0;
+    solve(x, b, true, true);
+    const std::vector<double> indexed_m(cm::m_vec.data(), cm::m_vec.data() + cm::m_vec.size());
+    for (int i = 0; i < n; ++i) x[i] = std::sin(1.7 * i) - 0.3;
+    std::vector<double> indexed(n), plain(n);
+    aq_vec(n, View1<const double>(x.data(), n), View1<double>(indexed.data(), n), cm::a_diag);
+    long count = 0;
+    simulate_aq_vec(false, count);  // counting forgets the index, not the elements
+    EXPECT_EQ(count, static_cast<long>(cm::a_part.size()));
+    aq_vec(n, View1<const double>(x.data(), n), View1<double>(plain.data(), n), cm::a_diag);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(indexed[i], plain[i]) << i;
+    precondition(n, cm::a_diag, cm::m_vec, molkst_c::numat);
+    for (std::size_t k = 0; k < indexed_m.size(); ++k) EXPECT_EQ(indexed_m[k], cm::m_vec(k + 1)) << k;
+  }
+}
+
 TEST(CgmSolve, ToleranceAndZeroResidual) {
   Sizes keep;
   Cavity cav(6, 2.4, 1.6, 4.0);

@@ -15,6 +15,7 @@
 #include "cosmo/linear_terms.h"
 #include "cosmo_fixture.h"
 #include "modules/files.h"
+#include "modules/funcon_c.h"
 #include "perception/perception.h"
 #include "vorlan/vorlan.h"
 
@@ -224,6 +225,73 @@ TEST_F(LinearCosmo, TreePathsMatchTheDirectPaths) {
     EXPECT_NEAR(tree.area, direct.area, 1e-8);
   }
   EXPECT_EQ(output().find("Warning! cgm_solve"), std::string::npos);
+}
+
+// The direct sums over atoms and segments (the potential at the segments,
+// the Fock term) run several atoms or segments at a time; they are the sums
+// of the B elements of get_bvec, for atoms with s, with s and p and with d
+// orbitals: the Fock term to the last bit, the potential (whose quadrupole
+// length is squared in another order) to rounding.
+TEST_F(LinearCosmo, DirectSumsAreThoseOfTheBElements) {
+  std::vector<At> atoms = molecule("pm6_chloromethane");
+  for (const At& w : waters(2, 1, 1, 3.1)) atoms.push_back({w.el, w.x + 4.0, w.y, w.z});
+  ASSERT_TRUE(solvated_job("PM6 VORLAN 1SCF EPS=78.4", atoms));
+  ++step_num;
+  geochk();
+  ASSERT_FALSE(karerr);
+  set_up_vorlan_arrays();
+  heat(x0);
+  ASSERT_FALSE(karerr);
+  const int nps = cc::nps;
+  ASSERT_GT(nps, 50);
+  int counts[10] = {};
+  for (int a = 1; a <= numat; ++a) ++counts[nlast(a) - nfirst(a) + 1];
+  ASSERT_EQ(counts[1], 7);
+  ASSERT_EQ(counts[4], 3);
+  ASSERT_EQ(counts[9], 1);
+  auto b_elements = [&](int a, int s, double* b) {
+    const double point[3] = {cc::cosurf(1, s), cc::cosurf(2, s), cc::cosurf(3, s)};
+    const double atom[3] = {coord(1, a), coord(2, a), coord(3, a)};
+    get_bvec(point, atom, nlast(a) - nfirst(a) + 1, nat(a), b);
+  };
+
+  // Electronic potential: minus the density times the B elements.
+  std::vector<double> v(nps);
+  bpnew_vec(View1<double>(v.data(), nps));
+  for (int s = 1; s <= nps; ++s) {
+    double ref = 0.0, scale = 0.0;
+    for (int a = 1; a <= numat; ++a) {
+      const int n = nlast(a) - nfirst(a) + 1;
+      double b[45];
+      b_elements(a, s, b);
+      for (int mu = 1, e = 0; mu <= n; ++mu)
+        for (int nu = 1; nu <= mu; ++nu, ++e) {
+          const double t = (mu == nu ? 1.0 : 2.0) * p(lc::ijbo_diag(a) + e + 1) * b[e];
+          ref -= t;
+          scale += std::fabs(t);
+        }
+    }
+    EXPECT_NEAR(v[s - 1], ref, 1e-14 * scale) << s;
+  }
+
+  // Fock term: f less ke times the screening charges' potential at every
+  // distribution, summed over the segments in order.
+  const std::vector<double> f0(f.data(), f.data() + f.size());
+  addfckz();
+  const double ke = funcon_c::fpc(3) * funcon_c::fpc(4);
+  for (int a = 1; a <= numat; ++a) {
+    const int n = nlast(a) - nfirst(a) + 1, m = n * (n + 1) / 2;
+    double vs[45] = {};
+    for (int s = 1; s <= nps; ++s) {
+      double b[45];
+      b_elements(a, s, b);
+      for (int e = 0; e < m; ++e) vs[e] += cc::qscnet(s, 2) * b[e];
+    }
+    for (int e = 0; e < m; ++e) {
+      const long at = lc::ijbo_diag(a) + e + 1;
+      EXPECT_EQ(f(at), f0[at - 1] - ke * vs[e]) << a << " " << e;
+    }
+  }
 }
 
 // A dielectric constant of 1 screens nothing: the gas-phase heat, no NaN.
