@@ -232,7 +232,9 @@ TEST_F(LinearCosmo, LoneAtomsAreWholeSpheres) {
 // dielectric energy was 6.9% off (chain 1.0%, alkane 0.5%).  What is left
 // (chain 1.0%, droplet 1.1%, alkane 0.5%) is the cut of the order-3
 // expansions where segments lie outside their atoms' boxes, which are
-// small in systems this size; the segment tree errs by 0.2%.
+// small in systems this size; the segment tree errs by 0.2%.  At the size
+// the switch makes (a droplet of 8400 atoms, leaves of 7 A, measured by
+// hand) the dielectric energy is 0.6% off (17% with net charges alone).
 TEST_F(LinearCosmo, TreePathsMatchTheDirectPaths) {
   struct System {
     const char* what;
