@@ -200,7 +200,8 @@ void addfckz() {
       phinet(s, 1) = 0.0;
     }
   } else if (nps > 0) {
-    // Net atomic charges are the far field's sources.
+    // Far boxes see each atom's net charge (kept in q_vec), atomic dipole
+    // and quadrupole (density_multipoles).
     for (int a = 1; a <= numat; ++a) {
       double q = parameters_c::tore(ca::nat(a));
       for (int k = 1; k <= orbitals(a); ++k) q -= p(lc::ijbo_diag(a) + k * (k + 1) / 2);
@@ -208,7 +209,8 @@ void addfckz() {
     }
     int status = 0;
     set_tesselation(lc::atom_handle, status);
-    afmm(ca::coord.data(), 3, View1<const double>(cm::q_vec.data(), numat), phi, nps, bp_dir_int, bz_mult_int);
+    afmm(ca::coord.data(), 3, View1<const double>(cm::q_vec.data(), numat), phi, nps, bp_dir_int, bz_mult_int,
+         density_multipoles);
   }
   for (int s = 1; s <= nps; ++s) phinet(s, 3) = phi(s);
 
@@ -279,11 +281,30 @@ void fock_dir_int(int list1, int count1, int list2, int count2, const double*, i
 void fock_mult_int(int list, int count, const afmm_mod::expansion& local_exp, int p, double cx, double cy, double cz,
                    const afmm_mod::real_table& y_norm, afmm_mod::real_table& pmn, const double*, int,
                    View1<const double>, View1<double> y) {
+  const double a0 = funcon_c::fpc(3);
   for (int k = 0; k < count; ++k) {
     const int a = afmm_mod::points_index(list + k);
-    const double v = local_exp_value(local_exp, p, ca::coord(1, a) - cx, ca::coord(2, a) - cy,
-                                     ca::coord(3, a) - cz, y_norm, pmn);
-    for (int o = 1; o <= orbitals(a); ++o) y(lc::iatom_pos(a) + o * (o + 1) / 2) += v;
+    const int n = orbitals(a);
+    if (n < 4) {
+      const double v = local_exp_value(local_exp, p, ca::coord(1, a) - cx, ca::coord(2, a) - cy,
+                                       ca::coord(3, a) - cz, y_norm, pmn);
+      for (int o = 1; o <= n; ++o) y(lc::iatom_pos(a) + o * (o + 1) / 2) += v;
+      continue;
+    }
+    // As the B elements weigh them: the potential at the atom for the
+    // charges, dd times its gradient for the s-p dipoles, qq^2 times its
+    // second derivatives for the p-p quadrupoles.
+    double v, g[3], h[3][3];
+    local_exp_derivatives(local_exp, p, ca::coord(1, a) - cx, ca::coord(2, a) - cy, ca::coord(3, a) - cz, y_norm,
+                          v, g, h);
+    const double dd = parameters_c::dd(ca::nat(a)) * a0, qq = parameters_c::qq(ca::nat(a)) * a0;
+    const int at = lc::iatom_pos(a);
+    for (int o = 1; o <= n; ++o) y(at + o * (o + 1) / 2) += v;
+    for (int i = 0; i < 3; ++i) {
+      const int mu = i + 2;
+      y(at + mu * (mu - 1) / 2 + 1) += dd * g[i];
+      for (int j = 0; j <= i; ++j) y(at + mu * (mu - 1) / 2 + j + 2) += qq * qq * h[i][j];
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "cosmo/afmm.h"
 #include "cosmo/afmm_coulomb.h"
+#include "cosmo/linear_terms.h"
 
 namespace karvo::afmm_test {
 namespace {
@@ -409,6 +410,79 @@ TEST(AfmmTranslations, EachAgainstDirectEvaluation) {
     }
   }
   EXPECT_GT(shifted, 100);
+}
+
+// Point dipoles and quadrupoles (the atoms' one-centre densities in the far
+// field): their moments give their exact potential far away, and the value,
+// gradient and Hessian of a local expansion are those of its value.
+TEST(AfmmPointMultipoles, MomentsAndDerivatives) {
+  afmm_ini();
+  const double d[3] = {0.4, -0.3, 0.5}, mu[3] = {0.3, -0.7, 0.2};
+  const double t[3][3] = {{0.2, -0.1, 0.05}, {-0.1, -0.4, 0.3}, {0.05, 0.3, 0.1}};
+  const double none[3] = {}, zero[3][3] = {};
+  // The charge alone has the moments of normal_multipoles.
+  expansion charge, all;
+  add_point_multipoles(charge, 3, d[0], d[1], d[2], 0.8, none, zero, y_norm);
+  const std::vector<double> at = {d[0], d[1], d[2]};
+  const double q = 0.8;
+  int status = 0;
+  build(at, 1.0, 10, 3, status);
+  ASSERT_EQ(status, 0);
+  expansion ref;
+  normal_multipoles(0.0, 0.0, 0.0, 1, 1, pmn, y_norm, at.data(), 3, View1<const double>(&q, 1), ref, 3);
+  for (int n = 0; n <= 3; ++n)
+    for (int m = 0; m <= n; ++m) EXPECT_LT(std::abs(charge(m, n) - ref(m, n)), 1e-14) << n << " " << m;
+  add_point_multipoles(all, 3, d[0], d[1], d[2], 0.8, mu, t, y_norm);
+  for (int n = 1; n <= 3; ++n)
+    for (int m = 1; m <= n; ++m) all(-m, n) = std::conj(all(m, n));
+  // Far away the expansion is the sources' potential, to the order-3 cut.
+  for (const auto& x : std::vector<std::vector<double>>{{9.0, 4.0, -5.0}, {-3.0, 10.0, 2.0}, {0.5, -1.0, -11.0}}) {
+    double r[3], r2 = 0.0;
+    for (int i = 0; i < 3; ++i) {
+      r[i] = x[i] - d[i];
+      r2 += r[i] * r[i];
+    }
+    const double rr = std::sqrt(r2);
+    double v = 0.8 / rr;
+    for (int i = 0; i < 3; ++i) {
+      v += mu[i] * r[i] / (r2 * rr);
+      for (int j = 0; j < 3; ++j) v += t[i][j] * (3.0 * r[i] * r[j] - (i == j ? r2 : 0.0)) / (r2 * r2 * rr);
+    }
+    const double dipole_part = 0.05 * std::fabs(v - 0.8 / rr);
+    EXPECT_NEAR(multipole_value(all, 3, x[0], x[1], x[2]), v, std::min(2e-4 * std::fabs(v), dipole_part));
+  }
+  // Derivatives of a local expansion against differences of its value.
+  expansion le;
+  for (int n = 0; n <= 3; ++n)
+    for (int m = 0; m <= n; ++m) le(m, n) = cplx(std::cos(1.0 + n + 2.0 * m), m == 0 ? 0.0 : std::sin(3.0 * n - m));
+  for (int n = 1; n <= 3; ++n)
+    for (int m = 1; m <= n; ++m) le(-m, n) = std::conj(le(m, n));
+  const double p0[3] = {0.7, -0.4, 1.1}, h = 1e-4;
+  double v, g[3], hs[3][3];
+  local_exp_derivatives(le, 3, p0[0], p0[1], p0[2], y_norm, v, g, hs);
+  auto value = [&](double dx, double dy, double dz) {
+    return local_exp_value(le, 3, p0[0] + dx, p0[1] + dy, p0[2] + dz, y_norm, pmn);
+  };
+  EXPECT_NEAR(v, value(0.0, 0.0, 0.0), 1e-13);
+  for (int i = 0; i < 3; ++i) {
+    double e[3] = {}, f[3] = {};
+    e[i] = h;
+    EXPECT_NEAR(g[i], (value(e[0], e[1], e[2]) - value(-e[0], -e[1], -e[2])) / (2.0 * h), 1e-7) << i;
+    for (int j = 0; j < 3; ++j) {
+      f[0] = e[0];
+      f[1] = e[1];
+      f[2] = e[2];
+      f[j] += h;
+      const double pp = value(f[0], f[1], f[2]);
+      f[i] -= 2.0 * h;
+      const double mp = value(f[0], f[1], f[2]);
+      f[j] -= 2.0 * h;
+      const double mm = value(f[0], f[1], f[2]);
+      f[i] += 2.0 * h;
+      const double pm = value(f[0], f[1], f[2]);
+      EXPECT_NEAR(hs[i][j], (pp - mp - pm + mm) / (4.0 * h * h), 1e-5) << i << " " << j;
+    }
+  }
 }
 
 TEST(AfmmAccuracy, RandomChargesInACube) {

@@ -16,6 +16,7 @@
 #include "cosmo_fixture.h"
 #include "modules/files.h"
 #include "modules/funcon_c.h"
+#include "modules/parameters_c.h"
 #include "perception/perception.h"
 #include "vorlan/vorlan.h"
 
@@ -38,6 +39,33 @@ std::vector<At> waters(int nx, int ny, int nz, double spacing) {
         atoms.push_back({"H", x + 0.957 * std::cos(t), y + 0.957 * std::sin(t), z});
         atoms.push_back({"H", x - 0.24 * std::cos(t), y - 0.24 * std::sin(t), z + 0.927});
       }
+  return atoms;
+}
+
+// The waters of a lattice whose oxygens lie within `radius` of its centre.
+std::vector<At> droplet(int n, double spacing, double radius) {
+  const std::vector<At> all = waters(n, n, n, spacing);
+  const double c = 0.5 * (n - 1) * spacing;
+  std::vector<At> atoms;
+  for (size_t k = 0; k < all.size(); k += 3) {
+    const double dx = all[k].x - c, dy = all[k].y - c, dz = all[k].z - c;
+    if (dx * dx + dy * dy + dz * dz <= radius * radius) atoms.insert(atoms.end(), all.begin() + k, all.begin() + k + 3);
+  }
+  return atoms;
+}
+
+// A zigzag n-alkane CnH(2n+2) along x, its carbons in the x-y plane.
+std::vector<At> alkane(int n) {
+  std::vector<At> atoms;
+  for (int k = 0; k < n; ++k) {
+    const double s = k % 2 == 0 ? 1.0 : -1.0, x = 1.26 * k, y = 0.43 * s;
+    atoms.push_back({"C", x, y, 0.0});
+    atoms.push_back({"H", x, y + 0.63 * s, 0.89});
+    atoms.push_back({"H", x, y + 0.63 * s, -0.89});
+    // The methyl ends' third hydrogen, along the chain.
+    if (k == 0) atoms.push_back({"H", x - 0.886, y - 0.635 * s, 0.0});
+    if (k == n - 1) atoms.push_back({"H", x + 0.886, y - 0.635 * s, 0.0});
+  }
   return atoms;
 }
 
@@ -199,30 +227,47 @@ TEST_F(LinearCosmo, LoneAtomsAreWholeSpheres) {
 // preconditioner) and the atom tree (potential, Fock term) serve the same
 // cavity as the direct sums.  The atom tree's boxes are as wide as the
 // near-pair cut-off (12 A) only when the system spans several of them: a
-// chain of waters 100 A long.
+// chain of waters 100 A long; a droplet and an alkane take the minimum
+// depth, and boxes of 2 to 4 A.  Far boxes see each atom's net charge,
+// atomic dipole and quadrupole; with net charges alone the droplet's
+// dielectric energy was 6.9% off (chain 1.0%, alkane 0.5%).  What is left
+// (chain 1.0%, droplet 1.1%, alkane 0.5%) is the cut of the order-3
+// expansions where segments lie outside their atoms' boxes, which are
+// small in systems this size; the segment tree errs by 0.2%.  At the size
+// the switch makes (a droplet of 8400 atoms, leaves of 7 A, measured by
+// hand) the dielectric energy is 0.6% off (17% with net charges alone).
 TEST_F(LinearCosmo, TreePathsMatchTheDirectPaths) {
-  const std::vector<At> atoms = waters(33, 1, 1, 3.1);
-  capacity_for(static_cast<int>(atoms.size()) + 10);
-  const Result direct = run("PM6 VORLAN 1SCF EPS=78.4", atoms);
-  ASSERT_GT(cc::nps, 400);
-  // The segment tree's far field is the exact one of point charges; the
-  // atom tree's is that of net atomic charges, seen by the diagonal
-  // distributions only, so the atomic dipoles of the waters are lost beyond
-  // the adjacent boxes (measured: 1.0% of the dielectric energy, potential
-  // rms 1% off).
+  struct System {
+    const char* what;
+    std::vector<At> atoms;
+    bool segment_tree;  // also the segment tree alone and both trees
+  };
+  const System systems[] = {{"water chain", waters(33, 1, 1, 3.1), true},
+                            {"water droplet", droplet(6, 3.1, 7.0), false},
+                            {"alkane", alkane(30), false}};
   struct Case {
     const char* what;
     int segments, atoms;
+    bool atom_tree_only;
     double tolerance;
   };
-  for (const Case& c : {Case{"segment tree", 100, 8000, 0.005}, Case{"atom tree", 6000, 20, 0.015},
-                        Case{"both trees", 100, 20, 0.015}}) {
-    SCOPED_TRACE(c.what);
-    lc::max_direct_segments = c.segments;
-    lc::max_direct_atoms = c.atoms;
-    const Result tree = run("PM6 VORLAN 1SCF EPS=78.4", atoms);
-    EXPECT_NEAR(tree.ediel, direct.ediel, c.tolerance * std::fabs(direct.ediel));
-    EXPECT_NEAR(tree.area, direct.area, 1e-8);
+  for (const System& sys : systems) {
+    SCOPED_TRACE(sys.what);
+    capacity_for(static_cast<int>(sys.atoms.size()) + 10);
+    const Result direct = run("PM6 VORLAN 1SCF EPS=78.4", sys.atoms);
+    ASSERT_GT(cc::nps, 400);
+    for (const Case& c : {Case{"segment tree", 100, 8000, false, 0.005}, Case{"atom tree", 6000, 20, true, 0.015},
+                          Case{"both trees", 100, 20, false, 0.015}}) {
+      if (!c.atom_tree_only && !sys.segment_tree) continue;
+      SCOPED_TRACE(c.what);
+      lc::max_direct_segments = c.segments;
+      lc::max_direct_atoms = c.atoms;
+      const Result tree = run("PM6 VORLAN 1SCF EPS=78.4", sys.atoms);
+      lc::max_direct_segments = 6000;
+      lc::max_direct_atoms = 8000;
+      EXPECT_NEAR(tree.ediel, direct.ediel, c.tolerance * std::fabs(direct.ediel));
+      EXPECT_NEAR(tree.area, direct.area, 1e-8);
+    }
   }
   EXPECT_EQ(output().find("Warning! cgm_solve"), std::string::npos);
 }
@@ -292,6 +337,105 @@ TEST_F(LinearCosmo, DirectSumsAreThoseOfTheBElements) {
       EXPECT_EQ(f(at), f0[at - 1] - ke * vs[e]) << a << " " << e;
     }
   }
+}
+
+// The atom tree's far field on a droplet of 160 waters, against the direct
+// sums: each water's diagonal block is that of a PM6 water in solvent,
+// turned with the water (its s-p elements along the bisector), and the
+// screening charges are of the size a solve gives.  Checked: the potential
+// at the segments, the potential at every one-centre distribution (charges,
+// s-p dipoles, p-p quadrupoles), and that the two are one operator seen
+// from both sides, so that the energy the Fock term implies is the
+// screening charges' energy.  Measured: potential rms 1.7% off (5.9% with
+// net atomic charges as the only far sources), distributions 0.25%, 3.5%
+// and 15% (0.25%, 57% and 37% when the dipoles and quadrupoles get no far
+// field); the order-3 expansions are cut where the segments lie outside
+// their atoms' small leaf boxes.
+TEST_F(LinearCosmo, AtomTreeFarFieldAgainstTheDirectSums) {
+  const std::vector<At> atoms = droplet(8, 3.1, 11.0);
+  capacity_for(static_cast<int>(atoms.size()) + 10);
+  ASSERT_TRUE(solvated_job("PM6 VORLAN 1SCF EPS=78.4", atoms));
+  lc::max_direct_atoms = 20;
+  linear_cavity();
+  const int nps = cc::nps, lm61 = molkst_c::lm61;
+  for (int a = 1; a <= numat; a += 3) {
+    // O, H, H: the oxygen's s-p elements point along the bisector.
+    double u[3], l = 0.0;
+    for (int c = 1; c <= 3; ++c) {
+      u[c - 1] = 0.5 * (coord(c, a + 1) + coord(c, a + 2)) - coord(c, a);
+      l += u[c - 1] * u[c - 1];
+    }
+    const long o = lc::ijbo_diag(a);
+    for (int e = 1; e <= 10; ++e) p(o + e) = 0.0;
+    p(o + 1) = 1.77;
+    p(o + 3) = p(o + 6) = p(o + 10) = 1.64;
+    p(o + 2) = -0.325 * u[0] / std::sqrt(l);
+    p(o + 4) = -0.325 * u[1] / std::sqrt(l);
+    p(o + 7) = -0.325 * u[2] / std::sqrt(l);
+    p(lc::ijbo_diag(a + 1) + 1) = p(lc::ijbo_diag(a + 2) + 1) = 0.66;
+  }
+  std::vector<double> direct(nps), tree(nps, 0.0), net(numat, 0.0);
+  bpnew_vec(View1<double>(direct.data(), nps));
+  for (int s = 1; s <= nps; ++s)
+    for (int a = 1; a <= numat; ++a) {
+      double d2 = 0.0;
+      for (int c = 1; c <= 3; ++c) d2 += (cc::cosurf(c, s) - coord(c, a)) * (cc::cosurf(c, s) - coord(c, a));
+      direct[s - 1] += parameters_c::tore(nat(a)) / std::sqrt(d2);
+    }
+  int status = 0;
+  set_tesselation(lc::atom_handle, status);
+  ASSERT_EQ(status, 0);
+  afmm(coord.data(), 3, View1<const double>(net.data(), numat), View1<double>(tree.data(), nps), nps, bp_dir_int,
+       bz_mult_int, density_multipoles);
+  std::vector<double> q(nps);
+  double err = 0.0, size = 0.0, e_segments = 0.0;
+  for (int s = 0; s < nps; ++s) {
+    q[s] = -0.06 * direct[s] * cc::cosurf(4, s + 1);
+    err += (tree[s] - direct[s]) * (tree[s] - direct[s]);
+    size += direct[s] * direct[s];
+    e_segments += q[s] * tree[s];
+  }
+  EXPECT_LT(std::sqrt(err / size), 0.025);
+
+  // Potential of the screening charges at the distributions.
+  std::vector<double> v_direct(lm61, 0.0), v_tree(lm61, 0.0);
+  for (int a = 1; a <= numat; ++a) {
+    const int n = nlast(a) - nfirst(a) + 1;
+    const double at[3] = {coord(1, a), coord(2, a), coord(3, a)};
+    double b[45];
+    for (int s = 1; s <= nps; ++s) {
+      const double point[3] = {cc::cosurf(1, s), cc::cosurf(2, s), cc::cosurf(3, s)};
+      get_bvec(point, at, n, nat(a), b);
+      for (int e = 0; e < n * (n + 1) / 2; ++e) v_direct[lc::iatom_pos(a) + e] += q[s - 1] * b[e];
+    }
+  }
+  for (int s = 1; s <= nps; ++s) cc::qscnet(s, 2) = q[s - 1];
+  set_tesselation(lc::atom_handle, status);
+  afmm(coord.data(), 3, View1<const double>(q.data(), nps), View1<double>(v_tree.data(), lm61), lm61, fock_dir_int,
+       fock_mult_int, sphere_f_multipoles);
+  // Errors by kind of distribution: 0 charge-like (s-s and the diagonal),
+  // 1 s-p, 2 off-diagonal p-p.
+  double kind_err[3] = {}, kind_size[3] = {}, e_distributions = 0.0;
+  for (int a = 1; a <= numat; ++a) {
+    const int n = nlast(a) - nfirst(a) + 1;
+    int e = 0;
+    for (int mu = 1; mu <= n; ++mu)
+      for (int nu = 1; nu <= mu; ++nu, ++e) {
+        const int i = lc::iatom_pos(a) + e + 1;
+        const int kind = mu == nu ? 0 : nu == 1 ? 1 : 2;
+        kind_err[kind] += (v_tree[i - 1] - v_direct[i - 1]) * (v_tree[i - 1] - v_direct[i - 1]);
+        kind_size[kind] += v_direct[i - 1] * v_direct[i - 1];
+        const double charge = (mu == 1 && nu == 1 ? parameters_c::tore(nat(a)) : 0.0) + cc::gden(i) * p(cc::ipiden(i));
+        e_distributions += charge * v_tree[i - 1];
+      }
+  }
+  const double bound[3] = {0.005, 0.06, 0.25};
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kind);
+    ASSERT_GT(kind_size[kind], 0.0);
+    EXPECT_LT(std::sqrt(kind_err[kind] / kind_size[kind]), bound[kind]);
+  }
+  EXPECT_NEAR(e_distributions, e_segments, 1e-10 * std::fabs(e_segments));
 }
 
 // A dielectric constant of 1 screens nothing: the gas-phase heat, no NaN.
