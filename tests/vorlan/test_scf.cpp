@@ -118,8 +118,9 @@ TEST_F(VorlanScf, CanonicalEnergiesAreTheConventionalEigenvalues) {
     Array1<double> a = f0;
     rsp(View1<double>(a.data(), a.size()), norbs, norbs, View1<double>(reference.data(), norbs),
         View1<double>(u.data(), static_cast<long>(u.size())));
-    for (const auto& [keys, tolerance] : {std::pair<const char*, double>{"PM6 VORLAN 1SCF EIGEN VECTORS", 0.005},
-                                          std::pair<const char*, double>{"PM6 VORLAN 1SCF SCFCRT=0.0001 EIGEN", 0.0005}}) {
+    using Run = std::pair<const char*, double>;
+    for (const auto& [keys, tolerance] :
+         {Run{"PM6 VORLAN 1SCF EIGEN VECTORS", 0.005}, Run{"PM6 VORLAN 1SCF SCFCRT=0.0001 EIGEN", 0.0005}}) {
       SCOPED_TRACE(keys);
       const std::vector<double> e = canonical_energies(keys, m.geometry);
       ASSERT_EQ(e.size(), reference.size());
