@@ -189,9 +189,36 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
   // of the virtual one can pass the screen; they are taken in LMO order.
   std::vector<int> candidates;
   if (!reuse) search_candidates(nocc, 0, 0, candidates);
+  // F c_j on an atom outside virtual LMO j, over the atoms of j (the same
+  // screen as ws), kept while j is the virtual LMO of the loop.
+  static std::vector<double> outside;
+  static std::vector<int> outside_of;
+  outside.assign(static_cast<std::size_t>(molkst_c::norbs), 0.0);
+  outside_of.assign(static_cast<std::size_t>(molkst_c::numat) + 1, 0);
+  auto outside_product = [&](int x, int j) {
+    double* y = outside.data() + nfirst(x) - 1;
+    if (outside_of[x] == j) return y;
+    outside_of[x] = j;
+    const int nx = iorbs(x);
+    for (int m = 0; m < nx; ++m) y[m] = 0.0;
+    long pb = ncvir(j);
+    for (int qb = 1; qb <= nce(j); ++qb) {
+      const int b = icvir(nnce(j) + qb), nbo = iorbs(b);
+      const long off = ijbo(x, b);
+      if (off >= 0 && wv(b) * pair_weight(off) > u)
+        vorlan_blocks::add_product(fp + off, x, nx, b, nbo, cvir.data() + pb, y);
+      pb += nbo;
+    }
+    return y;
+  };
   // <i|F|j> over the marked atoms of occupied LMO i; `took` tells whether
-  // any atom of i entered.
-  auto project = [&](int i, bool& took) {
+  // any atom of i entered.  A pair that shares atoms also takes the leading
+  // two atoms of i that j does not reach: without them the coupling of a
+  // bond whose second atom lies outside j jumped by the whole term of that
+  // atom whenever a rotation added the atom to j and the housekeeping
+  // dropped it again, and the couplings of water clusters swung near
+  // 1e-3 eV (the SCF met a tight criterion only by chance).
+  auto project = [&](int i, int j, bool& took) {
     double fij = 0.0;
     took = false;
     long pos = ncocc(i);
@@ -201,6 +228,21 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
         took = true;
         const double* w = ws + nfirst(x) - 1;
         for (int m = 1; m <= nx; ++m) fij += w[m - 1] * cocc(pos + m);
+      }
+      pos += nx;
+    }
+    if (!took) return fij;
+    pos = ncocc(i);
+    for (int q = 1; q <= std::min(2, ncf(i)); ++q) {
+      const int x = icocc(nncf(i) + q), nx = iorbs(x);
+      if (!marks(x)) {
+        const double* w = outside_product(x, j);
+        double dx = 0.0, term = 0.0;
+        for (int m = 1; m <= nx; ++m) {
+          dx += w[m - 1] * w[m - 1];
+          term += w[m - 1] * cocc(pos + m);
+        }
+        if (entry_weight(nncf(i) + q) * dx >= u) fij += term;
       }
       pos += nx;
     }
@@ -248,7 +290,7 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
     if (reuse) {
       for (int q = 1; q <= nfmo(j) && ijc < capacity; ++q) {
         bool took;
-        const double fij = project(ifmo(2, ijc + 1), took);
+        const double fij = project(ifmo(2, ijc + 1), j, took);
         fmo(ijc + 1) = fij;
         sumt += std::abs(fij);
         tiny = std::max(tiny, std::abs(fij));
@@ -271,7 +313,7 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
           }
         if (!any || s < t) continue;
         bool took;
-        const double fij = project(i, took);
+        const double fij = project(i, j, took);
         sumt += std::abs(fij);
         tiny = std::max(tiny, std::abs(fij));
         if (took && std::abs(fij) > m1.oldlim) {

@@ -1,4 +1,5 @@
 // SCF criterion of a VORLAN run and its self-consistency test.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -56,6 +57,10 @@ void scfcri(double& selcon) {
     scfref = selcon;
   }
   if (has_keyword(" POLAR") && scfref == 0.0) selcon = 1.0e-4;
+  // Orbital energies follow the density to first order (the heat only to
+  // second): at 0.01 they stood up to 0.04 eV from the converged ones, at
+  // 0.001 within 0.003 eV.
+  if (has_keyword(" EIGEN") && scfref == 0.0) selcon = std::min(selcon, 1.0e-3);
 }
 
 void isitsc(double escf, double selcon, double emin, int& iemin, int& iemax, bool& okscf, int niter, int itrmax) {

@@ -288,6 +288,46 @@ TEST_F(LmoOrbitals, RotationRemovesTheOccupiedVirtualCoupling) {
   reset_diagg_state();
 }
 
+// The coupling of a bond LMO with a virtual LMO that lacks one of the
+// bond's atoms: F c_j on that atom still counts.  Left out, the coupling
+// jumped whenever a rotation added the atom to the virtual LMO and the
+// housekeeping dropped it again, and cluster SCFs stalled.
+TEST_F(LmoOrbitals, CouplingCountsTheBondAtomsTheVirtualLacks) {
+  set_up();
+  using namespace vorlan_c;
+  common_arrays_c::p.allocate_fill(1.0, molkst_c::mpack);
+  fmo_dim = 100;
+  fmo.allocate_fill(0.0, fmo_dim);
+  ifmo.allocate_fill(0, 2, fmo_dim);
+  nfmo.allocate_fill(0, molkst_c::norbs);
+  shift = 0.0;
+  Array1<double> ws(molkst_c::norbs), aw(molkst_c::norbs), norms(molkst_c::numat);
+  Array1<int> marks(molkst_c::numat);
+  for (const std::vector<int>& virtual_atoms : {std::vector<int>{1, 2, 3}, std::vector<int>{1, 3},
+                                               std::vector<int>{3, 1}, std::vector<int>{3, 2}}) {
+    SCOPED_TRACE(::testing::PrintToString(virtual_atoms));
+    std::vector<std::vector<int>> occ = {{1, 2}, {4}, {5}}, vir(nvirtual, std::vector<int>{4});
+    vir[0] = virtual_atoms;
+    for (std::size_t k = 1; k < vir.size(); ++k) vir[k] = {k % 2 ? 4 : 5};
+    lmos(occ, vir, 4, 12);
+    Array1<double> ew(icocc_dim);
+    marks.fill(0);
+    norms.fill(0.0);
+    tiny = 0.0;
+    molkst_c::numcal = 910 + static_cast<int>(virtual_atoms.size()) + 10 * virtual_atoms[0];
+    View1<double> eigv = View1<double>(common_arrays_c::eigs).from(noccupied + 1);
+    int n = fmo_dim;
+    diagg1(common_arrays_c::f, noccupied, nvirtual, eigv, ws, marks, ifmo, fmo, fmo_dim, n, 0, aw, ew, norms);
+    const Vec x = dense_of(lmos_of(occupied_store())[0]), fy = times_f(dense_of(lmos_of(virtual_store())[0]));
+    int entry = 0;
+    for (int q = 1; q <= n; ++q)
+      if (ifmo(1, q) == 1 && ifmo(2, q) == 1) entry = q;
+    ASSERT_GT(entry, 0);
+    EXPECT_NEAR(fmo(entry), std::inner_product(x.begin(), x.end(), fy.begin(), 0.0), 1e-12);
+    reset_diagg_state();
+  }
+}
+
 TEST_F(LmoOrbitals, ReorthogonalisationRemovesFirstOrderOverlaps) {
   set_up();
   using namespace vorlan_c;

@@ -7,20 +7,25 @@
 #include <string>
 #include <vector>
 
+#include "numerics/numerics.h"
 #include "perception/perception.h"
+#include "vorlan/lmo.h"
 #include "vorlan_fixture.h"
 
 namespace karvo::vorlan_test {
 namespace {
 
-// Geometry lines of a data set of tests/jobs/heats (after its three lines).
-std::string heats_geometry(const std::string& name) {
-  std::ifstream in(std::string(KARVO_SOURCE_DIR) + "/tests/jobs/heats/" + name + ".kar");
+// Geometry lines of a whole job's data set under tests/jobs (after its
+// three lines).
+std::string job_geometry(const std::string& file) {
+  std::ifstream in(std::string(KARVO_SOURCE_DIR) + "/tests/jobs/" + file);
   std::string line, out;
   for (int n = 1; std::getline(in, line); ++n)
     if (n > 3 && !line.empty()) out += line + "\n";
   return out;
 }
+// A data set of tests/jobs/heats.
+std::string heats_geometry(const std::string& name) { return job_geometry("heats/" + name + ".kar"); }
 
 // The geometry with its atom lines in the order given (1-based).
 std::string reordered(const std::string& geometry, const std::vector<int>& order) {
@@ -43,6 +48,24 @@ class VorlanScf : public VorlanTest {
     set_up_vorlan_arrays();
     if (karerr) return 0.0;
     const double e = heat(x0);
+    delete_vorlan_arrays();
+    return e;
+  }
+  // Occupied then virtual canonical orbital energies after a VORLAN 1SCF.
+  std::vector<double> canonical_energies(const std::string& keys, const std::string& geometry) {
+    if (!job(keys, geometry)) return {};
+    ++step_num;
+    geochk();
+    if (karerr) return {};
+    set_up_vorlan_arrays();
+    if (karerr) return {};
+    heat(x0);
+    using namespace vorlan_c;
+    noccupied = nelecs / 2;
+    nvirtual = norbs - noccupied;
+    std::vector<double> e(static_cast<std::size_t>(norbs)), vectors(static_cast<std::size_t>(norbs) * norbs);
+    lmo_to_eigenvectors(noccupied, ncf, nncf, ncocc, icocc, cocc, e.data(), vectors.data());
+    lmo_to_eigenvectors(nvirtual, nce, nnce, ncvir, icvir, cvir, e.data() + noccupied, vectors.data());
     delete_vorlan_arrays();
     return e;
   }
@@ -74,6 +97,36 @@ TEST_F(VorlanScf, AtomOrderDoesNotMatter) {
   const double reference = heat0;
   for (const auto& order : {std::vector<int>{5, 1, 2, 6, 3, 7, 4, 8, 9, 10}, std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}})
     EXPECT_NEAR(vorlan_heat("PM6 VORLAN 1SCF SCFCRT=0.0001", reordered(geometry, order)), reference, 0.001);
+}
+
+// Canonical orbital energies from the LMOs against the eigenvalues of the
+// converged conventional Fock matrix.  They follow the density to first
+// order, so EIGEN tightens the default criterion.
+TEST_F(VorlanScf, CanonicalEnergiesAreTheConventionalEigenvalues) {
+  const struct {
+    const char* name;
+    std::string geometry;
+  } molecules[] = {{"methane", heats_geometry("pm6_methane")},
+                   {"water", heats_geometry("pm6_water")},
+                   {"glycine", job_geometry("vorlan_scf/glycine.kar")},
+                   {"methanethiol", heats_geometry("pm6_methanethiol")},
+                   {"chloromethane", heats_geometry("pm6_chloromethane")}};
+  for (const auto& m : molecules) {
+    SCOPED_TRACE(m.name);
+    ASSERT_TRUE(conventional("PM6", m.geometry));
+    std::vector<double> reference(static_cast<std::size_t>(norbs)), u(static_cast<std::size_t>(norbs) * norbs);
+    Array1<double> a = f0;
+    rsp(View1<double>(a.data(), a.size()), norbs, norbs, View1<double>(reference.data(), norbs),
+        View1<double>(u.data(), static_cast<long>(u.size())));
+    using Run = std::pair<const char*, double>;
+    for (const auto& [keys, tolerance] :
+         {Run{"PM6 VORLAN 1SCF EIGEN VECTORS", 0.005}, Run{"PM6 VORLAN 1SCF SCFCRT=0.0001 EIGEN", 0.0005}}) {
+      SCOPED_TRACE(keys);
+      const std::vector<double> e = canonical_energies(keys, m.geometry);
+      ASSERT_EQ(e.size(), reference.size());
+      for (std::size_t k = 0; k < e.size(); ++k) EXPECT_NEAR(e[k], reference[k], tolerance) << k + 1;
+    }
+  }
 }
 
 // The SCF holds doubly occupied LMOs only: an odd number of electrons or a

@@ -19,7 +19,10 @@ TEST_F(VorlanTest, CriterionFollowsTheKeywords) {
                {"PM6 VORLAN 1SCF RELSCF=0.5", 0.005},
                {"PM6 VORLAN TS PRECISE", 1.0e-5},
                {"PM6 VORLAN 1SCF POLAR", 1.0e-4},
-               {"PM6 VORLAN 1SCF POLAR SCFCRT=0.1", 0.1}};
+               {"PM6 VORLAN 1SCF POLAR SCFCRT=0.1", 0.1},
+               {"PM6 VORLAN 1SCF EIGEN VECTORS", 0.001},
+               {"PM6 VORLAN 1SCF EIGEN POLAR", 1.0e-4},
+               {"PM6 VORLAN 1SCF EIGEN SCFCRT=0.01", 0.01}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     ASSERT_TRUE(job(c.keys, "O 0.0 1 0.0 1 0.0 1\nH 0.96 1 0.0 1 0.0 1\nH -0.24 1 0.93 1 0.0 1\n"));
