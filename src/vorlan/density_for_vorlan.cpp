@@ -1,6 +1,7 @@
 // Density of the occupied LMOs and the electronic energy, in the atom-pair
 // storage.
 #include <string>
+#include <vector>
 
 #include "input/keywords.h"
 #include "modules/chanel_c.h"
@@ -32,26 +33,35 @@ void density_for_vorlan(Array1<double>& pout, int mode, int nocc, Array1<double>
     for (int k = 1; k <= mpack; ++k) pout(k) = s * pin(k);
   }
   double* out = pout.data() - 1;  // out[k] is element k
+  // Each block takes one term per LMO, so the order of an LMO's atom pairs
+  // does not matter: per atom a, the offsets of all its partners are looked
+  // up first, then the blocks of the partners below it are added to.
+  std::vector<long> offsets;
+  std::vector<int> start;
   for (int lmo = 1; lmo <= nocc; ++lmo) {
     const int na = ncf(lmo);
     const int* atoms = icocc.data() + nncf(lmo);
     const double* c = cocc.data() + ncocc(lmo);
-    for (int a = 0, ka = 0; a < na; ka += iorbs(atoms[a]), ++a) {
+    if (static_cast<int>(offsets.size()) < na) {
+      offsets.resize(static_cast<std::size_t>(na));
+      start.resize(static_cast<std::size_t>(na));
+    }
+    for (int a = 0, ka = 0; a < na; ka += iorbs(atoms[a]), ++a) start[a] = ka;
+    for (int a = 0; a < na; ++a) {
       const int ia = atoms[a], n_a = iorbs(ia);
-      const double* ca = c + ka;
-      for (int b = 0, kb = 0; b < na; kb += iorbs(atoms[b]), ++b) {
+      const double* ca = c + start[a];
+      {
+        double* block = out + ijbo(ia, ia);
+        for (int m = 1; m <= n_a; ++m)
+          for (int k = 1; k <= m; ++k) block[m * (m - 1) / 2 + k] += ca[m - 1] * ca[k - 1];
+      }
+      ijbo_column(ia, atoms, na, offsets.data());
+      for (int b = 0; b < na; ++b) {
         const int ib = atoms[b];
-        if (ib > ia) continue;
-        if (ib == ia) {
-          double* block = out + ijbo(ia, ia);
-          for (int m = 1; m <= n_a; ++m)
-            for (int k = 1; k <= m; ++k) block[m * (m - 1) / 2 + k] += ca[m - 1] * ca[k - 1];
-          continue;
-        }
-        const long o = ijbo(ia, ib);
-        if (o < 0) continue;
+        const long o = offsets[b];
+        if (ib >= ia || o < 0) continue;
         const int n_b = iorbs(ib);
-        const double* cb = c + kb;
+        const double* cb = c + start[b];
         double* block = out + o + 1;
         for (int m = 0; m < n_a; ++m, block += n_b)
           for (int k = 0; k < n_b; ++k) block[k] += ca[m] * cb[k];

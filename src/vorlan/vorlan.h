@@ -33,6 +33,17 @@ inline long ijbo(int i, int j) {
   if (vorlan_c::lijbo && vorlan_c::nijbo.allocated()) return vorlan_c::nijbo(i, j);
   return ijbo_search(i, j);
 }
+// ijbo(atoms[q], a) for q = 0..n-1 into out: the lookups of an LMO's atoms
+// against one of them, taken together (independent loads down one column
+// of the table) before the blocks are used.
+inline void ijbo_column(int a, const int* atoms, int n, long* out) {
+  if (vorlan_c::lijbo && vorlan_c::nijbo.allocated()) {
+    const int* column = vorlan_c::nijbo.ptr(1, a) - 1;
+    for (int q = 0; q < n; ++q) out[q] = column[atoms[q]];
+  } else {
+    for (int q = 0; q < n; ++q) out[q] = ijbo_search(atoms[q], a);
+  }
+}
 // Atoms that have a block with each atom (itself apart), ascending: those of
 // atom a are atoms[start[a]] .. atoms[start[a + 1] - 1], the ones below a
 // first.  Rebuilt when the pair storage has changed; a listed pair is
