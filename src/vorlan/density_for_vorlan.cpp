@@ -1,5 +1,6 @@
 // Density of the occupied LMOs and the electronic energy, in the atom-pair
 // storage.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,33 +35,45 @@ void density_for_vorlan(Array1<double>& pout, int mode, int nocc, Array1<double>
   }
   double* out = pout.data() - 1;  // out[k] is element k
   // Each block takes one term per LMO, so the order of an LMO's atom pairs
-  // does not matter: per atom a, the offsets of all its partners are looked
-  // up first, then the blocks of the partners below it are added to.
+  // does not matter: its atoms are taken in ascending order (the blocks of
+  // an atom's partners below it then lie one after another in storage
+  // order), and per atom the offsets of all its partners are looked up
+  // before its blocks are added to.
   std::vector<long> offsets;
-  std::vector<int> start;
+  std::vector<int> order, sorted, start;
   for (int lmo = 1; lmo <= nocc; ++lmo) {
     const int na = ncf(lmo);
     const int* atoms = icocc.data() + nncf(lmo);
     const double* c = cocc.data() + ncocc(lmo);
     if (static_cast<int>(offsets.size()) < na) {
       offsets.resize(static_cast<std::size_t>(na));
+      order.resize(static_cast<std::size_t>(na));
+      sorted.resize(static_cast<std::size_t>(na));
       start.resize(static_cast<std::size_t>(na));
     }
-    for (int a = 0, ka = 0; a < na; ka += iorbs(atoms[a]), ++a) start[a] = ka;
+    for (int a = 0, ka = 0; a < na; ka += iorbs(atoms[a]), ++a) {
+      order[a] = ka;
+      sorted[a] = a;
+    }
+    std::sort(sorted.begin(), sorted.begin() + na, [&](int x, int y) { return atoms[x] < atoms[y]; });
     for (int a = 0; a < na; ++a) {
-      const int ia = atoms[a], n_a = iorbs(ia);
+      start[a] = order[sorted[a]];
+      sorted[a] = atoms[sorted[a]];
+    }
+    for (int a = 0; a < na; ++a) {
+      const int ia = sorted[a], n_a = iorbs(ia);
       const double* ca = c + start[a];
       {
         double* block = out + ijbo(ia, ia);
         for (int m = 1; m <= n_a; ++m)
           for (int k = 1; k <= m; ++k) block[m * (m - 1) / 2 + k] += ca[m - 1] * ca[k - 1];
       }
-      ijbo_column(ia, atoms, na, offsets.data());
-      for (int b = 0; b < na; ++b) {
-        const int ib = atoms[b];
+      ijbo_column(ia, sorted.data(), a, offsets.data());
+      prefetch_blocks(pout.data(), offsets.data(), a);
+      for (int b = 0; b < a; ++b) {
         const long o = offsets[b];
-        if (ib >= ia || o < 0) continue;
-        const int n_b = iorbs(ib);
+        if (o < 0) continue;
+        const int n_b = iorbs(sorted[b]);
         const double* cb = c + start[b];
         double* block = out + o + 1;
         for (int m = 0; m < n_a; ++m, block += n_b)

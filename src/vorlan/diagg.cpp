@@ -224,6 +224,8 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
       double* y = ws + nfirst(a) - 1;
       for (int m = 0; m < nao; ++m) y[m] = 0.0;
       ijbo_column(a, icvir.data() + first, na, offsets.data());
+      prefetch_blocks(common_arrays_c::p.data(), offsets.data(), na);
+      prefetch_blocks(fp, offsets.data(), na);
       long pb = ncvir(j);
       for (int qb = 1; qb <= na; ++qb) {
         const int b = icvir(first + qb), nbo = iorbs(b);
@@ -317,6 +319,8 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
         const int a = icocc(first + qa), nao = iorbs(a);
         double y[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
         ijbo_column(a, icocc.data() + first, na, offsets.data());
+        prefetch_blocks(common_arrays_c::p.data(), offsets.data(), na);
+        prefetch_blocks(fp, offsets.data(), na);
         long pb = ncocc(i);
         for (int qb = 1; qb <= na; ++qb) {
           const int b = icocc(first + qb), nbo = iorbs(b);

@@ -44,6 +44,14 @@ inline void ijbo_column(int a, const int* atoms, int n, long* out) {
     for (int q = 0; q < n; ++q) out[q] = ijbo_search(atoms[q], a);
   }
 }
+// Ask for the first element of each stored block of offsets[0..n-1] in x
+// (an array of the atom-pair storage, x[k] element k + 1) ahead of its use.
+inline void prefetch_blocks(const double* x, const long* offsets, int n) {
+#if defined(__GNUC__)
+  for (int q = 0; q < n; ++q)
+    if (offsets[q] >= 0) __builtin_prefetch(x + offsets[q]);
+#endif
+}
 // Atoms that have a block with each atom (itself apart), ascending: those of
 // atom a are atoms[start[a]] .. atoms[start[a + 1] - 1], the ones below a
 // first.  Rebuilt when the pair storage has changed; a listed pair is
