@@ -218,6 +218,7 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
   // The atoms' own blocks of f, gathered into one short array for the walk
   // over all pairs below (which adds to two of them for every pair) and put
   // back after it; own[i] the offset in f, at[i] that in the short array.
+  // The atoms' own blocks of p are read from such an array too.
   std::vector<long> own(static_cast<std::size_t>(numat) + 1, 0), at(static_cast<std::size_t>(numat) + 1, 0);
   long total = 0;
   for (int i = 1; i <= numat; ++i) {
@@ -225,9 +226,12 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
     at[i] = total;
     total += iorbs(i) * (iorbs(i) + 1) / 2;
   }
-  std::vector<double> fown(static_cast<std::size_t>(total) + 1, 0.0);
+  std::vector<double> fown(static_cast<std::size_t>(total) + 1, 0.0), pown(static_cast<std::size_t>(total) + 1, 0.0);
   for (int i = 1; i <= numat; ++i)
-    for (int k = 0; k < iorbs(i) * (iorbs(i) + 1) / 2; ++k) fown[at[i] + k] = f(own[i] + 1 + k);
+    for (int k = 0; k < iorbs(i) * (iorbs(i) + 1) / 2; ++k) {
+      fown[at[i] + k] = f(own[i] + 1 + k);
+      pown[at[i] + k] = p(own[i] + 1 + k);
+    }
   // Far and intermediate pairs of molecules outside PM7: their values for
   // each atom i taken together before the walk over its partners.
   const bool together = semidr && molecule == 1 && !molkst_c::method_pm7;
@@ -237,9 +241,8 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
     const int ni = iorbs(i), ti = ni * (ni + 1) / 2;
     const bool i_active = in_set[i] != 0;
     if (ni == 0) continue;
-    const long oii = own[i];
     double* fii = &fown[at[i]];
-    const double* pii = &p(oii + 1);
+    const double* pii = &pown[at[i]];
     const int jmax = molecule == 1 ? i - 1 : i;
     int next_mid = 0;
     if (together) {
@@ -255,7 +258,6 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
       if (nj == 0) continue;
       const bool active = mode == 0 || i_active || j_active;
       const long code = offset(j, i);
-      const long ojj = own[j];
       double* fjj = &fown[at[j]];
       if (code < 0) {
         const bool pi = ni > 1, pj = nj > 1, middle = code == -2;
@@ -286,7 +288,7 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
           for (int m = 1; m <= nj; ++m) fjj[m * (m + 1) / 2 - 1] += u * pop(i);
           if (middle) {
             // s-p dipole of each atom with the other's electron population.
-            const double* pjj = &p(ojj + 1);
+            const double* pjj = &pown[at[j]];
             if (pi) {
               double dot = 0.0;
               for (int k = 0; k < 3; ++k) {
@@ -325,7 +327,7 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
         }
         const bool self = j == i;
         double* fij = self ? fii : &f(code + 1);
-        const double* pjj = &p(ojj + 1);
+        const double* pjj = &pown[at[j]];
         const double* pij = &p(code + 1);
         if (ni > 5 || nj > 5 || self || (ni == 1) != (nj == 1)) {
           focd2z(ni, nj, fii, fjj, fij, pii, pjj, pij, cj_w, cx_w, self, k0);
