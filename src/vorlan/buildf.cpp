@@ -248,8 +248,10 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
     if (together) {
       monopoles(i, jmax);
       int nmid = 0;
+      // The intermediate partners in the walk's order (it skips atoms
+      // without orbitals, such as point charges).
       for (int j = 1; j <= jmax; ++j)
-        if (offset(j, i) == -2) field.mid[nmid++] = j;
+        if (iorbs(j) > 0 && offset(j, i) == -2) field.mid[nmid++] = j;
       dipoles(i, nmid);
     }
     for (int j = 1; j <= jmax; ++j) {
