@@ -63,16 +63,24 @@ void density_for_vorlan(Array1<double>& pout, int mode, int nocc, Array1<double>
     for (int a = 0; a < na; ++a) {
       const int ia = sorted[a], n_a = iorbs(ia);
       const double* ca = c + start[a];
-      {
+      auto own = [&](const double* x) {
         double* block = out + ijbo(ia, ia);
         for (int m = 1; m <= n_a; ++m)
-          for (int k = 1; k <= m; ++k) block[m * (m - 1) / 2 + k] += ca[m - 1] * ca[k - 1];
-      }
+          for (int k = 1; k <= m; ++k) block[m * (m - 1) / 2 + k] += x[m - 1] * x[k - 1];
+      };
+      own(ca);
       ijbo_column(ia, sorted.data(), a, offsets.data());
       prefetch_blocks(pout.data(), offsets.data(), a);
       for (int b = 0; b < a; ++b) {
         const long o = offsets[b];
         if (o < 0) continue;
+        if (sorted[b] == ia) {
+          // An atom listed twice (not made by the SCF): each entry's own
+          // term once more, as when the entries met in list order.
+          own(ca);
+          own(c + start[b]);
+          continue;
+        }
         const int n_b = iorbs(sorted[b]);
         const double* cb = c + start[b];
         double* block = out + o + 1;

@@ -278,6 +278,34 @@ TEST_F(VorlanTest, DensityModesUndoEachOther) {
   }
 }
 
+// An LMO that lists an atom twice (as a damaged density file could): the
+// density adds to that atom's own block only, each entry's term twice.
+TEST_F(VorlanTest, AtomListedTwiceTouchesOnlyItsOwnBlock) {
+  ASSERT_TRUE(vorlan_job("PM6 VORLAN 1SCF", thiol_water));
+  using namespace vorlan_c;
+  const int atom = 7, n = iorbs(atom);  // oxygen
+  nncf(1) = 0;
+  ncocc(1) = 0;
+  ncf(1) = 2;
+  icocc(1) = icocc(2) = atom;
+  for (int m = 1; m <= 2 * n; ++m) cocc(m) = 0.1 * m;
+  Array1<double> d(mpack), none(mpack);
+  density_for_vorlan(d, 0, 1, none);
+  const long o = ijbo(atom, atom);
+  for (long k = 1; k <= mpack; ++k) {
+    if (k > o && k <= o + n * (n + 1) / 2) {
+      const long t = k - o;
+      int m = 1;
+      while (m * (m + 1) / 2 < t) ++m;
+      const int l = static_cast<int>(t - m * (m - 1) / 2);
+      const double expected = 2.0 * 2.0 * (cocc(m) * cocc(l) + cocc(n + m) * cocc(n + l));
+      EXPECT_NEAR(d(k), expected, 1e-14) << k;
+    } else {
+      EXPECT_EQ(d(k), 0.0) << k;
+    }
+  }
+}
+
 // RAPID's split: the fixed part of the Fock matrix (mode -1) and the build
 // on top of it (mode 1) give the full matrix back when nothing moves; the
 // core Hamiltonian rebuilt after moving only the listed atoms (mode 1) is
