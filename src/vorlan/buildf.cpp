@@ -6,6 +6,10 @@
 #include <new>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "cosmo/cosmo.h"
 #include "cosmo/cosmo_c.h"
 #include "integrals/integrals.h"
@@ -67,6 +71,124 @@ void electrostatics(int i, int j, bool dipoles, double& u, double ci[3], double 
   }
 }
 
+// The same values for atom i with atoms 1..n at once, for molecules outside
+// PM7 (whose point-charge blend stays with electrostatics): u[j] for every
+// j, and the dipole coefficients for the intermediate partners listed in
+// mid[0..nmid-1] (dip[6 q .. 6 q + 5]: ci, then cj).  The same operations in
+// the same order as electrostatics, in loops free of calls and branches, so
+// that they run several pairs at once.
+struct PairField {
+  std::vector<double> x, y, z, ham, had, dd, u, dip;
+  std::vector<int> mid;
+  void take_atoms() {
+    using namespace parameters_c;
+    const int numat = molkst_c::numat;
+    for (auto* v : {&x, &y, &z, &ham, &had, &dd, &u}) v->assign(static_cast<std::size_t>(numat) + 1, 0.0);
+    mid.assign(static_cast<std::size_t>(numat) + 1, 0);
+    dip.assign(6 * (static_cast<std::size_t>(numat) + 1), 0.0);
+    for (int j = 1; j <= numat; ++j) {
+      const int e = common_arrays_c::nat(j);
+      x[j] = common_arrays_c::coord(1, j);
+      y[j] = common_arrays_c::coord(2, j);
+      z[j] = common_arrays_c::coord(3, j);
+      ham[j] = half_am[e];
+      had[j] = half_over(ad(e));
+      dd[j] = parameters_c::dd(e);
+    }
+  }
+};
+PairField field;
+
+void monopoles(int i, int n) {
+  const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), a02 = a0 * a0;
+  const double xi = field.x[i], yi = field.y[i], zi = field.z[i], hi = field.ham[i];
+  const double *x = field.x.data(), *y = field.y.data(), *z = field.z.data(), *ham = field.ham.data();
+  double* u = field.u.data();
+  int j = 1;
+#if defined(__SSE2__)
+  const __m128d vxi = _mm_set1_pd(xi), vyi = _mm_set1_pd(yi), vzi = _mm_set1_pd(zi), vhi = _mm_set1_pd(hi);
+  const __m128d vev = _mm_set1_pd(ev), va02 = _mm_set1_pd(a02);
+  for (; j + 1 <= n; j += 2) {
+    const __m128d d0 = _mm_sub_pd(vxi, _mm_loadu_pd(x + j)), d1 = _mm_sub_pd(vyi, _mm_loadu_pd(y + j));
+    const __m128d d2 = _mm_sub_pd(vzi, _mm_loadu_pd(z + j));
+    const __m128d r2 = _mm_add_pd(_mm_add_pd(_mm_mul_pd(d0, d0), _mm_mul_pd(d1, d1)), _mm_mul_pd(d2, d2));
+    const __m128d rho = _mm_add_pd(vhi, _mm_loadu_pd(ham + j));
+    _mm_storeu_pd(u + j, _mm_div_pd(vev, _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(rho, rho), _mm_div_pd(r2, va02)))));
+  }
+#endif
+  for (; j <= n; ++j) {
+    const double d0 = xi - x[j], d1 = yi - y[j], d2 = zi - z[j];
+    const double r2 = d0 * d0 + d1 * d1 + d2 * d2;
+    const double rho = hi + ham[j];
+    u[j] = ev / std::sqrt(rho * rho + r2 / a02);
+  }
+}
+
+void dipoles(int i, int nmid) {
+  const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), weight = 1.0;
+  const double xi = field.x[i], yi = field.y[i], zi = field.z[i];
+  const double ddi = field.dd[i], hadi = field.had[i], hami = field.ham[i];
+  const double *x = field.x.data(), *y = field.y.data(), *z = field.z.data();
+  const double *ham = field.ham.data(), *had = field.had.data(), *dd = field.dd.data();
+  const int* mid = field.mid.data();
+  double* dip = field.dip.data();
+  int q = 0;
+#if defined(__SSE2__)
+  const __m128d half = _mm_set1_pd(0.5), one = _mm_set1_pd(1.0), edge = _mm_set1_pd(0.99999999);
+  const __m128d sign = _mm_set1_pd(-0.0), va0 = _mm_set1_pd(a0);
+  const __m128d vvi = _mm_set1_pd(-ev * weight), vvj = _mm_set1_pd(ev * weight);
+  const __m128d vdi = _mm_set1_pd(ddi), vhadi = _mm_set1_pd(hadi), vhami = _mm_set1_pd(hami);
+  auto pot = [&](__m128d r, __m128d d, __m128d g) {
+    const __m128d g2 = _mm_mul_pd(g, g), rm = _mm_sub_pd(r, d), rp = _mm_add_pd(r, d);
+    return _mm_sub_pd(_mm_div_pd(half, _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(rm, rm), g2))),
+                      _mm_div_pd(half, _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(rp, rp), g2))));
+  };
+  for (; q + 1 < nmid; q += 2) {
+    const int j0 = mid[q], j1 = mid[q + 1];
+    const __m128d d0 = _mm_sub_pd(_mm_set1_pd(xi), _mm_set_pd(x[j1], x[j0]));
+    const __m128d d1 = _mm_sub_pd(_mm_set1_pd(yi), _mm_set_pd(y[j1], y[j0]));
+    const __m128d d2 = _mm_sub_pd(_mm_set1_pd(zi), _mm_set_pd(z[j1], z[j0]));
+    const __m128d big_r =
+        _mm_sqrt_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(d0, d0), _mm_mul_pd(d1, d1)), _mm_mul_pd(d2, d2)));
+    const __m128d e0 = _mm_div_pd(d0, big_r), e1 = _mm_div_pd(d1, big_r);
+    __m128d e2 = _mm_div_pd(d2, big_r);
+    const __m128d at_edge = _mm_cmpgt_pd(_mm_andnot_pd(sign, e2), edge);
+    e2 = _mm_or_pd(_mm_andnot_pd(at_edge, e2), _mm_and_pd(at_edge, _mm_or_pd(_mm_and_pd(sign, e2), one)));
+    const __m128d r = _mm_div_pd(big_r, va0);
+    const __m128d gi = _mm_add_pd(vhadi, _mm_set_pd(ham[j1], ham[j0]));
+    const __m128d gj = _mm_add_pd(vhami, _mm_set_pd(had[j1], had[j0]));
+    const __m128d vi = _mm_mul_pd(vvi, pot(r, vdi, gi)), vj = _mm_mul_pd(vvj, pot(r, _mm_set_pd(dd[j1], dd[j0]), gj));
+    const __m128d c[6] = {_mm_mul_pd(vi, e0), _mm_mul_pd(vi, e1), _mm_mul_pd(vi, e2),
+                          _mm_mul_pd(vj, e0), _mm_mul_pd(vj, e1), _mm_mul_pd(vj, e2)};
+    double* o = dip + 6 * q;
+    for (int k = 0; k < 6; ++k) {
+      _mm_storel_pd(o + k, c[k]);
+      _mm_storeh_pd(o + 6 + k, c[k]);
+    }
+  }
+#endif
+  for (; q < nmid; ++q) {
+    const int j = mid[q];
+    const double d0 = xi - x[j], d1 = yi - y[j], d2 = zi - z[j];
+    const double big_r = std::sqrt(d0 * d0 + d1 * d1 + d2 * d2);
+    const double e0 = d0 / big_r, e1 = d1 / big_r;
+    double e2 = d2 / big_r;
+    if (std::fabs(e2) > 0.99999999) e2 = e2 > 0.0 ? 1.0 : -1.0;
+    const double r = big_r / a0;
+    const double gi = hadi + ham[j], di = ddi, gj = hami + had[j], dj = dd[j];
+    const double pi = 0.5 / std::sqrt((r - di) * (r - di) + gi * gi) - 0.5 / std::sqrt((r + di) * (r + di) + gi * gi);
+    const double pj = 0.5 / std::sqrt((r - dj) * (r - dj) + gj * gj) - 0.5 / std::sqrt((r + dj) * (r + dj) + gj * gj);
+    const double vi = -ev * weight * pi, vj = ev * weight * pj;
+    double* o = dip + 6 * q;
+    o[0] = vi * e0;
+    o[1] = vi * e1;
+    o[2] = vi * e2;
+    o[3] = vj * e0;
+    o[4] = vj * e1;
+    o[5] = vj * e2;
+  }
+}
+
 // Two-electron terms into f; offset(i, j) the block offset or class code
 // (either order; read as offset(j, i), which runs along the table for j).
 template <typename Offset>
@@ -96,6 +218,7 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
   // The atoms' own blocks of f, gathered into one short array for the walk
   // over all pairs below (which adds to two of them for every pair) and put
   // back after it; own[i] the offset in f, at[i] that in the short array.
+  // The atoms' own blocks of p are read from such an array too.
   std::vector<long> own(static_cast<std::size_t>(numat) + 1, 0), at(static_cast<std::size_t>(numat) + 1, 0);
   long total = 0;
   for (int i = 1; i <= numat; ++i) {
@@ -103,31 +226,55 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
     at[i] = total;
     total += iorbs(i) * (iorbs(i) + 1) / 2;
   }
-  std::vector<double> fown(static_cast<std::size_t>(total) + 1, 0.0);
+  std::vector<double> fown(static_cast<std::size_t>(total) + 1, 0.0), pown(static_cast<std::size_t>(total) + 1, 0.0);
   for (int i = 1; i <= numat; ++i)
-    for (int k = 0; k < iorbs(i) * (iorbs(i) + 1) / 2; ++k) fown[at[i] + k] = f(own[i] + 1 + k);
+    for (int k = 0; k < iorbs(i) * (iorbs(i) + 1) / 2; ++k) {
+      fown[at[i] + k] = f(own[i] + 1 + k);
+      pown[at[i] + k] = p(own[i] + 1 + k);
+    }
+  // Far and intermediate pairs of molecules outside PM7: their values for
+  // each atom i taken together before the walk over its partners.
+  const bool together = semidr && molecule == 1 && !molkst_c::method_pm7;
+  if (together) field.take_atoms();
   int kr = 0;
   for (int i = 1; i <= numat; ++i) {
     const int ni = iorbs(i), ti = ni * (ni + 1) / 2;
     const bool i_active = in_set[i] != 0;
     if (ni == 0) continue;
-    const long oii = own[i];
     double* fii = &fown[at[i]];
-    const double* pii = &p(oii + 1);
+    const double* pii = &pown[at[i]];
     const int jmax = molecule == 1 ? i - 1 : i;
+    int next_mid = 0;
+    if (together) {
+      monopoles(i, jmax);
+      int nmid = 0;
+      // The intermediate partners in the walk's order (it skips atoms
+      // without orbitals, such as point charges).
+      for (int j = 1; j <= jmax; ++j)
+        if (iorbs(j) > 0 && offset(j, i) == -2) field.mid[nmid++] = j;
+      dipoles(i, nmid);
+    }
     for (int j = 1; j <= jmax; ++j) {
       const int nj = iorbs(j), tj = nj * (nj + 1) / 2;
       const bool j_active = in_set[j] != 0;
       if (nj == 0) continue;
       const bool active = mode == 0 || i_active || j_active;
       const long code = offset(j, i);
-      const long ojj = own[j];
       double* fjj = &fown[at[j]];
       if (code < 0) {
         const bool pi = ni > 1, pj = nj > 1, middle = code == -2;
         if (active) {
           double u = 0.0, ci[3] = {0.0, 0.0, 0.0}, cj[3] = {0.0, 0.0, 0.0};
-          if (semidr) {
+          if (together) {
+            u = field.u[j];
+            if (middle) {
+              const double* o = &field.dip[6 * static_cast<std::size_t>(next_mid)];
+              for (int k = 0; k < 3; ++k) {
+                ci[k] = o[k];
+                cj[k] = o[k + 3];
+              }
+            }
+          } else if (semidr) {
             electrostatics(i, j, middle, u, ci, cj);
           } else {
             u = vj(kr + 1);
@@ -143,7 +290,7 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
           for (int m = 1; m <= nj; ++m) fjj[m * (m + 1) / 2 - 1] += u * pop(i);
           if (middle) {
             // s-p dipole of each atom with the other's electron population.
-            const double* pjj = &p(ojj + 1);
+            const double* pjj = &pown[at[j]];
             if (pi) {
               double dot = 0.0;
               for (int k = 0; k < 3; ++k) {
@@ -165,6 +312,7 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
           }
         }
         if (!semidr) kr += 1 + (middle ? (pi ? 3 : 0) + (pj ? 3 : 0) : 0);
+        if (middle) ++next_mid;
         continue;
       }
       if (active) {
@@ -181,7 +329,7 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
         }
         const bool self = j == i;
         double* fij = self ? fii : &f(code + 1);
-        const double* pjj = &p(ojj + 1);
+        const double* pjj = &pown[at[j]];
         const double* pij = &p(code + 1);
         if (ni > 5 || nj > 5 || self || (ni == 1) != (nj == 1)) {
           focd2z(ni, nj, fii, fjj, fij, pii, pjj, pij, cj_w, cx_w, self, k0);

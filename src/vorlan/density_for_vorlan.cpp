@@ -1,6 +1,8 @@
 // Density of the occupied LMOs and the electronic energy, in the atom-pair
 // storage.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "input/keywords.h"
 #include "modules/chanel_c.h"
@@ -32,26 +34,55 @@ void density_for_vorlan(Array1<double>& pout, int mode, int nocc, Array1<double>
     for (int k = 1; k <= mpack; ++k) pout(k) = s * pin(k);
   }
   double* out = pout.data() - 1;  // out[k] is element k
+  // Each block takes one term per LMO, so the order of an LMO's atom pairs
+  // does not matter: its atoms are taken in ascending order (the blocks of
+  // an atom's partners below it then lie one after another in storage
+  // order), and per atom the offsets of all its partners are looked up
+  // before its blocks are added to.
+  std::vector<long> offsets;
+  std::vector<int> order, sorted, start;
   for (int lmo = 1; lmo <= nocc; ++lmo) {
     const int na = ncf(lmo);
     const int* atoms = icocc.data() + nncf(lmo);
     const double* c = cocc.data() + ncocc(lmo);
+    if (static_cast<int>(offsets.size()) < na) {
+      offsets.resize(static_cast<std::size_t>(na));
+      order.resize(static_cast<std::size_t>(na));
+      sorted.resize(static_cast<std::size_t>(na));
+      start.resize(static_cast<std::size_t>(na));
+    }
     for (int a = 0, ka = 0; a < na; ka += iorbs(atoms[a]), ++a) {
-      const int ia = atoms[a], n_a = iorbs(ia);
-      const double* ca = c + ka;
-      for (int b = 0, kb = 0; b < na; kb += iorbs(atoms[b]), ++b) {
-        const int ib = atoms[b];
-        if (ib > ia) continue;
-        if (ib == ia) {
-          double* block = out + ijbo(ia, ia);
-          for (int m = 1; m <= n_a; ++m)
-            for (int k = 1; k <= m; ++k) block[m * (m - 1) / 2 + k] += ca[m - 1] * ca[k - 1];
+      order[a] = ka;
+      sorted[a] = a;
+    }
+    std::sort(sorted.begin(), sorted.begin() + na, [&](int x, int y) { return atoms[x] < atoms[y]; });
+    for (int a = 0; a < na; ++a) {
+      start[a] = order[sorted[a]];
+      sorted[a] = atoms[sorted[a]];
+    }
+    for (int a = 0; a < na; ++a) {
+      const int ia = sorted[a], n_a = iorbs(ia);
+      const double* ca = c + start[a];
+      auto own = [&](const double* x) {
+        double* block = out + ijbo(ia, ia);
+        for (int m = 1; m <= n_a; ++m)
+          for (int k = 1; k <= m; ++k) block[m * (m - 1) / 2 + k] += x[m - 1] * x[k - 1];
+      };
+      own(ca);
+      ijbo_column(ia, sorted.data(), a, offsets.data());
+      prefetch_blocks(pout.data(), offsets.data(), a);
+      for (int b = 0; b < a; ++b) {
+        const long o = offsets[b];
+        if (o < 0) continue;
+        if (sorted[b] == ia) {
+          // An atom listed twice (not made by the SCF): each entry's own
+          // term once more, as when the entries met in list order.
+          own(ca);
+          own(c + start[b]);
           continue;
         }
-        const long o = ijbo(ia, ib);
-        if (o < 0) continue;
-        const int n_b = iorbs(ib);
-        const double* cb = c + kb;
+        const int n_b = iorbs(sorted[b]);
+        const double* cb = c + start[b];
         double* block = out + o + 1;
         for (int m = 0; m < n_a; ++m, block += n_b)
           for (int k = 0; k < n_b; ++k) block[k] += ca[m] * cb[k];

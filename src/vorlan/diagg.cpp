@@ -64,7 +64,7 @@ void update_near_atoms() {
   std::vector<std::pair<int, int>> pairs;
   for (int i = 2; i <= numat; ++i)
     for (int j = 1; j < i; ++j)
-      if (ijbo(i, j) >= 0) {
+      if (ijbo(j, i) >= 0) {
         pairs.emplace_back(i, j);
         ++count[i];
         ++count[j];
@@ -188,6 +188,7 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
   // Search: only occupied LMOs whose leading atoms have a block with those
   // of the virtual one can pass the screen; they are taken in LMO order.
   std::vector<int> candidates;
+  std::vector<long> offsets;
   if (!reuse) search_candidates(nocc, 0, 0, candidates);
   // F c_j on an atom outside virtual LMO j, over the atoms of j (the same
   // screen as ws), kept while j is the virtual LMO of the loop.
@@ -259,14 +260,18 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
       marks(x) = 1;
       pos += iorbs(x);
     }
+    if (static_cast<int>(offsets.size()) < na) offsets.resize(static_cast<std::size_t>(na));
     for (int qa = 1; qa <= na; ++qa) {
       const int a = icvir(first + qa), nao = iorbs(a);
       double* y = ws + nfirst(a) - 1;
       for (int m = 0; m < nao; ++m) y[m] = 0.0;
+      ijbo_column(a, icvir.data() + first, na, offsets.data());
+      prefetch_blocks(common_arrays_c::p.data(), offsets.data(), na);
+      prefetch_blocks(fp, offsets.data(), na);
       long pb = ncvir(j);
       for (int qb = 1; qb <= na; ++qb) {
         const int b = icvir(first + qb), nbo = iorbs(b);
-        const long off = ijbo(a, b);
+        const long off = offsets[qb - 1];
         if (off >= 0 && wv(b) * pair_weight(off) > u)
           vorlan_blocks::add_product(fp + off, a, nao, b, nbo, cvir.data() + pb, y);
         pb += nbo;
@@ -351,13 +356,17 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
       }
       double e = 0.0;
       long pa = ncocc(i);
+      if (static_cast<int>(offsets.size()) < na) offsets.resize(static_cast<std::size_t>(na));
       for (int qa = 1; qa <= na; ++qa) {
         const int a = icocc(first + qa), nao = iorbs(a);
         double y[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+        ijbo_column(a, icocc.data() + first, na, offsets.data());
+        prefetch_blocks(common_arrays_c::p.data(), offsets.data(), na);
+        prefetch_blocks(fp, offsets.data(), na);
         long pb = ncocc(i);
         for (int qb = 1; qb <= na; ++qb) {
           const int b = icocc(first + qb), nbo = iorbs(b);
-          const long off = ijbo(a, b);
+          const long off = offsets[qb - 1];
           if (off >= 0 && wv(b) * wv(b) * pair_weight(off) >= u)
             vorlan_blocks::add_product(fp + off, a, nao, b, nbo, cocc.data() + pb, y);
           pb += nbo;

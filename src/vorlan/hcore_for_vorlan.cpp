@@ -118,7 +118,7 @@ void hcore_for_vorlan() {
         j_moves = true;
         ++next_j;
       }
-      const long code = ijbo(i, j);
+      const long code = ijbo(j, i);
       if (!(i_moves || j_moves || mode == 0)) {
         kr += stored_count(code, n_i, n_j, ti, tj);
         continue;

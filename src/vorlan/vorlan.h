@@ -33,6 +33,25 @@ inline long ijbo(int i, int j) {
   if (vorlan_c::lijbo && vorlan_c::nijbo.allocated()) return vorlan_c::nijbo(i, j);
   return ijbo_search(i, j);
 }
+// ijbo(atoms[q], a) for q = 0..n-1 into out: the lookups of an LMO's atoms
+// against one of them, taken together (independent loads down one column
+// of the table) before the blocks are used.
+inline void ijbo_column(int a, const int* atoms, int n, long* out) {
+  if (vorlan_c::lijbo && vorlan_c::nijbo.allocated()) {
+    const int* column = vorlan_c::nijbo.ptr(1, a) - 1;
+    for (int q = 0; q < n; ++q) out[q] = column[atoms[q]];
+  } else {
+    for (int q = 0; q < n; ++q) out[q] = ijbo_search(atoms[q], a);
+  }
+}
+// Ask for the first element of each stored block of offsets[0..n-1] in x
+// (an array of the atom-pair storage, x[k] element k + 1) ahead of its use.
+inline void prefetch_blocks(const double* x, const long* offsets, int n) {
+#if defined(__GNUC__)
+  for (int q = 0; q < n; ++q)
+    if (offsets[q] >= 0) __builtin_prefetch(x + offsets[q]);
+#endif
+}
 // Atoms that have a block with each atom (itself apart), ascending: those of
 // atom a are atoms[start[a]] .. atoms[start[a + 1] - 1], the ones below a
 // first.  Rebuilt when the pair storage has changed; a listed pair is

@@ -86,6 +86,32 @@ TEST_F(VorlanTest, DistanceClassesAgreeWithTheConventionalTerms) {
   }
 }
 
+// Point charges (no orbitals, the first atom and another one) among
+// intermediate and far pairs: the Fock
+// matrix of the recomputed terms (default) is that of the stored ones
+// (NODIRECT), element by element.
+TEST_F(VorlanTest, PointChargesAmongTheDistanceClasses) {
+  const std::string geometry =
+      "+ 20.0 1 0.5 1 0.0 1\nO 0.0 1 0.0 1 0.0 1\nH 0.96 1 0.0 1 0.0 1\nH -0.24 1 0.93 1 0.0 1\n"
+      "O 40.0 1 0.3 1 0.2 1\nH 40.2 1 0.94 1 0.0 1\nH 39.3 1 0.1 1 0.6 1\n- 20.0 1 -14.0 1 0.0 1\n"
+      "O 10.0 1 -25.0 1 0.0 1\nH 10.96 1 -25.0 1 0.0 1\nH 9.76 1 -24.07 1 0.0 1\n";
+  ASSERT_TRUE(conventional("PM6", geometry));
+  Array1<double> fock[2];
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_TRUE(vorlan_job(std::string("PM6 VORLAN 1SCF CUTOF2=12 CUTOF1=30") + (k ? " NODIRECT" : ""), geometry));
+    EXPECT_EQ(vorlan_c::iorbs(1), 0);
+    EXPECT_EQ(ijbo(9, 1), -2);
+    EXPECT_EQ(ijbo(9, 2), -2);
+    hcore_for_vorlan();
+    to_pairs(p0, p);
+    buildf(f, vorlan_c::partf, 0);
+    fock[k] = f;
+    delete_vorlan_arrays();
+  }
+  ASSERT_EQ(fock[0].size(), fock[1].size());
+  for (std::size_t k = 1; k <= fock[0].size(); ++k) EXPECT_NEAR(fock[0](k), fock[1](k), 1e-10) << k;
+}
+
 // Lists in place of the full table (as for a table beyond a quarter of the
 // memory): the same offsets, h, f and energy.
 TEST_F(VorlanTest, ListsGiveWhatTheTableGives) {
@@ -249,6 +275,34 @@ TEST_F(VorlanTest, DensityModesUndoEachOther) {
   for (int k = 1; k <= mpack; ++k) {
     EXPECT_EQ(built(k), 0.0);
     EXPECT_NEAR(back(k), part(k), 1e-15);
+  }
+}
+
+// An LMO that lists an atom twice (as a damaged density file could): the
+// density adds to that atom's own block only, each entry's term twice.
+TEST_F(VorlanTest, AtomListedTwiceTouchesOnlyItsOwnBlock) {
+  ASSERT_TRUE(vorlan_job("PM6 VORLAN 1SCF", thiol_water));
+  using namespace vorlan_c;
+  const int atom = 7, n = iorbs(atom);  // oxygen
+  nncf(1) = 0;
+  ncocc(1) = 0;
+  ncf(1) = 2;
+  icocc(1) = icocc(2) = atom;
+  for (int m = 1; m <= 2 * n; ++m) cocc(m) = 0.1 * m;
+  Array1<double> d(mpack), none(mpack);
+  density_for_vorlan(d, 0, 1, none);
+  const long o = ijbo(atom, atom);
+  for (long k = 1; k <= mpack; ++k) {
+    if (k > o && k <= o + n * (n + 1) / 2) {
+      const long t = k - o;
+      int m = 1;
+      while (m * (m + 1) / 2 < t) ++m;
+      const int l = static_cast<int>(t - m * (m - 1) / 2);
+      const double expected = 2.0 * 2.0 * (cocc(m) * cocc(l) + cocc(n + m) * cocc(n + l));
+      EXPECT_NEAR(d(k), expected, 1e-14) << k;
+    } else {
+      EXPECT_EQ(d(k), 0.0) << k;
+    }
   }
 }
 

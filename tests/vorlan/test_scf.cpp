@@ -131,6 +131,22 @@ TEST_F(VorlanScf, CanonicalEnergiesAreTheConventionalEigenvalues) {
 
 // The SCF holds doubly occupied LMOs only: an odd number of electrons or a
 // spin state would lose electrons, and the set-up ends the job.
+// The whole SCF (density, Fock build, couplings and rotations) over the
+// pair lists, as for a table beyond a quarter of the memory, with short
+// cut-offs so that every distance class occurs: the table's heat exactly.
+TEST_F(VorlanScf, ListsGiveTheTablesHeat) {
+  const std::string geometry = heats_geometry("pm6_acetone");
+  double heats[2];
+  for (int lists = 0; lists < 2; ++lists) {
+    vorlan_c::table_limit = lists ? 1.0 : 0.0;
+    heats[lists] = vorlan_heat("PM6 VORLAN 1SCF CUTOF2=2.5 CUTOF1=3.5", geometry);
+    ASSERT_FALSE(karerr);
+    EXPECT_EQ(vorlan_c::lijbo, lists == 0);
+  }
+  EXPECT_NE(heats[0], 0.0);
+  EXPECT_EQ(heats[1], heats[0]);
+}
+
 TEST_F(VorlanScf, OpenShellsAreRefused) {
   const std::string methyl = "C 0.0 1 0.0 1 0.0 1\nH 1.08 1 0.0 1 0.0 1\nH -0.54 1 0.935 1 0.0 1\nH -0.54 1 -0.935 1 0.0 1\n";
   const struct {
