@@ -12,6 +12,7 @@ struct Work {
   int numat = 0;
   std::vector<int> nn, nstart;  // neighbour count and first list entry of each atom
   std::vector<int> nlist;       // neighbours, atom after atom
+  long grid_cells = 0;          // cells the neighbour grid held
   std::vector<double> frame;    // 9 per atom: axis k of atom i at 9(i-1) + 3(k-1)
   std::vector<int> flag;        // per atom after the segments: 0 with segments, -1 without
   std::vector<int> plist;       // basis points of the segments, from nsetf(k)
@@ -42,9 +43,11 @@ inline void turned(const Work& w, int i, const double* u, double* out) {
 void start(Work& w);
 // Neighbours (atoms whose solvent-enlarged spheres overlap) from a grid of
 // cells of edge 2(largest radius + rsolv): overlapping spheres lie in the
-// same or in adjacent cells.  Each list ascends.  False, with nothing said,
-// when the grid cannot be made (NaN coordinates, no memory, more cells than
-// max_cells when that is positive).
+// same or in adjacent cells.  Each list ascends.  A grid of more than
+// 8 numat + 64 cells keeps only the cells that hold atoms, so the memory
+// stays linear in the atoms however far apart they lie.  False, with nothing
+// said, when the grid cannot be made (NaN coordinates, no memory, more cells
+// than max_cells when that is positive).
 bool cell_neighbours(Work& w, const Array2<double>& coord, double max_cells);
 // With the neighbour lists of w made: frames, segments of every atom, the
 // closure and the volume (false when the job has ended).

@@ -5,6 +5,7 @@
 // closure points), with the box trees of the fast multipole method for
 // large surfaces and systems.
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <new>
@@ -48,20 +49,33 @@ bool cavity::cell_neighbours(Work& w, const Array2<double>& coord, double max_ce
   double ncell = 1.0;
   for (int c = 0; c < 3; ++c) {
     const double span = (hi[c] - lo[c]) / edge;
-    if (!(span < 1.0e9)) return false;  // NaN coordinates or a grid beyond any memory
+    if (!(span < 1.0e9)) return false;  // NaN coordinates, or cells beyond counting
     cells[c] = std::max(static_cast<long>(span), 1L);
     if (cells[c] * edge + lo[c] < hi[c]) ++cells[c];
     ncell *= static_cast<double>(cells[c]);
   }
-  if (ncell > static_cast<double>(INT_MAX) || (max_cells > 0.0 && ncell > max_cells)) return false;
+  if (max_cells > 0.0 && ncell > max_cells) return false;
+  // A grid of far more cells than atoms (a few atoms far apart) keeps only
+  // the cells that hold atoms, sorted, and finds a cell by bisection.
+  const bool sparse = ncell > 8.0 * n + 64.0;
+  using Key = std::array<long, 3>;
   auto index = [&](int i, int c) {
     const long k = static_cast<long>((coord(c + 1, i) - lo[c]) / edge);
     return std::clamp(k, 0L, cells[c] - 1);
   };
+  auto key = [&](int i) { return Key{index(i, 2), index(i, 1), index(i, 0)}; };
   std::vector<int> start, atoms;
   std::vector<long> cell_of;
+  std::vector<Key> occupied;
   try {
-    start.assign(static_cast<std::size_t>(ncell) + 1, 0);
+    if (sparse) {
+      occupied.resize(static_cast<std::size_t>(n));
+      for (int i = 1; i <= n; ++i) occupied[static_cast<std::size_t>(i - 1)] = key(i);
+      std::sort(occupied.begin(), occupied.end());
+      occupied.erase(std::unique(occupied.begin(), occupied.end()), occupied.end());
+    }
+    w.grid_cells = sparse ? static_cast<long>(occupied.size()) : static_cast<long>(ncell);
+    start.assign(static_cast<std::size_t>(w.grid_cells) + 1, 0);
     atoms.resize(static_cast<std::size_t>(n));
     cell_of.resize(static_cast<std::size_t>(n) + 1);
     w.nn.assign(n + 1, 0);
@@ -69,9 +83,15 @@ bool cavity::cell_neighbours(Work& w, const Array2<double>& coord, double max_ce
   } catch (const std::bad_alloc&) {
     return false;
   }
+  // Number of the cell (z, y, x), or -1 for an empty cell left out.
+  auto cell = [&](const Key& k) -> long {
+    if (!sparse) return k[2] + cells[0] * (k[1] + cells[1] * k[0]);
+    const auto at = std::lower_bound(occupied.begin(), occupied.end(), k);
+    return at != occupied.end() && *at == k ? at - occupied.begin() : -1L;
+  };
   // Atoms sorted into the cells by counting.
   for (int i = 1; i <= n; ++i) {
-    cell_of[i] = index(i, 0) + cells[0] * (index(i, 1) + cells[1] * index(i, 2));
+    cell_of[i] = cell(key(i));
     ++start[static_cast<std::size_t>(cell_of[i]) + 1];
   }
   for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
@@ -85,7 +105,8 @@ bool cavity::cell_neighbours(Work& w, const Array2<double>& coord, double max_ce
     for (long z = std::max(iz - 1, 0L); z <= std::min(iz + 1, cells[2] - 1); ++z)
       for (long y = std::max(iy - 1, 0L); y <= std::min(iy + 1, cells[1] - 1); ++y)
         for (long x = std::max(ix - 1, 0L); x <= std::min(ix + 1, cells[0] - 1); ++x) {
-          const long k = x + cells[0] * (y + cells[1] * z);
+          const long k = cell(Key{z, y, x});
+          if (k < 0) continue;
           for (int e = start[static_cast<std::size_t>(k)]; e < start[static_cast<std::size_t>(k) + 1]; ++e) {
             const int j = atoms[static_cast<std::size_t>(e)];
             if (j == i) continue;

@@ -207,9 +207,11 @@ TEST_F(Cavity, OneSphere) {
 // The neighbours from the grid of cells are those of the test of every pair,
 // list for list, so the cavity (and the gas-phase area print) is the same
 // whichever search made them: a random cluster, a chain along one axis,
-// atoms on the cell faces, one atom.  A grid of far more cells than atoms is
-// refused, and the pair test then serves: two atoms far apart are two whole
-// spheres.
+// atoms on the cell faces, one atom, and groups thousands of angstroms
+// apart, whose grid (5 x 10^8 cells) keeps only the cells that hold atoms; no
+// grid holds more than 8 cells per atom and 64.  A grid of more cells than
+// max_cells is refused, and the pair test then serves: two atoms far apart
+// are two whole spheres.
 TEST_F(Cavity, CellGridFindsTheNeighboursOfThePairTest) {
   std::mt19937 random(7);
   std::uniform_real_distribution<double> box(0.0, 12.0);
@@ -227,6 +229,7 @@ TEST_F(Cavity, CellGridFindsTheNeighboursOfThePairTest) {
     cavity::Work w;
     w.numat = numat;
     ASSERT_TRUE(cavity::cell_neighbours(w, coord, 0.0));
+    EXPECT_LE(w.grid_cells, 8L * numat + 64);
     long total = 0;
     for (int i = 1; i <= numat; ++i) {
       std::vector<int> pairs;
@@ -253,6 +256,11 @@ TEST_F(Cavity, CellGridFindsTheNeighboursOfThePairTest) {
     faces.push_back({"C", (k + 0.5) * edge, edge, 0.999999 * edge});
   }
   check(faces);
+  // Part of the cluster, the faces and one lone atom far apart: the same lists.
+  std::vector<At> apart(cluster.begin(), cluster.begin() + 40);
+  for (const At& a : faces) apart.push_back({a.el, a.x + 3000.0, a.y - 2000.0, a.z + 4500.0});
+  apart.push_back({"O", -1500.0, 5000.0, 20.0});
+  check(apart);
 
   ASSERT_TRUE(solvated_job("PM6 1SCF", {{"C", 0.0, 0.0, 0.0}, {"C", 300.0, 300.0, 300.0}}));
   gmetry(geo, coord);

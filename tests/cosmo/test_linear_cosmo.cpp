@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cosmo/cavity.h"
 #include "cosmo/linear_cosmo.h"
 #include "cosmo/linear_terms.h"
 #include "cosmo_fixture.h"
@@ -209,6 +210,45 @@ TEST_F(LinearCosmo, CellGridCavityIsTheDenseCavity) {
   EXPECT_NEAR(arat, cc::area, 1e-8);
   EXPECT_EQ(lc::npoints(numat + 1), nps + 1);
   for (int s = 1; s < nps; ++s) EXPECT_EQ(cc::nsetf(s + 1), cc::nsetf(s) + cc::nar_csm(s));
+}
+
+// Two waters thousands of angstroms apart: the neighbour grid keeps only the
+// cells that hold atoms (the full grid took 1.2 x 10^8 cells and 1 GB at
+// 3000 A, and at 30000 A, past 2^31 cells, it ended the job), the cavity is
+// the dense cavity's, and the job gives the dense model's energies.
+TEST_F(LinearCosmo, FarApartWatersKeepTheGridSmall) {
+  const std::vector<At> water = molecule("pm6_water");
+  for (double d : {3000.0, 30000.0}) {
+    SCOPED_TRACE(d);
+    std::vector<At> atoms = water;
+    for (const At& a : water) atoms.push_back({a.el, a.x + d, a.y + d, a.z - d});
+    ASSERT_TRUE(solvated_job("PM6 1SCF EPS=78.4", atoms));
+    cavity();
+    const int nps = cc::nps;
+    const double area = cc::area, volume = cc::cosvol;
+    const Array2<double> cosurf = cc::cosurf;
+    const Array1<int> iatsp = cc::iatsp;
+    ASSERT_TRUE(solvated_job("PM6 VORLAN 1SCF EPS=78.4", atoms));
+    linear_cavity();
+    ASSERT_EQ(cc::nps, nps);
+    EXPECT_NEAR(cc::area, area, 1e-10);
+    EXPECT_NEAR(cc::cosvol, volume, 1e-10);
+    for (int s = 1; s <= nps; ++s) {
+      EXPECT_EQ(cc::iatsp(s), iatsp(s));
+      for (int c = 1; c <= 4; ++c) EXPECT_NEAR(cc::cosurf(c, s), cosurf(c, s), 1e-10 * std::max(1.0, d));
+    }
+    cavity::Work w;
+    w.numat = numat;
+    ASSERT_TRUE(cavity::cell_neighbours(w, coord, 0.0));
+    EXPECT_LE(w.grid_cells, numat);
+    EXPECT_EQ(w.nstart[numat + 1], 12);  // each atom touches the two others of its water
+    delete_vorlan_arrays();
+
+    const Result dense = run("PM6 1SCF EPS=78.4 SCFCRT=0.0001", atoms);
+    const Result linear = run("PM6 VORLAN 1SCF EPS=78.4 SCFCRT=0.0001", atoms);
+    EXPECT_NEAR(linear.ediel, dense.ediel, 1e-4);
+    EXPECT_NEAR(linear.heat, dense.heat, 0.001);
+  }
 }
 
 // Atoms too far apart to touch: each is a whole sphere in the standard frame.
