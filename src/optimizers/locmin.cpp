@@ -167,7 +167,7 @@ void parsav(int mode, int& n, int& m, Array2<double>& q, Array2<double>& r, Arra
   using common_arrays_c::aicorr;
   using common_arrays_c::errfn;
   const bool aider = contains(keywrd, "AIDER");
-  const std::size_t nn = static_cast<std::size_t>(n), mm = static_cast<std::size_t>(m);
+  const std::size_t nn = static_cast<std::size_t>(n);
   // square blocks of matrices whose leading dimension may be larger
   auto block = [](Array2<double>& a, int rows, int cols, std::vector<double>& v, bool out) {
     if (out) v.assign(static_cast<std::size_t>(rows) * cols, 0.0);

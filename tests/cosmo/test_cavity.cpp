@@ -154,7 +154,9 @@ TEST_F(Settings, RadiiEditedByWholeSymbols) {
     EXPECT_DOUBLE_EQ(cosmo_c::srad(1), c.carbon);
     EXPECT_DOUBLE_EQ(cosmo_c::srad(2), c.chlorine);
     EXPECT_DOUBLE_EQ(cosmo_c::srad(3), 1.30);
-    if (c.rewritten) EXPECT_NE(keywrd.find(c.rewritten), std::string::npos) << keywrd;
+    if (c.rewritten) {
+      EXPECT_NE(keywrd.find(c.rewritten), std::string::npos) << keywrd;
+    }
     // A second set-up (a new calculation) reads the same radii.
     cosini();
     EXPECT_DOUBLE_EQ(cosmo_c::srad(1), c.carbon);
