@@ -8,6 +8,7 @@
 #include "ci/meci_state.h"
 #include "input/input.h"
 #include "input/keywords.h"
+#include "input/readmo_c.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/files.h"
@@ -75,7 +76,12 @@ bool read_microstates(bool print) {
   const int iw = chanel_c::iw;
   lab = nint(reada(molkst_c::keywrd, find_keyword(molkst_c::keywrd, "MICROS")));
   if (print) files::write_line(iw, "    MICROSTATES READ IN");
-  files::rewind_unit(chanel_c::ir);
+  // The block is looked for from the start of the current data set (the
+  // file's first block belongs to the first data set).  Once read, the
+  // working copy stays after it, so that the next data set is read from its
+  // keyword line; without a block it goes back to where the reader was.
+  const long resume = files::position(chanel_c::ir);
+  files::reposition(chanel_c::ir, readmo_c::data_set_start);
   std::string line;
   // The keyword line, then the heading of the block.
   bool found = false;
@@ -89,6 +95,7 @@ bool read_microstates(bool print) {
     found = contains(line, "MICRO");
   }
   if (!found || lab < 1) {
+    files::reposition(chanel_c::ir, resume);
     missing_block();
     return false;
   }
@@ -143,10 +150,13 @@ bool read_microstates(bool print) {
       if (same) {
         files::write_line(iw, " MICROSTATE" + fmt::I(m, 5) + " IS THE SAME AS MICROSTATE" + fmt::I(t, 5));
         karend("A MICROSTATE IS GIVEN TWICE IN THE MICROS DATA");
+        skip_block(chanel_c::ir);  // the rest of the block is not a data set
         return false;
       }
     }
   }
+  // The blank line that ends the block.
+  if (next_line(line) && len_trim(line) > 0) files::backspace_unit(chanel_c::ir);
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include "gradients/gradients.h"
 #include "gradients/state.h"
 #include "input/keywords.h"
+#include "input/readmo_c.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
@@ -100,11 +101,28 @@ bool read_reference() {
     karend("KEYWORD \"AIDER\" SPECIFIED, BUT NOT PRESENT AFTER Z-MATRIX.  JOB STOPPED");
     return false;
   };
-  if (files::open_unit(aider_unit, name, "old", "formatted", "asis", "read") != 0) return not_present();
+  // The first data set of the file is read from the data-set file itself; a
+  // later one from the working copy, from where that data set begins (the
+  // file's first AIDER block belongs to the first data set).  The working
+  // copy is left where the reader had it.
+  const long start = readmo_c::data_set_start;
+  const bool later = start > 0 && files::is_open(chanel_c::ir);
+  const int unit = later ? chanel_c::ir : aider_unit;
+  const long resume = later ? files::position(unit) : -1;
+  auto finish = [&] {
+    if (later)
+      files::reposition(unit, resume);
+    else
+      files::close_unit(unit);
+  };
+  if (later)
+    files::reposition(unit, start);
+  else if (files::open_unit(aider_unit, name, "old", "formatted", "asis", "read") != 0)
+    return not_present();
   std::string line;
   bool eof = false;
   for (int k = 0; k < 1000; ++k) {
-    if (files::read_line(aider_unit, line, 400) != 0) {
+    if (files::read_line(unit, line, 400) != 0) {
       eof = true;
       break;
     }
@@ -113,20 +131,20 @@ bool read_reference() {
   bool found = false;
   if (!eof)
     for (int k = 0; k < 1000; ++k) {
-      if (files::read_line(aider_unit, line, 400) != 0) break;
+      if (files::read_line(unit, line, 400) != 0) break;
       if (upper(line).find("AIDER") != std::string::npos) {
         found = true;
         break;
       }
     }
   if (!found) {
-    files::close_unit(aider_unit);
+    finish();
     return not_present();
   }
   std::vector<double> values;
   bool fault = false;
   while (static_cast<int>(values.size()) < n) {
-    if (files::read_line(aider_unit, line) != 0) {
+    if (files::read_line(unit, line) != 0) {
       fault = true;
       break;
     }
@@ -148,7 +166,7 @@ bool read_reference() {
     }
     if (fault) break;
   }
-  files::close_unit(aider_unit);
+  finish();
   for (std::size_t k = 0; k < values.size(); ++k) aidref(static_cast<long>(k) + 1) = values[k];
   if (fault) {
     out("");

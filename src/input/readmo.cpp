@@ -610,6 +610,7 @@ Read read_data_set() {
   bool oldgeo = false;
   for (;;) {
     keywrd = std::string(241, ' ');
+    readmo_c::data_set_start = std::max(files::position(ir), 0L);
     gettxt();
     owed = Owed{};
     if (karerr) {

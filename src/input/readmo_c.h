@@ -28,6 +28,10 @@ inline bool end_of_input = false;
 // The geometry arrays hold a geometry that was read in full (a geometry
 // whose reading failed is left half-read, and OLDGEO may not take it up).
 inline bool old_geometry = false;
+// Where the current data set begins in the working copy (its first keyword
+// line): the blocks that a job reads later (AIDER, MICROS) are looked for
+// from here, so that a later data set does not find an earlier one's.
+inline long data_set_start = 0;
 // Work vector of AUTOSYM, one value per variable.
 inline Array1<double> xyzt;
 
