@@ -15,7 +15,6 @@ namespace karvo {
 namespace {
 
 using print::out;
-const char letter[] = " XYZ";
 
 enum class Field { at_zero, at_w, at_minus_w };
 enum class Block { s0, s1, p2, p3 };  // pairs of betaf (0, 1) and beopor (2, 3)

@@ -167,7 +167,9 @@ TEST(AuxJobs, CompressedVectorsExpandToThePlainArrays) {
     std::vector<double> back(full.size(), 0.0);
     for (std::size_t k = 0; k < idx.size(); ++k) {
       back.at(static_cast<std::size_t>(idx[k]) - 1) = coef[k];
-      if (k > 0) EXPECT_GE(std::fabs(coef[k - 1]), std::fabs(coef[k]) - 1e-12) << c.coef;
+      if (k > 0) {
+        EXPECT_GE(std::fabs(coef[k - 1]), std::fabs(coef[k]) - 1e-12) << c.coef;
+      }
     }
     for (std::size_t k = 0; k < full.size(); ++k) EXPECT_NEAR(back[k], full[k], c.thresh + 1e-4) << c.plain << k;
   }
@@ -478,7 +480,9 @@ TEST(AuxJobs, AnalysisSections) {
       const std::vector<double> occ = f.parts[0].numbers(c.key);
       double s = 0.0;
       for (double x : occ) s += x;
-      if (c.count == 6) EXPECT_NEAR(s, 8.0, 1e-3);
+      if (c.count == 6) {
+        EXPECT_NEAR(s, 8.0, 1e-3);
+      }
     }
   }
 }

@@ -64,9 +64,10 @@ TEST(CellList, NearHoldsEveryAtomWithinReachInOrder) {
           ASSERT_TRUE(std::is_sorted(near.begin(), near.end())) << set.what;
           ASSERT_TRUE(std::adjacent_find(near.begin(), near.end()) == near.end()) << set.what;
           for (int j = 1; j <= set.n(); ++j)
-            if (distance(xyz, i, j) <= reach)
+            if (distance(xyz, i, j) <= reach) {
               ASSERT_TRUE(std::binary_search(near.begin(), near.end(), j))
                   << set.what << ": atom " << j << " within " << reach << " of " << i;
+            }
         }
       }
     }

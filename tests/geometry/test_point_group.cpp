@@ -561,6 +561,8 @@ TEST_F(PointGroup, ImagesAreThoseOfTheSearchOverAllAtoms) {
         mapped += want.all;
       }
     }
-    if (&c == &cases[0]) EXPECT_GT(mapped, 3) << "the grid has its operations";
+    if (&c == &cases[0]) {
+      EXPECT_GT(mapped, 3) << "the grid has its operations";
+    }
   }
 }

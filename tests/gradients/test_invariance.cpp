@@ -65,8 +65,9 @@ TEST_F(Invariance, NoNetTorqueAndRotationCarriesTheGradient) {
       torque[1] += r[2] * f[0] - r[0] * f[2];
       torque[2] += r[0] * f[1] - r[1] * f[0];
     }
-    if (precise)
+    if (precise) {
       for (double t : torque) EXPECT_NEAR(t, 0.0, 0.005);
+    }
     std::array<std::array<double, 3>, 3> rot;
     ASSERT_TRUE(job(keys, cartesian(moved(ethanol, rot))));
     const std::vector<double> h = gradient();

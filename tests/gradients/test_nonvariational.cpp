@@ -49,8 +49,9 @@ TEST_F(NonVariational, AnalyticalGradientIsTheDerivativeOfTheHeat) {
       EXPECT_NEAR(g[i - 1], difference(i), 0.02);
       sum[(i - 1) % 3] += g[i - 1];
     }
-    if (nvar == 3 * numat)  // Cartesian variables: no net force
+    if (nvar == 3 * numat) {  // Cartesian variables: no net force
       for (double s : sum) EXPECT_NEAR(s, 0.0, 0.001);
+    }
     // Full-SCF differences of the same heat.
     ASSERT_TRUE(job(std::string(c.keys) + " NOANCI PRECISE", c.geometry));
     const std::vector<double> full = gradient();
@@ -125,8 +126,9 @@ TEST_F(NonVariational, RouteOfTheGradient) {
     ASSERT_FALSE(karerr);
     EXPECT_TRUE(printed(c.route));
     EXPECT_FALSE(printed(" DOING FULL SCF DERIVATIVES"));
-    if (numat == 1)
+    if (numat == 1) {
       for (double v : g) EXPECT_EQ(v, 0.0);
+    }
     TearDown();
     SetUp();
   }

@@ -81,12 +81,15 @@ TEST_F(Cp2kMinimaTest, EigenvectorFollowingReachesCp2kMinima) {
       };
       for (int i = 1; i <= n; ++i)
         for (int j = 1; j < i; ++j)
-          if (bonded(i, j)) EXPECT_NEAR(distance(r, i, j), distance(ref, i, j), 0.002) << i << "-" << j;
+          if (bonded(i, j)) {
+            EXPECT_NEAR(distance(r, i, j), distance(ref, i, j), 0.002) << i << "-" << j;
+          }
       for (int c = 1; c <= n; ++c)
         for (int i = 1; i <= n; ++i)
           for (int j = 1; j < i; ++j)
-            if (i != c && j != c && bonded(i, c) && bonded(j, c))
+            if (i != c && j != c && bonded(i, c) && bonded(j, c)) {
               EXPECT_NEAR(angle(r, i, c, j), angle(ref, i, c, j), 0.2) << i << "-" << c << "-" << j;
+            }
     }
   }
 }
@@ -122,7 +125,9 @@ TEST_F(Cp2kMinimaTest, TransitionStatesMatchCp2kDimerSearches) {
         for (int j = 1; j < i; ++j) {
           EXPECT_NEAR(distance(r, i, j), distance(ref, i, j), 0.002) << i << "-" << j;
           for (int c = 1; c <= n; ++c)
-            if (c != i && c != j) EXPECT_NEAR(angle(r, i, c, j), angle(ref, i, c, j), 0.2) << i << "-" << c << "-" << j;
+            if (c != i && c != j) {
+              EXPECT_NEAR(angle(r, i, c, j), angle(ref, i, c, j), 0.2) << i << "-" << c << "-" << j;
+            }
         }
       // one negative force constant over the data set's internal coordinates
       const std::vector<double> e = hessian_eigenvalues(r.x);

@@ -162,8 +162,9 @@ TEST(ResidueJobs, SequencesOfTheTestProteins) {
       EXPECT_EQ(got[k].first, c.fragments[k].first) << c.what << ", fragment " << k + 1;
     }
     EXPECT_NE(line_with(out, "COMPUTED CHARGE ON SYSTEM:").find(std::string(" ") + c.charge), std::string::npos) << c.what;
-    if (std::string(c.what).rfind("1VII", 0) == 0)
+    if (std::string(c.what).rfind("1VII", 0) == 0) {
       EXPECT_EQ(line_with(out, "number of hydrogen atoms is not equal"), "") << c.what;
+    }
   }
 }
 

@@ -111,10 +111,14 @@ TEST(BondLists, SameListsAsTheAllPairsSearch) {
     for (int i = 1; i <= molkst_c::numat; ++i) {
       ASSERT_EQ(nbonds(i), count[i]) << c.what << ", atom " << i;
       for (int k = 1; k <= count[i]; ++k) ASSERT_EQ(ibonds(k, i), partners[i][k - 1]) << c.what << ", atom " << i;
-      if (count[i] == 0) EXPECT_EQ(ibonds(1, i), i) << c.what;
+      if (count[i] == 0) {
+        EXPECT_EQ(ibonds(1, i), i) << c.what;
+      }
       capped = capped || count[i] == 15;
     }
-    if (c.atoms.size() == crowded.size()) EXPECT_TRUE(capped) << "the crowd reaches the limit of fifteen";
+    if (c.atoms.size() == crowded.size()) {
+      EXPECT_TRUE(capped) << "the crowd reaches the limit of fifteen";
+    }
   }
   setup_karvo_arrays(0, 0);
 }

@@ -64,7 +64,9 @@ TEST_F(PolarJob, AlphaSymmetricGrowingAndOriginFree) {
     if (std::string(m.name) == "H2S 5 Angstrom away")
       for (int k = 0; k < 3; ++k)
         for (int i = 1; i <= 3; ++i)
-          for (int j = 1; j <= 3; ++j) EXPECT_NEAR(a[k](i, j), h2s[k](i, j), 1.0e-4) << k << " " << i << j;
+          for (int j = 1; j <= 3; ++j) {
+            EXPECT_NEAR(a[k](i, j), h2s[k](i, j), 1.0e-4) << k << " " << i << j;
+          }
   }
 }
 
