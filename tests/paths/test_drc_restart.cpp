@@ -49,23 +49,30 @@ void append(Grid& a, const Grid& b) {
   a.frames.insert(a.frames.end(), b.frames.begin(), b.frames.end());
 }
 
+// A point of a continued run against the same point of the whole run, and
+// the trajectory frames written for them.
+void expect_same_point(const Point& p, const Point& w, const std::vector<Atom>& part_frame,
+                       const std::vector<Atom>& whole_frame, double frame_tolerance) {
+  EXPECT_EQ(p.point, w.point);
+  EXPECT_NEAR(p.pot, w.pot, 1.0e-4);
+  ASSERT_EQ(part_frame.size(), whole_frame.size());
+  for (std::size_t a = 0; a < whole_frame.size(); ++a) {
+    EXPECT_NEAR(part_frame[a].x, whole_frame[a].x, frame_tolerance);
+    EXPECT_NEAR(part_frame[a].y, whole_frame[a].y, frame_tolerance);
+    EXPECT_NEAR(part_frame[a].z, whole_frame[a].z, frame_tolerance);
+  }
+}
+
 // The parts, one after the other, hold the points of the whole run.
 void expect_same_points(const Grid& parts, const Grid& whole, bool drc) {
   ASSERT_LE(parts.points.size(), whole.points.size());
   for (std::size_t i = 0; i < parts.points.size(); ++i) {
     const Point &p = parts.points[i], &w = whole.points[i];
     SCOPED_TRACE("point " + std::to_string(w.point));
-    EXPECT_EQ(p.point, w.point);
     if (drc) {
       EXPECT_NEAR(p.time, w.time, 1e-6);
     }
-    EXPECT_NEAR(p.pot, w.pot, 1.0e-4);
-    ASSERT_EQ(parts.frames[i].size(), whole.frames[i].size());
-    for (std::size_t a = 0; a < whole.frames[i].size(); ++a) {
-      EXPECT_NEAR(parts.frames[i][a].x, whole.frames[i][a].x, 2e-5);
-      EXPECT_NEAR(parts.frames[i][a].y, whole.frames[i][a].y, 2e-5);
-      EXPECT_NEAR(parts.frames[i][a].z, whole.frames[i][a].z, 2e-5);
-    }
+    expect_same_point(p, w, parts.frames[i], whole.frames[i], 2e-5);
   }
 }
 
@@ -85,14 +92,7 @@ void expect_same_drc_points(const Grid& parts, const Grid& whole) {
     const Point& w = whole.points[j];
     SCOPED_TRACE("point " + std::to_string(w.point));
     ASSERT_NEAR(p.time, w.time, 1e-6);
-    EXPECT_EQ(p.point, w.point);
-    EXPECT_NEAR(p.pot, w.pot, 1.0e-4);
-    ASSERT_EQ(parts.frames[i].size(), whole.frames[j].size());
-    for (std::size_t a = 0; a < whole.frames[j].size(); ++a) {
-      EXPECT_NEAR(parts.frames[i][a].x, whole.frames[j][a].x, 3e-5);
-      EXPECT_NEAR(parts.frames[i][a].y, whole.frames[j][a].y, 3e-5);
-      EXPECT_NEAR(parts.frames[i][a].z, whole.frames[j][a].z, 3e-5);
-    }
+    expect_same_point(p, w, parts.frames[i], whole.frames[j], 3e-5);
   }
 }
 
