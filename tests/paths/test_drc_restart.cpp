@@ -135,6 +135,23 @@ TEST(DrcRestart, ContinuedRunRepeatsTheUninterruptedOne) {
   }
 }
 
+// Continues the stopped run `one` in dir with RESTART OLDENS for 100 points
+// and holds its points, after those of `one`, to an uninterrupted run made
+// in full_dir; `two` is the continued run.
+void continue_and_compare(const fs::path& dir, const fs::path& full_dir, const std::string& keys, const Output& one,
+                          std::size_t least_points, Output& two) {
+  Grid parts = grid_points(one, true);
+  const int frames_one = static_cast<int>(one.frames().size());
+  two = run_in(dir, "drc", data_set(keys + " RESTART OLDENS CYCLES=100", water, "T", water_velocities));
+  const Grid rest = grid_points(two, true, frames_one);
+  ASSERT_GT(rest.points.size(), least_points);
+  append(parts, rest);
+  const Output full = run_in(full_dir, "drc",
+                             data_set(keys + " CYCLES=" + std::to_string(rest.points.back().point + 20), water, "T",
+                                      water_velocities));
+  expect_same_drc_points(parts, grid_points(full, true));
+}
+
 // A run that runs out of time (the stop file ends a run the same way: every
 // clock reading is then late) leaves a restart file; the continued run
 // repeats the later points of an uninterrupted one.
@@ -145,16 +162,8 @@ TEST(DrcRestart, RunOutOfTimeContinues) {
   const std::string keys = "AM1 DRC VELO T-PRIORITY=0.5 SCFCRT=1.D-8";
   const Output one = run_in(dir, "drc", data_set(keys + " T=0.02 CYCLES=5999", water, "T", water_velocities));
   ASSERT_TRUE(one.has("RUNNING OUT OF TIME, RESTART FILE WRITTEN"));
-  Grid parts = grid_points(one, true);
-  const int frames_one = static_cast<int>(one.frames().size());
-  const Output two = run_in(dir, "drc", data_set(keys + " RESTART OLDENS CYCLES=100", water, "T", water_velocities));
-  const Grid rest = grid_points(two, true, frames_one);
-  ASSERT_GT(rest.points.size(), 10u);
-  append(parts, rest);
-  const Output full = run_in(full_dir, "drc",
-                             data_set(keys + " CYCLES=" + std::to_string(rest.points.back().point + 20), water, "T",
-                                      water_velocities));
-  expect_same_drc_points(parts, grid_points(full, true));
+  Output two;
+  continue_and_compare(dir, full_dir, keys, one, 10u, two);
   fs::remove_all(full_dir);
   fs::remove_all(dir);
 }
@@ -170,19 +179,20 @@ TEST(DrcRestart, StopFileEndsTheRunWithARestartFile) {
   const std::string cmd = "cd '" + dir.string() + "' && ((timeout 600 '" + KARVO_BINARY +
                           "' drc.kar < /dev/null > /dev/null 2> drc.err; touch drc.exit) &)";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
-  auto wait_for = [&](const std::string& text) {
+  auto wait_until = [](auto done) {
     for (int i = 0; i < 60000; ++i) {
-      if (test_support::slurp(dir / "drc.out").find(text) != std::string::npos) return true;
+      if (done()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
   };
-  ASSERT_TRUE(wait_for(" FEMTOSECONDS  POINT"));
+  auto printed = [&](const std::string& text) {
+    return [&dir, text] { return test_support::slurp(dir / "drc.out").find(text) != std::string::npos; };
+  };
+  ASSERT_TRUE(wait_until(printed(" FEMTOSECONDS  POINT")));
   std::ofstream(dir / "drc.end", std::ios::app) << "stop\n";
-  ASSERT_TRUE(wait_for(" == KARVO DONE =="));
-  for (int i = 0; i < 60000 && !fs::exists(dir / "drc.exit"); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  ASSERT_TRUE(fs::exists(dir / "drc.exit"));
+  ASSERT_TRUE(wait_until(printed(" == KARVO DONE ==")));
+  ASSERT_TRUE(wait_until([&dir] { return fs::exists(dir / "drc.exit"); }));
   Output one;
   one.dir = dir;
   one.name = "drc";
@@ -190,19 +200,11 @@ TEST(DrcRestart, StopFileEndsTheRunWithARestartFile) {
   one.lines = test_support::lines_of(one.text);
   EXPECT_TRUE(one.has("****   JOB STOPPED BY OPERATOR   ****"));
   EXPECT_TRUE(one.has("RUNNING OUT OF TIME, RESTART FILE WRITTEN"));
-  Grid parts = grid_points(one, true);
-  const int frames_one = static_cast<int>(one.frames().size());
+  Output two;
+  continue_and_compare(dir, full_dir, keys, one, 5u, two);
   // The request is spent: the next run clears it at its start.
-  const Output two = run_in(dir, "drc", data_set(keys + " RESTART OLDENS CYCLES=100", water, "T", water_velocities));
   EXPECT_TRUE(two.has("CALCULATION RESTARTED, CURRENT KINETIC ENERGY="));
   EXPECT_FALSE(two.has("JOB STOPPED BY OPERATOR"));
-  const Grid rest = grid_points(two, true, frames_one);
-  ASSERT_GT(rest.points.size(), 5u);
-  append(parts, rest);
-  const Output full = run_in(full_dir, "drc",
-                             data_set(keys + " CYCLES=" + std::to_string(rest.points.back().point + 20), water, "T",
-                                      water_velocities));
-  expect_same_drc_points(parts, grid_points(full, true));
   fs::remove_all(full_dir);
   fs::remove_all(dir);
 }
