@@ -19,7 +19,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scaling import polyalanine, timed, write  # noqa: E402  (builder, input and timing of the scaling benchmark)
+from scaling import command_line, polyalanine, timed, write  # noqa: E402  (builder, input, timing, command line of the scaling benchmark)
 
 RUNS = [("conventional", "PM6 1SCF"),
         ("12/30 (default)", "PM6 1SCF VORLAN"),
@@ -40,13 +40,7 @@ def run(karvo, folder, name, keywords, atoms):
 
 
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    opts = dict(o[2:].split("=", 1) if "=" in o else (o[2:], "") for o in sys.argv[1:] if o.startswith("--"))
-    if not args:
-        sys.exit(__doc__)
-    karvo = os.path.abspath(args[0])
-    folder = os.path.abspath(args[1] if len(args) > 1 else "vorlan_cutoffs")
-    os.makedirs(folder, exist_ok=True)
+    karvo, folder, opts = command_line(__doc__, "vorlan_cutoffs")
     residues = [int(x) for x in opts.get("residues", "8,16,32").split(",")]
     jobs = int(opts.get("jobs", "1"))
     extra = (" " + opts["extra"]) if opts.get("extra") else ""

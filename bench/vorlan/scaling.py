@@ -163,14 +163,20 @@ def series(karvo, folder, kind, make, sizes, conventional, vorlan=True):
     print()
 
 
-def main():
+def command_line(usage, default_folder):
+    """KARVO's path, the work folder (made if missing) and the --name=value
+    options (a bare --name maps to "") of a benchmark's command line."""
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     opts = dict(o[2:].split("=", 1) if "=" in o else (o[2:], "") for o in sys.argv[1:] if o.startswith("--"))
     if not args:
-        sys.exit(__doc__)
-    karvo = os.path.abspath(args[0])
-    folder = os.path.abspath(args[1] if len(args) > 1 else "vorlan_scaling")
+        sys.exit(usage)
+    folder = os.path.abspath(args[1] if len(args) > 1 else default_folder)
     os.makedirs(folder, exist_ok=True)
+    return os.path.abspath(args[0]), folder, opts
+
+
+def main():
+    karvo, folder, opts = command_line(__doc__, "vorlan_scaling")
     wanted = {int(x) for x in opts["sizes"].split(",")} if "sizes" in opts else None
     kinds = opts.get("series", "droplet,helix").split(",")
     print("BLAS and OpenMP threads: 1; load average %s" % " ".join(open("/proc/loadavg").read().split()[:3]))
