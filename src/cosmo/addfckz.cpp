@@ -31,27 +31,6 @@ namespace ca = common_arrays_c;
 
 int orbitals(int a) { return ca::nlast(a) - ca::nfirst(a) + 1; }
 
-// v(e) += sum over the segments of atom b of q(s) B_e(a, s), e = 1..m(a).
-void screening_potential(int a, int b, double* v) {
-  const int n = orbitals(a), m = n * (n + 1) / 2;
-  const double atom[3] = {ca::coord(1, a), ca::coord(2, a), ca::coord(3, a)};
-  double bv[45];
-  for (int s = lc::npoints(b); s < lc::npoints(b + 1); ++s) {
-    const double point[3] = {cc::cosurf(1, s), cc::cosurf(2, s), cc::cosurf(3, s)};
-    get_bvec(point, atom, n, ca::nat(a), bv);
-    const double q = cc::qscnet(s, 2);
-    for (int e = 0; e < m; ++e) v[e] += q * bv[e];
-  }
-}
-
-// y(distributions of a) += potential of the segments of the atoms of a list.
-void add_from(int a, int list, int count, View1<double> y) {
-  double v[45] = {};
-  for (int k = 0; k < count; ++k) screening_potential(a, afmm_mod::points_index(list + k), v);
-  const int n = orbitals(a);
-  for (int e = 1; e <= n * (n + 1) / 2; ++e) y(lc::iatom_pos(a) + e) += v[e - 1];
-}
-
 // Atoms at a time in the direct Fock term: each lane one atom, so that
 // every atom's sums still run over the segments in order.
 constexpr int lanes = 4;
@@ -116,36 +95,69 @@ KARVO_AVX2_CLONES void screening_at_atoms(bool sp, const std::vector<int>& atoms
     screening_at_atoms<false>(atoms, sx, sy, sz, q, v);
 }
 
+// V_e(a) of the distributions of the given atoms, from the screening
+// charges q at the points (sx, sy, sz), added to y[i - 1] for distribution i.
+void add_screening_potential(const std::vector<int>& atoms, const std::vector<double>& sx,
+                             const std::vector<double>& sy, const std::vector<double>& sz, const double* q,
+                             double* y) {
+  static std::vector<int> s_atoms, sp_atoms;
+  static std::vector<double> vs, vsp;
+  s_atoms.clear();
+  sp_atoms.clear();
+  for (int a : atoms)
+    if (orbitals(a) > 0) (orbitals(a) >= 4 ? sp_atoms : s_atoms).push_back(a);
+  vs.resize(10 * s_atoms.size());
+  vsp.resize(10 * sp_atoms.size());
+  screening_at_atoms(false, s_atoms, sx, sy, sz, q, vs.data());
+  screening_at_atoms(true, sp_atoms, sx, sy, sz, q, vsp.data());
+  auto put = [&](const std::vector<int>& list, const std::vector<double>& v) {
+    for (std::size_t k = 0; k < list.size(); ++k) {
+      const int a = list[k], n = orbitals(a);
+      double* out = &y[lc::iatom_pos(a)];
+      const double* in = &v[10 * k];
+      if (n == 1) {
+        out[0] += in[0];
+        continue;
+      }
+      for (int e = 0; e < 10; ++e) out[e] += in[e];
+      // The diagonal d-d elements are 1/r like the s-s one.
+      if (n == 9)
+        for (int e : {15, 21, 28, 36, 45}) out[e - 1] += in[0];
+    }
+  };
+  put(s_atoms, vs);
+  put(sp_atoms, vsp);
+}
+
 // V_e(a) of every distribution of every atom (screening charges q over all
 // segments) into y, laid out as the one-centre distributions.
 void direct_screening_potential(const double* q, std::vector<double>& y) {
   const int numat = molkst_c::numat;
   std::vector<double> sx, sy, sz;
   segment_centres(sx, sy, sz);
-  std::vector<int> s_atoms, sp_atoms;
-  for (int a = 1; a <= numat; ++a)
-    if (orbitals(a) > 0) (orbitals(a) >= 4 ? sp_atoms : s_atoms).push_back(a);
-  std::vector<double> vs(10 * s_atoms.size()), vsp(10 * sp_atoms.size());
-  screening_at_atoms(false, s_atoms, sx, sy, sz, q, vs.data());
-  screening_at_atoms(true, sp_atoms, sx, sy, sz, q, vsp.data());
+  std::vector<int> atoms(numat);
+  for (int a = 1; a <= numat; ++a) atoms[a - 1] = a;
   y.assign(static_cast<std::size_t>(molkst_c::lm61) + 1, 0.0);
-  auto put = [&](const std::vector<int>& atoms, const std::vector<double>& v) {
-    for (std::size_t k = 0; k < atoms.size(); ++k) {
-      const int a = atoms[k], n = orbitals(a);
-      double* out = &y[static_cast<std::size_t>(lc::iatom_pos(a)) + 1];
-      const double* in = &v[10 * k];
-      if (n == 1) {
-        out[0] = in[0];
-        continue;
-      }
-      for (int e = 0; e < 10; ++e) out[e] = in[e];
-      // The diagonal d-d elements are 1/r like the s-s one.
-      if (n == 9)
-        for (int e : {15, 21, 28, 36, 45}) out[e - 1] = in[0];
-    }
-  };
-  put(s_atoms, vs);
-  put(sp_atoms, vsp);
+  add_screening_potential(atoms, sx, sy, sz, q, &y[1]);
+}
+
+// y(distributions of the atoms) += potential of the screening charges at the segments.
+void screening_at(const std::vector<int>& atoms, const std::vector<int>& segments, View1<double> y) {
+  if (atoms.empty() || segments.empty()) return;
+  static std::vector<double> sx, sy, sz, q;
+  const std::size_t n = segments.size();
+  sx.resize(n);
+  sy.resize(n);
+  sz.resize(n);
+  q.resize(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const int s = segments[k];
+    sx[k] = cc::cosurf(1, s);
+    sy[k] = cc::cosurf(2, s);
+    sz[k] = cc::cosurf(3, s);
+    q[k] = cc::qscnet(s, 2);
+  }
+  add_screening_potential(atoms, sx, sy, sz, q.data(), y.data());
 }
 
 }  // namespace
@@ -200,17 +212,7 @@ void addfckz() {
       phinet(s, 1) = 0.0;
     }
   } else if (nps > 0) {
-    // Far boxes see each atom's net charge (kept in q_vec), atomic dipole
-    // and quadrupole (density_multipoles).
-    for (int a = 1; a <= numat; ++a) {
-      double q = parameters_c::tore(ca::nat(a));
-      for (int k = 1; k <= orbitals(a); ++k) q -= p(lc::ijbo_diag(a) + k * (k + 1) / 2);
-      cm::q_vec(a) = q;
-    }
-    int status = 0;
-    set_tesselation(lc::atom_handle, status);
-    afmm(ca::coord.data(), 3, View1<const double>(cm::q_vec.data(), numat), phi, nps, bp_dir_int, bz_mult_int,
-         density_multipoles);
+    atom_tree_potential(phi);
   }
   for (int s = 1; s <= nps; ++s) phinet(s, 3) = phi(s);
 
@@ -251,10 +253,7 @@ void addfckz() {
       }
     }
   } else {
-    int status = 0;
-    set_tesselation(lc::atom_handle, status);
-    View1<double> y(&qdenet(1, 2), lm61);
-    afmm(ca::coord.data(), 3, View1<const double>(x), y, lm61, fock_dir_int, fock_mult_int, sphere_f_multipoles);
+    atom_tree_screening(View1<double>(&qdenet(1, 2), lm61));
     for (int i = 1; i <= lm61; ++i) {
       f(ipiden(i)) -= ke * qdenet(i, 2);
       e -= ke * qdenet(i, 2) * p(ipiden(i)) * gden(i);
@@ -267,23 +266,35 @@ void addfckz() {
   }
 }
 
-void fock_dir_int(int list1, int count1, int list2, int count2, const double*, int, View1<const double>,
-                  View1<double> y, bool same_box) {
-  using afmm_mod::points_index;
-  if (same_box) {
-    for (int k = 0; k < count1; ++k) add_from(points_index(list1 + k), list1, count1, y);
-    return;
-  }
-  for (int k = 0; k < count1; ++k) add_from(points_index(list1 + k), list2, count2, y);
-  for (int k = 0; k < count2; ++k) add_from(points_index(list2 + k), list1, count1, y);
+void atom_tree_potential(View1<double> phi) {
+  int status = 0;
+  set_tesselation(lc::atom_handle, status);
+  afmm_atom_order(lc::atom_tree_xyz.data(), 3, View1<const double>(), phi, cosmo_c::nps, bp_dir_int, bz_mult_int,
+                  density_multipoles);
 }
 
-void fock_mult_int(int list, int count, const afmm_mod::expansion& local_exp, int p, double cx, double cy, double cz,
-                   const afmm_mod::real_table& y_norm, afmm_mod::real_table& pmn, const double*, int,
-                   View1<const double>, View1<double> y) {
+void atom_tree_screening(View1<double> v) {
+  int status = 0;
+  set_tesselation(lc::atom_handle, status);
+  afmm_atom_order(lc::atom_tree_xyz.data(), 3, View1<const double>(), v, molkst_c::lm61, fock_dir_int,
+                  fock_mult_int, sphere_f_multipoles);
+}
+
+void fock_dir_int(int list1, int count1, int list2, int count2, const double*, int, View1<const double>,
+                  View1<double> y, bool same_box) {
+  atom_segment_pairs(list1, count1, list2, count2, same_box,
+                     [&](const std::vector<int>& atoms, const std::vector<int>& segments) {
+                       screening_at(atoms, segments, y);
+                     });
+}
+
+void fock_mult_int(int list, int count, const afmm_mod::atom_expansion& local_exp, int p, double cx, double cy,
+                   double cz, const afmm_mod::atom_real_table& y_norm, afmm_mod::atom_real_table& pmn, const double*,
+                   int, View1<const double>, View1<double> y) {
   const double a0 = funcon_c::fpc(3);
   for (int k = 0; k < count; ++k) {
     const int a = afmm_mod::points_index(list + k);
+    if (a > molkst_c::numat) continue;  // a segment
     const int n = orbitals(a);
     if (n < 4) {
       const double v = local_exp_value(local_exp, p, ca::coord(1, a) - cx, ca::coord(2, a) - cy,
@@ -308,28 +319,27 @@ void fock_mult_int(int list, int count, const afmm_mod::expansion& local_exp, in
   }
 }
 
-void sphere_f_multipoles(double cx, double cy, double cz, int list, int count, afmm_mod::real_table& pmn,
-                         const afmm_mod::real_table& y_norm, const double*, int, View1<const double>,
-                         afmm_mod::expansion& mpole, int p) {
+void sphere_f_multipoles(double cx, double cy, double cz, int list, int count, afmm_mod::atom_real_table& pmn,
+                         const afmm_mod::atom_real_table& y_norm, const double*, int, View1<const double>,
+                         afmm_mod::atom_expansion& mpole, int p) {
   using cplx = std::complex<double>;
-  p = std::min(p, afmm_mod::order);
+  p = std::min(p, afmm_mod::atom_order);
   for (int k = 0; k < count; ++k) {
-    const int a = afmm_mod::points_index(list + k);
-    for (int s = lc::npoints(a); s < lc::npoints(a + 1); ++s) {
-      const double dx = cc::cosurf(1, s) - cx, dy = cc::cosurf(2, s) - cy, dz = cc::cosurf(3, s) - cz;
-      const double rxy = std::sqrt(dx * dx + dy * dy), rho = std::sqrt(rxy * rxy + dz * dz);
-      double ct = rho > 0.0 ? dz / rho : 1.0;
-      get_legendre(p, ct, pmn);
-      const cplx e1 = rxy > 0.0 ? cplx(dx / rxy, -dy / rxy) : cplx(1.0, 0.0);  // e^{-i phi}
-      double rn = cc::qscnet(s, 2);
-      for (int n = 0; n <= p; ++n) {
-        cplx em(1.0, 0.0);
-        for (int m = 0; m <= n; ++m) {
-          mpole(m, n) += rn * y_norm(m, n) * pmn(m, n) * em;
-          em *= e1;
-        }
-        rn *= rho;
+    const int s = afmm_mod::points_index(list + k) - molkst_c::numat;
+    if (s < 1) continue;  // an atom
+    const double dx = cc::cosurf(1, s) - cx, dy = cc::cosurf(2, s) - cy, dz = cc::cosurf(3, s) - cz;
+    const double rxy = std::sqrt(dx * dx + dy * dy), rho = std::sqrt(rxy * rxy + dz * dz);
+    double ct = rho > 0.0 ? dz / rho : 1.0;
+    get_legendre(p, ct, pmn);
+    const cplx e1 = rxy > 0.0 ? cplx(dx / rxy, -dy / rxy) : cplx(1.0, 0.0);  // e^{-i phi}
+    double rn = cc::qscnet(s, 2);
+    for (int n = 0; n <= p; ++n) {
+      cplx em(1.0, 0.0);
+      for (int m = 0; m <= n; ++m) {
+        mpole(m, n) += rn * y_norm(m, n) * pmn(m, n) * em;
+        em *= e1;
       }
+      rn *= rho;
     }
   }
   for (int n = 1; n <= p; ++n)

@@ -12,6 +12,7 @@ namespace karvo {
 
 using namespace afmm_mod;
 using cplx = std::complex<double>;
+static_assert(atom_order > order, "the atom tree keeps more terms than the segment tree");
 
 namespace {
 
@@ -24,32 +25,121 @@ inline cplx cmul(cplx a, cplx b) {
 // i^e for even e.
 inline double i_power_even(int e) { return (e / 2) % 2 == 0 ? 1.0 : -1.0; }
 
-// Translation coefficients (all real: the powers of i are even), built with
-// the normalisation tables.  Indices [j][k][n][m]: k and m shifted by order.
-constexpr int nm = 2 * order + 1;
-double m2m_coef[order + 1][order + 1][order + 1][nm];
-double m2l_coef[order + 1][order + 1][order + 1][nm];
-double l2l_coef[order + 1][nm][order + 1][nm];
+// The tables of order P: the module's own for order 3, the atom tree's for
+// its order.
+template <int P>
+struct tables;
+template <>
+struct tables<order> {
+  static real_table& y_norm() { return afmm_mod::y_norm; }
+  static real_table& amn() { return afmm_mod::amn; }
+  static real_table& pmn() { return afmm_mod::pmn; }
+};
+template <>
+struct tables<atom_order> {
+  static atom_real_table& y_norm() { return afmm_mod::atom_y_norm; }
+  static atom_real_table& amn() { return afmm_mod::atom_amn; }
+  static atom_real_table& pmn() { return afmm_mod::atom_pmn; }
+};
 
-// Y_n^m of the direction of (dx, dy, dz), n <= order, both signs of m; rho
+// Translation coefficients (all real: the powers of i are even), built with
+// the normalisation tables.  Indices [j][k][n][m]: k and m shifted by P.
+template <int P>
+struct translation_coefs {
+  static constexpr int nm = 2 * P + 1;
+  double m2m[P + 1][P + 1][P + 1][nm];
+  double m2l[P + 1][P + 1][P + 1][nm];
+  double l2l[P + 1][nm][P + 1][nm];
+};
+template <int P>
+translation_coefs<P> coefs;
+
+// Y_n^m of the direction of (dx, dy, dz), n <= P, both signs of m; rho
 // its length.  With phi_cut, phi is 0 when |dx| and |dy| are both below 1e-6.
-void harmonics(double dx, double dy, double dz, bool phi_cut, double& rho, expansion& yv) {
+template <int P>
+void harmonics(double dx, double dy, double dz, bool phi_cut, double& rho, expansion_of<P>& yv) {
+  const real_table_of<P>& yn = tables<P>::y_norm();
+  real_table_of<P>& pm = tables<P>::pmn();
   rho = std::sqrt(dx * dx + dy * dy + dz * dz);
   double ct = rho > 0.0 ? dz / rho : 1.0;
-  get_legendre(order, ct, pmn);
+  get_legendre<P>(P, ct, pm);
   // e^{i phi} with phi = atan2(dy, dx), taken from dx and dy directly.
   const double rxy = std::sqrt(dx * dx + dy * dy);
   cplx e1(1.0, 0.0);
   if (rxy > 0.0 && !(phi_cut && std::fabs(dx) < 1.0e-6 && std::fabs(dy) < 1.0e-6)) e1 = cplx(dx / rxy, dy / rxy);
   cplx em(1.0, 0.0);
-  for (int m = 0; m <= order; ++m) {
-    for (int n = m; n <= order; ++n) {
-      const cplx v = y_norm(m, n) * pmn(m, n) * em;
+  for (int m = 0; m <= P; ++m) {
+    for (int n = m; n <= P; ++n) {
+      const cplx v = yn(m, n) * pm(m, n) * em;
       yv(m, n) = v;
       yv(-m, n) = std::conj(v);
     }
     em = cmul(em, e1);
   }
+}
+
+// The expansions of box k at order P: the box's own at order 3, beside the
+// boxes (one evaluation at a time) at the atom tree's order.
+template <int P>
+std::vector<expansion_of<P>> wide_mpole;
+template <int P>
+std::vector<expansion_of<P>> wide_local;
+template <int P>
+expansion_of<P>& mpole_of(int k) {
+  if constexpr (P == order)
+    return b(k).mpole;
+  else
+    return wide_mpole<P>[static_cast<std::size_t>(k - 1)];
+}
+template <int P>
+expansion_of<P>& local_of(int k) {
+  if constexpr (P == order)
+    return b(k).local_exp;
+  else
+    return wide_local<P>[static_cast<std::size_t>(k - 1)];
+}
+
+// Normalisation constants and translation coefficients of order P.
+template <int P>
+void make_tables() {
+  real_table_of<P>& yn = tables<P>::y_norm();
+  real_table_of<P>& an = tables<P>::amn();
+  translation_coefs<P>& cf = coefs<P>;
+  yn.fill(0.0);
+  an.fill(0.0);
+  yn(0, 0) = 1.0;
+  an(0, 0) = 1.0;
+  for (int n = 1; n <= P; ++n) {
+    for (int m = 0; m <= n; ++m) {
+      yn(m, n) = yn(-m, n) = std::sqrt(fact(n - m) / fact(n + m));
+    }
+    const double sg = n % 2 == 0 ? 1.0 : -1.0;
+    for (int m = -n; m <= n; ++m) an(m, n) = sg / std::sqrt(fact(n - m) * fact(n + m));
+  }
+  for (int j = 0; j <= P; ++j)
+    for (int k = 0; k <= j; ++k)
+      for (int n = 0; n <= P; ++n)
+        for (int m = -n; m <= n; ++m) {
+          double& c2 = cf.m2m[j][k][n][m + P];
+          c2 = 0.0;
+          if (n <= j && std::abs(k - m) <= j - n)
+            c2 = i_power_even(std::abs(k) - std::abs(m) - std::abs(k - m)) * an(m, n) * an(k - m, j - n) / an(k, j);
+          double& c3 = cf.m2l[j][k][n][m + P];
+          c3 = 0.0;
+          if (j + n <= P)
+            c3 = i_power_even(std::abs(k - m) - std::abs(k) - std::abs(m)) * an(m, n) * an(k, j) /
+                 ((n % 2 == 0 ? 1.0 : -1.0) * an(m - k, j + n));
+        }
+  for (int j = 0; j <= P; ++j)
+    for (int k = -j; k <= j; ++k)
+      for (int n = 0; n <= P; ++n)
+        for (int m = -n; m <= n; ++m) {
+          double& c = cf.l2l[j][k + P][n][m + P];
+          c = 0.0;
+          if (n >= j && std::abs(m - k) <= n - j)
+            c = i_power_even(std::abs(m) - std::abs(m - k) - std::abs(k)) * an(m - k, n - j) * an(k, j) /
+                (((n + j) % 2 == 0 ? 1.0 : -1.0) * an(m, n));
+        }
 }
 
 void zero_lists(box_rec& bx) {
@@ -218,43 +308,9 @@ void pair_walk(Visit visit) {
 
 void afmm_ini() {
   fact(0) = 1.0;
-  for (int k = 1; k <= 6; ++k) fact(k) = fact(k - 1) * k;
-  y_norm.fill(0.0);
-  amn.fill(0.0);
-  y_norm(0, 0) = 1.0;
-  amn(0, 0) = 1.0;
-  for (int n = 1; n <= order; ++n) {
-    for (int m = 0; m <= n; ++m) {
-      y_norm(m, n) = y_norm(-m, n) = std::sqrt(fact(n - m) / fact(n + m));
-    }
-    const double sg = n % 2 == 0 ? 1.0 : -1.0;
-    for (int m = -n; m <= n; ++m) amn(m, n) = sg / std::sqrt(fact(n - m) * fact(n + m));
-  }
-  for (int j = 0; j <= order; ++j)
-    for (int k = 0; k <= j; ++k)
-      for (int n = 0; n <= order; ++n)
-        for (int m = -n; m <= n; ++m) {
-          double& c2 = m2m_coef[j][k][n][m + order];
-          c2 = 0.0;
-          if (n <= j && std::abs(k - m) <= j - n)
-            c2 = i_power_even(std::abs(k) - std::abs(m) - std::abs(k - m)) * amn(m, n) * amn(k - m, j - n) /
-                 amn(k, j);
-          double& c3 = m2l_coef[j][k][n][m + order];
-          c3 = 0.0;
-          if (j + n <= order)
-            c3 = i_power_even(std::abs(k - m) - std::abs(k) - std::abs(m)) * amn(m, n) * amn(k, j) /
-                 ((n % 2 == 0 ? 1.0 : -1.0) * amn(m - k, j + n));
-        }
-  for (int j = 0; j <= order; ++j)
-    for (int k = -j; k <= j; ++k)
-      for (int n = 0; n <= order; ++n)
-        for (int m = -n; m <= n; ++m) {
-          double& c = l2l_coef[j][k + order][n][m + order];
-          c = 0.0;
-          if (n >= j && std::abs(m - k) <= n - j)
-            c = i_power_even(std::abs(m) - std::abs(m - k) - std::abs(k)) * amn(m - k, n - j) * amn(k, j) /
-                (((n + j) % 2 == 0 ? 1.0 : -1.0) * amn(m, n));
-        }
+  for (int k = 1; k <= 2 * atom_order; ++k) fact(k) = fact(k - 1) * k;
+  make_tables<order>();
+  make_tables<atom_order>();
 }
 
 void prepare_tesselations(int count_a, int count_b, View1<int> handles, int ntrees, int& status) {
@@ -429,7 +485,7 @@ void normal_multipoles(double cx, double cy, double cz, int list, int count, rea
     const double rxy = std::sqrt(dx * dx + dy * dy);
     const double rho = std::sqrt(rxy * rxy + dz * dz);
     double ct = rho > 0.0 ? dz / rho : 1.0;
-    get_legendre(p, ct, pm);
+    get_legendre<order>(p, ct, pm);
     // e^{-i phi}
     const cplx e1 = rxy > 0.0 ? cplx(dx / rxy, -dy / rxy) : cplx(1.0, 0.0);
     double rn = x(j);
@@ -446,8 +502,9 @@ void normal_multipoles(double cx, double cy, double cz, int list, int count, rea
     for (int m = 1; m <= n; ++m) mpole(-m, n) = std::conj(mpole(m, n));
 }
 
-void get_legendre(int p, double& x, real_table& pm) {
-  p = std::min(p, order);
+template <int P>
+void get_legendre(int p, double& x, real_table_of<P>& pm) {
+  p = std::min(p, P);
   double s;
   if (x * x >= 1.0) {
     x = x > 0.0 ? 1.0 : -1.0;
@@ -483,55 +540,76 @@ void get_legendre(int p, double& x, real_table& pm) {
     for (int m = 1; m <= n; ++m) pm(-m, n) = pm(m, n);
 }
 
-void afmm_step1(const double* coord, int ld, View1<const double> x, multipole_fn multipoles) {
-  if (!multipoles) multipoles = normal_multipoles;
-  for (int k = 1; k <= nbox; ++k) {
-    b(k).mpole.fill(cplx(0.0, 0.0));
-    b(k).local_exp.fill(cplx(0.0, 0.0));
+template void get_legendre<order>(int, double&, real_table&);
+template void get_legendre<atom_order>(int, double&, atom_real_table&);
+
+namespace {
+
+// Leaf multipoles and the upward pass at order P.
+template <int P>
+void step1(const double* coord, int ld, View1<const double> x, multipole_fn_of<P> multipoles) {
+  if constexpr (P == order) {
+    if (!multipoles) multipoles = normal_multipoles;
+    for (int k = 1; k <= nbox; ++k) {
+      b(k).mpole.fill(cplx(0.0, 0.0));
+      b(k).local_exp.fill(cplx(0.0, 0.0));
+    }
+  } else {
+    wide_mpole<P>.assign(static_cast<std::size_t>(nbox), expansion_of<P>());
+    wide_local<P>.assign(static_cast<std::size_t>(nbox), expansion_of<P>());
   }
   for (int k = 1; k <= nbox; ++k) {
     box_rec& bk = b(k);
     if (bk.nchild > 0) continue;
-    multipoles(bk.centre(1), bk.centre(2), bk.centre(3), bk.first_point, bk.npts, pmn, y_norm, coord, ld, x,
-               bk.mpole, order);
+    multipoles(bk.centre(1), bk.centre(2), bk.centre(3), bk.first_point, bk.npts, tables<P>::pmn(),
+               tables<P>::y_norm(), coord, ld, x, mpole_of<P>(k), P);
   }
   // Upward pass: M_j^k(parent) from the children's moments.
-  expansion yv;
+  const translation_coefs<P>& cf = coefs<P>;
+  expansion_of<P> yv;
   double rho;
   for (int l = nlev - 1; l >= 2; --l) {
     for (int ip = level(l); ip < level(l + 1); ++ip) {
       box_rec& bp = b(ip);
       if (bp.nchild == 0) continue;
+      expansion_of<P>& mp = mpole_of<P>(ip);
       for (int c = 1; c <= bp.nchild; ++c) {
         const box_rec& bc = b(bp.child(c));
-        harmonics(bc.centre(1) - bp.centre(1), bc.centre(2) - bp.centre(2), bc.centre(3) - bp.centre(3), false,
-                  rho, yv);
-        double rp[order + 1];
+        const expansion_of<P>& mc = mpole_of<P>(bp.child(c));
+        harmonics<P>(bc.centre(1) - bp.centre(1), bc.centre(2) - bp.centre(2), bc.centre(3) - bp.centre(3), false,
+                     rho, yv);
+        double rp[P + 1];
         rp[0] = 1.0;
-        for (int n = 1; n <= order; ++n) rp[n] = rp[n - 1] * rho;
-        for (int j = 0; j <= order; ++j)
+        for (int n = 1; n <= P; ++n) rp[n] = rp[n - 1] * rho;
+        for (int j = 0; j <= P; ++j)
           for (int k = 0; k <= j; ++k) {
             cplx sum(0.0, 0.0);
             for (int n = 0; n <= j; ++n)
               for (int m = -n; m <= n; ++m) {
                 if (std::abs(k - m) > j - n) continue;
-                const double cf = m2m_coef[j][k][n][m + order] * rp[n];
-                sum += cf * cmul(bc.mpole(k - m, j - n), std::conj(yv(m, n)));
+                const double f = cf.m2m[j][k][n][m + P] * rp[n];
+                sum += f * cmul(mc(k - m, j - n), std::conj(yv(m, n)));
               }
-            bp.mpole(k, j) += sum;
+            mp(k, j) += sum;
           }
       }
-      for (int j = 1; j <= order; ++j)
-        for (int k = 1; k <= j; ++k) bp.mpole(-k, j) = std::conj(bp.mpole(k, j));
+      for (int j = 1; j <= P; ++j)
+        for (int k = 1; k <= j; ++k) mp(-k, j) = std::conj(mp(k, j));
     }
   }
 }
 
-void afmm_step2() {
+// Multipole to local at order P.
+template <int P>
+void step2() {
   if (nlev < 2) return;
   // The factors of a translation depend only on the offset between the two
   // boxes, which on one level is one of 7^3 grid steps: each is made once.
-  constexpr int nterm = 50;  // (j, k >= 0, n <= 3 - j, m)
+  constexpr int nterm = [] {
+    int t = 0;
+    for (int j = 0; j <= P; ++j) t += (j + 1) * (P - j + 1) * (P - j + 1);
+    return t;
+  }();  // (j, k >= 0, n <= P - j, m): 50 at order 3
   struct term {
     int j, k, n, m;
   };
@@ -539,19 +617,21 @@ void afmm_step2() {
   static bool listed = false;
   if (!listed) {
     int t = 0;
-    for (int j = 0; j <= order; ++j)
+    for (int j = 0; j <= P; ++j)
       for (int k = 0; k <= j; ++k)
-        for (int n = 0; n <= order - j; ++n)
+        for (int n = 0; n <= P - j; ++n)
           for (int m = -n; m <= n; ++m) terms[t++] = {j, k, n, m};
     listed = true;
   }
   static std::vector<cplx> factors(343 * nterm);
   static std::vector<char> made(343);
-  expansion yv;
+  const translation_coefs<P>& cf = coefs<P>;
+  expansion_of<P> yv;
   double rho;
   int cached_level = 0;
   for (int s = level(2); s <= nbox; ++s) {
     const box_rec& bs = b(s);
+    const expansion_of<P>& ms = mpole_of<P>(s);
     const int lv = bs.box_level;
     if (lv != cached_level) {
       std::fill(made.begin(), made.end(), 0);
@@ -559,7 +639,8 @@ void afmm_step2() {
     }
     const double step = d(lv);
     for (int q = 1; q <= bs.nfar; ++q) {
-      box_rec& bt = b(bs.far(q));
+      const box_rec& bt = b(bs.far(q));
+      expansion_of<P>& lt = local_of<P>(bs.far(q));
       const double dx = bs.centre(1) - bt.centre(1), dy = bs.centre(2) - bt.centre(2),
                    dz = bs.centre(3) - bt.centre(3);
       // Grid offset of the pair; -1 when the boxes are off the grid.
@@ -576,83 +657,111 @@ void afmm_step2() {
       cplx local_factors[nterm];
       cplx* f = key >= 0 ? &factors[static_cast<size_t>(key) * nterm] : local_factors;
       if (key < 0 || !made[key]) {
-        harmonics(dx, dy, dz, true, rho, yv);
-        double ir[order + 2];
+        harmonics<P>(dx, dy, dz, true, rho, yv);
+        double ir[P + 2];
         ir[0] = 1.0 / rho;
-        for (int n = 1; n <= order; ++n) ir[n] = ir[n - 1] / rho;
+        for (int n = 1; n <= P; ++n) ir[n] = ir[n - 1] / rho;
         for (int t = 0; t < nterm; ++t) {
           const term& e = terms[t];
-          f[t] = m2l_coef[e.j][e.k][e.n][e.m + order] * ir[e.j + e.n] * yv(e.m - e.k, e.j + e.n);
+          f[t] = cf.m2l[e.j][e.k][e.n][e.m + P] * ir[e.j + e.n] * yv(e.m - e.k, e.j + e.n);
         }
         if (key >= 0) made[key] = 1;
       }
-      cplx acc[order + 1][order + 1] = {};
+      cplx acc[P + 1][P + 1] = {};
       for (int t = 0; t < nterm; ++t) {
         const term& e = terms[t];
-        acc[e.j][e.k] += cmul(bs.mpole(e.m, e.n), f[t]);
+        acc[e.j][e.k] += cmul(ms(e.m, e.n), f[t]);
       }
-      for (int j = 0; j <= order; ++j)
+      for (int j = 0; j <= P; ++j)
         for (int k = 0; k <= j; ++k) {
-          bt.local_exp(k, j) += acc[j][k];
-          if (k > 0) bt.local_exp(-k, j) = std::conj(bt.local_exp(k, j));
+          lt(k, j) += acc[j][k];
+          if (k > 0) lt(-k, j) = std::conj(lt(k, j));
         }
     }
   }
 }
 
-void afmm_step35() {
+// Local to local at order P.
+template <int P>
+void step35() {
   if (nlev < 2) return;
-  expansion yv;
+  const translation_coefs<P>& cf = coefs<P>;
+  expansion_of<P> yv;
   double rho;
   for (int iq = level(2); iq <= nbox; ++iq) {
     const box_rec& bq = b(iq);
+    const expansion_of<P>& lq = local_of<P>(iq);
     for (int c = 1; c <= bq.nchild; ++c) {
-      box_rec& bc = b(bq.child(c));
-      harmonics(bq.centre(1) - bc.centre(1), bq.centre(2) - bc.centre(2), bq.centre(3) - bc.centre(3), false, rho,
-                yv);
-      double rp[order + 1];
+      const box_rec& bc = b(bq.child(c));
+      expansion_of<P>& lc = local_of<P>(bq.child(c));
+      harmonics<P>(bq.centre(1) - bc.centre(1), bq.centre(2) - bc.centre(2), bq.centre(3) - bc.centre(3), false, rho,
+                   yv);
+      double rp[P + 1];
       rp[0] = 1.0;
-      for (int n = 1; n <= order; ++n) rp[n] = rp[n - 1] * rho;
-      for (int j = 0; j <= order; ++j)
+      for (int n = 1; n <= P; ++n) rp[n] = rp[n - 1] * rho;
+      for (int j = 0; j <= P; ++j)
         for (int k = -j; k <= j; ++k) {
           cplx sum(0.0, 0.0);
-          for (int n = j; n <= order; ++n)
+          for (int n = j; n <= P; ++n)
             for (int m = -n; m <= n; ++m) {
               if (std::abs(m - k) > n - j) continue;
-              const double cf = l2l_coef[j][k + order][n][m + order] * rp[n - j];
-              sum += cf * cmul(bq.local_exp(m, n), yv(m - k, n - j));
+              const double f = cf.l2l[j][k + P][n][m + P] * rp[n - j];
+              sum += f * cmul(lq(m, n), yv(m - k, n - j));
             }
-          bc.local_exp(k, j) += sum;
+          lc(k, j) += sum;
         }
     }
   }
 }
 
-void afmm(const double* coord, int ld, View1<const double> x, View1<double> y, int ny, near_pair_fn near_pair,
-          evaluation_fn evaluate, multipole_fn multipoles) {
-  afmm_step1(coord, ld, x, multipoles);
-  afmm_step2();
-  afmm_step35();
+template <int P>
+void afmm_of(const double* coord, int ld, View1<const double> x, View1<double> y, int ny, near_pair_fn near_pair,
+             evaluation_fn_of<P> evaluate, multipole_fn_of<P> multipoles) {
+  step1<P>(coord, ld, x, multipoles);
+  step2<P>();
+  step35<P>();
   for (int i = 1; i <= ny; ++i) y(i) = 0.0;
   pair_walk([&](int l1, int n1, int l2, int n2, bool same) { near_pair(l1, n1, l2, n2, coord, ld, x, y, same); });
   for (int k = 1; k <= nbox; ++k) {
     const box_rec& bk = b(k);
     if (bk.nchild > 0) continue;
-    evaluate(bk.first_point, bk.npts, bk.local_exp, order, bk.centre(1), bk.centre(2), bk.centre(3), y_norm, pmn,
-             coord, ld, x, y);
+    evaluate(bk.first_point, bk.npts, local_of<P>(k), P, bk.centre(1), bk.centre(2), bk.centre(3),
+             tables<P>::y_norm(), tables<P>::pmn(), coord, ld, x, y);
   }
 }
 
-double local_exp_value(const expansion& le, int p, double dx, double dy, double dz, const real_table& yn,
-                       real_table& pm) {
-  p = std::min(p, order);
+}  // namespace
+
+void afmm_step1(const double* coord, int ld, View1<const double> x, multipole_fn multipoles) {
+  step1<order>(coord, ld, x, multipoles);
+}
+
+void afmm_step2() { step2<order>(); }
+
+void afmm_step35() { step35<order>(); }
+
+void afmm(const double* coord, int ld, View1<const double> x, View1<double> y, int ny, near_pair_fn near_pair,
+          evaluation_fn evaluate, multipole_fn multipoles) {
+  afmm_of<order>(coord, ld, x, y, ny, near_pair, evaluate, multipoles);
+}
+
+void afmm_atom_order(const double* coord, int ld, View1<const double> x, View1<double> y, int ny,
+                     near_pair_fn near_pair, evaluation_fn_of<atom_order> evaluate,
+                     multipole_fn_of<atom_order> multipoles) {
+  afmm_of<atom_order>(coord, ld, x, y, ny, near_pair, evaluate, multipoles);
+}
+
+template <int P>
+double local_exp_value(const expansion_of<P>& le, int p, double dx, double dy, double dz, const real_table_of<P>& yn,
+                       real_table_of<P>& pm) {
+  p = std::min(p, P);
   const double rxy = std::sqrt(dx * dx + dy * dy);
   const double rho = std::sqrt(rxy * rxy + dz * dz);
   if (rho == 0.0) return le(0, 0).real();
   double ct = dz / rho;
-  get_legendre(p, ct, pm);
+  get_legendre<P>(p, ct, pm);
   const cplx e1 = rxy > 0.0 ? cplx(dx / rxy, dy / rxy) : cplx(1.0, 0.0);
-  cplx em[order + 1];
+  cplx em[P + 1];
   em[0] = cplx(1.0, 0.0);
   for (int m = 1; m <= p; ++m) em[m] = cmul(em[m - 1], e1);
   double value = 0.0, rn = 1.0;
@@ -664,5 +773,10 @@ double local_exp_value(const expansion& le, int p, double dx, double dy, double 
   }
   return value;
 }
+
+template double local_exp_value<order>(const expansion&, int, double, double, double, const real_table&,
+                                       real_table&);
+template double local_exp_value<atom_order>(const atom_expansion&, int, double, double, double,
+                                            const atom_real_table&, atom_real_table&);
 
 }  // namespace karvo

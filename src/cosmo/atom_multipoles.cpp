@@ -15,6 +15,7 @@
 #include "cosmo/linear_terms.h"
 #include "modules/common_arrays_c.h"
 #include "modules/funcon_c.h"
+#include "modules/molkst_c.h"
 #include "modules/parameters_c.h"
 
 namespace karvo {
@@ -54,8 +55,9 @@ jet lin(double s, const jet& a, double t, const jet& b) {
 // R(n, m) = rho^n y_norm(m, n) P_n^m(cos theta) e^{i m phi} at (dx, dy, dz),
 // n = 0..p, m = 0..n, built in Cartesian form: (-1)^m (2m-1)!! (x + iy)^m on
 // the diagonal, then the Legendre recurrence in n with rho^2 = x^2 + y^2 + z^2.
-void solid_harmonics(int p, double dx, double dy, double dz, const afmm_mod::real_table& y_norm,
-                     jet r[afmm_mod::order + 1][afmm_mod::order + 1]) {
+template <int P>
+void solid_harmonics(int p, double dx, double dy, double dz, const afmm_mod::real_table_of<P>& y_norm,
+                     jet r[P + 1][P + 1]) {
   jet x, y, z, one, w;
   x.v = dx;
   x.g[0] = 1.0;
@@ -75,7 +77,7 @@ void solid_harmonics(int p, double dx, double dy, double dz, const afmm_mod::rea
       diag = diag * w;
       dfact *= -(2.0 * m - 1.0);
     }
-    jet s[afmm_mod::order + 1];
+    jet s[P + 1];
     s[m] = lin(dfact, diag, 0.0, diag);
     if (m + 1 <= p) s[m + 1] = lin(2.0 * m + 1.0, z * s[m], 0.0, one);
     for (int n = m + 2; n <= p; ++n)
@@ -86,11 +88,12 @@ void solid_harmonics(int p, double dx, double dy, double dz, const afmm_mod::rea
 
 }  // namespace
 
-void local_exp_derivatives(const afmm_mod::expansion& local_exp, int p, double dx, double dy, double dz,
-                           const afmm_mod::real_table& y_norm, double& value, double grad[3], double hess[3][3]) {
-  p = std::min(p, afmm_mod::order);
-  jet r[afmm_mod::order + 1][afmm_mod::order + 1];
-  solid_harmonics(p, dx, dy, dz, y_norm, r);
+template <int P>
+void local_exp_derivatives(const afmm_mod::expansion_of<P>& local_exp, int p, double dx, double dy, double dz,
+                           const afmm_mod::real_table_of<P>& y_norm, double& value, double grad[3], double hess[3][3]) {
+  p = std::min(p, P);
+  jet r[P + 1][P + 1];
+  solid_harmonics<P>(p, dx, dy, dz, y_norm, r);
   jet sum;
   for (int n = 0; n <= p; ++n)
     for (int m = 0; m <= n; ++m) {
@@ -108,11 +111,13 @@ void local_exp_derivatives(const afmm_mod::expansion& local_exp, int p, double d
   }
 }
 
-void add_point_multipoles(afmm_mod::expansion& mpole, int p, double dx, double dy, double dz, double charge,
-                          const double dipole[3], const double quadrupole[3][3], const afmm_mod::real_table& y_norm) {
-  p = std::min(p, afmm_mod::order);
-  jet r[afmm_mod::order + 1][afmm_mod::order + 1];
-  solid_harmonics(p, dx, dy, dz, y_norm, r);
+template <int P>
+void add_point_multipoles(afmm_mod::expansion_of<P>& mpole, int p, double dx, double dy, double dz, double charge,
+                          const double dipole[3], const double quadrupole[3][3],
+                          const afmm_mod::real_table_of<P>& y_norm) {
+  p = std::min(p, P);
+  jet r[P + 1][P + 1];
+  solid_harmonics<P>(p, dx, dy, dz, y_norm, r);
   for (int n = 0; n <= p; ++n)
     for (int m = 0; m <= n; ++m) {
       // Moments of a point charge are conj R(n, m) of its offset; those of a
@@ -126,12 +131,24 @@ void add_point_multipoles(afmm_mod::expansion& mpole, int p, double dx, double d
     }
 }
 
-void density_multipoles(double cx, double cy, double cz, int list, int count, afmm_mod::real_table&,
-                        const afmm_mod::real_table& y_norm, const double*, int, View1<const double>,
-                        afmm_mod::expansion& mpole, int p) {
+template void local_exp_derivatives<afmm_mod::order>(const afmm_mod::expansion&, int, double, double, double,
+                                                     const afmm_mod::real_table&, double&, double[3], double[3][3]);
+template void local_exp_derivatives<afmm_mod::atom_order>(const afmm_mod::atom_expansion&, int, double, double, double,
+                                                          const afmm_mod::atom_real_table&, double&, double[3],
+                                                          double[3][3]);
+template void add_point_multipoles<afmm_mod::order>(afmm_mod::expansion&, int, double, double, double, double,
+                                                    const double[3], const double[3][3], const afmm_mod::real_table&);
+template void add_point_multipoles<afmm_mod::atom_order>(afmm_mod::atom_expansion&, int, double, double, double,
+                                                         double, const double[3], const double[3][3],
+                                                         const afmm_mod::atom_real_table&);
+
+void density_multipoles(double cx, double cy, double cz, int list, int count, afmm_mod::atom_real_table&,
+                        const afmm_mod::atom_real_table& y_norm, const double*, int, View1<const double>,
+                        afmm_mod::atom_expansion& mpole, int p) {
   const double a0 = funcon_c::fpc(3);
   for (int k = 0; k < count; ++k) {
     const int a = afmm_mod::points_index(list + k);
+    if (a > molkst_c::numat) continue;  // a segment
     const int el = ca::nat(a), norb = ca::nlast(a) - ca::nfirst(a) + 1;
     const long base = linear_cosmo::ijbo_diag(a);
     // Distribution (mu, nu) of the lower triangle by rows is element base + mu(mu-1)/2 + nu.
@@ -149,7 +166,7 @@ void density_multipoles(double cx, double cy, double cz, int list, int count, af
     add_point_multipoles(mpole, p, ca::coord(1, a) - cx, ca::coord(2, a) - cy, ca::coord(3, a) - cz, charge, dipole,
                          quadrupole, y_norm);
   }
-  p = std::min(p, afmm_mod::order);
+  p = std::min(p, afmm_mod::atom_order);
   for (int n = 1; n <= p; ++n)
     for (int m = 1; m <= n; ++m) mpole(-m, n) = std::conj(mpole(m, n));
 }

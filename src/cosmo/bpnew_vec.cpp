@@ -18,13 +18,13 @@ namespace {
 namespace cc = cosmo_c;
 namespace ca = common_arrays_c;
 
-// Potential of atom k at segment s: its core (with core set) less the
+// Potential of atom k at a point: its core (with core set) less the
 // contribution of its one-centre density elements, packed by rows.
-double atom_potential(int k, int s, bool core) {
+double atom_potential(int k, const double point[3], bool core) {
   double e[3];
   double r2 = 0.0;
   for (int c = 1; c <= 3; ++c) {
-    e[c - 1] = cc::cosurf(c, s) - ca::coord(c, k);
+    e[c - 1] = point[c - 1] - ca::coord(c, k);
     r2 += e[c - 1] * e[c - 1];
   }
   const double r = std::sqrt(r2), ri = 1.0 / r;
@@ -55,39 +55,7 @@ double atom_potential(int k, int s, bool core) {
   return pot;
 }
 
-// y(segments of atom a) += potential of atom k.
-void add_atom(int a, int k, View1<double> y) {
-  for (int s = linear_cosmo::npoints(a); s < linear_cosmo::npoints(a + 1); ++s) y(s) += atom_potential(k, s, true);
-}
-
 }  // namespace
-
-void bp_dir_int(int list1, int count1, int list2, int count2, const double*, int, View1<const double>,
-                View1<double> y, bool same_box) {
-  using afmm_mod::points_index;
-  if (same_box) {
-    for (int i = 0; i < count1; ++i)
-      for (int j = 0; j < count1; ++j) add_atom(points_index(list1 + i), points_index(list1 + j), y);
-    return;
-  }
-  for (int i = 0; i < count1; ++i)
-    for (int j = 0; j < count2; ++j) {
-      const int a = points_index(list1 + i), k = points_index(list2 + j);
-      add_atom(a, k, y);
-      add_atom(k, a, y);
-    }
-}
-
-void bz_mult_int(int list, int count, const afmm_mod::expansion& local_exp, int p, double cx, double cy, double cz,
-                 const afmm_mod::real_table& y_norm, afmm_mod::real_table& pmn, const double*, int,
-                 View1<const double>, View1<double> y) {
-  for (int i = 0; i < count; ++i) {
-    const int a = afmm_mod::points_index(list + i);
-    for (int s = linear_cosmo::npoints(a); s < linear_cosmo::npoints(a + 1); ++s)
-      y(s) += local_exp_value(local_exp, p, cc::cosurf(1, s) - cx, cc::cosurf(2, s) - cy, cc::cosurf(3, s) - cz,
-                              y_norm, pmn);
-  }
-}
 
 // The segment centres as three plain arrays, so the loops over the segments
 // of one atom run over unit strides.
@@ -162,6 +130,53 @@ KARVO_AVX2_CLONES void atom_at_segments(int orbitals, int nps, const double* sx,
     atom_at_segments<9, false>(nps, sx, sy, sz, ax, ay, az, tore, dd, qq2, c, core, out);
 }
 
+// out(s) += the electronic potential of atom k at the n points (sx, sy, sz)
+// and, with core given, core(s) += its core's tore/r.
+void add_atom_at(int k, int n, const double* sx, const double* sy, const double* sz, double* core, double* out) {
+  const int el = ca::nat(k), norb = ca::nlast(k) - ca::nfirst(k) + 1;
+  const double ax = ca::coord(1, k), ay = ca::coord(2, k), az = ca::coord(3, k);
+  const double tore = parameters_c::tore(el);
+  if (norb != 1 && norb != 4 && norb != 9) {
+    for (int s = 0; s < n; ++s) {
+      const double point[3] = {sx[s], sy[s], sz[s]};
+      out[s] += atom_potential(k, point, false);
+    }
+    if (core)
+      for (int s = 0; s < n; ++s) {
+        const double dx = sx[s] - ax, dy = sy[s] - ay, dz = sz[s] - az;
+        core[s] += tore / std::sqrt(dx * dx + dy * dy + dz * dz);
+      }
+    return;
+  }
+  // Density elements of the atom's diagonal block, off-diagonal ones doubled.
+  const long base = linear_cosmo::ijbo_diag(k);
+  double c[45];
+  for (int mu = 1, idx = 0; mu <= norb; ++mu)
+    for (int nu = 1; nu <= mu; ++nu, ++idx) c[idx] = (mu == nu ? 1.0 : 2.0) * ca::p(base + idx + 1);
+  const double a0 = funcon_c::fpc(3);
+  const double dd = parameters_c::dd(el) * a0, qq2 = parameters_c::qq(el) * a0 * parameters_c::qq(el) * a0;
+  atom_at_segments(norb, n, sx, sy, sz, ax, ay, az, tore, dd, qq2, c, core, out);
+}
+
+// y(segments) += potential of the atoms, cores included.
+void atoms_at_segments(const std::vector<int>& atoms, const std::vector<int>& segments, View1<double> y) {
+  if (atoms.empty() || segments.empty()) return;
+  static std::vector<double> sx, sy, sz, core, out;
+  const int n = static_cast<int>(segments.size());
+  sx.resize(n);
+  sy.resize(n);
+  sz.resize(n);
+  core.assign(n, 0.0);
+  out.assign(n, 0.0);
+  for (int k = 0; k < n; ++k) {
+    sx[k] = cc::cosurf(1, segments[k]);
+    sy[k] = cc::cosurf(2, segments[k]);
+    sz[k] = cc::cosurf(3, segments[k]);
+  }
+  for (int a : atoms) add_atom_at(a, n, sx.data(), sy.data(), sz.data(), core.data(), out.data());
+  for (int k = 0; k < n; ++k) y(segments[k]) += core[k] + out[k];
+}
+
 }  // namespace
 
 void direct_atom_potential(double* core, View1<double> v) {
@@ -172,31 +187,42 @@ void direct_atom_potential(double* core, View1<double> v) {
   if (nps <= 0) return;
   std::vector<double> sx, sy, sz;
   segment_centres(sx, sy, sz);
-  double* out = v.data();
-  const double a0 = funcon_c::fpc(3);
-  for (int k = 1; k <= numat; ++k) {
-    const int el = ca::nat(k), norb = ca::nlast(k) - ca::nfirst(k) + 1;
-    const double ax = ca::coord(1, k), ay = ca::coord(2, k), az = ca::coord(3, k);
-    const double tore = parameters_c::tore(el);
-    if (norb != 1 && norb != 4 && norb != 9) {
-      for (int s = 1; s <= nps; ++s) v(s) += atom_potential(k, s, false);
-      if (core)
-        for (int s = 0; s < nps; ++s) {
-          const double dx = sx[s] - ax, dy = sy[s] - ay, dz = sz[s] - az;
-          core[s] += tore / std::sqrt(dx * dx + dy * dy + dz * dz);
-        }
-      continue;
-    }
-    // Density elements of the atom's diagonal block, off-diagonal ones doubled.
-    const long base = linear_cosmo::ijbo_diag(k);
-    double c[45];
-    for (int mu = 1, idx = 0; mu <= norb; ++mu)
-      for (int nu = 1; nu <= mu; ++nu, ++idx) c[idx] = (mu == nu ? 1.0 : 2.0) * ca::p(base + idx + 1);
-    const double dd = parameters_c::dd(el) * a0, qq2 = parameters_c::qq(el) * a0 * parameters_c::qq(el) * a0;
-    atom_at_segments(norb, nps, sx.data(), sy.data(), sz.data(), ax, ay, az, tore, dd, qq2, c, core, out);
-  }
+  for (int k = 1; k <= numat; ++k) add_atom_at(k, nps, sx.data(), sy.data(), sz.data(), core, v.data());
 }
 
 void bpnew_vec(View1<double> v) { direct_atom_potential(nullptr, v); }
+
+void atom_tree_points(int list, int count, std::vector<int>& atoms, std::vector<int>& segments) {
+  const int numat = molkst_c::numat;
+  atoms.clear();
+  segments.clear();
+  for (int k = 0; k < count; ++k) {
+    const int j = afmm_mod::points_index(list + k);
+    if (j <= numat)
+      atoms.push_back(j);
+    else
+      segments.push_back(j - numat);
+  }
+}
+
+void bp_dir_int(int list1, int count1, int list2, int count2, const double*, int, View1<const double>,
+                View1<double> y, bool same_box) {
+  atom_segment_pairs(list1, count1, list2, count2, same_box,
+                     [&](const std::vector<int>& atoms, const std::vector<int>& segments) {
+                       atoms_at_segments(atoms, segments, y);
+                     });
+}
+
+void bz_mult_int(int list, int count, const afmm_mod::atom_expansion& local_exp, int p, double cx, double cy,
+                 double cz, const afmm_mod::atom_real_table& y_norm, afmm_mod::atom_real_table& pmn, const double*,
+                 int, View1<const double>, View1<double> y) {
+  const int numat = molkst_c::numat;
+  for (int i = 0; i < count; ++i) {
+    const int s = afmm_mod::points_index(list + i) - numat;
+    if (s < 1) continue;
+    y(s) += local_exp_value(local_exp, p, cc::cosurf(1, s) - cx, cc::cosurf(2, s) - cy, cc::cosurf(3, s) - cz, y_norm,
+                            pmn);
+  }
+}
 
 }  // namespace karvo

@@ -235,15 +235,34 @@ void coscavz(Array2<double>& coord, Array1<int>&) {
   const int nps = cc::nps;
   int status = 0;
   Fixed1<int, 2> handles;
-  prepare_tesselations(numat, nps, View1<int>(handles.data(), 2), 2, status);
+  const bool atom_tree = numat > lc::max_direct_atoms;
+  prepare_tesselations(atom_tree ? numat + nps : numat, nps, View1<int>(handles.data(), 2), 2, status);
   if (status != 0) {
     karend("CosmoZ (3):  Tesselation ini error ");
     return;
   }
   lc::atom_handle = handles(1);
   lc::surface_handle = handles(2);
-  if (numat > lc::max_direct_atoms) {
-    divide_box(coord.data(), 3, numat, std::sqrt(overlaps_c::cutof2), 10, 0, lc::atom_handle, status);
+  lc::atom_tree_xyz.deallocate();
+  if (atom_tree) {
+    // The atom tree holds the segment centres beside the atoms, each in the
+    // box of its own position: a segment lies up to an atomic radius from
+    // its atom, outside the atom's box when the boxes are small, and there
+    // the expansions of far boxes converge slowly or not at all.
+    status = 0;
+    try {
+      lc::atom_tree_xyz.allocate(3, numat + nps);
+    } catch (const std::bad_alloc&) {
+      status = -2;
+    }
+    if (status == 0) {
+      for (int a = 1; a <= numat; ++a)
+        for (int c = 1; c <= 3; ++c) lc::atom_tree_xyz(c, a) = coord(c, a);
+      for (int s = 1; s <= nps; ++s)
+        for (int c = 1; c <= 3; ++c) lc::atom_tree_xyz(c, numat + s) = cc::cosurf(c, s);
+      divide_box(lc::atom_tree_xyz.data(), 3, numat + nps, std::sqrt(overlaps_c::cutof2), 10, 0, lc::atom_handle,
+                 status);
+    }
     if (status != 0) {
       karend(" Error in divide box by atoms ");
       return;

@@ -41,6 +41,9 @@ inline Array1<int> nset;       // basis-point numbers of the segments, segment a
 inline Array2<double> rsc;     // (4, 70 numat): closure points, x, y, z and area
 inline Array1<int> nipsrs;     // running end count of each segment's closure points
 inline int atom_handle = 0, surface_handle = 0;  // trees over the atoms and over the segment centres
+// Points of the atom tree: the atoms (1..numat), then the segment centres
+// (numat+1..numat+nps), each in the box of its own position.
+inline Array2<double> atom_tree_xyz;
 inline int max_block_size = 0;  // most segments on one atom
 inline double c_proc = 0.0;     // precision factor of the solver, 0 to 1
 // Sizes above which the trees are used instead of direct sums.
@@ -86,15 +89,32 @@ void mult_triangle_vec(View1<const double> t, View1<const double> x, int k, View
 double some_norm(View1<const double> v, int n);
 
 // Potential of the atoms (cores and one-centre densities) at the segments.
+// The atoms and the segments of a run of the atom tree's points.
+void atom_tree_points(int list, int count, std::vector<int>& atoms, std::vector<int>& segments);
+// The near pairs of the atom tree's walk as visit(atoms, segments): the
+// atoms of a leaf with its own segments, or the atoms of each list with the
+// segments of the other.
+template <typename Visit>
+void atom_segment_pairs(int list1, int count1, int list2, int count2, bool same_box, Visit visit) {
+  static std::vector<int> atoms1, segments1, atoms2, segments2;
+  atom_tree_points(list1, count1, atoms1, segments1);
+  if (same_box) {
+    visit(atoms1, segments1);
+    return;
+  }
+  atom_tree_points(list2, count2, atoms2, segments2);
+  visit(atoms1, segments2);
+  visit(atoms2, segments1);
+}
 // Near-pair callback of the atom tree: y(segment) += potential of the atoms
 // of the other list (of all atoms of the list with same_box set).
 void bp_dir_int(int list1, int count1, int list2, int count2, const double* coord, int ld, View1<const double> x,
                 View1<double> y, bool same_box);
-// Evaluation callback of the atom tree: the local expansion at the segments
-// of the leaf's atoms.
-void bz_mult_int(int list, int count, const afmm_mod::expansion& local_exp, int p, double cx, double cy, double cz,
-                 const afmm_mod::real_table& y_norm, afmm_mod::real_table& pmn, const double* coord, int ld,
-                 View1<const double> x, View1<double> y);
+// Evaluation callback of the atom tree: the local expansion at the leaf's
+// segments.
+void bz_mult_int(int list, int count, const afmm_mod::atom_expansion& local_exp, int p, double cx, double cy,
+                 double cz, const afmm_mod::atom_real_table& y_norm, afmm_mod::atom_real_table& pmn,
+                 const double* coord, int ld, View1<const double> x, View1<double> y);
 // v(1..nps) = electronic potential of all atoms at all segments.
 void bpnew_vec(View1<double> v);
 // The same by direct sums over the atoms, and with core given (nps values)

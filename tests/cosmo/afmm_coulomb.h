@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cosmo/afmm.h"
+#include "cosmo/linear_terms.h"
 
 namespace karvo::afmm_coulomb {
 
@@ -36,9 +37,10 @@ inline void near_pairs(int list1, int count1, int list2, int count2, const doubl
   }
 }
 
-inline void evaluate(int list, int count, const afmm_mod::expansion& local_exp, int, double cx, double cy, double cz,
-                     const afmm_mod::real_table& y_norm, afmm_mod::real_table& pmn, const double* coord, int ld,
-                     View1<const double>, View1<double> y) {
+template <int P = afmm_mod::order>
+void evaluate(int list, int count, const afmm_mod::expansion_of<P>& local_exp, int, double cx, double cy, double cz,
+              const afmm_mod::real_table_of<P>& y_norm, afmm_mod::real_table_of<P>& pmn, const double* coord, int ld,
+              View1<const double>, View1<double> y) {
   for (int a = 0; a < count; ++a) {
     const int i = afmm_mod::points_index(list + a);
     const double* r = coord + static_cast<long>(i - 1) * ld;
@@ -50,6 +52,20 @@ inline void moments(double cx, double cy, double cz, int list, int count, afmm_m
                     const afmm_mod::real_table& y_norm, const double* coord, int ld, View1<const double> x,
                     afmm_mod::expansion& mpole, int) {
   normal_multipoles(cx, cy, cz, list, count, pmn, y_norm, coord, ld, x, mpole, kept);
+}
+
+// The same moments to the atom tree's order, as point charges.
+inline void atom_order_moments(double cx, double cy, double cz, int list, int count, afmm_mod::atom_real_table&,
+                               const afmm_mod::atom_real_table& y_norm, const double* coord, int ld,
+                               View1<const double> x, afmm_mod::atom_expansion& mpole, int) {
+  const double none[3] = {}, zero[3][3] = {};
+  for (int a = 0; a < count; ++a) {
+    const int i = afmm_mod::points_index(list + a);
+    const double* r = coord + static_cast<long>(i - 1) * ld;
+    add_point_multipoles(mpole, kept, r[0] - cx, r[1] - cy, r[2] - cz, x(i), none, zero, y_norm);
+  }
+  for (int n = 1; n <= kept; ++n)
+    for (int m = 1; m <= n; ++m) mpole(-m, n) = std::conj(mpole(m, n));
 }
 
 inline void direct(const double* coord, int ld, int n, View1<const double> x, View1<double> y) {

@@ -413,16 +413,22 @@ TEST(CgmSolve, PotentialOfTheAtomsAtTheSegments) {
   const double sp = 2 * 0.3 * 0.5 * 0.529177 / 4.0;
   EXPECT_NEAR(v[0], -(1.8 + 3 * 1.4) / 2.0 - sp, 1e-14);
   EXPECT_NEAR(v[1], -(1.8 + 3 * 1.4) / 2.0 + sp, 1e-14);
-  // The near-pair callback with the same-box flag adds the core.
+  // The near-pair callback with the same-box flag adds the core.  The atom
+  // tree's points are the atom (1) and the segments (2, 3); a leaf of all
+  // three, and then the atom and the segments in two lists.
   int handles[1], status = 0;
-  prepare_tesselations(1, 0, View1<int>(handles, 1), 1, status);
-  divide_box(ca::coord.data(), 3, 1, 1.0, 10, 0, 1, status);
-  set_tesselation(1, status);
+  prepare_tesselations(3, 0, View1<int>(handles, 1), 1, status);
   ASSERT_EQ(status, 0);
+  for (int k = 1; k <= 3; ++k) afmm_mod::points_index(k) = k;
   std::vector<double> y(2, 0.0);
-  bp_dir_int(1, 1, 1, 1, ca::coord.data(), 3, View1<const double>(), View1<double>(y.data(), 2), true);
+  bp_dir_int(1, 3, 1, 3, ca::coord.data(), 3, View1<const double>(), View1<double>(y.data(), 2), true);
   EXPECT_NEAR(y[0], 6.0 / 2.0 + v[0], 1e-14);
   EXPECT_NEAR(y[1], 6.0 / 2.0 + v[1], 1e-14);
+  afmm_mod::points_index(1) = 3;
+  afmm_mod::points_index(3) = 1;
+  bp_dir_int(3, 1, 1, 2, ca::coord.data(), 3, View1<const double>(), View1<double>(y.data(), 2), false);
+  EXPECT_NEAR(y[0], 2.0 * (6.0 / 2.0 + v[0]), 1e-14);
+  EXPECT_NEAR(y[1], 2.0 * (6.0 / 2.0 + v[1]), 1e-14);
 }
 
 }  // namespace

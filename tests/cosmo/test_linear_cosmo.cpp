@@ -267,15 +267,17 @@ TEST_F(LinearCosmo, LoneAtomsAreWholeSpheres) {
 // preconditioner) and the atom tree (potential, Fock term) serve the same
 // cavity as the direct sums.  The atom tree's boxes are as wide as the
 // near-pair cut-off (12 A) only when the system spans several of them: a
-// chain of waters 100 A long; a droplet and an alkane take the minimum
-// depth, and boxes of 2 to 4 A.  Far boxes see each atom's net charge,
-// atomic dipole and quadrupole; with net charges alone the droplet's
-// dielectric energy was 6.9% off (chain 1.0%, alkane 0.5%).  What is left
-// (chain 1.0%, droplet 1.1%, alkane 0.5%) is the cut of the order-3
-// expansions where segments lie outside their atoms' boxes, which are
-// small in systems this size; the segment tree errs by 0.2%.  At the size
-// the switch makes (a droplet of 8400 atoms, leaves of 7 A, measured by
-// hand) the dielectric energy is 0.6% off (17% with net charges alone).
+// chain of waters 100 A long, which lies on the root's splitting planes; a
+// droplet and an alkane take the minimum depth, and boxes of 2 to 4 A.  Far
+// boxes see each atom's net charge, atomic dipole and quadrupole (with net
+// charges alone the droplet's dielectric energy was 6.9% off); the segments
+// stand in the boxes of their own positions, and the expansions go to
+// order 6.  Measured (atom tree, both trees): chain -0.18%, 0.00%; droplet
+// -0.005%; alkane +0.014%.  With the segments in their atoms' boxes the
+// order-3 cut left chain -1.0%, droplet +1.1%, alkane +0.5% (order 6 there:
+// droplet +2.3%, the series diverging where segments lie outside their
+// boxes); with the segments placed but order 3, chain -1.2%, alkane +2.9%.
+// The segment tree errs by 0.2%.
 TEST_F(LinearCosmo, TreePathsMatchTheDirectPaths) {
   struct System {
     const char* what;
@@ -296,8 +298,8 @@ TEST_F(LinearCosmo, TreePathsMatchTheDirectPaths) {
     capacity_for(static_cast<int>(sys.atoms.size()) + 10);
     const Result direct = run("PM6 VORLAN 1SCF EPS=78.4", sys.atoms);
     ASSERT_GT(cc::nps, 400);
-    for (const Case& c : {Case{"segment tree", 100, 8000, false, 0.005}, Case{"atom tree", 6000, 20, true, 0.015},
-                          Case{"both trees", 100, 20, false, 0.015}}) {
+    for (const Case& c : {Case{"segment tree", 100, 8000, false, 0.005}, Case{"atom tree", 6000, 20, true, 0.005},
+                          Case{"both trees", 100, 20, false, 0.005}}) {
       if (!c.atom_tree_only && !sys.segment_tree) continue;
       SCOPED_TRACE(c.what);
       lc::max_direct_segments = c.segments;
@@ -386,11 +388,11 @@ TEST_F(LinearCosmo, DirectSumsAreThoseOfTheBElements) {
 // at the segments, the potential at every one-centre distribution (charges,
 // s-p dipoles, p-p quadrupoles), and that the two are one operator seen
 // from both sides, so that the energy the Fock term implies is the
-// screening charges' energy.  Measured: potential rms 1.7% off (5.9% with
-// net atomic charges as the only far sources), distributions 0.25%, 3.5%
-// and 15% (0.25%, 57% and 37% when the dipoles and quadrupoles get no far
-// field); the order-3 expansions are cut where the segments lie outside
-// their atoms' small leaf boxes.
+// screening charges' energy.  Measured: potential rms 0.15% off,
+// distributions 0.004%, 0.11% and 1.8%.  With the segments in their atoms'
+// boxes and order 3: 1.7% (5.9% with net atomic charges as the only far
+// sources), 0.25%, 3.5% and 15% (0.25%, 57% and 37% when the dipoles and
+// quadrupoles got no far field).
 TEST_F(LinearCosmo, AtomTreeFarFieldAgainstTheDirectSums) {
   const std::vector<At> atoms = droplet(8, 3.1, 11.0);
   capacity_for(static_cast<int>(atoms.size()) + 10);
@@ -414,7 +416,7 @@ TEST_F(LinearCosmo, AtomTreeFarFieldAgainstTheDirectSums) {
     p(o + 7) = -0.325 * u[2] / std::sqrt(l);
     p(lc::ijbo_diag(a + 1) + 1) = p(lc::ijbo_diag(a + 2) + 1) = 0.66;
   }
-  std::vector<double> direct(nps), tree(nps, 0.0), net(numat, 0.0);
+  std::vector<double> direct(nps), tree(nps, 0.0);
   bpnew_vec(View1<double>(direct.data(), nps));
   for (int s = 1; s <= nps; ++s)
     for (int a = 1; a <= numat; ++a) {
@@ -422,11 +424,7 @@ TEST_F(LinearCosmo, AtomTreeFarFieldAgainstTheDirectSums) {
       for (int c = 1; c <= 3; ++c) d2 += (cc::cosurf(c, s) - coord(c, a)) * (cc::cosurf(c, s) - coord(c, a));
       direct[s - 1] += parameters_c::tore(nat(a)) / std::sqrt(d2);
     }
-  int status = 0;
-  set_tesselation(lc::atom_handle, status);
-  ASSERT_EQ(status, 0);
-  afmm(coord.data(), 3, View1<const double>(net.data(), numat), View1<double>(tree.data(), nps), nps, bp_dir_int,
-       bz_mult_int, density_multipoles);
+  atom_tree_potential(View1<double>(tree.data(), nps));
   std::vector<double> q(nps);
   double err = 0.0, size = 0.0, e_segments = 0.0;
   for (int s = 0; s < nps; ++s) {
@@ -435,7 +433,7 @@ TEST_F(LinearCosmo, AtomTreeFarFieldAgainstTheDirectSums) {
     size += direct[s] * direct[s];
     e_segments += q[s] * tree[s];
   }
-  EXPECT_LT(std::sqrt(err / size), 0.025);
+  EXPECT_LT(std::sqrt(err / size), 0.004);
 
   // Potential of the screening charges at the distributions.
   std::vector<double> v_direct(lm61, 0.0), v_tree(lm61, 0.0);
@@ -450,9 +448,7 @@ TEST_F(LinearCosmo, AtomTreeFarFieldAgainstTheDirectSums) {
     }
   }
   for (int s = 1; s <= nps; ++s) cc::qscnet(s, 2) = q[s - 1];
-  set_tesselation(lc::atom_handle, status);
-  afmm(coord.data(), 3, View1<const double>(q.data(), nps), View1<double>(v_tree.data(), lm61), lm61, fock_dir_int,
-       fock_mult_int, sphere_f_multipoles);
+  atom_tree_screening(View1<double>(v_tree.data(), lm61));
   // Errors by kind of distribution: 0 charge-like (s-s and the diagonal),
   // 1 s-p, 2 off-diagonal p-p.
   double kind_err[3] = {}, kind_size[3] = {}, e_distributions = 0.0;
@@ -469,7 +465,7 @@ TEST_F(LinearCosmo, AtomTreeFarFieldAgainstTheDirectSums) {
         e_distributions += charge * v_tree[i - 1];
       }
   }
-  const double bound[3] = {0.005, 0.06, 0.25};
+  const double bound[3] = {2e-4, 0.004, 0.05};
   for (int kind = 0; kind < 3; ++kind) {
     SCOPED_TRACE(kind);
     ASSERT_GT(kind_size[kind], 0.0);
