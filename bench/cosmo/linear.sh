@@ -37,10 +37,10 @@ for n in $sizes; do
       -v b="$builds" -v t="$tw" -v m="$mw" '
     /^#/ || !/%/ { next }
     { p = $1; sub("%", "", p); $1 = ""; $2 = ""; name = $0; all += p
-      if (name ~ /bpnew_vec|direct_atom_potential|atom_at_segments|bp_dir_int|bz_mult_int|atom_potential|add_atom/) pot += p
-      else if (name ~ /get_bvec|screening_potential|screening_at_atoms|fock_dir_int|fock_mult_int|sphere_f_multipoles|add_from/) fock += p
+      if (name ~ /bpnew_vec|direct_atom_potential|atoms?_at_segments|bp_dir_int|bz_mult_int|atom_potential|add_atom|density_multipoles|add_point_multipoles|solid_harmonics/) pot += p
+      else if (name ~ /get_bvec|screening_potential|screening_at|fock_dir_int|fock_mult_int|sphere_f_multipoles|add_from|local_exp_derivatives/) fock += p
       else if (name ~ /aq_vec|indexed_product|form_row|store_rows|cgm_solve|precond|simulate_aq|near_element|segment_points|squared_distance|amat_diag|mult_triangle|aq_dir_int|aq_mult_int|some_norm|fill_near|pair_element|ddot/) solve += p
-      else if (name ~ /afmm|local_exp_value|get_legendre|normal_multipoles|count_short_ints|divide_box|split_box|for_pairs/) fmm += p
+      else if (name ~ /afmm|local_exp_value|get_legendre|normal_multipoles|count_short_ints|divide_box|split_box|for_pairs|step1<|step2<|step35<|harmonics<|atom_tree_points/) fmm += p
       else if (name ~ /karvo::addfckz/) pot += p
       else if (name ~ /coscanz|coscavz|cavity::|surclo|cell_neighbours/) cav += p }
     END { f = t / (all > 0 ? all : 1) / (b > 0 ? b : 1)
