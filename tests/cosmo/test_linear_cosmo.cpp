@@ -400,6 +400,27 @@ TEST_F(LinearCosmo, AtomTreeFarFieldAgainstTheDirectSums) {
   lc::max_direct_atoms = 20;
   linear_cavity();
   const int nps = cc::nps, lm61 = molkst_c::lm61;
+  // The tree's points are the atoms and the segment centres, each inside
+  // the leaf that holds it.
+  {
+    int status = 0;
+    set_tesselation(lc::atom_handle, status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(afmm_mod::tess(lc::atom_handle).n_points, numat + nps);
+    int segments = 0;
+    for (int k = 1; k <= afmm_mod::nbox; ++k) {
+      const afmm_mod::box_rec& bk = afmm_mod::b(k);
+      if (bk.nchild > 0) continue;
+      const double half = 0.5 * afmm_mod::d(bk.box_level) + 1e-9;
+      for (int i = 0; i < bk.npts; ++i) {
+        const int j = afmm_mod::points_index(bk.first_point + i);
+        const double* at = j <= numat ? &coord(1, j) : &cc::cosurf(1, j - numat);
+        if (j > numat) ++segments;
+        for (int c = 0; c < 3; ++c) ASSERT_LE(std::fabs(at[c] - bk.centre(c + 1)), half) << "point " << j;
+      }
+    }
+    EXPECT_EQ(segments, nps);
+  }
   for (int a = 1; a <= numat; a += 3) {
     // O, H, H: the oxygen's s-p elements point along the bisector.
     double u[3], l = 0.0;
