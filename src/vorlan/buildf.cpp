@@ -3,8 +3,11 @@
 // dipole electrostatics beyond the near cut-off.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <new>
 #include <vector>
+
+#include <unistd.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -189,6 +192,98 @@ void dipoles(int i, int nmid) {
   }
 }
 
+// The near pairs' two-electron integrals of one geometry, as rotate gives
+// them, pair after pair in the walk's order (t(i) t(j) each), kept from one
+// Fock build to the next when they fit in the budget; the key tells the
+// geometry, atoms and storage they belong to.
+struct KeptIntegrals {
+  std::vector<double> w;
+  std::vector<double> xyz;
+  std::vector<int> atoms;
+  int numcal = -1, numat = -1;
+  long mpack = -1, pairs = -1;
+  bool valid = false;
+  bool matches() const {
+    using common_arrays_c::coord;
+    using common_arrays_c::nat;
+    const int n = molkst_c::numat;
+    if (!valid || numcal != molkst_c::numcal || numat != n || mpack != molkst_c::mpack || pairs != vorlan_c::ij_dim)
+      return false;
+    for (int i = 1; i <= n; ++i) {
+      if (atoms[i - 1] != nat(i)) return false;
+      for (int k = 0; k < 3; ++k)
+        if (xyz[3 * (i - 1) + k] != coord(k + 1, i)) return false;
+    }
+    return true;
+  }
+};
+KeptIntegrals kept;
+
+double kept_budget() {
+  if (kept_integral_limit > 0.0) return kept_integral_limit;
+  const long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || size <= 0) return 0.0;
+  return 0.125 * static_cast<double>(pages) * static_cast<double>(size);
+}
+
+// The kept integrals of the present geometry, filled when they are missing
+// or belong to another; nullptr when they do not fit (the build then
+// recomputes them pair by pair).
+template <typename Offset>
+const KeptIntegrals* kept_integrals(Offset offset) {
+  using common_arrays_c::coord;
+  using common_arrays_c::nat;
+  using vorlan_c::iorbs;
+  if (kept.matches()) return &kept;
+  kept.valid = false;
+  const int numat = molkst_c::numat;
+  long total = 0;
+  for (int i = 1; i <= numat; ++i) {
+    const int ti = iorbs(i) * (iorbs(i) + 1) / 2;
+    if (ti == 0) continue;
+    for (int j = 1; j < i; ++j)
+      if (iorbs(j) > 0 && offset(j, i) >= 0) total += static_cast<long>(ti) * (iorbs(j) * (iorbs(j) + 1) / 2);
+  }
+  if (8.0 * static_cast<double>(total) > kept_budget() || total > std::numeric_limits<int>::max() - 2025L) {
+    release_kept_integrals();
+    return nullptr;
+  }
+  try {
+    kept.w.resize(static_cast<std::size_t>(total));
+    kept.xyz.resize(3 * static_cast<std::size_t>(numat));
+    kept.atoms.resize(static_cast<std::size_t>(numat));
+  } catch (const std::bad_alloc&) {
+    release_kept_integrals();
+    return nullptr;
+  }
+  long at = 0;
+  const View1<double> local(wjloc.data(), 2025);
+  for (int i = 1; i <= numat; ++i) {
+    const int ti = iorbs(i) * (iorbs(i) + 1) / 2;
+    if (ti == 0) continue;
+    for (int j = 1; j < i; ++j) {
+      const int tj = iorbs(j) * (iorbs(j) + 1) / 2;
+      if (tj == 0 || offset(j, i) < 0) continue;
+      int kk = 1;
+      double enuc = 0.0;
+      rotate(nat(i), nat(j), coord.ptr(1, i), coord.ptr(1, j), local, kk, View1<double>(e1b.data(), 45),
+             View1<double>(e2a.data(), 45), enuc);
+      std::copy(wjloc.data(), wjloc.data() + ti * tj, kept.w.data() + at);
+      at += ti * tj;
+    }
+  }
+  for (int i = 1; i <= numat; ++i) {
+    kept.atoms[i - 1] = nat(i);
+    for (int k = 0; k < 3; ++k) kept.xyz[3 * (i - 1) + k] = coord(k + 1, i);
+  }
+  kept.numcal = molkst_c::numcal;
+  kept.numat = numat;
+  kept.mpack = molkst_c::mpack;
+  kept.pairs = vorlan_c::ij_dim;
+  kept.valid = true;
+  return &kept;
+}
+
 // Two-electron terms into f; offset(i, j) the block offset or class code
 // (either order; read as offset(j, i), which runs along the table for j).
 template <typename Offset>
@@ -236,6 +331,12 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
   // each atom i taken together before the walk over its partners.
   const bool together = semidr && molecule == 1 && !molkst_c::method_pm7;
   if (together) field.take_atoms();
+  // A full build of a molecule reads the near pairs' integrals from the kept
+  // ones (the same values rotate gives) when they fit.
+  const KeptIntegrals* store = direct && molecule == 1 && mode == 0 ? kept_integrals(offset) : nullptr;
+  const View1<const double> stored = store ? View1<const double>(store->w.data(), static_cast<long>(store->w.size()))
+                                           : View1<const double>(wjloc.data(), 2025);
+  long next_kept = 0;
   int kr = 0;
   for (int i = 1; i <= numat; ++i) {
     const int ni = iorbs(i), ti = ni * (ni + 1) / 2;
@@ -315,10 +416,18 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
         if (middle) ++next_mid;
         continue;
       }
+      long kept_at = 0;
+      if (store) {
+        kept_at = next_kept;
+        next_kept += ti * tj;
+      }
       if (active) {
         View1<const double> cj_w = vj, cx_w = vx;
         int k0 = kr;
-        if (direct) {
+        if (store) {
+          cj_w = cx_w = stored;
+          k0 = static_cast<int>(kept_at);
+        } else if (direct) {
           int kk = 1;
           const View1<double> local(wjloc.data(), 2025);
           double enuc = 0.0;
@@ -367,6 +476,10 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
 }
 
 }  // namespace
+
+void release_kept_integrals() {
+  kept = KeptIntegrals();
+}
 
 void fz2n(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Array1<double>& wx, Array1<double>& sq,
           int mode, int molecule) {

@@ -106,6 +106,12 @@ double helecz();
 // Fock matrix: mode 0 h + G(p); -1 the fixed part into fout from the full
 // matrix in part; 1 the full matrix from the fixed part in part.
 void buildf(Array1<double>& fout, Array1<double>& part, int mode);
+// Bytes that the near pairs' two-electron integrals may take when they are
+// kept from one Fock build to the next at one geometry; 0: an eighth of the
+// physical memory.  Beyond it each build recomputes them.
+inline double kept_integral_limit = 0.0;
+// Free the kept integrals.
+void release_kept_integrals();
 // Two-electron terms into f: pop the electron population of each atom, sq
 // each atom's diagonal density block as a full square (81 per atom), wj and
 // wx the Coulomb and exchange integral stores; molecule 1, solid 0.
