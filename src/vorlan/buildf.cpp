@@ -9,7 +9,9 @@
 
 #include <unistd.h>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -102,12 +104,88 @@ struct PairField {
 };
 PairField field;
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Four pairs at a time in the lanes of AVX2 registers (the same correctly
+// rounded operations in the same order, no fused multiply-add); they return
+// where the narrower loops go on.
+__attribute__((target("avx2"))) int monopoles_avx2(int i, int n) {
+  const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), a02 = a0 * a0;
+  const double *x = field.x.data(), *y = field.y.data(), *z = field.z.data(), *ham = field.ham.data();
+  double* u = field.u.data();
+  const __m256d vxi = _mm256_set1_pd(field.x[i]), vyi = _mm256_set1_pd(field.y[i]), vzi = _mm256_set1_pd(field.z[i]);
+  const __m256d vhi = _mm256_set1_pd(field.ham[i]), vev = _mm256_set1_pd(ev), va02 = _mm256_set1_pd(a02);
+  int j = 1;
+  for (; j + 3 <= n; j += 4) {
+    const __m256d d0 = _mm256_sub_pd(vxi, _mm256_loadu_pd(x + j)), d1 = _mm256_sub_pd(vyi, _mm256_loadu_pd(y + j));
+    const __m256d d2 = _mm256_sub_pd(vzi, _mm256_loadu_pd(z + j));
+    const __m256d r2 =
+        _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(d0, d0), _mm256_mul_pd(d1, d1)), _mm256_mul_pd(d2, d2));
+    const __m256d rho = _mm256_add_pd(vhi, _mm256_loadu_pd(ham + j));
+    _mm256_storeu_pd(u + j, _mm256_div_pd(vev, _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(rho, rho),
+                                                                            _mm256_div_pd(r2, va02)))));
+  }
+  return j;
+}
+
+__attribute__((target("avx2"))) inline __m256d pot4(__m256d r, __m256d d, __m256d g) {
+  const __m256d half = _mm256_set1_pd(0.5);
+  const __m256d g2 = _mm256_mul_pd(g, g), rm = _mm256_sub_pd(r, d), rp = _mm256_add_pd(r, d);
+  return _mm256_sub_pd(_mm256_div_pd(half, _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(rm, rm), g2))),
+                       _mm256_div_pd(half, _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(rp, rp), g2))));
+}
+
+__attribute__((target("avx2"))) inline __m256d gather4(const double* v, const int* at) {
+  return _mm256_setr_pd(v[at[0]], v[at[1]], v[at[2]], v[at[3]]);
+}
+
+__attribute__((target("avx2"))) int dipoles_avx2(int i, int nmid) {
+  const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), weight = 1.0;
+  const double *x = field.x.data(), *y = field.y.data(), *z = field.z.data();
+  const double *ham = field.ham.data(), *had = field.had.data(), *dd = field.dd.data();
+  const int* mid = field.mid.data();
+  double* dip = field.dip.data();
+  const __m256d one = _mm256_set1_pd(1.0), edge = _mm256_set1_pd(0.99999999);
+  const __m256d sign = _mm256_set1_pd(-0.0), va0 = _mm256_set1_pd(a0);
+  const __m256d vvi = _mm256_set1_pd(-ev * weight), vvj = _mm256_set1_pd(ev * weight);
+  const __m256d vdi = _mm256_set1_pd(field.dd[i]), vhadi = _mm256_set1_pd(field.had[i]);
+  const __m256d vhami = _mm256_set1_pd(field.ham[i]);
+  const __m256d vxi = _mm256_set1_pd(field.x[i]), vyi = _mm256_set1_pd(field.y[i]), vzi = _mm256_set1_pd(field.z[i]);
+  int q = 0;
+  for (; q + 3 < nmid; q += 4) {
+    const int* at = mid + q;
+    const __m256d d0 = _mm256_sub_pd(vxi, gather4(x, at)), d1 = _mm256_sub_pd(vyi, gather4(y, at));
+    const __m256d d2 = _mm256_sub_pd(vzi, gather4(z, at));
+    const __m256d big_r =
+        _mm256_sqrt_pd(_mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(d0, d0), _mm256_mul_pd(d1, d1)), _mm256_mul_pd(d2, d2)));
+    const __m256d e0 = _mm256_div_pd(d0, big_r), e1 = _mm256_div_pd(d1, big_r);
+    __m256d e2 = _mm256_div_pd(d2, big_r);
+    const __m256d at_edge = _mm256_cmp_pd(_mm256_andnot_pd(sign, e2), edge, _CMP_GT_OQ);
+    e2 = _mm256_or_pd(_mm256_andnot_pd(at_edge, e2), _mm256_and_pd(at_edge, _mm256_or_pd(_mm256_and_pd(sign, e2), one)));
+    const __m256d r = _mm256_div_pd(big_r, va0);
+    const __m256d gi = _mm256_add_pd(vhadi, gather4(ham, at)), gj = _mm256_add_pd(vhami, gather4(had, at));
+    const __m256d vi = _mm256_mul_pd(vvi, pot4(r, vdi, gi)), vj = _mm256_mul_pd(vvj, pot4(r, gather4(dd, at), gj));
+    const __m256d c[6] = {_mm256_mul_pd(vi, e0), _mm256_mul_pd(vi, e1), _mm256_mul_pd(vi, e2),
+                          _mm256_mul_pd(vj, e0), _mm256_mul_pd(vj, e1), _mm256_mul_pd(vj, e2)};
+    double lanes[6][4];
+    for (int k = 0; k < 6; ++k) _mm256_storeu_pd(lanes[k], c[k]);
+    double* o = dip + 6 * q;
+    for (int l = 0; l < 4; ++l)
+      for (int k = 0; k < 6; ++k) o[6 * l + k] = lanes[k][l];
+  }
+  return q;
+}
+const bool have_avx2 = __builtin_cpu_supports("avx2");
+#endif
+
 void monopoles(int i, int n) {
   const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), a02 = a0 * a0;
   const double xi = field.x[i], yi = field.y[i], zi = field.z[i], hi = field.ham[i];
   const double *x = field.x.data(), *y = field.y.data(), *z = field.z.data(), *ham = field.ham.data();
   double* u = field.u.data();
   int j = 1;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (have_avx2) j = monopoles_avx2(i, n);
+#endif
 #if defined(__SSE2__)
   const __m128d vxi = _mm_set1_pd(xi), vyi = _mm_set1_pd(yi), vzi = _mm_set1_pd(zi), vhi = _mm_set1_pd(hi);
   const __m128d vev = _mm_set1_pd(ev), va02 = _mm_set1_pd(a02);
@@ -136,6 +214,9 @@ void dipoles(int i, int nmid) {
   const int* mid = field.mid.data();
   double* dip = field.dip.data();
   int q = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (have_avx2) q = dipoles_avx2(i, nmid);
+#endif
 #if defined(__SSE2__)
   const __m128d half = _mm_set1_pd(0.5), one = _mm_set1_pd(1.0), edge = _mm_set1_pd(0.99999999);
   const __m128d sign = _mm_set1_pd(-0.0), va0 = _mm_set1_pd(a0);
