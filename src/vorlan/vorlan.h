@@ -97,6 +97,9 @@ void eimp();
 void cnvgz(Array1<double>& p, Array1<double>& pold, Array1<double>& p1, Array1<double>& p2, Array1<double>& p3,
            int niter, const Array1<int>& idiag);
 
+// Elements of the atom-pair storage in one band of consecutive atoms, whose
+// blocks the density takes from every LMO before it goes to the next band.
+inline long density_band_elements = 262144;
 // Density of the occupied LMOs 1..nocc: mode 0 pout = D, 1 pout = pin + D,
 // -1 pout = pin - D.
 void density_for_vorlan(Array1<double>& pout, int mode, int nocc, Array1<double>& pin);
