@@ -365,6 +365,55 @@ const KeptIntegrals* kept_integrals(Offset offset) {
   return &kept;
 }
 
+// The terms of atom i (N orbitals) with its far and intermediate partners
+// j, j + 1, ... up to the first near one (or past jmax), as the general walk
+// below adds them: i's diagonal and s-p elements in locals, each partner's
+// block of fown added to in place.  Returns the first partner not taken.
+template <int N, typename Offset>
+int distant_run(int i, int j, int jmax, double* fii, const double* pii, double* fown, const double* pown,
+                const long* at, const Array1<double>& pop, int& next_mid, Offset offset) {
+  using vorlan_c::iorbs;
+  constexpr int diag[4] = {0, 2, 5, 9}, sp[3] = {1, 3, 6};
+  double d[N], e[3] = {0.0, 0.0, 0.0};
+  for (int m = 0; m < N; ++m) d[m] = fii[diag[m]];
+  if (N > 1)
+    for (int k = 0; k < 3; ++k) e[k] = fii[sp[k]];
+  const double pop_i = pop(i);
+  for (; j <= jmax; ++j) {
+    const int nj = iorbs(j);
+    if (nj == 0) continue;
+    const long code = offset(j, i);
+    if (code >= 0) break;
+    const double u = field.u[j], pop_j = pop(j);
+    double* fjj = fown + at[j];
+    for (int m = 0; m < N; ++m) d[m] += u * pop_j;
+    for (int m = 1; m <= nj; ++m) fjj[m * (m + 1) / 2 - 1] += u * pop_i;
+    if (code != -2) continue;
+    const double* o = &field.dip[6 * static_cast<std::size_t>(next_mid++)];
+    if (N > 1) {
+      double dot = 0.0;
+      for (int k = 0; k < 3; ++k) {
+        e[k] += o[k] * pop_j;
+        dot += o[k] * pii[sp[k]];
+      }
+      for (int m = 1; m <= nj; ++m) fjj[m * (m + 1) / 2 - 1] += 2.0 * dot;
+    }
+    if (nj > 1) {
+      const double* pjj = pown + at[j];
+      double dot = 0.0;
+      for (int k = 0; k < 3; ++k) {
+        fjj[sp[k]] += o[k + 3] * pop_i;
+        dot += o[k + 3] * pjj[sp[k]];
+      }
+      for (int m = 0; m < N; ++m) d[m] += 2.0 * dot;
+    }
+  }
+  for (int m = 0; m < N; ++m) fii[diag[m]] = d[m];
+  if (N > 1)
+    for (int k = 0; k < 3; ++k) fii[sp[k]] = e[k];
+  return j;
+}
+
 // Two-electron terms into f; offset(i, j) the block offset or class code
 // (either order; read as offset(j, i), which runs along the table for j).
 template <typename Offset>
@@ -436,7 +485,16 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
         if (iorbs(j) > 0 && offset(j, i) == -2) field.mid[nmid++] = j;
       dipoles(i, nmid);
     }
+    // A full build walks each run of far and intermediate partners with
+    // the elements of i's block that they add to held apart: the same terms
+    // in the same order, for atoms with one or four orbitals.
+    const bool runs = together && mode == 0 && (ni == 1 || ni == 4);
     for (int j = 1; j <= jmax; ++j) {
+      if (runs) {
+        j = ni == 1 ? distant_run<1>(i, j, jmax, fii, pii, fown.data(), pown.data(), at.data(), pop, next_mid, offset)
+                    : distant_run<4>(i, j, jmax, fii, pii, fown.data(), pown.data(), at.data(), pop, next_mid, offset);
+        if (j > jmax) break;
+      }
       const int nj = iorbs(j), tj = nj * (nj + 1) / 2;
       const bool j_active = in_set[j] != 0;
       if (nj == 0) continue;
