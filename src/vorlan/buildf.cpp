@@ -174,7 +174,10 @@ __attribute__((target("avx2"))) int dipoles_avx2(int i, int nmid) {
   }
   return q;
 }
-const bool have_avx2 = __builtin_cpu_supports("avx2");
+bool have_avx2() {
+  static const bool yes = __builtin_cpu_supports("avx2");
+  return yes;
+}
 #endif
 
 void monopoles(int i, int n) {
@@ -184,7 +187,7 @@ void monopoles(int i, int n) {
   double* u = field.u.data();
   int j = 1;
 #if defined(__x86_64__) && defined(__GNUC__)
-  if (have_avx2) j = monopoles_avx2(i, n);
+  if (have_avx2()) j = monopoles_avx2(i, n);
 #endif
 #if defined(__SSE2__)
   const __m128d vxi = _mm_set1_pd(xi), vyi = _mm_set1_pd(yi), vzi = _mm_set1_pd(zi), vhi = _mm_set1_pd(hi);
@@ -215,7 +218,7 @@ void dipoles(int i, int nmid) {
   double* dip = field.dip.data();
   int q = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
-  if (have_avx2) q = dipoles_avx2(i, nmid);
+  if (have_avx2()) q = dipoles_avx2(i, nmid);
 #endif
 #if defined(__SSE2__)
   const __m128d half = _mm_set1_pd(0.5), one = _mm_set1_pd(1.0), edge = _mm_set1_pd(0.99999999);
