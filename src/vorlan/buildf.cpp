@@ -3,10 +3,15 @@
 // dipole electrostatics beyond the near cut-off.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <new>
 #include <vector>
 
-#if defined(__SSE2__)
+#include <unistd.h>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -99,12 +104,91 @@ struct PairField {
 };
 PairField field;
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Four pairs at a time in the lanes of AVX2 registers (the same correctly
+// rounded operations in the same order, no fused multiply-add); they return
+// where the narrower loops go on.
+__attribute__((target("avx2"))) int monopoles_avx2(int i, int n) {
+  const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), a02 = a0 * a0;
+  const double *x = field.x.data(), *y = field.y.data(), *z = field.z.data(), *ham = field.ham.data();
+  double* u = field.u.data();
+  const __m256d vxi = _mm256_set1_pd(field.x[i]), vyi = _mm256_set1_pd(field.y[i]), vzi = _mm256_set1_pd(field.z[i]);
+  const __m256d vhi = _mm256_set1_pd(field.ham[i]), vev = _mm256_set1_pd(ev), va02 = _mm256_set1_pd(a02);
+  int j = 1;
+  for (; j + 3 <= n; j += 4) {
+    const __m256d d0 = _mm256_sub_pd(vxi, _mm256_loadu_pd(x + j)), d1 = _mm256_sub_pd(vyi, _mm256_loadu_pd(y + j));
+    const __m256d d2 = _mm256_sub_pd(vzi, _mm256_loadu_pd(z + j));
+    const __m256d r2 =
+        _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(d0, d0), _mm256_mul_pd(d1, d1)), _mm256_mul_pd(d2, d2));
+    const __m256d rho = _mm256_add_pd(vhi, _mm256_loadu_pd(ham + j));
+    _mm256_storeu_pd(u + j, _mm256_div_pd(vev, _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(rho, rho),
+                                                                            _mm256_div_pd(r2, va02)))));
+  }
+  return j;
+}
+
+__attribute__((target("avx2"))) inline __m256d pot4(__m256d r, __m256d d, __m256d g) {
+  const __m256d half = _mm256_set1_pd(0.5);
+  const __m256d g2 = _mm256_mul_pd(g, g), rm = _mm256_sub_pd(r, d), rp = _mm256_add_pd(r, d);
+  return _mm256_sub_pd(_mm256_div_pd(half, _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(rm, rm), g2))),
+                       _mm256_div_pd(half, _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(rp, rp), g2))));
+}
+
+__attribute__((target("avx2"))) inline __m256d gather4(const double* v, const int* at) {
+  return _mm256_setr_pd(v[at[0]], v[at[1]], v[at[2]], v[at[3]]);
+}
+
+__attribute__((target("avx2"))) int dipoles_avx2(int i, int nmid) {
+  const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), weight = 1.0;
+  const double *x = field.x.data(), *y = field.y.data(), *z = field.z.data();
+  const double *ham = field.ham.data(), *had = field.had.data(), *dd = field.dd.data();
+  const int* mid = field.mid.data();
+  double* dip = field.dip.data();
+  const __m256d one = _mm256_set1_pd(1.0), edge = _mm256_set1_pd(0.99999999);
+  const __m256d sign = _mm256_set1_pd(-0.0), va0 = _mm256_set1_pd(a0);
+  const __m256d vvi = _mm256_set1_pd(-ev * weight), vvj = _mm256_set1_pd(ev * weight);
+  const __m256d vdi = _mm256_set1_pd(field.dd[i]), vhadi = _mm256_set1_pd(field.had[i]);
+  const __m256d vhami = _mm256_set1_pd(field.ham[i]);
+  const __m256d vxi = _mm256_set1_pd(field.x[i]), vyi = _mm256_set1_pd(field.y[i]), vzi = _mm256_set1_pd(field.z[i]);
+  int q = 0;
+  for (; q + 3 < nmid; q += 4) {
+    const int* at = mid + q;
+    const __m256d d0 = _mm256_sub_pd(vxi, gather4(x, at)), d1 = _mm256_sub_pd(vyi, gather4(y, at));
+    const __m256d d2 = _mm256_sub_pd(vzi, gather4(z, at));
+    const __m256d big_r =
+        _mm256_sqrt_pd(_mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(d0, d0), _mm256_mul_pd(d1, d1)), _mm256_mul_pd(d2, d2)));
+    const __m256d e0 = _mm256_div_pd(d0, big_r), e1 = _mm256_div_pd(d1, big_r);
+    __m256d e2 = _mm256_div_pd(d2, big_r);
+    const __m256d at_edge = _mm256_cmp_pd(_mm256_andnot_pd(sign, e2), edge, _CMP_GT_OQ);
+    e2 = _mm256_or_pd(_mm256_andnot_pd(at_edge, e2), _mm256_and_pd(at_edge, _mm256_or_pd(_mm256_and_pd(sign, e2), one)));
+    const __m256d r = _mm256_div_pd(big_r, va0);
+    const __m256d gi = _mm256_add_pd(vhadi, gather4(ham, at)), gj = _mm256_add_pd(vhami, gather4(had, at));
+    const __m256d vi = _mm256_mul_pd(vvi, pot4(r, vdi, gi)), vj = _mm256_mul_pd(vvj, pot4(r, gather4(dd, at), gj));
+    const __m256d c[6] = {_mm256_mul_pd(vi, e0), _mm256_mul_pd(vi, e1), _mm256_mul_pd(vi, e2),
+                          _mm256_mul_pd(vj, e0), _mm256_mul_pd(vj, e1), _mm256_mul_pd(vj, e2)};
+    double lanes[6][4];
+    for (int k = 0; k < 6; ++k) _mm256_storeu_pd(lanes[k], c[k]);
+    double* o = dip + 6 * q;
+    for (int l = 0; l < 4; ++l)
+      for (int k = 0; k < 6; ++k) o[6 * l + k] = lanes[k][l];
+  }
+  return q;
+}
+bool have_avx2() {
+  static const bool yes = __builtin_cpu_supports("avx2");
+  return yes;
+}
+#endif
+
 void monopoles(int i, int n) {
   const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), a02 = a0 * a0;
   const double xi = field.x[i], yi = field.y[i], zi = field.z[i], hi = field.ham[i];
   const double *x = field.x.data(), *y = field.y.data(), *z = field.z.data(), *ham = field.ham.data();
   double* u = field.u.data();
   int j = 1;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (have_avx2()) j = monopoles_avx2(i, n);
+#endif
 #if defined(__SSE2__)
   const __m128d vxi = _mm_set1_pd(xi), vyi = _mm_set1_pd(yi), vzi = _mm_set1_pd(zi), vhi = _mm_set1_pd(hi);
   const __m128d vev = _mm_set1_pd(ev), va02 = _mm_set1_pd(a02);
@@ -133,6 +217,9 @@ void dipoles(int i, int nmid) {
   const int* mid = field.mid.data();
   double* dip = field.dip.data();
   int q = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (have_avx2()) q = dipoles_avx2(i, nmid);
+#endif
 #if defined(__SSE2__)
   const __m128d half = _mm_set1_pd(0.5), one = _mm_set1_pd(1.0), edge = _mm_set1_pd(0.99999999);
   const __m128d sign = _mm_set1_pd(-0.0), va0 = _mm_set1_pd(a0);
@@ -189,6 +276,147 @@ void dipoles(int i, int nmid) {
   }
 }
 
+// The near pairs' two-electron integrals of one geometry, as rotate gives
+// them, pair after pair in the walk's order (t(i) t(j) each), kept from one
+// Fock build to the next when they fit in the budget; the key tells the
+// geometry, atoms and storage they belong to.
+struct KeptIntegrals {
+  std::vector<double> w;
+  std::vector<double> xyz;
+  std::vector<int> atoms;
+  int numcal = -1, numat = -1;
+  long mpack = -1, pairs = -1;
+  bool valid = false;
+  bool matches() const {
+    using common_arrays_c::coord;
+    using common_arrays_c::nat;
+    const int n = molkst_c::numat;
+    if (!valid || numcal != molkst_c::numcal || numat != n || mpack != molkst_c::mpack || pairs != vorlan_c::ij_dim)
+      return false;
+    for (int i = 1; i <= n; ++i) {
+      if (atoms[i - 1] != nat(i)) return false;
+      for (int k = 0; k < 3; ++k)
+        if (xyz[3 * (i - 1) + k] != coord(k + 1, i)) return false;
+    }
+    return true;
+  }
+};
+KeptIntegrals kept;
+
+double kept_budget() {
+  if (kept_integral_limit > 0.0) return kept_integral_limit;
+  const long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || size <= 0) return 0.0;
+  return 0.125 * static_cast<double>(pages) * static_cast<double>(size);
+}
+
+// The kept integrals of the present geometry, filled when they are missing
+// or belong to another; nullptr when they do not fit (the build then
+// recomputes them pair by pair).
+template <typename Offset>
+const KeptIntegrals* kept_integrals(Offset offset) {
+  using common_arrays_c::coord;
+  using common_arrays_c::nat;
+  using vorlan_c::iorbs;
+  if (kept.matches()) return &kept;
+  kept.valid = false;
+  const int numat = molkst_c::numat;
+  long total = 0;
+  for (int i = 1; i <= numat; ++i) {
+    const int ti = iorbs(i) * (iorbs(i) + 1) / 2;
+    if (ti == 0) continue;
+    for (int j = 1; j < i; ++j)
+      if (iorbs(j) > 0 && offset(j, i) >= 0) total += static_cast<long>(ti) * (iorbs(j) * (iorbs(j) + 1) / 2);
+  }
+  if (8.0 * static_cast<double>(total) > kept_budget() || total > std::numeric_limits<int>::max() - 2025L) {
+    release_kept_integrals();
+    return nullptr;
+  }
+  try {
+    kept.w.resize(static_cast<std::size_t>(total));
+    kept.xyz.resize(3 * static_cast<std::size_t>(numat));
+    kept.atoms.resize(static_cast<std::size_t>(numat));
+  } catch (const std::bad_alloc&) {
+    release_kept_integrals();
+    return nullptr;
+  }
+  long at = 0;
+  const View1<double> local(wjloc.data(), 2025);
+  for (int i = 1; i <= numat; ++i) {
+    const int ti = iorbs(i) * (iorbs(i) + 1) / 2;
+    if (ti == 0) continue;
+    for (int j = 1; j < i; ++j) {
+      const int tj = iorbs(j) * (iorbs(j) + 1) / 2;
+      if (tj == 0 || offset(j, i) < 0) continue;
+      int kk = 1;
+      double enuc = 0.0;
+      rotate(nat(i), nat(j), coord.ptr(1, i), coord.ptr(1, j), local, kk, View1<double>(e1b.data(), 45),
+             View1<double>(e2a.data(), 45), enuc);
+      std::copy(wjloc.data(), wjloc.data() + ti * tj, kept.w.data() + at);
+      at += ti * tj;
+    }
+  }
+  for (int i = 1; i <= numat; ++i) {
+    kept.atoms[i - 1] = nat(i);
+    for (int k = 0; k < 3; ++k) kept.xyz[3 * (i - 1) + k] = coord(k + 1, i);
+  }
+  kept.numcal = molkst_c::numcal;
+  kept.numat = numat;
+  kept.mpack = molkst_c::mpack;
+  kept.pairs = vorlan_c::ij_dim;
+  kept.valid = true;
+  return &kept;
+}
+
+// The terms of atom i (N orbitals) with its far and intermediate partners
+// j, j + 1, ... up to the first near one (or past jmax), as the general walk
+// below adds them: i's diagonal and s-p elements in locals, each partner's
+// block of fown added to in place.  Returns the first partner not taken.
+template <int N, typename Offset>
+int distant_run(int i, int j, int jmax, double* fii, const double* pii, double* fown, const double* pown,
+                const long* at, const Array1<double>& pop, int& next_mid, Offset offset) {
+  using vorlan_c::iorbs;
+  constexpr int diag[4] = {0, 2, 5, 9}, sp[3] = {1, 3, 6};
+  double d[N], e[3] = {0.0, 0.0, 0.0};
+  for (int m = 0; m < N; ++m) d[m] = fii[diag[m]];
+  if (N > 1)
+    for (int k = 0; k < 3; ++k) e[k] = fii[sp[k]];
+  const double pop_i = pop(i);
+  for (; j <= jmax; ++j) {
+    const int nj = iorbs(j);
+    if (nj == 0) continue;
+    const long code = offset(j, i);
+    if (code >= 0) break;
+    const double u = field.u[j], pop_j = pop(j);
+    double* fjj = fown + at[j];
+    for (int m = 0; m < N; ++m) d[m] += u * pop_j;
+    for (int m = 1; m <= nj; ++m) fjj[m * (m + 1) / 2 - 1] += u * pop_i;
+    if (code != -2) continue;
+    const double* o = &field.dip[6 * static_cast<std::size_t>(next_mid++)];
+    if (N > 1) {
+      double dot = 0.0;
+      for (int k = 0; k < 3; ++k) {
+        e[k] += o[k] * pop_j;
+        dot += o[k] * pii[sp[k]];
+      }
+      for (int m = 1; m <= nj; ++m) fjj[m * (m + 1) / 2 - 1] += 2.0 * dot;
+    }
+    if (nj > 1) {
+      const double* pjj = pown + at[j];
+      double dot = 0.0;
+      for (int k = 0; k < 3; ++k) {
+        fjj[sp[k]] += o[k + 3] * pop_i;
+        dot += o[k + 3] * pjj[sp[k]];
+      }
+      for (int m = 0; m < N; ++m) d[m] += 2.0 * dot;
+    }
+  }
+  for (int m = 0; m < N; ++m) fii[diag[m]] = d[m];
+  if (N > 1)
+    for (int k = 0; k < 3; ++k) fii[sp[k]] = e[k];
+  return j;
+}
+
 // Two-electron terms into f; offset(i, j) the block offset or class code
 // (either order; read as offset(j, i), which runs along the table for j).
 template <typename Offset>
@@ -236,6 +464,12 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
   // each atom i taken together before the walk over its partners.
   const bool together = semidr && molecule == 1 && !molkst_c::method_pm7;
   if (together) field.take_atoms();
+  // A full build of a molecule reads the near pairs' integrals from the kept
+  // ones (the same values rotate gives) when they fit.
+  const KeptIntegrals* store = direct && molecule == 1 && mode == 0 ? kept_integrals(offset) : nullptr;
+  const View1<const double> stored = store ? View1<const double>(store->w.data(), static_cast<long>(store->w.size()))
+                                           : View1<const double>(wjloc.data(), 2025);
+  long next_kept = 0;
   int kr = 0;
   for (int i = 1; i <= numat; ++i) {
     const int ni = iorbs(i), ti = ni * (ni + 1) / 2;
@@ -254,7 +488,16 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
         if (iorbs(j) > 0 && offset(j, i) == -2) field.mid[nmid++] = j;
       dipoles(i, nmid);
     }
+    // A full build walks each run of far and intermediate partners with
+    // the elements of i's block that they add to held apart: the same terms
+    // in the same order, for atoms with one or four orbitals.
+    const bool runs = together && mode == 0 && (ni == 1 || ni == 4);
     for (int j = 1; j <= jmax; ++j) {
+      if (runs) {
+        j = ni == 1 ? distant_run<1>(i, j, jmax, fii, pii, fown.data(), pown.data(), at.data(), pop, next_mid, offset)
+                    : distant_run<4>(i, j, jmax, fii, pii, fown.data(), pown.data(), at.data(), pop, next_mid, offset);
+        if (j > jmax) break;
+      }
       const int nj = iorbs(j), tj = nj * (nj + 1) / 2;
       const bool j_active = in_set[j] != 0;
       if (nj == 0) continue;
@@ -315,10 +558,18 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
         if (middle) ++next_mid;
         continue;
       }
+      long kept_at = 0;
+      if (store) {
+        kept_at = next_kept;
+        next_kept += ti * tj;
+      }
       if (active) {
         View1<const double> cj_w = vj, cx_w = vx;
         int k0 = kr;
-        if (direct) {
+        if (store) {
+          cj_w = cx_w = stored;
+          k0 = static_cast<int>(kept_at);
+        } else if (direct) {
           int kk = 1;
           const View1<double> local(wjloc.data(), 2025);
           double enuc = 0.0;
@@ -367,6 +618,10 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
 }
 
 }  // namespace
+
+void release_kept_integrals() {
+  kept = KeptIntegrals();
+}
 
 void fz2n(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Array1<double>& wx, Array1<double>& sq,
           int mode, int molecule) {

@@ -2,6 +2,8 @@
 // one atom, on blocks of the atom-pair storage.  A pair's integrals are
 // (mu nu|la si) at (ij - 1) t_B + kl, ij and kl the packed numbers of the
 // orbital pairs of A (the higher-numbered atom) and B.
+#include <algorithm>
+
 #include "scf/scf.h"
 #include "vorlan/vorlan.h"
 
@@ -88,7 +90,10 @@ void focd2z(int ni, int nj, double* fii, double* fjj, double* fij, const double*
   }
   // Local triangle: B's orbitals 1..nj, then A's nj+1..nj+ni.
   const int n = ni + nj, size = n * (n + 1) / 2;
-  double pt[171] = {}, ps[171] = {}, fl[171] = {}, none[171] = {};
+  double pt[171], ps[171], fl[171], none[171];  // the first size elements are used
+  std::fill(pt, pt + size, 0.0);
+  std::fill(fl, fl + size, 0.0);
+  std::fill(none, none + size, 0.0);
   auto at = [](int a, int b) { return a * (a - 1) / 2 + b; };  // a >= b, 1-based
   for (int a = 1; a <= nj; ++a)
     for (int b = 1; b <= a; ++b) pt[at(a, b) - 1] = pjj[at(a, b) - 1];

@@ -147,6 +147,7 @@ void delete_vorlan_arrays() {
   partp.deallocate();
   parth.deallocate();
   part_dxyz.deallocate();
+  release_kept_integrals();
   nfmo.deallocate();
   eigs.deallocate();
   idiag.deallocate();

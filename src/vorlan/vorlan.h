@@ -97,6 +97,9 @@ void eimp();
 void cnvgz(Array1<double>& p, Array1<double>& pold, Array1<double>& p1, Array1<double>& p2, Array1<double>& p3,
            int niter, const Array1<int>& idiag);
 
+// Elements of the atom-pair storage in one band of consecutive atoms, whose
+// blocks the density takes from every LMO before it goes to the next band.
+inline long density_band_elements = 262144;
 // Density of the occupied LMOs 1..nocc: mode 0 pout = D, 1 pout = pin + D,
 // -1 pout = pin - D.
 void density_for_vorlan(Array1<double>& pout, int mode, int nocc, Array1<double>& pin);
@@ -106,6 +109,12 @@ double helecz();
 // Fock matrix: mode 0 h + G(p); -1 the fixed part into fout from the full
 // matrix in part; 1 the full matrix from the fixed part in part.
 void buildf(Array1<double>& fout, Array1<double>& part, int mode);
+// Bytes that the near pairs' two-electron integrals may take when they are
+// kept from one Fock build to the next at one geometry; 0: an eighth of the
+// physical memory.  Beyond it each build recomputes them.
+inline double kept_integral_limit = 0.0;
+// Free the kept integrals.
+void release_kept_integrals();
 // Two-electron terms into f: pop the electron population of each atom, sq
 // each atom's diagonal density block as a full square (81 per atom), wj and
 // wx the Coulomb and exchange integral stores; molecule 1, solid 0.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "vorlan_fixture.h"
 
@@ -151,6 +152,43 @@ TEST_F(VorlanTest, ListsGiveWhatTheTableGives) {
       EXPECT_EQ(e, table_e);
     }
     delete_vorlan_arrays();
+  }
+}
+
+// The near pairs' integrals kept from one Fock build to the next give, bit
+// for bit, the matrix of integrals recomputed at every build: with another
+// density at the same geometry, after an atom has moved (they are made
+// again), with every pair near, with all three classes, and with the lists.
+TEST_F(VorlanTest, KeptIntegralsGiveTheRecomputedFock) {
+  ASSERT_TRUE(conventional("PM6", thiol_water));
+  const struct {
+    const char* keys;
+    double table_limit;
+  } cases[] = {{"PM6 VORLAN 1SCF", 0.0}, {"PM6 VORLAN 1SCF CUTOF2=3 CUTOF1=5", 0.0},
+               {"PM6 VORLAN 1SCF CUTOF2=3 CUTOF1=5", 1.0}};
+  for (const auto& c : cases) {
+    std::vector<Array1<double>> fock[2];
+    for (int keep = 0; keep < 2; ++keep) {
+      kept_integral_limit = keep ? 0.0 : 1.0;  // one byte: nothing is kept
+      vorlan_c::table_limit = c.table_limit;
+      ASSERT_TRUE(vorlan_job(c.keys, thiol_water));
+      for (int build = 0; build < 3; ++build) {
+        if (build == 2) coord(2, 8) += 0.05;
+        hcore_for_vorlan();
+        to_pairs(p0, p);
+        if (build > 0)
+          for (int k = 1; k <= mpack; ++k) p(k) *= 0.9;
+        buildf(f, vorlan_c::partf, 0);
+        fock[keep].push_back(f);
+      }
+      delete_vorlan_arrays();
+    }
+    for (int build = 0; build < 3; ++build) {
+      ASSERT_EQ(fock[0][build].size(), fock[1][build].size());
+      for (std::size_t k = 1; k <= fock[0][build].size(); ++k)
+        EXPECT_EQ(fock[0][build](k), fock[1][build](k)) << c.keys << " " << c.table_limit << " build " << build;
+    }
+    EXPECT_NE(fock[1][1](1), fock[1][2](1));
   }
 }
 
