@@ -130,8 +130,7 @@ inline double pair_weight(long offset) { return common_arrays_c::p(offset + 1); 
 // of the LMO.  Pairs that no weight of any LMO can pass are left out.
 struct Partner {
   double w;
-  long off;
-  int atom;
+  int off, atom;  // offsets of the storage, like mpack, fit an int
 };
 struct WeightedPartners {
   std::vector<long> start;
@@ -159,7 +158,7 @@ void weigh_partners(double wmax, double u) {
       const double w = pair_weight(off);
       // Not w > 0 (NaN included): fails both screens with any weight.
       if (!(w > 0.0) || !(wmax * w > u || wmax * wmax * w >= u)) continue;
-      partners.list.push_back({w, off, q < n ? near.atoms[near.start[b] + q] : b});
+      partners.list.push_back({w, static_cast<int>(off), q < n ? near.atoms[near.start[b] + q] : b});
     }
     std::sort(partners.list.begin() + static_cast<long>(from), partners.list.end(),
               [](const Partner& x, const Partner& y) { return x.w > y.w; });
@@ -302,8 +301,7 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
   double top_weight = 0.0;
   bool twice = false;
   struct Reach {
-    int q, atom;
-    long off;
+    int q, atom, off;
   };
   static std::vector<Reach> reach;
   auto outside_product = [&](int x, int j) {
