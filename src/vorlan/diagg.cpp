@@ -562,101 +562,8 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
   ovmax = tiny;
 }
 
-namespace {
-
-// One run of coefficients changed by a rotation (offsets as ncocc, ncvir):
-// rotated in both LMOs, or appended to the occupied LMO (from the virtual
-// one, which is scaled) or to the virtual one.
-struct Move {
-  enum Kind { rotate, to_occupied, to_virtual } kind;
-  long occ, vir;
-  int n;
-};
-std::vector<Move> moves;
-std::vector<int> added_occ, added_vir;
-
-// One attempt of the rotation of occupied LMO i with virtual LMO j by the
-// sine s, planned: the runs it changes, in order, into moves and the atoms
-// it adds to each list (those added before it stopped when it fails);
-// false when an atom does not fit (its atom slot, or its coefficient slot up
-// to cend, is full).  Atoms shared by the two LMOs are rotated; an atom of
-// one whose new weight in the other would exceed thresh is added to it.
-// The map (offsets of i's atoms) and marks (atoms of j) are left set.
-bool plan_rotation(int i, int j, double s, long aend_i, long cend_i, long aend_j, long cend_j, View1<int> omap,
-                   View1<int> vmark) {
-  using namespace vorlan_c;
-  moves.clear();
-  added_occ.clear();
-  added_vir.clear();
-  const long ci0 = ncocc(i), cj0 = ncvir(j);
-  const int nci = ncf(i), ncj = nce(j);
-  long pos = 0;
-  for (int t = 1; t <= nci; ++t) {
-    const int x = icocc(nncf(i) + t);
-    omap(x) = static_cast<int>(pos);
-    pos += iorbs(x);
-  }
-  long ci_end = ci0 + pos, pj = cj0;
-  for (int t = 1; t <= ncj; ++t) {
-    const int x = icvir(nnce(j) + t), nx = iorbs(x);
-    vmark(x) = 1;
-    if (omap(x) >= 0) {
-      moves.push_back({Move::rotate, ci0 + omap(x), pj, nx});
-    } else if (s * s * coefficient_weight(cvir, pj, nx) > thresh) {
-      if (nncf(i) + nci + static_cast<long>(added_occ.size()) >= aend_i || ci_end + nx > cend_i) return false;
-      added_occ.push_back(x);
-      omap(x) = static_cast<int>(ci_end - ci0);
-      moves.push_back({Move::to_occupied, ci_end, pj, nx});
-      ci_end += nx;
-    }
-    pj += nx;
-  }
-  // The atoms just added to i come from j and are marked.
-  long cj_end = pj, pi = ci0;
-  for (int t = 1; t <= nci; ++t) {
-    const int y = icocc(nncf(i) + t), ny = iorbs(y);
-    if (!vmark(y) && s * s * coefficient_weight(cocc, pi, ny) > thresh) {
-      if (nnce(j) + ncj + static_cast<long>(added_vir.size()) >= aend_j || cj_end + ny > cend_j) return false;
-      added_vir.push_back(y);
-      vmark(y) = 1;
-      moves.push_back({Move::to_virtual, pi, cj_end, ny});
-      cj_end += ny;
-    }
-    pi += ny;
-  }
-  return true;
-}
-
-// The planned rotation carried out with cosine c and sine s.
-void apply_rotation(double c, double s) {
-  for (const Move& mv : moves) {
-    double* oc = vorlan_c::cocc.data() + mv.occ;
-    double* vc = vorlan_c::cvir.data() + mv.vir;
-    if (mv.kind == Move::rotate) {
-      for (int m = 0; m < mv.n; ++m) {
-        const double oi = oc[m], oj = vc[m];
-        oc[m] = c * oi + s * oj;
-        vc[m] = c * oj - s * oi;
-      }
-    } else if (mv.kind == Move::to_occupied) {
-      for (int m = 0; m < mv.n; ++m) {
-        oc[m] = s * vc[m];
-        vc[m] *= c;
-      }
-    } else {
-      for (int m = 0; m < mv.n; ++m) {
-        vc[m] = -s * oc[m];
-        oc[m] *= c;
-      }
-    }
-  }
-}
-
-}  // namespace
-
-// The two save areas are not needed: a rotation is planned before it writes.
 void diagg2(int nocc, int nvir, View1<double> eigv, View1<int> omap, View1<int> vmark, int n, int k,
-            View1<double> /*save_occ*/, View1<double> /*save_vir*/) {
+            View1<double> save_occ, View1<double> save_vir) {
   using namespace vorlan_c;
   using common_arrays_c::eigs;
   using molkst_c::numat;
@@ -707,35 +614,98 @@ void diagg2(int nocc, int nvir, View1<double> eigv, View1<int> omap, View1<int> 
     const double a = m2.damp * fij, dd = eigs(i) - shift - eigv(j);
     if (a == 0.0 && dd == 0.0) continue;
     if (std::abs(a / dd) < floor_ratio) continue;
-    const long cend_i = std::min<long>(i < noccupied ? ncocc(i + 1) : cocc_dim, ncocc(i) + norbs);
-    const long cend_j = std::min<long>(j < nvirtual ? ncvir(j + 1) : cvir_dim, ncvir(j) + norbs);
+    const long ci0 = ncocc(i), cj0 = ncvir(j);
+    const long cend_i = std::min<long>(i < noccupied ? ncocc(i + 1) : cocc_dim, ci0 + norbs);
+    const long cend_j = std::min<long>(j < nvirtual ? ncvir(j + 1) : cvir_dim, cj0 + norbs);
     const long aend_i = i < noccupied ? nncf(i + 1) : icocc_dim;
     const long aend_j = j < nvirtual ? nnce(j + 1) : icvir_dim;
+    // Saved for a rejected attempt: the coefficients in use, and the slots
+    // that an attempt appends to as it writes them (top_i, top_j: the
+    // extents saved).
+    const long used_i = lmo_coefficients(icocc, nncf(i), ncf(i), iorbs);
+    const long used_j = lmo_coefficients(icvir, nnce(j), nce(j), iorbs);
+    for (long t = 1; t <= used_i; ++t) save_occ(t) = cocc(ci0 + t);
+    for (long t = 1; t <= used_j; ++t) save_vir(t) = cvir(cj0 + t);
+    long top_i = used_i, top_j = used_j;
     const int nci = ncf(i), ncj = nce(j);
     const double r = std::sqrt(4.0 * a * a + dd * dd);
     double c = std::sqrt(0.5 * (1.0 + std::abs(dd) / r));
     double s = a >= 0.0 ? -std::sqrt(std::max(0.0, 1.0 - c * c)) : std::sqrt(std::max(0.0, 1.0 - c * c));
-    // Each attempt is planned before it writes: which runs it rotates or
-    // appends (the weights it tests are those of runs it has not changed),
-    // and whether every appended atom fits.  A rejected attempt thus leaves
-    // the coefficients and counts as they were, and in the slots behind
-    // the counts the atoms it appended before it stopped.
+    // One attempt of the rotation; false when an atom does not fit.
+    auto attempt = [&]() {
+      long pos = 0;
+      for (int t = 1; t <= ncf(i); ++t) {
+        const int x = icocc(nncf(i) + t);
+        omap(x) = static_cast<int>(pos);
+        pos += iorbs(x);
+      }
+      long ci_end = ci0 + pos, pj = cj0;
+      for (int t = 1; t <= ncj; ++t) {
+        const int x = icvir(nnce(j) + t), nx = iorbs(x);
+        vmark(x) = 1;
+        if (omap(x) >= 0) {
+          const long pi = ci0 + omap(x);
+          for (int m = 1; m <= nx; ++m) {
+            const double oi = cocc(pi + m), oj = cvir(pj + m);
+            cocc(pi + m) = c * oi + s * oj;
+            cvir(pj + m) = c * oj - s * oi;
+          }
+        } else {
+          const double w = coefficient_weight(cvir, pj, nx);
+          if (s * s * w > thresh) {
+            if (nncf(i) + ncf(i) >= aend_i || ci_end + nx > cend_i) return false;
+            ++ncf(i);
+            icocc(nncf(i) + ncf(i)) = x;
+            omap(x) = static_cast<int>(ci_end - ci0);
+            for (int m = 1; m <= nx; ++m) save_occ(ci_end - ci0 + m) = cocc(ci_end + m);
+            top_i = std::max(top_i, ci_end - ci0 + nx);
+            for (int m = 1; m <= nx; ++m) {
+              cocc(ci_end + m) = s * cvir(pj + m);
+              cvir(pj + m) *= c;
+            }
+            ci_end += nx;
+          }
+        }
+        pj += nx;
+      }
+      long cj_end = pj, pi = ci0;
+      for (int t = 1; t <= ncf(i); ++t) {
+        const int y = icocc(nncf(i) + t), ny = iorbs(y);
+        if (!vmark(y)) {
+          const double w = coefficient_weight(cocc, pi, ny);
+          if (s * s * w > thresh) {
+            if (nnce(j) + nce(j) >= aend_j || cj_end + ny > cend_j) return false;
+            ++nce(j);
+            icvir(nnce(j) + nce(j)) = y;
+            vmark(y) = 1;
+            for (int m = 1; m <= ny; ++m) save_vir(cj_end - cj0 + m) = cvir(cj_end + m);
+            top_j = std::max(top_j, cj_end - cj0 + ny);
+            for (int m = 1; m <= ny; ++m) {
+              cvir(cj_end + m) = -s * cocc(pi + m);
+              cocc(pi + m) *= c;
+            }
+            cj_end += ny;
+          }
+        }
+        pi += ny;
+      }
+      return true;
+    };
     for (int tries = 0;; ++tries) {
       sum_s += std::abs(s);
-      const bool fits = plan_rotation(i, j, s, aend_i, cend_i, aend_j, cend_j, omap, vmark);
-      if (fits) apply_rotation(c, s);
-      for (std::size_t t = 0; t < added_occ.size(); ++t) icocc(nncf(i) + nci + 1 + static_cast<long>(t)) = added_occ[t];
-      for (std::size_t t = 0; t < added_vir.size(); ++t) icvir(nnce(j) + ncj + 1 + static_cast<long>(t)) = added_vir[t];
-      for (int t = 1; t <= nci; ++t) omap(icocc(nncf(i) + t)) = -1;
-      for (int x : added_occ) omap(x) = -1;
-      for (int t = 1; t <= ncj; ++t) vmark(icvir(nnce(j) + t)) = 0;
-      for (int y : added_vir) vmark(y) = 0;
-      if (fits) {
-        ncf(i) = nci + static_cast<int>(added_occ.size());
-        nce(j) = ncj + static_cast<int>(added_vir.size());
+      if (attempt()) {
+        for (int t = 1; t <= nce(j); ++t) vmark(icvir(nnce(j) + t)) = 0;
+        for (int t = 1; t <= ncf(i); ++t) omap(icocc(nncf(i) + t)) = -1;
         break;
       }
       ++rejected;
+      for (long t = 1; t <= top_i; ++t) cocc(ci0 + t) = save_occ(t);
+      for (long t = 1; t <= top_j; ++t) cvir(cj0 + t) = save_vir(t);
+      // The marks were set only on the atoms of the two lists.
+      for (int t = 1; t <= ncf(i); ++t) omap(icocc(nncf(i) + t)) = -1;
+      for (int t = 1; t <= nce(j); ++t) vmark(icvir(nnce(j) + t)) = 0;
+      ncf(i) = nci;
+      nce(j) = ncj;
       // A smaller angle each time; at c = 1 every atom fits.
       if (!retry || tries >= 60) break;
       c = 0.5 * (c + 1.0);
