@@ -619,14 +619,10 @@ void diagg2(int nocc, int nvir, View1<double> eigv, View1<int> omap, View1<int> 
     const long cend_j = std::min<long>(j < nvirtual ? ncvir(j + 1) : cvir_dim, cj0 + norbs);
     const long aend_i = i < noccupied ? nncf(i + 1) : icocc_dim;
     const long aend_j = j < nvirtual ? nnce(j + 1) : icvir_dim;
-    // Saved for a rejected attempt: the coefficients in use, and the slots
-    // that an attempt appends to as it writes them (top_i, top_j: the
-    // extents saved).
-    const long used_i = lmo_coefficients(icocc, nncf(i), ncf(i), iorbs);
-    const long used_j = lmo_coefficients(icvir, nnce(j), nce(j), iorbs);
-    for (long t = 1; t <= used_i; ++t) save_occ(t) = cocc(ci0 + t);
-    for (long t = 1; t <= used_j; ++t) save_vir(t) = cvir(cj0 + t);
-    long top_i = used_i, top_j = used_j;
+    // Saved for a rejected attempt as the attempt reaches them, before it
+    // writes: the coefficients in use, and the slots that it appends to
+    // (top_i, top_j: the extents saved).
+    long top_i = 0, top_j = 0;
     const int nci = ncf(i), ncj = nce(j);
     const double r = std::sqrt(4.0 * a * a + dd * dd);
     double c = std::sqrt(0.5 * (1.0 + std::abs(dd) / r));
@@ -635,14 +631,18 @@ void diagg2(int nocc, int nvir, View1<double> eigv, View1<int> omap, View1<int> 
     auto attempt = [&]() {
       long pos = 0;
       for (int t = 1; t <= ncf(i); ++t) {
-        const int x = icocc(nncf(i) + t);
+        const int x = icocc(nncf(i) + t), nx = iorbs(x);
         omap(x) = static_cast<int>(pos);
-        pos += iorbs(x);
+        for (int m = 1; m <= nx; ++m) save_occ(pos + m) = cocc(ci0 + pos + m);
+        pos += nx;
       }
+      top_i = std::max(top_i, pos);
       long ci_end = ci0 + pos, pj = cj0;
       for (int t = 1; t <= ncj; ++t) {
         const int x = icvir(nnce(j) + t), nx = iorbs(x);
         vmark(x) = 1;
+        for (int m = 1; m <= nx; ++m) save_vir(pj - cj0 + m) = cvir(pj + m);
+        top_j = std::max(top_j, pj - cj0 + nx);
         if (omap(x) >= 0) {
           const long pi = ci0 + omap(x);
           for (int m = 1; m <= nx; ++m) {
