@@ -143,27 +143,47 @@ WeightedPartners partners;
 void weigh_partners(double wmax, double u) {
   const int numat = molkst_c::numat;
   const NearPartners& near = near_atom_index();
-  partners.start.assign(static_cast<std::size_t>(numat) + 2, 0);
-  partners.list.clear();
-  std::vector<long> offsets;
+  // The pairs (b, a) with a <= b, whose blocks lie together in storage
+  // order, read once and entered in the lists of both atoms.
+  struct Kept {
+    double w;
+    int off, a, b;
+  };
+  static std::vector<Kept> kept;
+  kept.clear();
+  std::vector<long> count(static_cast<std::size_t>(numat) + 2, 0), offsets;
   for (int b = 1; b <= numat; ++b) {
-    const int n = near.start[b + 1] - near.start[b];
+    const int* atoms = near.atoms.data() + near.start[b];
+    int n = 0;
+    while (n < near.start[b + 1] - near.start[b] && atoms[n] < b) ++n;
     offsets.resize(static_cast<std::size_t>(n) + 1);
-    ijbo_column(b, near.atoms.data() + near.start[b], n, offsets.data());
+    ijbo_column(b, atoms, n, offsets.data());
     offsets[n] = ijbo(b, b);
-    const std::size_t from = partners.list.size();
     for (int q = 0; q <= n; ++q) {
       const long off = offsets[q];
       if (off < 0) continue;
       const double w = pair_weight(off);
       // Not w > 0 (NaN included): fails both screens with any weight.
       if (!(w > 0.0) || !(wmax * w > u || wmax * wmax * w >= u)) continue;
-      partners.list.push_back({w, static_cast<int>(off), q < n ? near.atoms[near.start[b] + q] : b});
+      const int a = q < n ? atoms[q] : b;
+      kept.push_back({w, static_cast<int>(off), a, b});
+      ++count[a + 1];
+      if (a != b) ++count[b + 1];
     }
-    std::sort(partners.list.begin() + static_cast<long>(from), partners.list.end(),
-              [](const Partner& x, const Partner& y) { return x.w > y.w; });
-    partners.start[b + 1] = static_cast<long>(partners.list.size());
   }
+  partners.start.assign(static_cast<std::size_t>(numat) + 2, 0);
+  for (int a = 1; a <= numat + 1; ++a) partners.start[a] = partners.start[a - 1] + count[a];
+  partners.list.resize(static_cast<std::size_t>(partners.start[numat + 1]));
+  std::vector<long> fill(partners.start.begin(), partners.start.end());
+  for (const Kept& k : kept) {
+    partners.list[fill[k.b]++] = {k.w, k.off, k.a};
+    if (k.a != k.b) partners.list[fill[k.a]++] = {k.w, k.off, k.b};
+  }
+  // Pairs of equal weight pass or fail together, and each gives its term
+  // to a different atom: their order is free.
+  for (int b = 1; b <= numat; ++b)
+    std::sort(partners.list.begin() + partners.start[b], partners.list.begin() + partners.start[b + 1],
+              [](const Partner& x, const Partner& y) { return x.w > y.w; });
 }
 
 // The entries of the occupied LMOs on each atom, heaviest entry weight
