@@ -121,6 +121,107 @@ namespace {
 // Population weight read from the first element of a pair's block of p.
 inline double pair_weight(long offset) { return common_arrays_c::p(offset + 1); }
 
+// The screens of diagg1 pass a pair of atoms (a, b) of an LMO when a product
+// of the LMO's weight on b and the pair weight W(a, b) reaches the
+// threshold.  Each atom's blocks (its own included) are listed heaviest W
+// first: a walk down the list of b stops at the first pair that fails, as
+// every later one has a W no larger and a product of non-negative numbers
+// rounds monotonically, and it finds the same pairs as a test of every atom
+// of the LMO.  Pairs that no weight of any LMO can pass are left out.
+struct Partner {
+  double w;
+  int off, atom;  // offsets of the storage, like mpack, fit an int
+};
+struct WeightedPartners {
+  std::vector<long> start;
+  std::vector<Partner> list;
+};
+WeightedPartners partners;
+
+// wmax: no LMO weighs more on any atom; u > 0 the threshold of both screens
+// (w x W > u for the virtual LMOs, w x w x W >= u for the occupied ones).
+void weigh_partners(double wmax, double u) {
+  const int numat = molkst_c::numat;
+  const NearPartners& near = near_atom_index();
+  // The pairs (b, a) with a <= b, whose blocks lie together in storage
+  // order, read once and entered in the lists of both atoms.
+  struct Kept {
+    double w;
+    int off, a, b;
+  };
+  static std::vector<Kept> kept;
+  kept.clear();
+  std::vector<long> count(static_cast<std::size_t>(numat) + 2, 0), offsets;
+  for (int b = 1; b <= numat; ++b) {
+    const int* atoms = near.atoms.data() + near.start[b];
+    int n = 0;
+    while (n < near.start[b + 1] - near.start[b] && atoms[n] < b) ++n;
+    offsets.resize(static_cast<std::size_t>(n) + 1);
+    ijbo_column(b, atoms, n, offsets.data());
+    offsets[n] = ijbo(b, b);
+    for (int q = 0; q <= n; ++q) {
+      const long off = offsets[q];
+      if (off < 0) continue;
+      const double w = pair_weight(off);
+      // Not w > 0 (NaN included): fails both screens with any weight.
+      if (!(w > 0.0) || !(wmax * w > u || wmax * wmax * w >= u)) continue;
+      const int a = q < n ? atoms[q] : b;
+      kept.push_back({w, static_cast<int>(off), a, b});
+      ++count[a + 1];
+      if (a != b) ++count[b + 1];
+    }
+  }
+  partners.start.assign(static_cast<std::size_t>(numat) + 2, 0);
+  for (int a = 1; a <= numat + 1; ++a) partners.start[a] = partners.start[a - 1] + count[a];
+  partners.list.resize(static_cast<std::size_t>(partners.start[numat + 1]));
+  std::vector<long> fill(partners.start.begin(), partners.start.end());
+  for (const Kept& k : kept) {
+    partners.list[fill[k.b]++] = {k.w, k.off, k.a};
+    if (k.a != k.b) partners.list[fill[k.a]++] = {k.w, k.off, k.b};
+  }
+  // Pairs of equal weight pass or fail together, and each gives its term
+  // to a different atom: their order is free.
+  for (int b = 1; b <= numat; ++b)
+    std::sort(partners.list.begin() + partners.start[b], partners.list.begin() + partners.start[b + 1],
+              [](const Partner& x, const Partner& y) { return x.w > y.w; });
+}
+
+// The entries of the occupied LMOs on each atom, heaviest entry weight
+// first: LMO, and offset of the entry's coefficients (pos, as ncocc).
+struct Entry {
+  double w;
+  int lmo, pos;
+};
+struct EntriesByAtom {
+  std::vector<long> start;
+  std::vector<Entry> list;
+};
+EntriesByAtom entries;
+
+void index_entries(int nocc, const View1<double>& entry_weight) {
+  using namespace vorlan_c;
+  const int numat = molkst_c::numat;
+  entries.start.assign(static_cast<std::size_t>(numat) + 2, 0);
+  for (int i = 1; i <= nocc; ++i)
+    for (int q = 1; q <= ncf(i); ++q)
+      if (entry_weight(nncf(i) + q) > 0.0) ++entries.start[icocc(nncf(i) + q) + 1];
+  for (int a = 1; a <= numat + 1; ++a) entries.start[a] += entries.start[a - 1];
+  entries.list.resize(static_cast<std::size_t>(entries.start[numat + 1]));
+  std::vector<long> fill(entries.start.begin(), entries.start.end());
+  for (int i = 1; i <= nocc; ++i) {
+    long pos = ncocc(i);
+    for (int q = 1; q <= ncf(i); ++q) {
+      const int x = icocc(nncf(i) + q);
+      const double w = entry_weight(nncf(i) + q);
+      if (w > 0.0) entries.list[fill[x]++] = {w, i, static_cast<int>(pos)};
+      pos += iorbs(x);
+    }
+  }
+  for (int a = 1; a <= numat; ++a)
+    std::sort(entries.list.begin() + entries.start[a], entries.list.begin() + entries.start[a + 1],
+              [](const Entry& x, const Entry& y) { return x.w > y.w; });
+}
+
 // Slot usage of one LMO set (the DIAGG2 print).
 void print_slots(const char* title, const char* head, int n, const Array1<int>& nn, const Array1<int>& nc,
                  const Array1<int>& ncm, const Array1<int>& ic, int ic_dim, int c_dim) {
@@ -143,6 +244,8 @@ void reset_diagg_state() {
   m2 = Diagg2Memory{};
   near_atoms = NearPartners{};
   near_key = NearAtomsKey{};
+  partners = WeightedPartners{};
+  entries = EntriesByAtom{};
 }
 
 void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<double> wsv, View1<int> marks,
@@ -161,12 +264,24 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
     m1.oldlim = 0.0;
   }
   const double* fp = f.data();
+  // The largest weight of any LMO on any atom bounds the screens below.
+  double wmax = 0.0;
   for (int i = 1; i <= nocc; ++i) {
     long pos = ncocc(i);
     for (int q = 1; q <= ncf(i); ++q) {
       const int x = icocc(nncf(i) + q);
       const double w = coefficient_weight(cocc, pos, iorbs(x));
       entry_weight(nncf(i) + q) = w;
+      if (w > wmax) wmax = w;
+      pos += iorbs(x);
+    }
+  }
+  for (int j = 1; j <= nvir; ++j) {
+    long pos = ncvir(j);
+    for (int q = 1; q <= nce(j); ++q) {
+      const int x = icvir(nnce(j) + q);
+      const double w = coefficient_weight(cvir, pos, iorbs(x));
+      if (w > wmax) wmax = w;
       pos += iorbs(x);
     }
   }
@@ -185,10 +300,11 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
   tiny = 0.0;
   const int capacity = std::min(n, fmo_dim);
   const bool reuse = k > 5 && k % 2 == 1;
+  weigh_partners(wmax, u);
+  index_entries(nocc, entry_weight);
   // Search: only occupied LMOs whose leading atoms have a block with those
   // of the virtual one can pass the screen; they are taken in LMO order.
   std::vector<int> candidates;
-  std::vector<long> offsets;
   if (!reuse) search_candidates(nocc, 0, 0, candidates);
   // F c_j on an atom outside virtual LMO j, over the atoms of j (the same
   // screen as ws), kept while j is the virtual LMO of the loop.
@@ -196,21 +312,91 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
   static std::vector<int> outside_of;
   outside.assign(static_cast<std::size_t>(molkst_c::norbs), 0.0);
   outside_of.assign(static_cast<std::size_t>(molkst_c::numat) + 1, 0);
+  // Of the atoms of j: their place in its list and the offset of their
+  // coefficients, the largest weight, and whether an atom is listed twice.
+  static std::vector<int> place;
+  static std::vector<long> place_c;
+  place.assign(static_cast<std::size_t>(molkst_c::numat) + 1, 0);
+  place_c.assign(static_cast<std::size_t>(molkst_c::numat) + 1, 0);
+  double top_weight = 0.0;
+  bool twice = false;
+  struct Reach {
+    int q, atom, off;
+  };
+  static std::vector<Reach> reach;
   auto outside_product = [&](int x, int j) {
     double* y = outside.data() + nfirst(x) - 1;
     if (outside_of[x] == j) return y;
     outside_of[x] = j;
     const int nx = iorbs(x);
     for (int m = 0; m < nx; ++m) y[m] = 0.0;
-    long pb = ncvir(j);
-    for (int qb = 1; qb <= nce(j); ++qb) {
-      const int b = icvir(nnce(j) + qb), nbo = iorbs(b);
-      const long off = ijbo(x, b);
-      if (off >= 0 && wv(b) * pair_weight(off) > u)
-        vorlan_blocks::add_product(fp + off, x, nx, b, nbo, cvir.data() + pb, y);
-      pb += nbo;
+    if (twice) {
+      long pb = ncvir(j);
+      for (int qb = 1; qb <= nce(j); ++qb) {
+        const int b = icvir(nnce(j) + qb), nbo = iorbs(b);
+        const long off = ijbo(x, b);
+        if (off >= 0 && wv(b) * pair_weight(off) > u)
+          vorlan_blocks::add_product(fp + off, x, nx, b, nbo, cvir.data() + pb, y);
+        pb += nbo;
+      }
+      return y;
     }
+    // The atoms b of j that pass, from the blocks of x heaviest first
+    // (none beyond the first that fails with j's largest weight), summed
+    // in j's list order.
+    reach.clear();
+    for (long e = partners.start[x]; e < partners.start[x + 1]; ++e) {
+      const Partner& pr = partners.list[e];
+      if (!(top_weight * pr.w > u)) break;
+      const int b = pr.atom;
+      if (marks(b) && wv(b) * pr.w > u) reach.push_back({place[b], b, pr.off});
+    }
+    std::sort(reach.begin(), reach.end(), [](const Reach& a, const Reach& b) { return a.q < b.q; });
+    for (const Reach& r : reach)
+      vorlan_blocks::add_product(fp + r.off, x, nx, r.atom, iorbs(r.atom), cvir.data() + place_c[r.atom], y);
     return y;
+  };
+  // The entries of occupied LMOs on the atoms of virtual LMO j that pass
+  // the projection's screen (entry weight times d(x) at least u), grouped
+  // by LMO: those of LMO i are met[from[i] .. from[i] + count[i] - 1] when
+  // group[i] is the stamp of j, and are put in list order when first used.
+  struct Met {
+    int lmo, pos, atom;
+  };
+  static std::vector<Met> found, met;
+  static std::vector<int> group, from, count, fill, placed, seen;
+  static int stamp = 0;
+  for (auto* v : {&group, &from, &count, &fill, &placed}) v->assign(static_cast<std::size_t>(nocc) + 1, 0);
+  seen.assign(static_cast<std::size_t>(molkst_c::numat) + 1, 0);
+  stamp = 0;
+  auto gather = [&](int j) {
+    ++stamp;
+    found.clear();
+    for (int q = 1; q <= nce(j); ++q) {
+      const int x = icvir(nnce(j) + q);
+      if (seen[x] == stamp) continue;
+      seen[x] = stamp;
+      const double dx = d(x);
+      for (long e = entries.start[x]; e < entries.start[x + 1]; ++e) {
+        const Entry& en = entries.list[e];
+        if (!(en.w * dx >= u)) break;
+        found.push_back({en.lmo, en.pos, x});
+        if (group[en.lmo] != stamp) {
+          group[en.lmo] = stamp;
+          count[en.lmo] = 0;
+        }
+        ++count[en.lmo];
+      }
+    }
+    met.resize(found.size());
+    int next = 0;
+    for (const Met& h : found)
+      if (placed[h.lmo] != stamp) {
+        placed[h.lmo] = stamp;
+        from[h.lmo] = fill[h.lmo] = next;
+        next += count[h.lmo];
+      }
+    for (const Met& h : found) met[fill[h.lmo]++] = h;
   };
   // <i|F|j> over the marked atoms of occupied LMO i; `took` tells whether
   // any atom of i entered.  A pair that shares atoms also takes the leading
@@ -221,19 +407,17 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
   // 1e-3 eV (the SCF met a tight criterion only by chance).
   auto project = [&](int i, int j, bool& took) {
     double fij = 0.0;
-    took = false;
-    long pos = ncocc(i);
-    for (int q = 1; q <= ncf(i); ++q) {
-      const int x = icocc(nncf(i) + q), nx = iorbs(x);
-      if (marks(x) && entry_weight(nncf(i) + q) * d(x) >= u) {
-        took = true;
-        const double* w = ws + nfirst(x) - 1;
-        for (int m = 1; m <= nx; ++m) fij += w[m - 1] * cocc(pos + m);
-      }
-      pos += nx;
-    }
+    took = group[i] == stamp;
     if (!took) return fij;
-    pos = ncocc(i);
+    Met* g = met.data() + from[i];
+    const int ng = count[i];
+    std::sort(g, g + ng, [](const Met& x, const Met& y) { return x.pos < y.pos; });
+    for (int h = 0; h < ng; ++h) {
+      const int x = g[h].atom, nx = iorbs(x);
+      const double* w = ws + nfirst(x) - 1;
+      for (int m = 1; m <= nx; ++m) fij += w[m - 1] * cocc(g[h].pos + m);
+    }
+    long pos = ncocc(i);
     for (int q = 1; q <= std::min(2, ncf(i)); ++q) {
       const int x = icocc(nncf(i) + q), nx = iorbs(x);
       if (!marks(x)) {
@@ -253,29 +437,33 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
     const long first = nnce(j);
     const int na = nce(j);
     long pos = ncvir(j);
+    top_weight = 0.0;
+    twice = false;
     for (int q = 1; q <= na; ++q) {
       const int x = icvir(first + q);
       const double w = coefficient_weight(cvir, pos, iorbs(x));
       wv(x) = w;
+      if (marks(x)) twice = true;
       marks(x) = 1;
+      place[x] = q;
+      place_c[x] = pos;
+      if (w > top_weight) top_weight = w;
+      for (int m = 0; m < iorbs(x); ++m) ws[nfirst(x) - 1 + m] = 0.0;
       pos += iorbs(x);
     }
-    if (static_cast<int>(offsets.size()) < na) offsets.resize(static_cast<std::size_t>(na));
-    for (int qa = 1; qa <= na; ++qa) {
-      const int a = icvir(first + qa), nao = iorbs(a);
-      double* y = ws + nfirst(a) - 1;
-      for (int m = 0; m < nao; ++m) y[m] = 0.0;
-      ijbo_column(a, icvir.data() + first, na, offsets.data());
-      prefetch_blocks(common_arrays_c::p.data(), offsets.data(), na);
-      prefetch_blocks(fp, offsets.data(), na);
-      long pb = ncvir(j);
-      for (int qb = 1; qb <= na; ++qb) {
-        const int b = icvir(first + qb), nbo = iorbs(b);
-        const long off = offsets[qb - 1];
-        if (off >= 0 && wv(b) * pair_weight(off) > u)
-          vorlan_blocks::add_product(fp + off, a, nao, b, nbo, cvir.data() + pb, y);
-        pb += nbo;
+    // ws on atom a sums F(a, b) c_j(b) over the atoms b of j in list order:
+    // taken here b by b, each term still reaches ws on a in that order.
+    long pb = ncvir(j);
+    for (int qb = 1; qb <= na; ++qb) {
+      const int b = icvir(first + qb), nbo = iorbs(b);
+      const double wb = wv(b);
+      for (long e = partners.start[b]; e < partners.start[b + 1]; ++e) {
+        const Partner& pr = partners.list[e];
+        if (!(wb * pr.w > u)) break;
+        const int a = pr.atom;
+        if (marks(a)) vorlan_blocks::add_product(fp + pr.off, a, iorbs(a), b, nbo, cvir.data() + pb, ws + nfirst(a) - 1);
       }
+      pb += nbo;
     }
     double e = 0.0;
     pos = ncvir(j);
@@ -292,6 +480,7 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
       pos += nx;
     }
     eigv(j) = e;
+    gather(j);
     if (reuse) {
       for (int q = 1; q <= nfmo(j) && ijc < capacity; ++q) {
         bool took;
@@ -307,6 +496,9 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
       search_candidates(nocc, j1, j2, candidates);
       for (std::size_t qc = 0; qc < candidates.size() && ijc < capacity; ++qc) {
         const int i = candidates[qc];
+        // Without an atom through the screen the coupling is 0 and is not
+        // stored: it changes neither sumt nor tiny.
+        if (group[i] != stamp) continue;
         const int i1 = icocc(nncf(i) + 1), i2 = ncf(i) > 1 ? icocc(nncf(i) + 2) : i1;
         const long o[4] = {ijbo(i1, j1), ijbo(i2, j1), ijbo(i1, j2), ijbo(i2, j2)};
         bool any = false;
@@ -344,6 +536,10 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
   if (k > 2 && k % 4 != 0) {
     m1.fref = std::pow(tiny, 4);
   } else {
+    // e(i) = sum over a of c_i(a) . sum over b of F(a, b) c_i(b), the inner
+    // sums gathered in ws b by b (in list order, as for F c_j).
+    static std::vector<int> in_lmo;
+    in_lmo.assign(static_cast<std::size_t>(molkst_c::numat) + 1, 0);
     for (int i = 1; i <= nocc; ++i) {
       const long first = nncf(i);
       const int na = ncf(i);
@@ -352,25 +548,28 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
         const int x = icocc(first + q);
         const double w = coefficient_weight(cocc, pos, iorbs(x));
         wv(x) = w;
+        in_lmo[x] = i;
+        for (int m = 0; m < iorbs(x); ++m) ws[nfirst(x) - 1 + m] = 0.0;
         pos += iorbs(x);
+      }
+      long pb = ncocc(i);
+      for (int qb = 1; qb <= na; ++qb) {
+        const int b = icocc(first + qb), nbo = iorbs(b);
+        const double wbb = wv(b) * wv(b);
+        for (long e = partners.start[b]; e < partners.start[b + 1]; ++e) {
+          const Partner& pr = partners.list[e];
+          if (!(wbb * pr.w >= u)) break;
+          const int a = pr.atom;
+          if (in_lmo[a] == i)
+            vorlan_blocks::add_product(fp + pr.off, a, iorbs(a), b, nbo, cocc.data() + pb, ws + nfirst(a) - 1);
+        }
+        pb += nbo;
       }
       double e = 0.0;
       long pa = ncocc(i);
-      if (static_cast<int>(offsets.size()) < na) offsets.resize(static_cast<std::size_t>(na));
       for (int qa = 1; qa <= na; ++qa) {
         const int a = icocc(first + qa), nao = iorbs(a);
-        double y[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
-        ijbo_column(a, icocc.data() + first, na, offsets.data());
-        prefetch_blocks(common_arrays_c::p.data(), offsets.data(), na);
-        prefetch_blocks(fp, offsets.data(), na);
-        long pb = ncocc(i);
-        for (int qb = 1; qb <= na; ++qb) {
-          const int b = icocc(first + qb), nbo = iorbs(b);
-          const long off = offsets[qb - 1];
-          if (off >= 0 && wv(b) * wv(b) * pair_weight(off) >= u)
-            vorlan_blocks::add_product(fp + off, a, nao, b, nbo, cocc.data() + pb, y);
-          pb += nbo;
-        }
+        const double* y = ws + nfirst(a) - 1;
         for (int m = 0; m < nao; ++m) e += cocc(pa + m + 1) * y[m];
         pa += nao;
       }
@@ -440,14 +639,10 @@ void diagg2(int nocc, int nvir, View1<double> eigv, View1<int> omap, View1<int> 
     const long cend_j = std::min<long>(j < nvirtual ? ncvir(j + 1) : cvir_dim, cj0 + norbs);
     const long aend_i = i < noccupied ? nncf(i + 1) : icocc_dim;
     const long aend_j = j < nvirtual ? nnce(j + 1) : icvir_dim;
-    // Saved for a rejected attempt: the coefficients in use, and the slots
-    // that an attempt appends to as it writes them (top_i, top_j: the
-    // extents saved).
-    const long used_i = lmo_coefficients(icocc, nncf(i), ncf(i), iorbs);
-    const long used_j = lmo_coefficients(icvir, nnce(j), nce(j), iorbs);
-    for (long t = 1; t <= used_i; ++t) save_occ(t) = cocc(ci0 + t);
-    for (long t = 1; t <= used_j; ++t) save_vir(t) = cvir(cj0 + t);
-    long top_i = used_i, top_j = used_j;
+    // Saved for a rejected attempt as the attempt reaches them, before it
+    // writes: the coefficients in use, and the slots that it appends to
+    // (top_i, top_j: the extents saved).
+    long top_i = 0, top_j = 0;
     const int nci = ncf(i), ncj = nce(j);
     const double r = std::sqrt(4.0 * a * a + dd * dd);
     double c = std::sqrt(0.5 * (1.0 + std::abs(dd) / r));
@@ -456,14 +651,18 @@ void diagg2(int nocc, int nvir, View1<double> eigv, View1<int> omap, View1<int> 
     auto attempt = [&]() {
       long pos = 0;
       for (int t = 1; t <= ncf(i); ++t) {
-        const int x = icocc(nncf(i) + t);
+        const int x = icocc(nncf(i) + t), nx = iorbs(x);
         omap(x) = static_cast<int>(pos);
-        pos += iorbs(x);
+        for (int m = 1; m <= nx; ++m) save_occ(pos + m) = cocc(ci0 + pos + m);
+        pos += nx;
       }
+      top_i = std::max(top_i, pos);
       long ci_end = ci0 + pos, pj = cj0;
       for (int t = 1; t <= ncj; ++t) {
         const int x = icvir(nnce(j) + t), nx = iorbs(x);
         vmark(x) = 1;
+        for (int m = 1; m <= nx; ++m) save_vir(pj - cj0 + m) = cvir(pj + m);
+        top_j = std::max(top_j, pj - cj0 + nx);
         if (omap(x) >= 0) {
           const long pi = ci0 + omap(x);
           for (int m = 1; m <= nx; ++m) {

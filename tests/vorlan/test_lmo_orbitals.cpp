@@ -285,6 +285,21 @@ TEST_F(LmoOrbitals, RotationRemovesTheOccupiedVirtualCoupling) {
   diagg2(noccupied, nvirtual, eigv, omap, marks, n, 0, s1, s2);
   EXPECT_EQ(lmos_of(occupied_store()), o0);
   EXPECT_EQ(lmos_of(virtual_store()), v0);
+  // Stuck at one rejection in two calls running, the next call halves 1 - c
+  // until the rotation fits: atom 3 then stays out of the occupied LMO, and
+  // every attempt adds its sine to sumb.
+  n = 1;
+  diagg2(noccupied, nvirtual, eigv, omap, marks, n, 0, s1, s2);
+  EXPECT_EQ(lmos_of(occupied_store()), o0);
+  const double one_attempt = sumb;
+  n = 1;
+  diagg2(noccupied, nvirtual, eigv, omap, marks, n, 0, s1, s2);
+  const auto o1 = lmos_of(occupied_store());
+  EXPECT_EQ(o1[0].atoms, (std::vector<int>{1, 2}));
+  EXPECT_NE(o1[0].c, o0[0].c);
+  EXPECT_EQ(lmos_of(virtual_store())[0].atoms, v0[0].atoms);
+  EXPECT_LT(std::abs(coupling()), std::abs(before));
+  EXPECT_GT(sumb, one_attempt);
   reset_diagg_state();
 }
 
