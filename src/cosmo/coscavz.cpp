@@ -222,7 +222,7 @@ void coscanz() {
   lc::npoints(1) = 1;
   for (int i = 2; i <= numat + 1; ++i) lc::npoints(i) += lc::npoints(i - 1);
 
-  if (!sized(cm::r_vec, nps) || !sized(cm::p_vec, nps) || !sized(cm::q_vec, std::max(nps, numat)) ||
+  if (!sized(cm::r_vec, nps) || !sized(cm::p_vec, nps) || !sized(cm::q_vec, nps) ||
       !sized(cm::z_vec, nps) || !sized(cm::a_diag, nps))
     cosmo_fail(" Allocation error in CoscanZ");
 }

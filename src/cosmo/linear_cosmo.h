@@ -28,7 +28,7 @@ inline Array1<double> a_diag;   // diagonal of A
 inline Array1<int> iblock_pos;  // start of each atom's block in m_vec
 inline Array1<double> m_vec;    // inverse diagonal blocks, packed lower triangles by rows, atom after atom
 inline Array2<double> a_block;  // (max_block_size, max_block_size) work block
-inline Array1<double> r_vec, p_vec, z_vec, q_vec;  // solver work vectors (q_vec at least numat long)
+inline Array1<double> r_vec, p_vec, z_vec, q_vec;  // solver work vectors
 inline bool new_surface = false;    // a cavity has been built and not yet solved on
 inline bool new_iteration = false;  // a product with A starts: rewind the near-element reader
 }  // namespace karvo::cosmo_mini
