@@ -1,14 +1,15 @@
 #!/bin/sh
-# Installs what is missing, builds KARVO and runs the example data set.
+# Installs what is missing, builds KARVO (the program alone, in
+# build/program) and runs the example data sets in build/example.
 set -e
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/install-deps.sh"
 mkdir -p "$top/build"
-"$top/tools/build.sh" "$top/build/release" -DCMAKE_BUILD_TYPE=Release -DKARVO_TESTS=OFF
+"$top/tools/build.sh" "$top/build/program" -DCMAKE_BUILD_TYPE=Release -DKARVO_TESTS=OFF -DKARVO_BENCH=OFF
 work="$top/build/example"
 rm -rf "$work" && mkdir -p "$work" && cp "$top/examples/"*.kar "$work/"
 cd "$work"
 for f in *.kar; do
-  "$top/build/release/karvo" "$f"
+  "$top/build/program/karvo" "$f"
   cat "${f%.kar}.out"
 done

@@ -1,19 +1,24 @@
 #!/bin/sh
 # Installs what is missing, builds KARVO twice (optimised, and with
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in
-# both, then builds the fuzz target and runs it for four minutes.
+# both, the optimised tests once more on other kernels (OpenBLAS's Core2
+# kernels and the program's own vector paths off, as on a processor without
+# AVX), then builds the fuzz target and runs it for four minutes.  The build
+# trees are build/release, build/sanitize and build/fuzz.
 set -e
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/install-deps.sh"
 export OPENBLAS_NUM_THREADS=1
 jobs="$(nproc)"
 mkdir -p "$top/build"
-"$top/tools/build.sh" "$top/build/release" -DCMAKE_BUILD_TYPE=Release
-(cd "$top/build/release" && ctest --output-on-failure -j "$jobs")
-"$top/tools/build.sh" "$top/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DKARVO_SANITIZE=ON
+"$top/tools/build.sh" "$top/build/release" -DCMAKE_BUILD_TYPE=Release -DKARVO_TESTS=ON
+(cd "$top/build/release" && ctest --output-on-failure --no-tests=error -j "$jobs")
+# A test that holds only for this processor's rounding fails here.
+(cd "$top/build/release" && OPENBLAS_CORETYPE=Core2 KARVO_NO_AVX=1 ctest --output-on-failure --no-tests=error -j "$jobs")
+"$top/tools/build.sh" "$top/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DKARVO_SANITIZE=ON -DKARVO_TESTS=ON
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd "$top/build/sanitize" && ctest --output-on-failure -j "$jobs")
+(cd "$top/build/sanitize" && ctest --output-on-failure --no-tests=error -j "$jobs")
 
 # The fuzz target (clang, with both sanitizers), run for a bounded time on
 # the seeds and the regression corpus; the corpus it grows is kept in the

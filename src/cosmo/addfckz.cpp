@@ -19,6 +19,7 @@
 #include "modules/funcon_c.h"
 #include "modules/molkst_c.h"
 #include "modules/parameters_c.h"
+#include "numerics/vector_paths.h"
 
 namespace karvo {
 
@@ -86,7 +87,7 @@ template <bool sp>
   }
 }
 
-KARVO_AVX2_CLONES void screening_at_atoms(bool sp, const std::vector<int>& atoms, const std::vector<double>& sx,
+KARVO_VECTOR_BODY void screening_at_atoms_impl(bool sp, const std::vector<int>& atoms, const std::vector<double>& sx,
                                           const std::vector<double>& sy, const std::vector<double>& sz,
                                           const double* q, double* v) {
   if (sp)
@@ -94,6 +95,7 @@ KARVO_AVX2_CLONES void screening_at_atoms(bool sp, const std::vector<int>& atoms
   else
     screening_at_atoms<false>(atoms, sx, sy, sz, q, v);
 }
+KARVO_AVX2_KERNEL(void, screening_at_atoms, (bool sp, const std::vector<int>& atoms, const std::vector<double>& sx, const std::vector<double>& sy, const std::vector<double>& sz, const double* q, double* v), (sp, atoms, sx, sy, sz, q, v))
 
 // V_e(a) of the distributions of the given atoms, from the screening
 // charges q at the points (sx, sy, sz), added to y[i - 1] for distribution i.

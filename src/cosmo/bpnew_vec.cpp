@@ -10,6 +10,7 @@
 #include "modules/funcon_c.h"
 #include "modules/molkst_c.h"
 #include "modules/parameters_c.h"
+#include "numerics/vector_paths.h"
 
 namespace karvo {
 
@@ -113,7 +114,7 @@ template <int orbitals, bool with_core>
   }
 }
 
-KARVO_AVX2_CLONES void atom_at_segments(int orbitals, int nps, const double* sx, const double* sy, const double* sz,
+KARVO_VECTOR_BODY void atom_at_segments_impl(int orbitals, int nps, const double* sx, const double* sy, const double* sz,
                                         double ax, double ay, double az, double tore, double dd, double qq2,
                                         const double* c, double* core, double* out) {
   if (orbitals == 1 && core)
@@ -129,6 +130,7 @@ KARVO_AVX2_CLONES void atom_at_segments(int orbitals, int nps, const double* sx,
   else
     atom_at_segments<9, false>(nps, sx, sy, sz, ax, ay, az, tore, dd, qq2, c, core, out);
 }
+KARVO_AVX2_KERNEL(void, atom_at_segments, (int orbitals, int nps, const double* sx, const double* sy, const double* sz, double ax, double ay, double az, double tore, double dd, double qq2, const double* c, double* core, double* out), (orbitals, nps, sx, sy, sz, ax, ay, az, tore, dd, qq2, c, core, out))
 
 // out(s) += the electronic potential of atom k at the n points (sx, sy, sz)
 // and, with core given, core(s) += its core's tore/r.

@@ -17,6 +17,7 @@
 #include "modules/format.h"
 #include "modules/molkst_c.h"
 #include "numerics/blas.h"
+#include "numerics/vector_paths.h"
 
 namespace karvo {
 
@@ -139,7 +140,7 @@ bool rows_stored(int n) {
 }
 
 // Element (i, j), j < i, of the direct order (from 0) into row i of e.
-KARVO_AVX2_CLONES void form_row(int i, const std::vector<double>& sx, const std::vector<double>& sy,
+KARVO_VECTOR_BODY void form_row_impl(int i, const std::vector<double>& sx, const std::vector<double>& sy,
                                 const std::vector<double>& sz, double* er) {
   const double xi = sx[i], yi = sy[i], zi = sz[i];
   for (int j = 0; j < i; ++j) {
@@ -148,6 +149,7 @@ KARVO_AVX2_CLONES void form_row(int i, const std::vector<double>& sx, const std:
   }
   for (long k = row_start[i]; k < row_start[i + 1]; ++k) er[near_column[k] - 1] = cm::a_part(k + 1);
 }
+KARVO_AVX2_KERNEL(void, form_row, (int i, const std::vector<double>& sx, const std::vector<double>& sy, const std::vector<double>& sz, double* er), (i, sx, sy, sz, er))
 
 void store_rows(int n) {
   forget_stored_rows();

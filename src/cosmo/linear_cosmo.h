@@ -12,14 +12,9 @@
 #include "modules/array.h"
 
 // The vector loops of the direct solvent sums are also compiled for AVX2
-// and chosen when the processor has it.  AVX2 without FMA rounds every
-// operation as the baseline instructions do, so results do not depend on
-// the machine.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define KARVO_AVX2_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define KARVO_AVX2_CLONES
-#endif
+// and chosen when the processor has it (numerics/vector_paths.h).  AVX2
+// without FMA rounds every operation as the baseline instructions do, so
+// results do not depend on the machine.
 
 namespace karvo::cosmo_mini {
 inline Array3<double> tm;       // (3, 3, numat): tm(k, 1..3, i) is axis k of atom i's frame

@@ -23,6 +23,7 @@
 #include "modules/molkst_c.h"
 #include "modules/text.h"
 #include "numerics/numerics.h"
+#include "numerics/vector_paths.h"
 
 namespace karvo {
 namespace {
@@ -95,7 +96,7 @@ __attribute__((target("avx2"))) void distance_sums_avx2(View2<const double> x, i
 // Every pair is needed; where the processor has AVX2, four sums run side by side.
 void distance_sums(View2<const double> x, int n, Array1<double>& dsum) {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-  if (__builtin_cpu_supports("avx2")) {
+  if (use_avx2()) {
     distance_sums_avx2(x, n, dsum);
     return;
   }

@@ -6,16 +6,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "numerics/vector_paths.h"
+
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-#define KARVO_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
 // No fused multiply-add in the clones that have it: the same roundings
 // everywhere.
 #pragma GCC optimize("fp-contract=off")
 // GCC notes that the default build passes such vectors differently; no
 // vector ever crosses a call here.
 #pragma GCC diagnostic ignored "-Wpsabi"
-#else
-#define KARVO_CLONES
 #endif
 
 namespace karvo::kernels {
@@ -39,7 +38,7 @@ KARVO_VECTOR_HELPER v4 vabs(v4 v) { return v4{std::fabs(v[0]), std::fabs(v[1]), 
 
 }  // namespace
 
-KARVO_CLONES double dot(const double* x, const double* y, long n) {
+KARVO_VECTOR_BODY double dot_impl(const double* x, const double* y, long n) {
   v4 s0 = splat(0.0), s1 = s0, s2 = s0, s3 = s0;
   long k = 0;
   for (; k + 16 <= n; k += 16) {
@@ -53,15 +52,17 @@ KARVO_CLONES double dot(const double* x, const double* y, long n) {
   for (; k < n; ++k) r += x[k] * y[k];
   return r;
 }
+KARVO_AVX512_KERNEL(double, dot, (const double* x, const double* y, long n), (x, y, n))
 
-KARVO_CLONES void axpy(long n, double alpha, const double* x, double* y) {
+KARVO_VECTOR_BODY void axpy_impl(long n, double alpha, const double* x, double* y) {
   const v4 a = splat(alpha);
   long k = 0;
   for (; k + 4 <= n; k += 4) store(y + k, load(y + k) + a * load(x + k));
   for (; k < n; ++k) y[k] += alpha * x[k];
 }
+KARVO_AVX512_KERNEL(void, axpy, (long n, double alpha, const double* x, double* y), (n, alpha, x, y))
 
-KARVO_CLONES double axpy_dot(long n1, double alpha, const double* x, double* y, long n2, const double* z) {
+KARVO_VECTOR_BODY double axpy_dot_impl(long n1, double alpha, const double* x, double* y, long n2, const double* z) {
   const v4 a = splat(alpha);
   v4 s0 = splat(0.0), s1 = s0, s2 = s0, s3 = s0;
   long k = 0;
@@ -92,8 +93,9 @@ KARVO_CLONES double axpy_dot(long n1, double alpha, const double* x, double* y, 
   for (; k < n2; ++k) r += z[k] * y[k];
   return r;
 }
+KARVO_AVX512_KERNEL(double, axpy_dot, (long n1, double alpha, const double* x, double* y, long n2, const double* z), (n1, alpha, x, y, n2, z))
 
-KARVO_CLONES double axpy_asum(long n, double alpha, const double* x, double* y) {
+KARVO_VECTOR_BODY double axpy_asum_impl(long n, double alpha, const double* x, double* y) {
   const v4 a = splat(alpha);
   v4 s = splat(0.0);
   long k = 0;
@@ -109,8 +111,9 @@ KARVO_CLONES double axpy_asum(long n, double alpha, const double* x, double* y) 
   }
   return r;
 }
+KARVO_AVX512_KERNEL(double, axpy_asum, (long n, double alpha, const double* x, double* y), (n, alpha, x, y))
 
-KARVO_CLONES void sym_row_product(long j, const double* row, const double* x, double* p) {
+KARVO_VECTOR_BODY void sym_row_product_impl(long j, const double* row, const double* x, double* p) {
   const long m = j - 1;
   const double xj = x[m];
   const v4 b = splat(xj);
@@ -128,8 +131,9 @@ KARVO_CLONES void sym_row_product(long j, const double* row, const double* x, do
   }
   p[m] += r + row[m] * xj;
 }
+KARVO_AVX512_KERNEL(void, sym_row_product, (long j, const double* row, const double* x, double* p), (j, row, x, p))
 
-KARVO_CLONES void sym_row_update(long j, double* row, int c, const double* const* u, const double* const* q) {
+KARVO_VECTOR_BODY void sym_row_update_impl(long j, double* row, int c, const double* const* u, const double* const* q) {
   const long m = j - 1;
   long k = 0;
   for (; k + 4 <= j; k += 4) {
@@ -143,8 +147,9 @@ KARVO_CLONES void sym_row_update(long j, double* row, int c, const double* const
     row[k] = a0;
   }
 }
+KARVO_AVX512_KERNEL(void, sym_row_update, (long j, double* row, int c, const double* const* u, const double* const* q), (j, row, c, u, q))
 
-KARVO_CLONES void sym_row_update_product(long j, double* row, int c, const double* const* u, const double* const* q,
+KARVO_VECTOR_BODY void sym_row_update_product_impl(long j, double* row, int c, const double* const* u, const double* const* q,
                                          const double* x, double* p) {
   const long m = j - 1;
   const double xj = x[m];
@@ -185,8 +190,9 @@ KARVO_CLONES void sym_row_update_product(long j, double* row, int c, const doubl
   row[m] = am;
   p[m] += r + am * xj;
 }
+KARVO_AVX512_KERNEL(void, sym_row_update_product, (long j, double* row, int c, const double* const* u, const double* const* q, const double* x, double* p), (j, row, c, u, q, x, p))
 
-KARVO_CLONES void rotate_pairs(long k0, long k1, long count, double* const* x, double* const* y, const double* c,
+KARVO_VECTOR_BODY void rotate_pairs_impl(long k0, long k1, long count, double* const* x, double* const* y, const double* c,
                                const double* s) {
   for (long t = 0; t < count; ++t) {
     double* xt = x[t];
@@ -206,5 +212,6 @@ KARVO_CLONES void rotate_pairs(long k0, long k1, long count, double* const* x, d
     }
   }
 }
+KARVO_AVX512_KERNEL(void, rotate_pairs, (long k0, long k1, long count, double* const* x, double* const* y, const double* c, const double* s), (k0, k1, count, x, y, c, s))
 
 }  // namespace karvo::kernels

@@ -26,6 +26,7 @@
 #include "results/results.h"
 #include "vorlan/vorlan.h"
 #include "vorlan/vorlan_c.h"
+#include "numerics/vector_paths.h"
 
 namespace karvo {
 namespace {
@@ -175,7 +176,7 @@ __attribute__((target("avx2"))) int dipoles_avx2(int i, int nmid) {
   return q;
 }
 bool have_avx2() {
-  static const bool yes = __builtin_cpu_supports("avx2");
+  static const bool yes = use_avx2();
   return yes;
 }
 #endif

@@ -12,6 +12,7 @@
 #include "modules/molkst_c.h"
 #include "vorlan/vorlan.h"
 #include "vorlan/vorlan_c.h"
+#include "numerics/vector_paths.h"
 
 namespace karvo {
 namespace {
@@ -30,7 +31,7 @@ struct BandLists {
   int band, bands, widest;
 };
 
-__attribute__((target_clones("avx2", "default"))) void add_bands(double* out, const double* x, const BandLists& l) {
+KARVO_VECTOR_BODY void add_bands_impl(double* out, const double* x, const BandLists& l) {
   using namespace vorlan_c;
   std::vector<long> offsets(static_cast<std::size_t>(l.widest) + 1);
   for (int b = 0; b < l.bands; ++b) {
@@ -76,6 +77,7 @@ __attribute__((target_clones("avx2", "default"))) void add_bands(double* out, co
     }
   }
 }
+KARVO_AVX2_KERNEL(void, add_bands, (double* out, const double* x, const BandLists& l), (out, x, l))
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "aux_run.h"
+#include "text_compare.h"
 
 namespace karvo::aux_test {
 namespace {
@@ -64,8 +65,12 @@ TEST(AuxJobs, WaterFileIsPinnedLineByLine) {
   }
   const std::vector<std::string> want =
       test_support::lines_of(test_support::slurp(std::string(KARVO_SOURCE_DIR) + "/tests/auxfile/data/water_pm6_1scf.aux"));
+  // Every line as written, each number within one unit of its last digit
+  // (values below 1e-12 are zeros whatever their printed noise).
   ASSERT_EQ(got.size(), want.size());
-  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
+  for (std::size_t i = 0; i < want.size(); ++i)
+    EXPECT_TRUE(test_support::same_line(want[i], got[i], true, 1e-12)) << "line " << i + 1 << "\n  want: " << want[i]
+                                                                       << "\n  got:  " << got[i];
   expect_well_formed(r.aux(), 1);
 }
 

@@ -166,7 +166,9 @@ TEST_F(NonVariational, DernvoTablesAddUpAndSumToZero) {
       for (int k = 0; k < 3; ++k) {
         double s = 0.0;
         for (int a = 0; a < numat; ++a) s += t[3 * a + k];
-        EXPECT_NEAR(t[3 * numat + k], s, 2e-7);  // the printed sums are the columns' sums
+        // The printed sum is the column's sum: each printed value (to 1e-7)
+        // carries half a unit of rounding.
+        EXPECT_NEAR(t[3 * numat + k], s, (numat + 1) * 0.5e-7 * (1 + 1e-9));
         EXPECT_NEAR(t[3 * numat + k], 0.0, 0.001);
       }
     }

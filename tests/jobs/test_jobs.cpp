@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "test_name.h"
+#include "text_compare.h"
 
 namespace fs = std::filesystem;
+using karvo::test_support::line_contains;
+using karvo::test_support::same_line;
 
 namespace {
 
@@ -110,10 +113,10 @@ TEST_P(Job, Output) {
       order_pos = 0;
       EXPECT_TRUE(fs::exists(current)) << arg << " was not written";
     } else if (key == "contains") {
-      EXPECT_TRUE(any([&](const std::string& l) { return l.find(arg) != std::string::npos; }))
+      EXPECT_TRUE(any([&](const std::string& l) { return line_contains(l, arg); }))
           << current.filename() << " lacks: [" << arg << "]";
     } else if (key == "line") {
-      EXPECT_TRUE(any([&](const std::string& l) { return rtrim(l) == rtrim(arg); }))
+      EXPECT_TRUE(any([&](const std::string& l) { return same_line(rtrim(arg), rtrim(l), true); }))
           << current.filename() << " lacks the line: [" << arg << "]";
     } else if (key == "absent") {
       EXPECT_FALSE(any([&](const std::string& l) { return l.find(arg) != std::string::npos; }))
@@ -123,12 +126,12 @@ TEST_P(Job, Output) {
       int n = std::stoi(arg.substr(0, s2));
       std::string text = arg.substr(s2 + 1);
       long c = std::count_if(lines.begin(), lines.end(),
-                             [&](const std::string& l) { return l.find(text) != std::string::npos; });
+                             [&](const std::string& l) { return line_contains(l, text); });
       EXPECT_EQ(c, n) << current.filename() << ": count of [" << text << "]";
     } else if (key == "order") {
       bool found = false;
       for (std::size_t i = order_pos; i < lines.size(); ++i)
-        if (lines[i].find(arg) != std::string::npos) {
+        if (line_contains(lines[i], arg)) {
           order_pos = i + 1;
           found = true;
           break;
@@ -170,7 +173,8 @@ TEST_P(Job, Output) {
         return v;
       };
       EXPECT_TRUE(fs::exists(work / a) && fs::exists(work / b)) << a << " or " << b << " was not written";
-      EXPECT_EQ(steady(a), steady(b)) << a << " and " << b << " differ";
+      const std::string diff = karvo::test_support::text_diff(steady(a), steady(b), true);
+      EXPECT_TRUE(diff.empty()) << a << " and " << b << " differ:\n" << diff;
     } else {
       ADD_FAILURE() << "unknown expectation: " << raw;
     }

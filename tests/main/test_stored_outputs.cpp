@@ -1,12 +1,14 @@
 // Whole-job outputs against outputs stored from an earlier build: every data
 // set of tests/jobs and examples, and geometry-only jobs on proteins of about
 // 1,000 and 5,000 atoms and on symmetric grids of water molecules (made here
-// from the interleukin-2 structure in data/).  Dates and the figures on time
-// lines are masked; everything else must agree byte for byte.  The store
-// (data/stored_outputs.txt) holds a 64-bit FNV-1a hash of every file a group
-// of jobs writes (a time line keeps only its words).  With KARVO_STORE_OUTPUTS
-// set the test appends the hashes of the running build to that file instead
-// of comparing (see data/README.md).
+// from the interleukin-2 structure in data/).  The store (data/stored_outputs/,
+// one text file per written file) holds each output with its dates masked and
+// the figures of its time lines dropped; a written file must have the same
+// lines, the same words, and every number within one unit of its last printed
+// digit (see text_compare.h), so that another processor's BLAS kernels pass
+// and a real change shows as a line diff.  With KARVO_STORE_OUTPUTS set the
+// test writes the running build's texts into the store instead of comparing
+// (see data/README.md).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -24,13 +27,14 @@
 #include <vector>
 
 #include "test_name.h"
+#include "text_compare.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path source_dir = KARVO_SOURCE_DIR;
-const fs::path store = source_dir / "tests" / "main" / "data" / "stored_outputs.txt";
+const fs::path store = source_dir / "tests" / "main" / "data" / "stored_outputs";
 
 std::vector<std::string> read_lines(const fs::path& p) {
   std::vector<std::string> v;
@@ -47,17 +51,51 @@ std::string read_file(const fs::path& p) {
   return ss.str();
 }
 
-// Hash of a file with its dates and the figures of its time lines masked.
-std::string steady_hash(const fs::path& p) {
-  static const std::regex date("[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}");
-  std::uint64_t h = 1469598103934665603ull;
-  auto add = [&](const std::string& s) {
-    for (unsigned char c : s) {
-      h ^= c;
-      h *= 1099511628211ull;
+// A record of unformatted output as text: its byte count, and its
+// contents as 8-byte reals to six figures (the integers and texts of such
+// files are steady; the reals may move in their last bits).
+void binary_lines(const std::string& data, std::vector<std::string>& out) {
+  std::size_t p = 0;
+  char buf[64];
+  while (p + 4 <= data.size()) {
+    std::uint32_t n = 0;
+    std::memcpy(&n, data.data() + p, 4);
+    if (p + 8 + n > data.size()) break;
+    std::snprintf(buf, sizeof buf, "record of %u bytes", n);
+    out.emplace_back(buf);
+    std::string l;
+    for (std::size_t k = 0; k + 8 <= n; k += 8) {
+      double v;
+      std::memcpy(&v, data.data() + p + 4 + k, 8);
+      std::snprintf(buf, sizeof buf, " %.5e", v);
+      l += buf;
+      if (l.size() > 100) out.push_back(std::move(l)), l.clear();
     }
-  };
-  std::istringstream in(read_file(p));
+    if (!l.empty()) out.push_back(std::move(l));
+    p += 8 + n;
+  }
+  if (p != data.size()) {
+    std::snprintf(buf, sizeof buf, "%zu bytes not in records", data.size() - p);
+    out.emplace_back(buf);
+  }
+}
+
+// A written file as the text that is stored and compared: dates masked,
+// the figures of time lines dropped, unformatted files as their records.
+std::vector<std::string> steady_text(const fs::path& p) {
+  const std::string data = read_file(p);
+  std::vector<std::string> out;
+  // Restart records carry the run's CPU times: only their size is steady.
+  if (p.extension() == ".res") {
+    out.push_back("size " + std::to_string(data.size()));
+    return out;
+  }
+  if (data.find('\0') != std::string::npos) {
+    binary_lines(data, out);
+    return out;
+  }
+  static const std::regex date("[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}");
+  std::istringstream in(data);
   std::string l;
   while (std::getline(in, l)) {
     if (std::count(l.begin(), l.end(), ':') >= 2) l = std::regex_replace(l, date, "<date>");
@@ -67,22 +105,19 @@ std::string steady_hash(const fs::path& p) {
       std::erase_if(l, [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ' '; });
     // and its CPU time's exponent sign
     if (l.find("CPU_TIME:") != std::string::npos) std::erase_if(l, [](char c) { return c == '+' || c == '-'; });
-    add(l);
-    add("\n");
+    while (!l.empty() && (l.back() == ' ' || l.back() == '\r')) l.pop_back();
+    out.push_back(l);
   }
-  char buf[17];
-  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
-  return buf;
+  return out;
 }
 
-// The stored hashes: "group/file hash" per line.
-std::map<std::string, std::string> stored() {
-  std::map<std::string, std::string> m;
-  for (const auto& l : read_lines(store)) {
-    if (l.empty() || l[0] == '#') continue;
-    auto sp = l.find(' ');
-    m[l.substr(0, sp)] = l.substr(sp + 1);
-  }
+// The stored texts: "group/file" (group "examples", "generated" or
+// "jobs/NAME") to the file under data/stored_outputs.
+std::map<std::string, fs::path> stored() {
+  std::map<std::string, fs::path> m;
+  if (!fs::exists(store)) return m;
+  for (auto& e : fs::recursive_directory_iterator(store))
+    if (e.is_regular_file()) m[fs::relative(e.path(), store).generic_string()] = e.path();
   return m;
 }
 
@@ -102,7 +137,7 @@ std::vector<std::string> groups() {
       if (!pending) g.insert("jobs:" + d.filename().string());
     }
   } else {
-    for (const auto& [name, hash] : stored()) {
+    for (const auto& [name, path] : stored()) {
       const std::string dir = name.substr(0, name.rfind('/'));
       g.insert(dir.rfind("jobs/", 0) == 0 ? "jobs:" + dir.substr(5) : dir);
     }
@@ -204,14 +239,23 @@ void make_generated(const fs::path& dir) {
 
 // ---- running a group ----------------------------------------------------------
 
+// The jobs run on the baseline kernels that every x86-64 processor executes:
+// OpenBLAS's Prescott kernels, the program's own vector paths off and the C
+// library's mathematical functions without FMA.  Outputs that follow rounding
+// beyond their printed digits (optimised geometries, the order of equal
+// distances, the signs of degenerate vectors) are then the same on every
+// machine, whatever kernels the rest of the suite runs on.
+const char* const baseline = "OPENBLAS_CORETYPE=Prescott KARVO_NO_AVX=1 GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA,-FMA4 ";
+
 void run(const fs::path& work, const std::string& name) {
-  std::string cmd = "cd '" + work.string() + "' && timeout 300 '" + KARVO_BINARY + "' " + name +
+  std::string cmd = "cd '" + work.string() + "' && " + baseline + "timeout 300 '" + KARVO_BINARY + "' " + name +
                     " < /dev/null > stdout.txt 2> stderr.txt";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << "karvo " << name;
 }
 
-// Runs the group in a scratch folder; returns the hashes of the files it wrote.
-std::map<std::string, std::string> run_group(const std::string& group, const fs::path& work) {
+// Runs the group in a scratch folder; returns the steady text of each file
+// it wrote.
+std::map<std::string, std::vector<std::string>> run_group(const std::string& group, const fs::path& work) {
   fs::remove_all(work);
   fs::create_directories(work);
   fs::path src;
@@ -234,18 +278,22 @@ std::map<std::string, std::string> run_group(const std::string& group, const fs:
     for (auto& [name, text] : before)
       if (fs::path(name).extension() == ".kar") runs.push_back(name);
   for (const auto& r : runs) run(work, r);
-  std::map<std::string, std::string> hashes;
+  std::map<std::string, std::vector<std::string>> texts;
   const std::string prefix = group.rfind("jobs:", 0) == 0 ? "jobs/" + group.substr(5) : group;
   for (auto& e : fs::directory_iterator(work)) {
     const std::string name = e.path().filename().string();
     if (!e.is_regular_file() || name == "stdout.txt" || name == "stderr.txt") continue;
     auto b = before.find(name);
     if (b != before.end() && b->second == read_file(e.path())) continue;
-    // Restart records carry the run's CPU times: only their size is steady.
-    hashes[prefix + "/" + name] = e.path().extension() == ".res" ? "size " + std::to_string(fs::file_size(e.path()))
-                                                                 : steady_hash(e.path());
+    texts[prefix + "/" + name] = steady_text(e.path());
   }
-  return hashes;
+  return texts;
+}
+
+void write_lines(const fs::path& p, const std::vector<std::string>& lines) {
+  fs::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary);
+  for (const auto& l : lines) out << l << "\n";
 }
 
 class StoredOutput : public ::testing::TestWithParam<std::string> {};
@@ -257,16 +305,16 @@ TEST_P(StoredOutput, SameAsStored) {
       fs::temp_directory_path() / ("karvo_stored_" + prefix.substr(prefix.rfind('/') + 1) + "_" + std::to_string(::getpid()));
   const auto got = run_group(group, work);
   if (const char* to = std::getenv("KARVO_STORE_OUTPUTS"); to && *to) {
-    std::ofstream out(to, std::ios::app);
-    for (const auto& [name, hash] : got) out << name << " " << hash << "\n";
+    fs::remove_all(store / prefix);
+    for (const auto& [name, text] : got) write_lines(store / name, text);
     fs::remove_all(work);
     return;
   }
   const auto want = stored();
   std::set<std::string> names;
-  for (const auto& [name, hash] : want)
+  for (const auto& [name, path] : want)
     if (name.rfind(prefix + "/", 0) == 0) names.insert(name);
-  for (const auto& [name, hash] : got) names.insert(name);
+  for (const auto& [name, text] : got) names.insert(name);
   for (const auto& name : names) {
     auto w = want.find(name);
     auto g = got.find(name);
@@ -274,12 +322,29 @@ TEST_P(StoredOutput, SameAsStored) {
       ADD_FAILURE() << name << " is written but not stored";
     else if (g == got.end())
       ADD_FAILURE() << name << " is stored but not written";
-    else
-      EXPECT_EQ(g->second, w->second) << name << " differs from the stored output (the run is kept in " << work << ")";
+    else if (const std::string diff = karvo::test_support::text_diff(read_lines(w->second), g->second); !diff.empty())
+      ADD_FAILURE() << name << " differs from the stored output (the run is kept in " << work << "):\n" << diff;
   }
   if (!HasFailure()) fs::remove_all(work);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, StoredOutput, ::testing::ValuesIn(groups()), karvo::test_support::ParamName());
+
+}  // namespace
+
+namespace {
+
+// The program reads 80 columns of a data set's lines: an example whose line
+// is longer loses its end in the output.
+TEST(Examples, LinesFitInEightyColumns) {
+  for (auto& e : fs::directory_iterator(source_dir / "examples")) {
+    if (e.path().extension() != ".kar") continue;
+    int n = 0;
+    for (const auto& l : read_lines(e.path())) {
+      ++n;
+      EXPECT_LE(l.size(), 80u) << e.path().filename().string() << " line " << n << ": " << l;
+    }
+  }
+}
 
 }  // namespace

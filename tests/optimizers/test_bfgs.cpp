@@ -35,7 +35,9 @@ class BfgsTest : public OptTest {
 TEST_F(BfgsTest, EveryOptimiserFindsTheMinimumOfEigenvectorFollowing) {
   const Result ref = optimise("AM1 GNORM=0.01", h2o2);
   ASSERT_EQ(ref.code, 15);
-  for (const char* keys : {"AM1 BFGS GNORM=0.01", "AM1 DFP GNORM=0.01", "AM1 BFGS GNORM=0.01 NOMALUN"}) {
+  // PRECISE: at GNORM=0.01 the default SCF criterion leaves enough noise in the
+  // heat that the line searches of some BLAS kernels stall at 0.045.
+  for (const char* keys : {"AM1 BFGS GNORM=0.01 PRECISE", "AM1 DFP GNORM=0.01 PRECISE", "AM1 BFGS GNORM=0.01 NOMALUN PRECISE"}) {
     SCOPED_TRACE(keys);
     const Result r = optimise(keys, h2o2);
     ASSERT_FALSE(r.failed);

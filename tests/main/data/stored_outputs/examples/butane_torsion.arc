@@ -1,0 +1,22 @@
+ ARCHIVE FILE FOR PATH CALCULATION
+A PROFILE OF COORDINATES - HEATS
+
+AM1 STEP=15 POINT=13 GNORM=0.05
+ Butane, torsional profile: C-C-C-C from 0 to 180 degrees in steps of 15
+  the dihedral flagged -1 is the path coordinate; the rest is optimised
+
+TOTALCPUTIME:
+
+       0.00000000     -27.90044950
+      15.00000000     -28.24660295
+      30.00000000     -29.03498222
+      45.00000000     -29.82495948
+      60.00000000     -30.30692829
+      75.00000000     -30.47042782
+      90.00000000     -30.24795382
+     105.00000000     -29.81954048
+     120.00000000     -29.64984125
+     135.00000000     -29.90273286
+     150.00000000     -30.44300528
+     165.00000000     -30.96488733
+     180.00000000     -31.17716799

@@ -1,0 +1,6 @@
+AM1 0SCF
+ the data set after the missing configurations
+ runs
+  H     0.00000000 +0    0.0000000 +0    0.0000000 +0                         0.0000
+  H     0.79000000 +1    0.0000000 +0    0.0000000 +0     1     0     0       0.0000
+

@@ -1,0 +1,128 @@
+
+
+                     SUMMARY OF PM6 CALCULATION
+
+                                                       KARVO2009 (Version: 11.366 )
+                                                       <date>
+
+           Empirical Formula: C2 H5 N O2  =    10 atoms
+
+PM6 VORLAN EPS=78.4
+ glycine optimised in water, localized orbitals
+
+
+
+    GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
+    SCF FIELD WAS ACHIEVED
+
+          HEAT OF FORMATION       =       -104.92862 KCAL/MOL =    -439.02136 KJ/MOL
+          TOTAL ENERGY            =      -1076.57735 EV
+          ELECTRONIC ENERGY       =      -3398.38495 EV
+          CORE-CORE REPULSION     =       2321.97228 EV
+          DIELECTRIC ENERGY       =         -0.57447 EV
+          GRADIENT NORM           =          1.39855
+          DIPOLE                  =          1.79235 DEBYE
+          NO. OF FILLED LEVELS    =         15
+          MOLECULAR WEIGHT        =         75.067
+          COSMO AREA              =        106.92 SQUARE ANGSTROMS
+          COSMO VOLUME            =         90.66 CUBIC ANGSTROMS
+
+          MOLECULAR DIMENSIONS (Angstroms)
+
+            Atom       Atom       Distance
+            H     9    H     6     4.68385
+            O     4    H     8     3.10900
+            H    10    H     7     2.45752
+          SCF CALCULATIONS        =         37
+COMPUTATIONTIME=SECONDS
+
+
+          FINAL GEOMETRY OBTAINED                                    CHARGE
+PM6 VORLAN EPS=78.4
+ glycine optimised in water, localized orbitals
+
+  N    -1.99145365 +1   0.24548114 +1  -0.00132711 +1                        -0.5144
+  C    -0.55825798 +1   0.59966251 +1   0.00054740 +1                        -0.2700
+  C     0.38158315 +1  -0.58589623 +1  -0.00058027 +1                         0.6407
+  O     0.11374113 +1  -1.77396287 +1   0.00009874 +1                        -0.6077
+  O     1.67739115 +1  -0.16864951 +1  -0.00143977 +1                        -0.5387
+  H     2.35393486 +1  -0.92185442 +1   0.00241418 +1                         0.3837
+  H    -0.33121060 +1   1.24300362 +1   0.89342374 +1                         0.2134
+  H    -0.32906243 +1   1.24600012 +1  -0.88882290 +1                         0.2132
+  H    -2.21879414 +1  -0.32218307 +1   0.82031528 +1                         0.2412
+  H    -2.21455503 +1  -0.33052763 +1  -0.81692660 +1                         0.2386
+
+
+
+                 Parameters used
+
+      Parameter Type  Element    Parameter
+            USS           H       -11.246958
+            BETAS         H        -8.352984
+            ZS            H         1.268641
+            GSS           H        14.448686
+            FN11          H         0.024184
+            FN21          H         3.055953
+            FN31          H         1.786011
+            ALPB_H        H         3.540942
+            XFAC_H        H         2.243587
+            USS           C       -51.089653
+            UPP           C       -39.937920
+            BETAS         C       -15.385236
+            BETAP         C        -7.471929
+            ZS            C         2.047558
+            ZP            C         1.702841
+            GSS           C        13.335519
+            GSP           C        11.528134
+            GPP           C        10.778326
+            GP2           C         9.486212
+            HSP           C         0.717322
+            FN11          C         0.046302
+            FN21          C         2.100206
+            FN31          C         1.333959
+            ALPB_H        C         1.027806
+            XFAC_H        C         0.216506
+            ALPB_C        C         2.613713
+            XFAC_C        C         0.813510
+            USS           N       -57.784823
+            UPP           N       -49.893036
+            BETAS         N       -17.979377
+            BETAP         N       -15.055017
+            ZS            N         2.380406
+            ZP            N         1.999246
+            GSS           N        12.357026
+            GSP           N         9.636190
+            GPP           N        12.570756
+            GP2           N        10.576425
+            HSP           N         2.871545
+            FN11          N        -0.001436
+            FN21          N         0.495196
+            FN31          N         1.704857
+            ALPB_H        N         0.969406
+            XFAC_H        N         0.175506
+            ALPB_C        N         2.686108
+            XFAC_C        N         0.859949
+            ALPB_N        N         2.574502
+            XFAC_N        N         0.675313
+            USS           O       -91.678761
+            UPP           O       -70.460949
+            BETAS         O       -65.635137
+            BETAP         O       -21.622604
+            ZS            O         5.421751
+            ZP            O         2.270960
+            GSS           O        11.304042
+            GSP           O        15.807424
+            GPP           O        13.618205
+            GP2           O        10.332765
+            HSP           O         5.010801
+            FN11          O        -0.017771
+            FN21          O         3.058310
+            FN31          O         1.896435
+            ALPB_H        O         1.260942
+            XFAC_H        O         0.192295
+            ALPB_C        O         2.889607
+            XFAC_C        O         0.990211
+            ALPB_N        O         2.784292
+            XFAC_N        O         0.764756
+            ALPB_O        O         2.623998
+            XFAC_O        O         0.535112

@@ -1,0 +1,96 @@
+
+
+                     SUMMARY OF PM3 CALCULATION
+
+                                                       KARVO2009 (Version: 11.366 )
+                                                       <date>
+
+           Empirical Formula: C6 H6  =    12 atoms
+
+PM3 1SCF
+ benzene, PM3 single point
+ at the fixed geometry of molecules.txt
+
+
+    1SCF WAS SPECIFIED, SO BFGS WAS NOT USED
+    SCF FIELD WAS ACHIEVED
+
+          HEAT OF FORMATION       =         23.80432 KCAL/MOL =      99.59728 KJ/MOL
+          TOTAL ENERGY            =       -802.80631 EV
+          ELECTRONIC ENERGY       =      -3168.87172 EV
+          CORE-CORE REPULSION     =       2366.06541 EV
+          DIPOLE                  =          0.00000 DEBYE    POINT GROUP:       D6h
+          NO. OF FILLED LEVELS    =         15
+          IONIZATION POTENTIAL    =          9.721707 EV
+          HOMO LUMO ENERGIES (EV) =         -9.722  0.368
+          MOLECULAR WEIGHT        =         78.113
+          COSMO AREA              =        118.57 SQUARE ANGSTROMS
+          COSMO VOLUME            =        106.95 CUBIC ANGSTROMS
+
+          MOLECULAR DIMENSIONS (Angstroms)
+
+            Atom       Atom       Distance
+            H    10    H     7     4.96200
+            H     8    H    11     4.29722
+            C     1    C     2     0.00000
+          SCF CALCULATIONS        =          1
+COMPUTATIONTIME=SECONDS
+
+
+          FINAL GEOMETRY OBTAINED                                    CHARGE
+PM3 1SCF
+ benzene, PM3 single point
+ at the fixed geometry of molecules.txt
+  C     1.39700000 +1   0.00000000 +1   0.00000000 +1                        -0.1015
+  C     0.69850000 +1   1.20983700 +1   0.00000000 +1                        -0.1015
+  C    -0.69850000 +1   1.20983700 +1   0.00000000 +1                        -0.1015
+  C    -1.39700000 +1   0.00000000 +1   0.00000000 +1                        -0.1015
+  C    -0.69850000 +1  -1.20983700 +1   0.00000000 +1                        -0.1015
+  C     0.69850000 +1  -1.20983700 +1   0.00000000 +1                        -0.1015
+  H     2.48100000 +1   0.00000000 +1   0.00000000 +1                         0.1015
+  H     1.24050000 +1   2.14860900 +1   0.00000000 +1                         0.1015
+  H    -1.24050000 +1   2.14860900 +1   0.00000000 +1                         0.1015
+  H    -2.48100000 +1   0.00000000 +1   0.00000000 +1                         0.1015
+  H    -1.24050000 +1  -2.14860900 +1   0.00000000 +1                         0.1015
+  H     1.24050000 +1  -2.14860900 +1   0.00000000 +1                         0.1015
+
+
+
+                 Parameters used
+
+      Parameter Type  Element    Parameter
+            USS           H       -13.073321
+            BETAS         H        -5.626512
+            ZS            H         0.967807
+            ALP           H         3.356386
+            GSS           H        14.794208
+            FN11          H         1.128750
+            FN21          H         5.096282
+            FN31          H         1.537465
+            FN12          H        -1.060329
+            FN22          H         6.003788
+            FN32          H         1.570189
+            ALPB_H        H         0.000000
+            XFAC_H        H         0.000000
+            USS           C       -47.270320
+            UPP           C       -36.266918
+            BETAS         C       -11.910015
+            BETAP         C        -9.802755
+            ZS            C         1.565085
+            ZP            C         1.842345
+            ALP           C         2.707807
+            GSS           C        11.200708
+            GSP           C        10.265027
+            GPP           C        10.796292
+            GP2           C         9.042566
+            HSP           C         2.290980
+            FN11          C         0.050107
+            FN21          C         6.003165
+            FN31          C         1.642214
+            FN12          C         0.050733
+            FN22          C         6.002979
+            FN32          C         0.892488
+            ALPB_H        C         0.000000
+            XFAC_H        C         0.000000
+            ALPB_C        C         0.000000
+            XFAC_C        C         0.000000

@@ -1,0 +1,99 @@
+
+
+                     SUMMARY OF PM6 CALCULATION
+
+                                                       KARVO2009 (Version: 11.366 )
+                                                       <date>
+
+           Empirical Formula: C H N  =     3 atoms
+
+PM6 1SCF
+ hydrogen_cyanide, PM6 single point
+ at the fixed geometry of molecules.txt
+
+
+    1SCF WAS SPECIFIED, SO BFGS WAS NOT USED
+    SCF FIELD WAS ACHIEVED
+
+          HEAT OF FORMATION       =         33.30467 KCAL/MOL =     139.34675 KJ/MOL
+          TOTAL ENERGY            =       -314.52576 EV
+          ELECTRONIC ENERGY       =       -581.12868 EV
+          CORE-CORE REPULSION     =        266.60292 EV
+          DIPOLE                  =          2.67600 DEBYE    POINT GROUP:       C*v
+          NO. OF FILLED LEVELS    =          5
+          IONIZATION POTENTIAL    =         13.122774 EV
+          HOMO LUMO ENERGIES (EV) =        -13.123  0.986
+          MOLECULAR WEIGHT        =         27.026
+          COSMO AREA              =         61.16 SQUARE ANGSTROMS
+          COSMO VOLUME            =         43.48 CUBIC ANGSTROMS
+
+          MOLECULAR DIMENSIONS (Angstroms)
+
+            Atom       Atom       Distance
+            H     3    N     2     2.22100
+            H     3    N     2     0.00000
+            C     1    N     2     0.00000
+          SCF CALCULATIONS        =          1
+COMPUTATIONTIME=SECONDS
+
+
+          FINAL GEOMETRY OBTAINED                                    CHARGE
+PM6 1SCF
+ hydrogen_cyanide, PM6 single point
+ at the fixed geometry of molecules.txt
+  C     0.00000000 +1   0.00000000 +1   0.00000000 +1                        -0.0662
+  N     0.00000000 +1   0.00000000 +1   1.15600000 +1                        -0.1538
+  H    -0.00000000 +1   0.00000000 +1  -1.06500000 +1                         0.2201
+
+
+
+                 Parameters used
+
+      Parameter Type  Element    Parameter
+            USS           H       -11.246958
+            BETAS         H        -8.352984
+            ZS            H         1.268641
+            GSS           H        14.448686
+            FN11          H         0.024184
+            FN21          H         3.055953
+            FN31          H         1.786011
+            ALPB_H        H         3.540942
+            XFAC_H        H         2.243587
+            USS           C       -51.089653
+            UPP           C       -39.937920
+            BETAS         C       -15.385236
+            BETAP         C        -7.471929
+            ZS            C         2.047558
+            ZP            C         1.702841
+            GSS           C        13.335519
+            GSP           C        11.528134
+            GPP           C        10.778326
+            GP2           C         9.486212
+            HSP           C         0.717322
+            FN11          C         0.046302
+            FN21          C         2.100206
+            FN31          C         1.333959
+            ALPB_H        C         1.027806
+            XFAC_H        C         0.216506
+            ALPB_C        C         2.613713
+            XFAC_C        C         0.813510
+            USS           N       -57.784823
+            UPP           N       -49.893036
+            BETAS         N       -17.979377
+            BETAP         N       -15.055017
+            ZS            N         2.380406
+            ZP            N         1.999246
+            GSS           N        12.357026
+            GSP           N         9.636190
+            GPP           N        12.570756
+            GP2           N        10.576425
+            HSP           N         2.871545
+            FN11          N        -0.001436
+            FN21          N         0.495196
+            FN31          N         1.704857
+            ALPB_H        N         0.969406
+            XFAC_H        N         0.175506
+            ALPB_C        N         2.686108
+            XFAC_C        N         0.859949
+            ALPB_N        N         2.574502
+            XFAC_N        N         0.675313

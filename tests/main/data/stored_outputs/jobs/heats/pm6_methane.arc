@@ -1,0 +1,81 @@
+
+
+                     SUMMARY OF PM6 CALCULATION
+
+                                                       KARVO2009 (Version: 11.366 )
+                                                       <date>
+
+           Empirical Formula: C H4  =     5 atoms
+
+PM6 1SCF
+ methane, PM6 single point
+ at the fixed geometry of molecules.txt
+
+
+    1SCF WAS SPECIFIED, SO BFGS WAS NOT USED
+    SCF FIELD WAS ACHIEVED
+
+          HEAT OF FORMATION       =        -12.24697 KCAL/MOL =     -51.24134 KJ/MOL
+          TOTAL ENERGY            =       -177.16842 EV
+          ELECTRONIC ENERGY       =       -393.30276 EV
+          CORE-CORE REPULSION     =        216.13434 EV
+          DIPOLE                  =          0.00000 DEBYE    POINT GROUP:       Td
+          NO. OF FILLED LEVELS    =          4
+          IONIZATION POTENTIAL    =         13.639375 EV
+          HOMO LUMO ENERGIES (EV) =        -13.639  5.992
+          MOLECULAR WEIGHT        =         16.043
+          COSMO AREA              =         54.87 SQUARE ANGSTROMS
+          COSMO VOLUME            =         37.11 CUBIC ANGSTROMS
+
+          MOLECULAR DIMENSIONS (Angstroms)
+
+            Atom       Atom       Distance
+            H     4    H     3     1.77996
+            H     5    H     2     1.77996
+            H     2    H     3     1.25862
+          SCF CALCULATIONS        =          1
+COMPUTATIONTIME=SECONDS
+
+
+          FINAL GEOMETRY OBTAINED                                    CHARGE
+PM6 1SCF
+ methane, PM6 single point
+ at the fixed geometry of molecules.txt
+  C     0.00000000 +1   0.00000000 +1   0.00000000 +1                        -0.6539
+  H     0.00000000 +1   0.00000000 +1   1.09000000 +1                         0.1635
+  H    -1.02766200 +1   0.00000000 +1  -0.36333300 +1                         0.1635
+  H     0.51383100 +1   0.88998100 +1  -0.36333300 +1                         0.1635
+  H     0.51383100 +1  -0.88998100 +1  -0.36333300 +1                         0.1635
+
+
+
+                 Parameters used
+
+      Parameter Type  Element    Parameter
+            USS           H       -11.246958
+            BETAS         H        -8.352984
+            ZS            H         1.268641
+            GSS           H        14.448686
+            FN11          H         0.024184
+            FN21          H         3.055953
+            FN31          H         1.786011
+            ALPB_H        H         3.540942
+            XFAC_H        H         2.243587
+            USS           C       -51.089653
+            UPP           C       -39.937920
+            BETAS         C       -15.385236
+            BETAP         C        -7.471929
+            ZS            C         2.047558
+            ZP            C         1.702841
+            GSS           C        13.335519
+            GSP           C        11.528134
+            GPP           C        10.778326
+            GP2           C         9.486212
+            HSP           C         0.717322
+            FN11          C         0.046302
+            FN21          C         2.100206
+            FN31          C         1.333959
+            ALPB_H        C         1.027806
+            XFAC_H        C         0.216506
+            ALPB_C        C         2.613713
+            XFAC_C        C         0.813510

@@ -1,0 +1,105 @@
+
+
+                     SUMMARY OF RM1 CALCULATION
+
+                                                       KARVO2009 (Version: 11.366 )
+                                                       <date>
+
+           Empirical Formula: C6 H6  =    12 atoms
+
+RM1 1SCF
+ benzene, RM1 single point
+ at the fixed geometry of molecules.txt
+
+
+    1SCF WAS SPECIFIED, SO BFGS WAS NOT USED
+    SCF FIELD WAS ACHIEVED
+
+          HEAT OF FORMATION       =         23.45732 KCAL/MOL =      98.14542 KJ/MOL
+          TOTAL ENERGY            =       -835.97006 EV
+          ELECTRONIC ENERGY       =      -3284.53930 EV
+          CORE-CORE REPULSION     =       2448.56924 EV
+          DIPOLE                  =          0.00000 DEBYE    POINT GROUP:       D6h
+          NO. OF FILLED LEVELS    =         15
+          IONIZATION POTENTIAL    =          9.396992 EV
+          HOMO LUMO ENERGIES (EV) =         -9.397  0.714
+          MOLECULAR WEIGHT        =         78.113
+          COSMO AREA              =        118.57 SQUARE ANGSTROMS
+          COSMO VOLUME            =        106.95 CUBIC ANGSTROMS
+
+          MOLECULAR DIMENSIONS (Angstroms)
+
+            Atom       Atom       Distance
+            H    10    H     7     4.96200
+            H     8    H    11     4.29722
+            C     1    C     2     0.00000
+          SCF CALCULATIONS        =          1
+COMPUTATIONTIME=SECONDS
+
+
+          FINAL GEOMETRY OBTAINED                                    CHARGE
+RM1 1SCF
+ benzene, RM1 single point
+ at the fixed geometry of molecules.txt
+  C     1.39700000 +1   0.00000000 +1   0.00000000 +1                        -0.1034
+  C     0.69850000 +1   1.20983700 +1   0.00000000 +1                        -0.1034
+  C    -0.69850000 +1   1.20983700 +1   0.00000000 +1                        -0.1034
+  C    -1.39700000 +1   0.00000000 +1   0.00000000 +1                        -0.1034
+  C    -0.69850000 +1  -1.20983700 +1   0.00000000 +1                        -0.1034
+  C     0.69850000 +1  -1.20983700 +1   0.00000000 +1                        -0.1034
+  H     2.48100000 +1   0.00000000 +1   0.00000000 +1                         0.1034
+  H     1.24050000 +1   2.14860900 +1   0.00000000 +1                         0.1034
+  H    -1.24050000 +1   2.14860900 +1   0.00000000 +1                         0.1034
+  H    -2.48100000 +1   0.00000000 +1   0.00000000 +1                         0.1034
+  H    -1.24050000 +1  -2.14860900 +1   0.00000000 +1                         0.1034
+  H     1.24050000 +1  -2.14860900 +1   0.00000000 +1                         0.1034
+
+
+
+                 Parameters used
+
+      Parameter Type  Element    Parameter
+            USS           H       -11.960677
+            BETAS         H        -5.765445
+            ZS            H         1.082674
+            ALP           H         3.068360
+            GSS           H        13.983213
+            FN11          H         0.102889
+            FN21          H         5.901723
+            FN31          H         1.175012
+            FN12          H         0.064575
+            FN22          H         6.417857
+            FN32          H         1.938445
+            FN13          H        -0.035674
+            FN23          H         2.804731
+            FN33          H         1.636552
+            ALPB_H        H         0.000000
+            XFAC_H        H         0.000000
+            USS           C       -51.725560
+            UPP           C       -39.407289
+            BETAS         C       -15.459324
+            BETAP         C        -8.236086
+            ZS            C         1.850188
+            ZP            C         1.768301
+            ALP           C         2.792821
+            GSS           C        13.053124
+            GSP           C        11.334794
+            GPP           C        10.951137
+            GP2           C         9.723951
+            HSP           C         1.552151
+            FN11          C         0.074623
+            FN21          C         5.739216
+            FN31          C         1.043970
+            FN12          C         0.011770
+            FN22          C         6.924017
+            FN32          C         1.661596
+            FN13          C         0.037207
+            FN23          C         6.261589
+            FN33          C         1.631587
+            FN14          C        -0.002707
+            FN24          C         9.000037
+            FN34          C         2.795579
+            ALPB_H        C         0.000000
+            XFAC_H        C         0.000000
+            ALPB_C        C         0.000000
+            XFAC_C        C         0.000000

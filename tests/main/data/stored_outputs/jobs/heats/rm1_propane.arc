@@ -1,0 +1,104 @@
+
+
+                     SUMMARY OF RM1 CALCULATION
+
+                                                       KARVO2009 (Version: 11.366 )
+                                                       <date>
+
+           Empirical Formula: C3 H8  =    11 atoms
+
+RM1 1SCF
+ propane, RM1 single point
+ at the fixed geometry of molecules.txt
+
+
+    1SCF WAS SPECIFIED, SO BFGS WAS NOT USED
+    SCF FIELD WAS ACHIEVED
+
+          HEAT OF FORMATION       =        -21.98441 KCAL/MOL =     -91.98276 KJ/MOL
+          TOTAL ENERGY            =       -490.54714 EV
+          ELECTRONIC ENERGY       =      -1656.10006 EV
+          CORE-CORE REPULSION     =       1165.55292 EV
+          DIPOLE                  =          0.01196 DEBYE    POINT GROUP:       C2v
+          NO. OF FILLED LEVELS    =         10
+          IONIZATION POTENTIAL    =         11.291916 EV
+          HOMO LUMO ENERGIES (EV) =        -11.292  4.271
+          MOLECULAR WEIGHT        =         44.096
+          COSMO AREA              =         96.18 SQUARE ANGSTROMS
+          COSMO VOLUME            =         79.34 CUBIC ANGSTROMS
+
+          MOLECULAR DIMENSIONS (Angstroms)
+
+            Atom       Atom       Distance
+            H     7    H     4     4.31917
+            H    10    H     9     2.77376
+            H     8    H    11     2.72239
+          SCF CALCULATIONS        =          1
+COMPUTATIONTIME=SECONDS
+
+
+          FINAL GEOMETRY OBTAINED                                    CHARGE
+RM1 1SCF
+ propane, RM1 single point
+ at the fixed geometry of molecules.txt
+  C     0.00000000 +1   0.00000000 +1   0.00000000 +1                        -0.1757
+  C     0.00000000 +1   0.00000000 +1   1.52600000 +1                        -0.1084
+  C     1.41085700 +1   0.00000000 +1   2.10751300 +1                        -0.1760
+  H    -1.01853600 +1  -0.00000000 +1  -0.39097900 +1                         0.0565
+  H     0.50926800 +1  -0.88207800 +1  -0.39097900 +1                         0.0580
+  H     0.50926800 +1   0.88207800 +1  -0.39097900 +1                         0.0580
+  H     1.38420200 +1   0.00000000 +1   3.19818800 +1                         0.0565
+  H     1.96640300 +1   0.88207800 +1   1.78566200 +1                         0.0580
+  H     1.96640300 +1  -0.88207800 +1   1.78566200 +1                         0.0580
+  H    -0.54014400 +1   0.88143600 +1   1.89004900 +1                         0.0576
+  H    -0.54014400 +1  -0.88143600 +1   1.89004900 +1                         0.0576
+
+
+
+                 Parameters used
+
+      Parameter Type  Element    Parameter
+            USS           H       -11.960677
+            BETAS         H        -5.765445
+            ZS            H         1.082674
+            ALP           H         3.068360
+            GSS           H        13.983213
+            FN11          H         0.102889
+            FN21          H         5.901723
+            FN31          H         1.175012
+            FN12          H         0.064575
+            FN22          H         6.417857
+            FN32          H         1.938445
+            FN13          H        -0.035674
+            FN23          H         2.804731
+            FN33          H         1.636552
+            ALPB_H        H         0.000000
+            XFAC_H        H         0.000000
+            USS           C       -51.725560
+            UPP           C       -39.407289
+            BETAS         C       -15.459324
+            BETAP         C        -8.236086
+            ZS            C         1.850188
+            ZP            C         1.768301
+            ALP           C         2.792821
+            GSS           C        13.053124
+            GSP           C        11.334794
+            GPP           C        10.951137
+            GP2           C         9.723951
+            HSP           C         1.552151
+            FN11          C         0.074623
+            FN21          C         5.739216
+            FN31          C         1.043970
+            FN12          C         0.011770
+            FN22          C         6.924017
+            FN32          C         1.661596
+            FN13          C         0.037207
+            FN23          C         6.261589
+            FN33          C         1.631587
+            FN14          C        -0.002707
+            FN24          C         9.000037
+            FN34          C         2.795579
+            ALPB_H        C         0.000000
+            XFAC_H        C         0.000000
+            ALPB_C        C         0.000000
+            XFAC_C        C         0.000000

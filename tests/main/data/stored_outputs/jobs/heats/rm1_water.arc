@@ -1,0 +1,90 @@
+
+
+                     SUMMARY OF RM1 CALCULATION
+
+                                                       KARVO2009 (Version: 11.366 )
+                                                       <date>
+
+           Empirical Formula: H2 O  =     3 atoms
+
+RM1 1SCF
+ water, RM1 single point
+ at the fixed geometry of molecules.txt
+
+
+    1SCF WAS SPECIFIED, SO BFGS WAS NOT USED
+    SCF FIELD WAS ACHIEVED
+
+          HEAT OF FORMATION       =        -57.83856 KCAL/MOL =    -241.99654 KJ/MOL
+          TOTAL ENERGY            =       -345.57127 EV
+          ELECTRONIC ENERGY       =       -489.07375 EV
+          CORE-CORE REPULSION     =        143.50248 EV
+          DIPOLE                  =          1.86381 DEBYE    POINT GROUP:       C2v
+          NO. OF FILLED LEVELS    =          4
+          IONIZATION POTENTIAL    =         12.254833 EV
+          HOMO LUMO ENERGIES (EV) =        -12.255  4.107
+          MOLECULAR WEIGHT        =         18.015
+          COSMO AREA              =         42.48 SQUARE ANGSTROMS
+          COSMO VOLUME            =         25.21 CUBIC ANGSTROMS
+
+          MOLECULAR DIMENSIONS (Angstroms)
+
+            Atom       Atom       Distance
+            H     3    H     2     1.51338
+            O     1    H     2     0.58589
+            O     1    H     2     0.00000
+          SCF CALCULATIONS        =          1
+COMPUTATIONTIME=SECONDS
+
+
+          FINAL GEOMETRY OBTAINED                                    CHARGE
+RM1 1SCF
+ water, RM1 single point
+ at the fixed geometry of molecules.txt
+  O     0.00000000 +1   0.00000000 +1   0.00000000 +1                        -0.3716
+  H     0.00000000 +1   0.00000000 +1   0.95700000 +1                         0.1858
+  H    -0.92651700 +1   0.00000000 +1  -0.23961400 +1                         0.1858
+
+
+
+                 Parameters used
+
+      Parameter Type  Element    Parameter
+            USS           H       -11.960677
+            BETAS         H        -5.765445
+            ZS            H         1.082674
+            ALP           H         3.068360
+            GSS           H        13.983213
+            FN11          H         0.102889
+            FN21          H         5.901723
+            FN31          H         1.175012
+            FN12          H         0.064575
+            FN22          H         6.417857
+            FN32          H         1.938445
+            FN13          H        -0.035674
+            FN23          H         2.804731
+            FN33          H         1.636552
+            ALPB_H        H         0.000000
+            XFAC_H        H         0.000000
+            USS           O       -96.949481
+            UPP           O       -77.890930
+            BETAS         O       -29.851012
+            BETAP         O       -29.151013
+            ZS            O         3.179369
+            ZP            O         2.553619
+            ALP           O         4.171967
+            GSS           O        14.002428
+            GSP           O        14.956250
+            GPP           O        14.145151
+            GP2           O        12.703255
+            HSP           O         3.932172
+            FN11          O         0.230935
+            FN21          O         5.218287
+            FN31          O         0.903636
+            FN12          O         0.058599
+            FN22          O         7.429329
+            FN32          O         1.517546
+            ALPB_H        O         0.000000
+            XFAC_H        O         0.000000
+            ALPB_O        O         0.000000
+            XFAC_O        O         0.000000
