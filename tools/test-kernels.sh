@@ -1,8 +1,10 @@
 #!/bin/sh
 # Runs the optimised build's tests once under every OpenBLAS kernel set
 # (OPENBLAS_CORETYPE) that this processor can execute, then once with the
-# program's own AVX2/AVX-512 paths switched off (KARVO_NO_AVX=1), so that a
-# test which holds only for one processor's rounding shows itself here.
+# program's own AVX2/AVX-512 paths switched off (KARVO_NO_AVX=1), and once as
+# a processor without AVX2 and FMA would run (Sandy Bridge kernels, the
+# vector paths off, the C library's functions without FMA), so that a test
+# which holds only for one processor's rounding shows itself here.
 # Uses the build tree of tools/test.sh (build/release), building it if needed:
 #   tools/test-kernels.sh [CORETYPE ...]
 set -e
@@ -39,8 +41,9 @@ run() {
 }
 for t in $types; do run "$t" "OPENBLAS_CORETYPE=$t"; done
 run "no-avx" "KARVO_NO_AVX=1"
+run "no-fma" "OPENBLAS_CORETYPE=Sandybridge KARVO_NO_AVX=1 GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA,-FMA4"
 if [ -n "$failed" ]; then
   echo "Failed under:$failed (logs in build/release/kernels-*.log)"
   exit 1
 fi
-echo "Every test passed under:$types and no-avx."
+echo "Every test passed under:$types, no-avx and no-fma."

@@ -1,9 +1,9 @@
 #!/bin/sh
 # Installs what is missing, builds KARVO twice (optimised, and with
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in
-# both, the optimised tests once more on other kernels (OpenBLAS's Core2
-# kernels and the program's own vector paths off, as on a processor without
-# AVX), then builds the fuzz target and runs it for four minutes.  The build
+# both, the optimised tests once more as a processor without AVX would run
+# them (OpenBLAS's Core2 kernels, the program's own vector paths off, the C
+# library's functions without FMA), then builds the fuzz target and runs it for four minutes.  The build
 # trees are build/release, build/sanitize and build/fuzz.
 set -e
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -14,7 +14,8 @@ mkdir -p "$top/build"
 "$top/tools/build.sh" "$top/build/release" -DCMAKE_BUILD_TYPE=Release -DKARVO_TESTS=ON
 (cd "$top/build/release" && ctest --output-on-failure --no-tests=error -j "$jobs")
 # A test that holds only for this processor's rounding fails here.
-(cd "$top/build/release" && OPENBLAS_CORETYPE=Core2 KARVO_NO_AVX=1 ctest --output-on-failure --no-tests=error -j "$jobs")
+(cd "$top/build/release" && OPENBLAS_CORETYPE=Core2 KARVO_NO_AVX=1 GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA,-FMA4 \
+  ctest --output-on-failure --no-tests=error -j "$jobs")
 "$top/tools/build.sh" "$top/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DKARVO_SANITIZE=ON -DKARVO_TESTS=ON
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -387,7 +387,9 @@ TEST(Rsp, PanelFormsAgreeWithPackedForms) {
       {"random, one below it", m - 1, random_symmetric(m - 1, 22), false},
       {"random 301, large scale", 301, random_symmetric(301, 23, 1.0e4), false},
       {"two random blocks", m + 40, split, false},
-      {"degenerate 320", 320, degenerate({120, 1, 80, 3, 116}, 24), true},
+      // Among clusters of equal roots the sign of a single root's vector
+      // follows the rounding of the deflations (BLAS kernels differ there).
+      {"degenerate 320", 320, degenerate({120, 1, 80, 3, 116}, 24), false},
       {"dense band 280", 280, with_spectrum(band, 25), true},
       {"tridiagonal", m, tri, true},
   };
