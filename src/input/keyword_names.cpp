@@ -491,8 +491,9 @@ bool check_brackets(const Word& w, const KeywordName* k) {
   const std::string& kw = molkst_c::keywrd;
   const std::string text = files::printable(w.text);
   const std::string form = k ? " as " + std::string(k->form) : "";
-  const int close = index_from(kw, ")", w.last + 1);
-  if (close > 0 && !in_file_name(close))
+  // a ")" further on, before any other "(": the list was written with blanks
+  const int close = index_from(kw, ")", w.last + 1), open = index_from(kw, "(", w.last + 1);
+  if (close > 0 && !in_file_name(close) && (open == 0 || open > close))
     return refuse("Keyword " + files::printable(trim(sub(kw, w.first, close))) +
                   ": blanks are not allowed inside the brackets; write it" + (k ? form : " without them"));
   return refuse("Keyword " + text + ": the bracket is not closed; add the \")\"" + (k ? " and write it" + form : ""));
