@@ -34,7 +34,7 @@ std::string text_of(const std::string& line) {
 // Lines printed for the example that its partner keywords (the words after
 // the first) do not print by themselves.
 std::string printed(const KeywordName& k) {
-  const std::string example(k.example);
+  const std::string example(keyword_example(k));
   const std::size_t blank = example.find(' ');
   const std::string partners = blank == std::string::npos ? "" : example.substr(blank + 1);
   // a pressure needs translation vectors
@@ -68,7 +68,7 @@ std::string document() {
        "|---|---|---|---|---|\n";
   for (const KeywordName& k : keyword_names()) {
     const std::string shortest = k.shortest > 0 ? std::string(k.name.substr(0, k.shortest)) : "";
-    o << "| " << k.name << " | `" << k.form << "` | " << shortest << " | `" << k.example << "` | " << printed(k) << " |\n";
+    o << "| " << k.name << " | `" << keyword_form(k) << "` | " << shortest << " | `" << keyword_example(k) << "` | " << printed(k) << " |\n";
   }
   return o.str();
 }

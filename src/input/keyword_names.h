@@ -24,16 +24,20 @@ enum class KeyValue {
 };
 
 struct KeywordName {
-  std::string_view name;     // as users write it
-  int shortest;              // shortest accepted abbreviation (0: the whole name)
-  KeyValue value;
-  double lowest;             // smallest accepted value (real and integer values)
-  std::string_view form;     // how it is written, for messages and the list
-  std::string_view example;  // a keyword line that shows its glossary line
+  std::string_view name;            // as users write it
+  int shortest = 0;                 // shortest accepted abbreviation (0: the whole name)
+  KeyValue value = KeyValue::none;
+  std::string_view example = {};    // a keyword line that shows its glossary line (empty: the name)
+  double lowest = -1.0e300;         // smallest accepted value (real and integer values)
+  std::string_view form = {};       // how it is written (empty: made from the name and the value)
 };
 
 // Every keyword the program accepts, in the order of the glossary.
 const std::vector<KeywordName>& keyword_names();
+// How a keyword is written ("GNORM=n.nn"), for messages and the list.
+std::string keyword_form(const KeywordName& k);
+// The keyword line that shows a keyword's glossary line.
+std::string_view keyword_example(const KeywordName& k);
 
 // Whether `word` (the name part of a keyword, up to "=", "(" or ",") is a
 // keyword or one of its accepted abbreviations.

@@ -49,8 +49,8 @@ std::vector<std::string> keyword_lines(const fs::path& file) {
 TEST_F(KeywordTest, EveryKeywordOfTheTablesPassesTheWordCheck) {
   for (const KeywordName& k : keyword_names()) {
     molkst_c::id = k.name == "P" ? 1 : 0;
-    auto lines = check(std::string(k.example));
-    EXPECT_FALSE(refused(lines)) << k.example << "\n" << dump(lines);
+    auto lines = check(std::string(keyword_example(k)));
+    EXPECT_FALSE(refused(lines)) << keyword_example(k) << "\n" << dump(lines);
     EXPECT_TRUE(known_keyword(k.name)) << k.name;
   }
   molkst_c::id = 0;
