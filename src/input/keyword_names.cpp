@@ -309,9 +309,11 @@ bool check_vdw(const std::string& text, const KeywordName& k) {
     p = e + 1;
     if (!item.empty() && item[0] == ':') item.erase(0, 1);
     if (item.empty()) continue;
-    const std::size_t s = item.find_first_of(":=");
+    // the symbol, then its radius after ":" or "=" or straight after it
+    std::size_t s = 0;
+    while (s < item.size() && std::isalpha(static_cast<unsigned char>(item[s]))) ++s;
     const std::string symbol = item.substr(0, s);
-    const std::string value = s == std::string::npos ? "" : item.substr(s + 1);
+    const std::string value = item.substr(s < item.size() && (item[s] == ':' || item[s] == '=') ? s + 1 : s);
     const std::string head = "Keyword " + files::printable(text) + ": ";
     if (!is_number(value))
       return refuse(head + "the radius of " + files::printable(symbol) + " is not a number; write it as " + keyword_form(k));

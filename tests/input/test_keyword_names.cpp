@@ -46,7 +46,7 @@ std::vector<std::string> keyword_lines(const fs::path& file) {
 
 }  // namespace
 
-TEST_F(KeywordTest, EveryKeywordOfTheTablesPassesTheWordCheck) {
+TEST_F(KeywordTest, EveryKeywordOfTheTablesAndTheFormsTheReadersTakePass) {
   for (const KeywordName& k : keyword_names()) {
     molkst_c::id = k.name == "P" ? 1 : 0;
     auto lines = check(std::string(keyword_example(k)));
@@ -54,6 +54,14 @@ TEST_F(KeywordTest, EveryKeywordOfTheTablesPassesTheWordCheck) {
     EXPECT_TRUE(known_keyword(k.name)) << k.name;
   }
   molkst_c::id = 0;
+  // values written as the readers take them
+  for (const char* k : {"VDW(C1.8)", "VDW(:CL=2.3)", "VDW(CL:2.1,C:1.8)", "GNORM = 0.2", "GNORM= 0.2", "GNORM=.5",
+                        "T=1.5D", "DUMP=30M", "SCFCRT=1.D-10", "SCFCRT=1D-10", "AUX(6,COMP,MOS=3)", "AUX(0)",
+                        "AUX(V0,PRECISION=-2)", "START_RES=(1 20)", "EPS=CRSDEF", "CHARGE=+1", "NSPA=5", "GNORM=0",
+                        "PM6-DH2(1-3,9)", "POLAR(E=(0.1,0.2),BETA=1)", "SITE=(HIS(+))", "IRC=1*", "ROOT=1A2"}) {
+    auto lines = check(k);
+    EXPECT_FALSE(refused(lines)) << k << "\n" << dump(lines);
+  }
   // shortened forms, and names that begin with other names
   for (const char* w : {"PREC", "PRECIS", "BIRAD", "SING", "TRIP", "VOR", "GRAD", "DENS", "SYMM", "NOMALU", "KINE"})
     EXPECT_TRUE(known_keyword(w)) << w;
@@ -89,4 +97,26 @@ TEST(KeywordNames, LikelyKeywordOfAMisspeltWord) {
       {"TIDY", ""},                               // T= is never offered
   };
   for (const auto& c : cases) EXPECT_EQ(likely_keywords(c.word), c.likely) << c.word;
+}
+
+TEST_F(KeywordTest, EachKindOfFaultGivesItsMessage) {
+  const struct {
+    const char* keywords;
+    const char* message;
+  } cases[] = {
+      {"GNORM", "Keyword GNORM needs a value; write it as GNORM=n.nn"},
+      {"T=2DAYS", "Keyword T=2DAYS: the value is not a number; write it as T=n.nn[S,M,H,D,W]"},
+      {"CYCLES=100,", "Keyword CYCLES=100,: the value is not a number; write it as CYCLES=n"},
+      {"VDW(O:X)", "Keyword VDW(O:X): the radius of O is not a number; write it as VDW(symbol:radius;...)"},
+      {"AUX(XP)", "Keyword AUX(XP): XP is not an option of AUX; write it as AUX or AUX(n,COMP,MOS=n,PRECISION=n,V0)"},
+      {"AUX(MOS)", "Keyword AUX(MOS): MOS is not an option of AUX;"},
+      {"PM6-DH+ PM6-DH2", "Keywords PM6-DH+ and PM6-DH2 cannot be used together: choose one PM6 correction"},
+      {"FIELD=(1,2", "Keyword FIELD=(1,2: the bracket is not closed; add the \")\" and write it as FIELD=(x,y,z)"},
+      {"SINGLETS", "SINGLETS is not a keyword; did you mean SINGLET?"},
+  };
+  for (const auto& c : cases) {
+    auto lines = check(c.keywords);
+    EXPECT_TRUE(molkst_c::karerr) << c.keywords;
+    EXPECT_TRUE(any_contains(lines, c.message)) << c.keywords << "\n" << dump(lines);
+  }
 }
