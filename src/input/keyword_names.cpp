@@ -404,7 +404,9 @@ std::string_view keyword_example(const KeywordName& k) { return k.example.empty(
 bool known_keyword(std::string_view word) { return find_name(word) != nullptr; }
 
 std::string likely_keywords(std::string_view word) {
-  return closest(word, names, [](const KeywordName& k) { return k.name; }, [](const KeywordName& k) { return k.shortest; });
+  const std::string_view name = name_part(word);
+  if (known_keyword(name)) return "";
+  return closest(name, names, [](const KeywordName& k) { return k.name; }, [](const KeywordName& k) { return k.shortest; });
 }
 
 bool keyword_words(const std::string& allkey) {

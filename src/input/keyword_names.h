@@ -43,10 +43,10 @@ std::string_view keyword_example(const KeywordName& k);
 // keyword or one of its accepted abbreviations.
 bool known_keyword(std::string_view word);
 
-// Keywords that `word` is likely a misspelling of: a known keyword with one
-// or two letters changed, or a known keyword (or its shortest form)
-// followed by more letters or digits.  Empty when none is close.  Written
-// as "A", "A or B", "A, B or C".
+// Keywords that `word` (its name part) is likely a misspelling of: a known
+// keyword with one or two letters changed, or a known keyword (or its
+// shortest form) followed by more letters or digits.  Empty when none is
+// close or the name is a keyword.  Written as "A", "A or B", "A, B or C".
 std::string likely_keywords(std::string_view word);
 
 // Checks of the words of the keyword line, after the glossary has blanked

@@ -143,9 +143,7 @@ void leftover_check(std::string& key) {
   for (std::size_t p = 0, e; p < kept.size(); p = e + 1) {
     e = std::min(kept.find(' ', p), kept.size());
     const std::string word = kept.substr(p, e - p);
-    const std::string name = word.substr(0, std::min(word.find_first_of("=(,"), word.size()));
-    if (name.empty() || known_keyword(name)) continue;
-    if (const std::string hint = likely_keywords(name); !hint.empty())
+    if (const std::string hint = likely_keywords(word); !hint.empty())
       put(pad + word + ": did you mean " + hint + "?");
   }
   karend("IF THESE ARE DEBUG KEYWORDS, ADD THE KEYWORD \"DEBUG\".");
