@@ -51,6 +51,7 @@ TEST_F(KeywordTest, EveryKeywordOfTheTablesAndTheFormsTheReadersTakePass) {
     molkst_c::id = k.name == "P" ? 1 : 0;
     auto lines = check(std::string(keyword_example(k)));
     EXPECT_FALSE(refused(lines)) << keyword_example(k) << "\n" << dump(lines);
+    EXPECT_FALSE(any_contains(lines, "UNRECOGNIZED")) << keyword_example(k) << "\n" << dump(lines);
     EXPECT_TRUE(known_keyword(k.name)) << k.name;
   }
   molkst_c::id = 0;
