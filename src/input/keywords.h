@@ -22,7 +22,8 @@ void wrtcon(std::string& allkey);
 void wrtwor(std::string& allkey);
 void wrtout(std::string& allkey);
 void wrtchk(std::string& allkey);
-// The report of what is left in allkey (last step of wrtchk).
+// The report of what is left in allkey, with the likely keyword of a word
+// close to one (last step of wrtchk).
 void leftover_check(std::string& allkey);
 
 // Method flags and the PM6 correction name dh, from the keyword line.

@@ -3,6 +3,7 @@
 // report of what is left unrecognised.
 #include <string>
 
+#include "input/keyword_names.h"
 #include "input/keywords.h"
 #include "main/main.h"
 #include "modules/format.h"
@@ -198,6 +199,7 @@ void wrtchk(std::string& allkey) {
   myword(allkey, " +");
   glossary(allkey, " NODIIS", " *  NODIIS   - THIS IS AN OBSOLETE KEYWORD, IT WILL BE IGNORED");
   glossary(allkey, " ROT", " *  ROT      - THIS IS AN OBSOLETE KEYWORD, IT WILL BE IGNORED");
+  if (!karerr && !keyword_words(allkey)) return;
   leftover_check(allkey);
 }
 

@@ -366,6 +366,20 @@ bool dielectric(std::string& allkey) {
   using cosmo_c::fepsi;
   const bool e = myword(allkey, "EPS=");
   const bool pka = has_keyword(" PKA");
+  // EPS= alone switches the solvation model on: COSMO names it, nothing more
+  if (has_keyword(" COSMO")) {
+    if (!e) {
+      const std::string text =
+          "COSMO alone does not switch on solvation: give the dielectric constant of the solvent with EPS=n.nn (water: "
+          "EPS=78.4)";
+      put(" *");
+      put(" *  " + text);
+      put(" *");
+      karend(text);
+      return false;
+    }
+    glossary(allkey, " COSMO", " *  COSMO    - SOLVATION IN A CONTINUUM, THE DIELECTRIC CONSTANT GIVEN BY EPS=");
+  }
   if (e || pka) {
     if (has_keyword(" EPS=CRSDEF")) {
       fepsi = 1.0;
@@ -382,9 +396,6 @@ bool dielectric(std::string& allkey) {
       karend("Nonsense value of dielectric constant supplied");
       return false;
     }
-  } else if (myword(allkey, " COSMO")) {
-    put(" *  EPS=" + F(999.0, 7, 3));
-    fepsi = 998.0 / 999.5;
   } else if (numat < 100) {
     fepsi = 77.4 / 78.9;
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "input/input.h"
+#include "input/keyword_names.h"
 #include "input/keywords.h"
 #include "main/main.h"
 #include "modules/files.h"
@@ -138,6 +139,13 @@ void leftover_check(std::string& key) {
   to_screen(kept);
   for (int k = 0; k < 3; ++k) put("");
   put(pad + "IF THESE ARE DEBUG KEYWORDS, ADD THE KEYWORD \"DEBUG\"");
+  // a word close to a keyword: name the likely one
+  for (std::size_t p = 0, e; p < kept.size(); p = e + 1) {
+    e = std::min(kept.find(' ', p), kept.size());
+    const std::string word = kept.substr(p, e - p);
+    if (const std::string hint = likely_keywords(word); !hint.empty())
+      put(pad + word + ": did you mean " + hint + "?");
+  }
   karend("IF THESE ARE DEBUG KEYWORDS, ADD THE KEYWORD \"DEBUG\".");
 }
 

@@ -58,7 +58,6 @@ TEST_F(Settings, SegmentCountsRoundedToTheAcceptedForms) {
                                    {"PM6 1SCF EPS=78.4 NSPA=60", 42, 12, "NSPA IS SET TO    42"},
                                    {"PM6 1SCF EPS=78.4 NSPA=272", 272, 92, nullptr},
                                    {"PM6 1SCF EPS=78.4 NSPA=5", 12, 12, "NSPA IS SET TO    12"},
-                                   {"PM6 1SCF EPS=78.4 NSPA=-3", 12, 12, "NSPA IS SET TO    12"},
                                    {"PM6 1SCF EPS=78.4 NSPA=811", 752, 252, "NSPA IS SET TO   752"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

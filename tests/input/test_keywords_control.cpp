@@ -129,11 +129,20 @@ TEST_F(KeywordTest, DielectricConstant) {
   EXPECT_FALSE(molkst_c::karerr);
   EXPECT_EQ(fepsi, 1.0);
   EXPECT_FALSE(any_contains(lines, "EPS"));
-  lines = check("COSMO");
-  EXPECT_TRUE(has_line(lines, " *  EPS=999.000"));
-  EXPECT_DOUBLE_EQ(fepsi, 998.0 / 999.5);
-  lines = check("COSMO EPS=4");  // COSMO is not tested when EPS= is given
-  EXPECT_TRUE(any_contains(lines, "UNRECOGNIZED KEY-WORDS: ( COSMO)"));
+  // COSMO names the model that EPS= switches on; alone it is refused
+  for (const char* k : {"COSMO", "COSMO PKA"}) {
+    lines = check(k);
+    EXPECT_TRUE(molkst_c::karerr) << k;
+    EXPECT_TRUE(any_contains(lines, "COSMO alone does not switch on solvation: give the dielectric constant of the "
+                                    "solvent with EPS=n.nn (water: EPS=78.4)"))
+        << k << "\n" << dump(lines);
+    EXPECT_FALSE(any_contains(lines, "EPS=999")) << k;
+  }
+  lines = check("COSMO EPS=4");
+  EXPECT_FALSE(molkst_c::karerr) << dump(lines);
+  EXPECT_TRUE(has_line(lines, " *  EPS=  4.000"));
+  EXPECT_TRUE(any_contains(lines, " *  COSMO    - "));
+  EXPECT_DOUBLE_EQ(fepsi, 3.0 / 4.5);
   // small molecules get water by default; large ones keep the last value
   fepsi = 0.5;
   check("XYZ");
@@ -392,11 +401,11 @@ TEST_F(KeywordTest, OutputGroupSwitches) {
   EXPECT_FALSE(molkst_c::karerr) << dump(lines);
   EXPECT_TRUE(has_line(lines, " *  ALLBONDS - ALL SIGNIFICANT BOND-ORDERS TO BE PRINTED"));
   EXPECT_TRUE(has_line(lines, " *  VECTORS  - FINAL MOLECULAR ORBITALS TO BE PRINTED"));
-  lines = check("VECTORS BONDS GRAPHF PLOT");
+  lines = check("VECTORS BONDS GRAPHF PL");
   EXPECT_TRUE(has_line(lines, " *  VECTORS  - FINAL EIGENVECTORS TO BE PRINTED"));
   EXPECT_TRUE(has_line(lines, " *  BONDS    - FINAL BOND-ORDER MATRIX TO BE PRINTED"));
   EXPECT_TRUE(has_line(lines, " *  GRAPH    - GENERATE FILE FOR GRAPHICS"));
-  EXPECT_TRUE(has_line(lines, " *  PL       - MONITOR CONVERGENCE IN DENSITY MATRIX"));  // any word beginning with PL
+  EXPECT_TRUE(has_line(lines, " *  PL       - MONITOR CONVERGENCE IN DENSITY MATRIX"));
   EXPECT_FALSE(molkst_c::karerr);
   lines = check("Z=2 K=(0.05,4)");
   EXPECT_TRUE(has_line(lines, " *  Z= 2   - NUMBER OF FORMULA UNITS IN UNIT CELL"));

@@ -1,0 +1,64 @@
+// The keywords as users write them: names, accepted abbreviations and value
+// forms.  The keyword check uses them to refuse misspelt words and values
+// that do not read; the keyword list of the documentation is made from
+// them and the glossary lines the check prints.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace karvo {
+
+// How the value of a keyword is written.
+enum class KeyValue {
+  none,      // no value is read (anything after the name is not checked)
+  real,      // NAME=x, x a number
+  real_opt,  // NAME or NAME=x
+  integer,   // NAME=n, n a whole number
+  time,      // NAME=x with an optional unit letter S, M, H, D or W
+  eps,       // EPS=x or EPS=CRSDEF
+  vdw,       // VDW(symbol:radius;...), every radius positive
+  aux,       // AUX or AUX(option,...)
+  text,      // a value or list the keyword reads itself (not checked here)
+};
+
+struct KeywordName {
+  std::string_view name;            // as users write it
+  int shortest = 0;                 // shortest accepted abbreviation (0: the whole name)
+  KeyValue value = KeyValue::none;
+  std::string_view example = {};    // a keyword line that shows its glossary line (empty: the name)
+  double lowest = -1.0e300;         // smallest accepted value (real and integer values)
+  std::string_view form = {};       // how it is written (empty: made from the name and the value)
+};
+
+// Every keyword the program accepts, in the order of the glossary.
+const std::vector<KeywordName>& keyword_names();
+// How a keyword is written ("GNORM=n.nn"), for messages and the list.
+std::string keyword_form(const KeywordName& k);
+// The keyword line that shows a keyword's glossary line.
+std::string_view keyword_example(const KeywordName& k);
+
+// Whether `word` (the name part of a keyword, up to "=", "(" or ",") is a
+// keyword or one of its accepted abbreviations.
+bool known_keyword(std::string_view word);
+
+// Keywords that `word` (its name part) is likely a misspelling of: a known
+// keyword with one or two letters changed, or a known keyword (or its
+// shortest form) followed by more letters or digits.  Empty when none is
+// close or the name is a keyword.  Written as "A", "A or B", "A, B or C".
+std::string likely_keywords(std::string_view word);
+
+// Checks of the words of the keyword line, after the glossary has blanked
+// in allkey the words it took: a word taken for a keyword that it is not,
+// a value that does not read or lies outside its range, a bracket that does
+// not close, two PM6 corrections at once, options of AUX(...).  Writes the
+// message, ends the job and returns false on the first failure.
+bool keyword_words(const std::string& allkey);
+
+// The lines the keyword check writes for one keyword line, for a system of
+// three atoms with the translation vectors `molkst_c::id` (used to make the
+// keyword list).
+std::vector<std::string> glossary_of(std::string_view keywords);
+
+}  // namespace karvo
