@@ -178,6 +178,16 @@ std::string replaced(std::string text, const std::string& name) {
 
 class NamedFile : public ::testing::TestWithParam<Case> {};
 
+// The exit status: 2 where the data set itself cannot be read, 0 where the
+// file adds nothing and every job completes, 1 where a job ends with an
+// error message.
+int exit_status_of(const Case& c) {
+  const bool unreadable_text = c.kind == big || c.kind == binary;
+  if (c.row->whole_input) return c.kind == binary ? 1 : 2;
+  if (std::string(c.row->name) == "setup_continued") return unreadable_text ? 1 : 0;
+  return 1;
+}
+
 TEST_P(NamedFile, EndsItsJobWithItsMessageAndTheNextDataSetRuns) {
   const Named& r = *GetParam().row;
   const Kind kind = GetParam().kind;
@@ -200,7 +210,7 @@ TEST_P(NamedFile, EndsItsJobWithItsMessageAndTheNextDataSetRuns) {
                           "' job.kar < /dev/null > stdout.txt 2> stderr.txt";
   const int rc = std::system(cmd.c_str());
   const std::string out = slurp(work / "job.out"), err = slurp(work / "stderr.txt");
-  expect_clean_end(rc, err);
+  expect_clean_end(rc, err, exit_status_of(GetParam()));
   // The messages, in order, in the output file and the standard error stream.
   expect_in_order(lines_of(out + "\n" + err), expected(GetParam()), out + err);
   if (!r.whole_input) expect_last_data_set_runs(lines_of(out), out);

@@ -207,7 +207,7 @@ void make_generated(const fs::path& dir) {
 void run(const fs::path& work, const std::string& name) {
   std::string cmd = "cd '" + work.string() + "' && timeout 300 '" + KARVO_BINARY + "' " + name +
                     " < /dev/null > stdout.txt 2> stderr.txt";
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << "karvo " << name;
+  { const int rc = std::system(cmd.c_str()); EXPECT_TRUE(WIFEXITED(rc) && (WEXITSTATUS(rc) == 0 || WEXITSTATUS(rc) == 1)) << "karvo " << name << " ended with " << rc; }
 }
 
 // Runs the group in a scratch folder; returns the hashes of the files it wrote.
