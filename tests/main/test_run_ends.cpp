@@ -140,6 +140,35 @@ void hold_job_in(const fs::path& dir) {
   ASSERT_EQ(c, 'y');
 }
 
+// The program started on job.kar in the folder, not waited for.
+pid_t start_program(const fs::path& dir) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int null = ::open("/dev/null", O_RDWR);
+    if (::chdir(dir.c_str()) != 0 || null < 0) ::_exit(100);
+    ::dup2(null, 0);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    ::execl(KARVO_BINARY, KARVO_BINARY, "job.kar", static_cast<char*>(nullptr));
+    ::_exit(103);
+  }
+  return pid;
+}
+
+// Whether the process takes a lock on a file (seen in /proc/locks) before it ends.
+bool wait_for_lock_of(pid_t pid) {
+  const std::string mark = " " + std::to_string(pid) + " ";
+  for (int k = 0; k < 20000; ++k) {
+    std::ifstream in("/proc/locks");
+    std::string l;
+    while (std::getline(in, l))
+      if (l.find("FLOCK") != std::string::npos && l.find(mark) != std::string::npos) return true;
+    if (::waitpid(pid, nullptr, WNOHANG) == pid) return false;
+    ::usleep(500);
+  }
+  return false;
+}
+
 // Every binary record of a density file: its values (after the counts of
 // the first record) made NaN, its size and framing kept.
 void poison_density(const fs::path& p) {
@@ -196,6 +225,30 @@ std::vector<Row> rows() {
          const Ended again = run(d, {"job.kar"}, How::exec);
          EXPECT_EQ(again.status, 0) << again.err;
          expect_last_data_set_runs(lines_of(slurp(d / "job.out")), slurp(d / "job.out"));
+         // Two runs of the program: the second, started while the first
+         // holds the name (stopped there), refuses; the first then ends
+         // with every data set run and an output of its own alone.
+         std::string many;
+         for (int k = 0; k < 200; ++k) many += first;
+         write(d / "job.kar", many + last);
+         const pid_t a = start_program(d);
+         ASSERT_GT(a, 0);
+         if (!wait_for_lock_of(a)) {
+           ::waitpid(a, nullptr, 0);
+           GTEST_SKIP() << "the first run ended before its lock was seen";
+         }
+         ::kill(a, SIGSTOP);
+         const Ended b = run(d, {"job.kar"}, How::exec);
+         ::kill(a, SIGCONT);
+         int ws = 0;
+         ::waitpid(a, &ws, 0);
+         EXPECT_EQ(b.status, 1);
+         EXPECT_NE(b.err.find(" Job \"job\" is already running"), std::string::npos) << b.err;
+         EXPECT_TRUE(WIFEXITED(ws) && WEXITSTATUS(ws) == 0) << ws;
+         const OutputText o{lines_of(slurp(d / "job.out")), slurp(d / "job.out")};
+         EXPECT_EQ(o.count(" == KARVO DONE =="), 201);
+         EXPECT_EQ(o.text.find('\0'), std::string::npos);
+         expect_last_data_set_runs(o.lines, "");
        }},
       // Links in the place of the job's files are never followed.
       {"output_file_a_link",
@@ -358,7 +411,9 @@ TEST_P(RunEnds, WithinSecondsWithItsMessageAndStatus) {
     EXPECT_EQ(output.find(t), std::string::npos) << t;
   }
   if (r.last_runs) expect_last_data_set_runs(lines_of(output), output);
-  if (!r.std_out.empty()) EXPECT_NE(e.out.find(r.std_out), std::string::npos) << e.out;
+  if (!r.std_out.empty()) {
+    EXPECT_NE(e.out.find(r.std_out), std::string::npos) << e.out;
+  }
   EXPECT_EQ(output.find('\0'), std::string::npos);
   // Nothing outside the job's own files was written, and no working copy
   // is left; a run that started nothing made no file.
