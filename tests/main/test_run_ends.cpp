@@ -285,7 +285,11 @@ std::vector<Row> rows() {
        How::small_files, 1,
        {"  2 File \"job.out\" is unavailable for use", "  1 File \"job.out\" is unavailable for use",
         "Job abandoned due to output file being unavailable", "Writing the file \"job.out\" failed"},
-       {" water", " == KARVO DONE =="}, {" still runs after the hostile one"}, false, "", nullptr},
+       {" water", " == KARVO DONE =="}, {" still runs after the hostile one"}, false, "",
+       [](const fs::path& d, const Ended&) {
+         // The first job's archive entry, written before the disk filled, stays.
+         EXPECT_NE(slurp(d / "job.arc").find(" water"), std::string::npos) << slurp(d / "job.arc");
+       }},
       // A folder that may not be written: said on the standard error stream.
       {"read_only_folder",
        [](const fs::path& d) {
