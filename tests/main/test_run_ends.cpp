@@ -346,6 +346,13 @@ std::vector<Row> rows() {
          EXPECT_TRUE(fs::exists(d / "x.arc.d" / "job.out"));
          expect_last_data_set_runs(lines_of(slurp(d / "x.arc.d" / "job.out")), slurp(d / "x.arc.d" / "job.out"));
        }},
+      {"pointer_into_a_dotted_folder",
+       [](const fs::path& d) {
+         fs::create_directory(d / "my.kar.d");
+         write(d / "my.kar.d" / "job.dat", first + last);
+         write(d / "job.kar", "DATA=" + (d / "my.kar.d" / "job.dat").string() + " (the jobs)\n");
+       },
+       {"job.kar"}, How::exec, 0, {}, {" == KARVO DONE =="}, none, true, "", nullptr},
       // Exit statuses.
       {"missing_data_set", nullptr, {"job.kar"}, How::exec, 2,
        {"The input data file \"job\" does not exist."}, {}, none, false, "", nullptr},
