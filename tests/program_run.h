@@ -31,9 +31,14 @@ inline std::vector<std::string> lines_of(const std::string& text) {
   return v;
 }
 
-// A normal end: exit status 0, no sanitizer, bounds or exception report.
-inline void expect_clean_end(int rc, const std::string& err) {
-  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << "status " << rc << "\n" << err;
+// A normal end with the exit status given (0 every job completed, 1 a job
+// ended with an error message, 2 the input could not be read), and no
+// sanitizer, bounds or exception report.
+inline void expect_clean_end(int rc, const std::string& err, int status = 0) {
+  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == status)
+      << "exit status " << (WIFEXITED(rc) ? WEXITSTATUS(rc) : -1) << ", expected " << status << " (wait status " << rc
+      << ")\n"
+      << err;
   for (const char* bad : {"internal error", "runtime error", "AddressSanitizer", "terminate called"})
     EXPECT_EQ(err.find(bad), std::string::npos) << err;
 }

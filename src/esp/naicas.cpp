@@ -62,7 +62,7 @@ void read_dump() {
     put(" ESPRST: the potential restart file " + name + " " + why + "; the potential is computed afresh");
     resume = Dump();
   };
-  if (files::open_unit(u, name, "old", "unformatted", "asis", "read") != 0) return fail("cannot be opened");
+  if (files::open_to_read(u, name, "unformatted") != 0) return fail("cannot be opened");
   files::RecordReader r;
   std::int32_t mark = 0, count = 0;
   if (files::read_record(u, r) != 0 || !r.i4(mark) || !r.i4(count) || r.remaining() != 0)
@@ -72,8 +72,8 @@ void read_dump() {
   resume.es.resize(static_cast<std::size_t>(nesp));
   for (int k = 0; k < nesp; ++k) {
     files::RecordReader v;
-    if (files::read_record(u, v) != 0 || !v.r8(resume.es[static_cast<std::size_t>(k)]) || v.remaining() != 0)
-      return fail("is too short for this job");
+    if (files::read_record(u, v) != 0) return fail("is too short for this job");
+    if (!v.r8(resume.es[static_cast<std::size_t>(k)]) || v.remaining() != 0) return fail("is corrupt");
   }
   files::RecordReader extra;
   if (files::read_record(u, extra) != -1) return fail("does not belong to this job");

@@ -117,7 +117,7 @@ bool read_reference() {
   };
   if (later)
     files::reposition(unit, start);
-  else if (files::open_unit(aider_unit, name, "old", "formatted", "asis", "read") != 0)
+  else if (files::open_to_read(aider_unit, name) != 0)
     return not_present();
   std::string line;
   bool eof = false;

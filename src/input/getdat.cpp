@@ -1,3 +1,6 @@
+#include <unistd.h>
+
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,17 +35,91 @@ void open_output_for_message() {
   if (!files::is_open(chanel_c::iw)) files::open_unit(chanel_c::iw, chanel_c::output_fn, "unknown");
 }
 
+void usage_text(int unit) {
+  files::write_line(unit, " KARVO: semi-empirical molecular orbital calculations.");
+  files::write_line(unit, " KARVO takes one argument, the name of the data set to run, for example");
+  files::write_line(unit, "    karvo water.kar");
+  files::write_line(unit, " The results are written to the file of the same name ending .out");
+  files::write_line(unit, " Options: -h or --help prints this text, --version the version.");
+  web_message(unit, "running_karvo.html");
+}
+
 void usage() {
   const std::string first = " KARVO: semi-empirical molecular orbital calculations.";
-  files::write_line(0, first);
-  files::write_line(0, " KARVO takes one argument, the name of the data set to run, for example");
-  files::write_line(0, "    karvo water.kar");
-  files::write_line(0, " The results are written to the file of the same name ending .out");
-  web_message(0, "running_karvo.html");
+  usage_text(0);
   karend(first);
+  note_input_unreadable();
+  // Waiting for a reply only makes sense with someone at a terminal: a
+  // queued job with an open standard input would wait for ever.
+  if (::isatty(0) != 1) return;
   files::write_line(0, " Press (return) to continue");
   std::string reply;
   files::read_line(5, reply);  // end of input is as good as a reply
+}
+
+// Options of the command line; true when the argument was one (the run
+// then ends, having written no file).
+bool command_option(const std::string& arg) {
+  if (arg.empty() || arg[0] != '-') return false;
+  if (arg == "-h" || arg == "--help") {
+    usage_text(6);
+  } else if (arg == "--version") {
+    files::write_line(6, "KARVO2009 (Version: " + trim(molkst_c::verson) + ")");
+  } else {
+    files::write_line(0, " Unknown option \"" + files::printable(arg) + "\"");
+    usage_text(0);
+    karend("Unknown option");
+    note_input_unreadable();
+  }
+  files::flush_unit(6);
+  return true;
+}
+
+// Where the extension of the data set's file name ends (1-based, the last
+// of its four characters), or 0: only the file name's own last suffix
+// counts, not a dot in a folder's name.
+int known_extension(const std::string& name) {
+  const std::size_t slash = name.find_last_of('/');
+  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = name.find_last_of('.');
+  if (dot == std::string::npos || dot < start || name.size() - dot != 4) return 0;
+  const std::string ext = upper(name.substr(dot));
+  return ext == ".KAR" || ext == ".DAT" || ext == ".ARC" ? static_cast<int>(dot) + 4 : 0;
+}
+
+// In a "DATA=" name: the end of the first ".KAR", ".DAT" or ".ARC" that
+// ends a word (what follows is not part of the name), or 0.
+int extension_ending_word(const std::string& name) {
+  const std::string up = upper(name);
+  for (std::size_t i = 0; i + 4 <= up.size(); ++i) {
+    const std::string e = up.substr(i, 4);
+    if ((e == ".KAR" || e == ".DAT" || e == ".ARC") && (i + 4 == up.size() || up[i + 4] == ' '))
+      return static_cast<int>(i) + 4;
+  }
+  return 0;
+}
+
+// Takes hold of the job name for this run; false (with the message said)
+// when another run holds it or the output file cannot be made.
+bool hold_job_name() {
+  const std::string out = trim(chanel_c::output_fn);
+  const int st = files::hold_job(out);
+  if (st == 0) return true;
+  std::string t;
+  if (st == 7) {
+    t = "Job \"" + files::printable(trim(molkst_c::jobnam)) +
+        "\" is already running: a second run of it does not start.";
+    files::write_line(0, " " + t);
+    files::write_line(0, "    Wait for the first run to end, or copy the data set to another name.");
+  } else {
+    t = "The output file \"" + files::printable(out) + "\" cannot be written" +
+        (st == 2 ? " (permission denied)" : "") + ": the run does not start.";
+    files::write_line(0, " " + t);
+    files::write_line(0, "    Run KARVO in a folder where you may write, or correct the fault, and re-submit.");
+  }
+  to_screen(" " + t);
+  karend(t);
+  return false;
 }
 
 // Expand tabs to 8-column stops, at most 400 columns.
@@ -78,6 +155,7 @@ void getdat(int ir, int iw) {
     return;
   }
   std::string arg = program_argv[1];
+  if (command_option(arg)) return;
   while (!arg.empty()) {
     unsigned char c = static_cast<unsigned char>(arg.back());
     if (c >= 40 && c <= 125) break;
@@ -95,13 +173,12 @@ void getdat(int ir, int iw) {
   jobnam = fixed(arg, 240);
 
   // Extension and existence.
-  std::string up = upper(trim(jobnam));
-  int ikar = index(up, ".KAR"), idat = index(up, ".DAT"), iarc = index(up, ".ARC");
-  const bool archive = iarc > 0;
+  const int ext_end = known_extension(trim(jobnam));
+  const bool archive = ext_end > 0 && upper(sub(jobnam, ext_end - 3, ext_end)) == ".ARC";
   std::string file;
-  if (ikar + idat + iarc > 0) {
+  if (ext_end > 0) {
     file = trim(jobnam);
-    blank(jobnam, ikar + idat + iarc, ikar + idat + iarc + 3);
+    blank(jobnam, ext_end - 3, ext_end);
   } else {
     std::string bare = trim(jobnam);
     bool bare_ok = files::file_exists(bare);
@@ -117,19 +194,28 @@ void getdat(int ir, int iw) {
     else if (files::file_exists(bare + ".dat"))
       file = bare + ".dat";
   }
+  init_filenames();
+  const bool held = hold_job_name();
   if (file.empty() || !files::path_exists(file)) {
-    init_filenames();
     std::string t = " The input data file \"" + trim(jobnam) + "\" does not exist.";
-    open_output_for_message();
-    files::write_line(iw, t);
+    if (held) {
+      open_output_for_message();
+      files::write_line(iw, t);
+    }
     for (int k = 0; k < 3; ++k) files::write_line(0, "");
     files::write_line(0, std::string(10, ' ') + t);
     to_screen(t);
     karend("The input data file does not exist");
+    note_input_unreadable();
+    return;
+  }
+  if (!held) {
+    natoms = 0;
     return;
   }
 
   std::vector<std::string> comments;
+  std::string working;  // the working copy's name
   bool collect = true;
   std::set<std::string> visited;
   int nlines = 0;
@@ -143,6 +229,7 @@ void getdat(int ir, int iw) {
       files::write_line(iw, " INPUT FILE MISSING OR EMPTY");
       files::close_unit(ir, true);  // a failed intake leaves no working copy behind
       karend("INPUT FILE MISSING OR EMPTY");
+      note_input_unreadable();
       return;
     }
     if (files::open_to_read(data_unit, file) != 0) {
@@ -155,18 +242,30 @@ void getdat(int ir, int iw) {
       to_screen(" File '" + name + "' cannot be opened");
       files::close_unit(ir, true);  // a failed intake leaves no working copy behind
       karend(" File '" + name + "' cannot be opened");
+      note_input_unreadable();
       return;
     }
     init_filenames();
-    files::close_unit(ir);
-    if (files::open_unit(ir, chanel_c::input_fn, "unknown") != 0) {
-      std::string name = trim(chanel_c::input_fn);
-      to_screen(" The file'" + name + "' is busy");
-      to_screen(" Correct this problem, and re-submit job");
-      karend(" Temporary file '" + name + "' is unavailable for use");
-      files::close_unit(data_unit);
-      return;
+    // The working copy has a name of its own, made new, so that it can
+    // meet no other file (a data file, a link, a copy of another run).
+    if (working.empty()) {
+      if (files::open_unique(ir, trim(jobnam), ".temp", working) != 0) {
+        std::string name = trim(chanel_c::input_fn);
+        files::write_line(0, " The working copy of the data set, \"" + files::printable(name) +
+                                 "...\", cannot be created: the run does not start.");
+        files::write_line(0, "    Run KARVO in a folder where you may write, and re-submit.");
+        to_screen(" The file'" + name + "' is busy");
+        to_screen(" Correct this problem, and re-submit job");
+        karend(" Temporary file '" + name + "' is unavailable for use");
+        files::close_unit(data_unit);
+        return;
+      }
     }
+    // (Its six random characters may take the name past the width of the
+    // other names.)
+    chanel_c::input_fn = fixed(working, std::max<std::size_t>(241, working.size()));
+    files::rewind_unit(ir);
+    files::endfile_unit(ir);
     files::rewind_unit(ir);
     files::rewind_unit(data_unit);
 
@@ -225,14 +324,7 @@ void getdat(int ir, int iw) {
             name = sub(name, 1, k - 2) + trim(cont);
           }
           if (failed) break;
-          std::string upn = upper(name);
-          for (const char* ext : {".KAR", ".DAT", ".ARC"}) {
-            int q = index(upn, ext);
-            if (q > 0) {
-              name = sub(name, 1, q + 3);
-              break;
-            }
-          }
+          if (const int q = extension_ending_word(name); q > 0) name = sub(name, 1, q);
           for (auto& ch : name)
             if (ch == '\\') ch = '/';
           for (auto& ch : jobnam)
@@ -244,6 +336,7 @@ void getdat(int ir, int iw) {
             files::write_line(0, " " + t);
             files::close_unit(ir, true);  // a failed intake leaves no working copy behind
             karend(t);
+            note_input_unreadable();
             files::close_unit(data_unit);
             return;
           }
@@ -263,7 +356,7 @@ void getdat(int ir, int iw) {
       }
       std::string out = fixed(expand_tabs(buf), 241);
       if (files::write_line(ir, out) != 0) {
-        std::string t = " The run-time temporary file \"" + trim(jobnam) + ".temp\" cannot be written to.";
+        std::string t = " The run-time temporary file \"" + trim(chanel_c::input_fn) + "\" cannot be written to.";
         open_output_for_message();
         files::write_line(iw, t);
         for (int k = 0; k < 3; ++k) files::write_line(0, "");
@@ -282,6 +375,7 @@ void getdat(int ir, int iw) {
       files::write_line(iw, " INPUT FILE MISSING OR EMPTY");
       files::close_unit(ir, true);  // a failed intake leaves no working copy behind
       karend("INPUT FILE MISSING OR EMPTY");
+      note_input_unreadable();
       return;
     }
     if (data_line) {
@@ -304,6 +398,7 @@ void getdat(int ir, int iw) {
     files::write_line(iw, " INPUT FILE MISSING OR EMPTY");
     files::close_unit(ir, true);  // a failed intake leaves no working copy behind
     karend("INPUT FILE MISSING OR EMPTY");
+    note_input_unreadable();
     files::close_unit(data_unit);
     return;
   }

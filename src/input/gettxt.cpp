@@ -118,7 +118,7 @@ void end_of_input(bool previous_had_aux) {
   }
   if (index(keywrd, "OLDGEO") > 0) return;
   if (previous_had_aux) keywrd = fixed(" AUX", 241);
-  karend("JOB ENDED NORMALLY");
+  karend_as_asked("JOB ENDED NORMALLY");
 }
 
 bool read_titles(bool comment) {

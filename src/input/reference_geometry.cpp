@@ -419,7 +419,7 @@ void reference_geometry() {
   if (ts) {
     write("");
     write(" == KARVO DONE ==");
-    karend(" GEO_REF with 0SCF: Job complete");
+    karend_as_asked(" GEO_REF with 0SCF: Job complete");
     return;
   }
   for (int i = 1; i <= natoms; ++i)

@@ -12,7 +12,16 @@ namespace karvo {
 namespace {
 bool first_structured = true;
 int aux_layout = 1;
+int failed_jobs = 0;
+bool input_unreadable = false;
 }  // namespace
+
+int run_status() { return input_unreadable ? 2 : failed_jobs > 0 ? 1 : 0; }
+void note_input_unreadable() { input_unreadable = true; }
+void reset_run_status() {
+  failed_jobs = 0;
+  input_unreadable = false;
+}
 
 void reset_message_state() {
   first_structured = true;
@@ -22,8 +31,14 @@ void reset_message_state() {
 
 void karend(std::string_view message) {
   molkst_c::karerr = true;
+  ++failed_jobs;
   std::string m = "To_file:END_OF_JOB" + trim(message);
   to_screen(m);
+}
+
+void karend_as_asked(std::string_view message) {
+  karend(message);
+  --failed_jobs;
 }
 
 void to_screen(std::string_view message) {

@@ -10,6 +10,10 @@
 
 namespace karvo {
 
+// The program on its command line: runs the job driver once and returns
+// the exit status (0 every job completed, 1 a job ended with an error or a
+// file could not be written, 2 the input could not be read).
+int run_program(int argc, char** argv);
 // Job driver, called once by the program entry.
 void run_karvo();
 // Set by drivers that exercise only the reading of data sets (the fuzz
@@ -21,6 +25,16 @@ inline bool geometry_jobs_only = false;
 // "To_file:END_OF_JOB" with the text.  The caller writes its own message
 // to the output file first, then returns; every caller tests karerr.
 void karend(std::string_view message);
+// The same end for a job that stops where its keywords asked it to (LEWIS,
+// SITE, CHARGES, the end of the input): the job counts as completed.
+void karend_as_asked(std::string_view message);
+// How the run went, for the exit status: 0 every job completed, 1 a job
+// ended with an error (karend), 2 the input could not be read at all.
+int run_status();
+// Set by the intake when the data set cannot be found or read.
+void note_input_unreadable();
+// Forget the run's outcome (drivers that run several inputs in one process).
+void reset_run_status();
 // Router of progress messages: "To_file:..." to the auxiliary-file writer,
 // everything else to the screen channel iw0.
 void to_screen(std::string_view message);

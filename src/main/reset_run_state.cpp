@@ -125,6 +125,7 @@ void reset_run_state() {
   symmetry_c::nsym = symmetry_c::nent = 0;
 
   reset_clock_state();
+  reset_run_status();
   reset_message_state();
   reset_keyword_memory();
   reset_system_print();

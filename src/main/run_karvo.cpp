@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "ci/meci_c.h"
@@ -37,26 +39,52 @@ namespace {
 using namespace molkst_c;
 using chanel_c::iw;
 
-// Open the output file, retrying while it is unavailable.  Returns false
-// after 20 failures.
+// Open the output file, retrying a few times while it is unavailable
+// (a fault that a retry cannot mend, such as a folder that may not be
+// written, is not retried).  Returns false when it stays unavailable.
 bool open_output() {
   files::close_unit(iw);
   int failures = 0;
-  for (int attempt = 0; attempt < 20; ++attempt) {
-    if (files::open_unit(iw, chanel_c::output_fn, "unknown") == 0) {
+  const int tries = std::max(1, files::write_retries);
+  for (int attempt = 0; attempt < tries; ++attempt) {
+    const int st = files::open_unit(iw, chanel_c::output_fn, "unknown");
+    if (st == 0) {
       if (failures > 0) files::write_line(0, " Fault successfully corrected.  Job continuing");
       return true;
     }
     ++failures;
-    files::write_line(0, fmt::I(20 - attempt, 3) + " File \"" + trim(chanel_c::output_fn) + "\" is unavailable for use");
+    files::write_line(0, fmt::I(tries - attempt, 3) + " File \"" + trim(chanel_c::output_fn) + "\" is unavailable for use");
     files::write_line(0, "    Correct fault (probably the output file is in use elsewhere)");
-    ::sleep(5);
+    if (st == 2 || st == 6) break;
+    if (attempt + 1 < tries) ::sleep(files::write_retry_pause);
   }
   const std::string t = "Job abandoned due to output file being unavailable";
   files::write_line(0, t);
   karend(t);
-  ::sleep(5);
   return false;
+}
+
+// A file of the run whose writes failed (a full disk, a quota, an I/O
+// error) ends the run: what was lost cannot be written again.  The message
+// goes to the standard error stream and, when it can still be written,
+// into the output file; every file written so far stays.  True when the
+// run must end.
+bool write_failed() {
+  int error = 0;
+  const std::string name = files::failed_unit(error);
+  if (name.empty()) return false;
+  const std::string t = "Writing the file \"" + files::printable(name) + "\" failed (" + std::strerror(error) +
+                        "): the run ends here.";
+  const std::string advice = "    The files written so far are kept; make room on the disk and re-submit.";
+  files::write_line(0, " " + t);
+  files::write_line(0, advice);
+  if (name != trim(chanel_c::output_fn)) {
+    files::write_line(iw, "");
+    files::write_line(iw, " " + t);
+    files::write_line(iw, advice);
+  }
+  karend(t);
+  return true;
 }
 
 void delete_stop_file() {
@@ -401,11 +429,16 @@ void run_karvo() {
     maps_c::react.deallocate();
     delete_stop_file();
     ncomments = 0;
+    if (write_failed()) {
+      final_cleanup();
+      return;
+    }
   }
 
   // End of input.
   extra_data_check();
   final_cleanup();
+  write_failed();
 }
 
 }  // namespace karvo

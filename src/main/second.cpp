@@ -1,6 +1,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -29,13 +30,23 @@ double cpu_now() {
   return static_cast<double>(ts.tv_sec) + 1.0e-9 * static_cast<double>(ts.tv_nsec);
 }
 
-// Push the output file to disk; while that fails, say so and retry.
+bool output_given_up = false;
+
+// Push the output file to disk.  When that fails, say so and try again a
+// few times; then end the job (the job driver ends the run), once.
 void flush_output() {
-  while (!files::flush_unit(chanel_c::iw)) {
-    files::write_line(0, fmt::I(20, 3) + " File \"" + trim(chanel_c::output_fn) + "\" is unavailable for use");
+  if (output_given_up || files::flush_unit(chanel_c::iw)) return;
+  const int tries = std::max(1, files::write_retries);
+  for (int left = tries; left >= 1; --left) {
+    files::write_line(0, fmt::I(left, 3) + " File \"" + trim(chanel_c::output_fn) + "\" is unavailable for use");
     files::write_line(0, "    Correct fault (probably the output file is in use elsewhere)");
-    ::sleep(5);
+    ::sleep(files::write_retry_pause);
+    if (files::flush_unit(chanel_c::iw)) return;
   }
+  output_given_up = true;
+  const std::string t = "Job abandoned due to output file being unavailable";
+  files::write_line(0, " " + t);
+  karend(t);
 }
 
 }  // namespace
@@ -46,6 +57,7 @@ void reset_clock_state() {
   stop_offset = 0.0;
   stop_message = true;
   timer_first = true;
+  output_given_up = false;
 }
 
 double second(int mode) {

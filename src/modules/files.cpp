@@ -1,13 +1,16 @@
 #include "modules/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 
 namespace karvo::files {
 namespace {
@@ -20,12 +23,19 @@ struct Unit {
   bool formatted = true;
   bool scratch = false;
   bool readonly = false;
+  int error = 0;  // errno of the first failed write
   LastOp last = LastOp::none;
 };
 
 std::map<int, Unit>& units() {
   static std::map<int, Unit> u;
   return u;
+}
+
+// The first file whose writes failed, found as it was closed.
+std::pair<std::string, int>& closed_failure() {
+  static std::pair<std::string, int> c;
+  return c;
 }
 
 bool is_standard(int unit) { return unit == 0 || unit == 5 || unit == 6; }
@@ -102,8 +112,8 @@ bool writable_name(std::string_view name) {
   std::string n = clean_name(name);
   if (n.empty()) return false;
   struct stat st;
-  if (::stat(n.c_str(), &st) != 0) return errno == ENOENT;
-  return S_ISREG(st.st_mode);
+  if (::lstat(n.c_str(), &st) != 0) return errno == ENOENT;
+  return S_ISREG(st.st_mode) && st.st_nlink == 1;
 }
 
 bool same_file(std::string_view a, std::string_view b) {
@@ -154,6 +164,76 @@ std::string printable(std::string_view text) {
   return s;
 }
 
+namespace {
+
+// Names already reported as links, so that a file opened again and again
+// (a trajectory, the stop file) is reported once.
+std::set<std::string>& reported_links() {
+  static std::set<std::string> s;
+  return s;
+}
+
+int refuse_link(const std::string& name) {
+  if (reported_links().insert(name).second) {
+    write_line(0, " File \"" + printable(name) +
+                      "\" is a link (or one of several names of a file): KARVO writes no file through a link.");
+    write_line(0, "    Remove it, or give the job another name, and re-submit.");
+  }
+  return 6;
+}
+
+// Opens a file of the job's for writing (and reading) under its own name,
+// never through a link: a missing file is created new, an existing one must
+// be a regular file with that name alone.  The file is emptied when
+// `empty`.  Returns 0 with the stream set, 1 when it is missing and may not
+// be created, 2 permission denied, 3 it exists and must be new, 4 not a
+// regular file or another failure, 6 a link.
+int open_own(const std::string& name, bool create, bool must_be_new, bool empty, std::FILE*& f) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    struct stat st;
+    const bool exists = ::lstat(name.c_str(), &st) == 0;
+    if (!exists && errno != ENOENT) return errno == EACCES ? 2 : 4;
+    if (exists) {
+      if (S_ISLNK(st.st_mode)) return refuse_link(name);
+      if (!S_ISREG(st.st_mode)) return 4;
+      if (must_be_new) return 3;
+    } else if (!create) {
+      return 1;
+    }
+    int flags = O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+    if (!exists) flags |= O_CREAT | O_EXCL;
+    const int fd = ::open(name.c_str(), flags, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST || (errno == ENOENT && exists)) continue;  // the name changed meanwhile
+      if (errno == ELOOP) return refuse_link(name);
+      return errno == EACCES || errno == EROFS || errno == EPERM ? 2 : 4;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      return 4;
+    }
+    if (st.st_nlink > 1) {
+      ::close(fd);
+      return refuse_link(name);
+    }
+    if (empty && ::ftruncate(fd, 0) != 0) {
+      ::close(fd);
+      return 4;
+    }
+    const int fl = ::fcntl(fd, F_GETFL);
+    if (fl != -1) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+    f = ::fdopen(fd, "r+b");
+    if (!f) {
+      ::close(fd);
+      return 4;
+    }
+    return 0;
+  }
+  return 4;
+}
+
+}  // namespace
+
 int open_unit(int unit, std::string_view name_in, std::string_view status, std::string_view form,
               std::string_view position, std::string_view action) {
   if (is_standard(unit)) return 0;
@@ -165,30 +245,24 @@ int open_unit(int unit, std::string_view name_in, std::string_view status, std::
   if (!name.empty() && path_exists(name) && !exists) return 4;  // a directory
   bool readonly = eq_nocase(action, "read");
   std::FILE* f = nullptr;
+  int st = 0;
   if (scratch) {
     f = std::tmpfile();
-  } else if (eq_nocase(status, "old")) {
-    if (!exists) return 1;
-    f = std::fopen(name.c_str(), readonly ? "rb" : "r+b");
-    if (!f && !readonly && errno == EACCES) f = std::fopen(name.c_str(), "rb"), readonly = (f != nullptr);
-  } else if (eq_nocase(status, "new")) {
-    if (exists) return 3;
-    f = std::fopen(name.c_str(), "w+b");
-  } else if (eq_nocase(status, "replace")) {
-    f = std::fopen(name.c_str(), "w+b");
-  } else {  // unknown
-    if (readonly) {
-      if (!exists) return 1;
+    if (!f) return 4;
+  } else if (readonly) {
+    // Reading may follow a link; only an existing regular file is opened.
+    return open_to_read(unit, name, form);
+  } else {
+    const bool old = eq_nocase(status, "old");
+    st = open_own(name, !old, eq_nocase(status, "new"), eq_nocase(status, "replace"), f);
+    if (st == 2 && exists && (old || !eq_nocase(status, "replace"))) {
+      // A file that may be read but not written is opened for reading.
       f = std::fopen(name.c_str(), "rb");
-    } else {
-      f = std::fopen(name.c_str(), exists ? "r+b" : "w+b");
-      if (!f && exists && errno == EACCES) {
-        f = std::fopen(name.c_str(), "rb");
-        readonly = f != nullptr;
-      }
+      readonly = f != nullptr;
+      st = f ? 0 : 2;
     }
+    if (st != 0) return st;
   }
-  if (!f) return errno == EACCES ? 2 : 4;
   Unit u;
   u.f = f;
   u.name = name;
@@ -208,8 +282,14 @@ void close_unit(int unit, bool del) {
   auto& m = units();
   auto it = m.find(unit);
   if (it == m.end()) return;
-  if (it->second.f) std::fclose(it->second.f);
-  if (del && !it->second.name.empty()) std::remove(it->second.name.c_str());
+  Unit& u = it->second;
+  if (u.f) {
+    const bool written = !u.readonly && !u.scratch && !del;
+    if (written && std::fflush(u.f) != 0 && u.error == 0) u.error = errno ? errno : EIO;
+    if (std::fclose(u.f) != 0 && written && u.error == 0) u.error = errno ? errno : EIO;
+    if (written && u.error != 0 && closed_failure().first.empty()) closed_failure() = {u.name, u.error};
+  }
+  if (del && !u.name.empty()) std::remove(u.name.c_str());
   m.erase(it);
 }
 
@@ -298,7 +378,31 @@ bool flush_unit(int unit) {
   if (is_standard(unit)) return std::fflush(standard(unit)) == 0;
   Unit* u = find(unit);
   if (!u) return true;
-  return std::fflush(u->f) == 0 && !std::ferror(u->f);
+  if (std::fflush(u->f) != 0 && u->error == 0) u->error = errno ? errno : EIO;
+  if (std::ferror(u->f) && u->error == 0) u->error = EIO;
+  return u->error == 0;
+}
+
+int write_error(int unit) {
+  Unit* u = find(unit);
+  return u ? u->error : 0;
+}
+
+std::string failed_unit(int& error) {
+  if (!closed_failure().first.empty()) {
+    error = closed_failure().second;
+    return closed_failure().first;
+  }
+  for (auto& [k, u] : units()) {
+    if (!u.f || u.readonly) continue;
+    flush_unit(k);
+    if (u.error != 0 && !u.scratch) {
+      error = u.error;
+      return u.name;
+    }
+  }
+  error = 0;
+  return std::string();
 }
 
 int read_line(int unit, std::string& line) {
@@ -342,8 +446,10 @@ int write_line(int unit, std::string_view text) {
     switch_to(*u, LastOp::write);
     f = u->f;
   }
-  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), f) != text.size()) return 1;
-  if (std::fputc('\n', f) == EOF) return 1;
+  if ((!text.empty() && std::fwrite(text.data(), 1, text.size(), f) != text.size()) || std::fputc('\n', f) == EOF) {
+    if (Unit* u = find(unit); u && u->error == 0) u->error = errno ? errno : EIO;
+    return 1;
+  }
   return 0;
 }
 
@@ -393,7 +499,11 @@ bool RecordReader::r8(double& v) {
   if (!take(b, 8)) return false;
   std::uint64_t u = 0;
   for (int k = 7; k >= 0; --k) u = (u << 8) | b[k];
-  std::memcpy(&v, &u, 8);
+  double d;
+  std::memcpy(&d, &u, 8);
+  // No file the program writes holds a NaN or an infinity: one is damage.
+  if (!std::isfinite(d)) return false;
+  v = d;
   return true;
 }
 bool RecordReader::l4(bool& v) {
@@ -404,7 +514,8 @@ bool RecordReader::l4(bool& v) {
 }
 bool RecordReader::r8s(double* v, std::size_t n) {
   if (pos_ + 8 * n > b_.size()) return false;
-  for (std::size_t i = 0; i < n; ++i) r8(v[i]);
+  for (std::size_t i = 0; i < n; ++i)
+    if (!r8(v[i])) return false;
   return true;
 }
 bool RecordReader::i4s(std::int32_t* v, std::size_t n) {
@@ -426,9 +537,11 @@ int write_record(int unit, const Record& rec) {
   std::uint32_t n = static_cast<std::uint32_t>(rec.bytes().size());
   unsigned char len[4] = {static_cast<unsigned char>(n & 0xff), static_cast<unsigned char>((n >> 8) & 0xff),
                           static_cast<unsigned char>((n >> 16) & 0xff), static_cast<unsigned char>((n >> 24) & 0xff)};
-  if (std::fwrite(len, 1, 4, u->f) != 4) return 1;
-  if (n && std::fwrite(rec.bytes().data(), 1, n, u->f) != n) return 1;
-  if (std::fwrite(len, 1, 4, u->f) != 4) return 1;
+  if (std::fwrite(len, 1, 4, u->f) != 4 || (n && std::fwrite(rec.bytes().data(), 1, n, u->f) != n) ||
+      std::fwrite(len, 1, 4, u->f) != 4) {
+    if (u->error == 0) u->error = errno ? errno : EIO;
+    return 1;
+  }
   return 0;
 }
 
@@ -490,8 +603,11 @@ int write_direct(int unit, long record, const Record& rec) {
   if (!f || rec.bytes().size() > reclen) return 4;
   std::vector<unsigned char> b = rec.bytes();
   b.resize(reclen, 0);
-  if (std::fwrite(b.data(), 1, reclen, f) != reclen) return 2;
-  return std::fflush(f) == 0 ? 0 : 2;
+  if (std::fwrite(b.data(), 1, reclen, f) != reclen || std::fflush(f) != 0) {
+    if (Unit* u = find(unit); u && u->error == 0) u->error = errno ? errno : EIO;
+    return 2;
+  }
+  return 0;
 }
 
 int read_direct(int unit, long record, RecordReader& rec) {
@@ -504,13 +620,88 @@ int read_direct(int unit, long record, RecordReader& rec) {
   return 0;
 }
 
-void close_all() {
+bool close_all() {
   auto& m = units();
-  for (auto& [k, u] : m)
-    if (u.f) std::fclose(u.f);
-  m.clear();
-  std::fflush(stdout);
+  while (!m.empty()) close_unit(m.begin()->first, false);
+  const bool out_ok = std::fflush(stdout) == 0;
   std::fflush(stderr);
+  release_job();
+  const bool ok = closed_failure().first.empty() && reported_links().empty() && out_ok;
+  closed_failure() = {};
+  reported_links().clear();
+  return ok;
+}
+
+namespace {
+int job_hold = -1;       // descriptor of the locked output file
+bool hold_made = false;  // the file did not exist before the hold
+std::string hold_name;
+}  // namespace
+
+int hold_job(std::string_view output_name) {
+  release_job();
+  const std::string name = clean_name(output_name);
+  if (name.empty()) return 4;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    struct stat before;
+    const bool existed = ::lstat(name.c_str(), &before) == 0;
+    std::FILE* f = nullptr;
+    const int st = open_own(name, true, false, false, f);
+    if (st != 0) return st;
+    const int fd = ::dup(fileno(f));
+    std::fclose(f);
+    if (fd < 0) return 4;
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int e = errno;
+      ::close(fd);
+      return e == EWOULDBLOCK ? 7 : 4;
+    }
+    // The lock counts only on the file that has the name now: a run that
+    // ended may have removed the file it made between our open and lock.
+    struct stat held, now;
+    if (::fstat(fd, &held) == 0 && ::lstat(name.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
+        held.st_ino == now.st_ino) {
+      job_hold = fd;
+      hold_made = !existed;
+      hold_name = name;
+      return 0;
+    }
+    ::close(fd);
+  }
+  return 4;
+}
+
+void release_job() {
+  if (job_hold < 0) return;
+  // An output file that the hold made and that nothing was written to goes
+  // again (a run that could not start leaves no empty output behind).
+  struct stat held, now;
+  if (hold_made && ::fstat(job_hold, &held) == 0 && held.st_size == 0 && ::lstat(hold_name.c_str(), &now) == 0 &&
+      held.st_dev == now.st_dev && held.st_ino == now.st_ino)
+    ::unlink(hold_name.c_str());
+  ::close(job_hold);
+  job_hold = -1;
+  hold_made = false;
+}
+
+int open_unique(int unit, std::string_view stem, std::string_view suffix, std::string& name) {
+  close_unit(unit, false);
+  std::string pattern = clean_name(stem) + ".XXXXXX" + std::string(suffix);
+  const int fd = ::mkostemps(pattern.data(), static_cast<int>(suffix.size()), O_CLOEXEC);
+  if (fd < 0) return errno == EACCES || errno == EROFS || errno == EPERM ? 2 : 4;
+  std::FILE* f = ::fdopen(fd, "w+b");
+  if (!f) {
+    ::close(fd);
+    ::unlink(pattern.c_str());
+    return 4;
+  }
+  Unit u;
+  u.f = f;
+  u.name = pattern;
+  units()[unit] = u;
+  name = pattern;
+  return 0;
 }
 
 }  // namespace karvo::files

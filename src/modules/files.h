@@ -69,7 +69,8 @@ void reposition(int unit, long where);
 void backspace_unit(int unit);
 // Cut the file at the current position.
 void endfile_unit(int unit);
-// Push written data to disk; returns false when that fails.
+// Push written data to disk; returns false when that fails (or any write
+// to the unit failed before).
 bool flush_unit(int unit);
 
 // Formatted records.  read_line returns 0, -1 at end of file, >0 on error;
@@ -129,7 +130,32 @@ int open_direct(int unit, std::string_view name, std::size_t reclen);
 int write_direct(int unit, long record, const Record& rec);
 int read_direct(int unit, long record, RecordReader& rec);
 
-// Close every open unit (end of the program).
-void close_all();
+// Close every open unit (end of the program); the job's hold is let go.
+// False when a file written in the run could not be written in full, or a
+// file was not written because a link stood in its place.
+bool close_all();
+
+// The run's hold on its job name.  The output file is opened (created new
+// when missing, never through a link) and locked for the whole run; the
+// kernel lets go of the lock when the process ends, however it ends, so a
+// run that was killed never blocks the next one.  Returns 0 when held, 7
+// when another run holds it, otherwise an open_unit status.
+int hold_job(std::string_view output_name);
+void release_job();
+
+// A new file made for the unit under a name no other file has: `stem`,
+// six random characters and `suffix` (the working copy of the data set).
+// Returns 0 and the name, or an open_unit status.
+int open_unique(int unit, std::string_view stem, std::string_view suffix, std::string& name);
+
+// Writes that fail.  The first failure of a unit (its errno) is kept until
+// the unit is closed; 0 when every write so far reached the file.
+int write_error(int unit);
+// Name and errno of a unit whose writes failed, or an empty name.
+std::string failed_unit(int& error);
+// How often, and how many seconds apart, a failed write is tried again
+// before the run ends.
+inline int write_retries = 6;
+inline unsigned write_retry_pause = 5;
 
 }  // namespace karvo::files

@@ -72,7 +72,7 @@ void write_pka() {
   put("");
   put("}  // namespace karvo");
   files::close_unit(u);
-  karend("The job stopped because a pKa parameter source file has been created");
+  karend_as_asked("The job stopped because a pKa parameter source file has been created");
 }
 
 }  // namespace

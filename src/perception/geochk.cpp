@@ -353,7 +353,7 @@ void geochk() {
   // 14. LEWIS stop.
   if (has_keyword(" LEWIS")) {
     if (2 * noccupied == molkst_c::nelecs) put(" Run stopped because keyword LEWIS was used");
-    karend("Keyword LEWIS used");
+    karend_as_asked("Keyword LEWIS used");
   }
   // 15. Computed charge.
   if (noccupied != 0 && (charges_flag || (!reseq_kw && (computed != 0 || specified != 0)))) {
@@ -384,7 +384,7 @@ void geochk() {
       pdbout(1);
       pdbout(chanel_c::iarc);
     }
-    karend("Keyword SITE used");
+    karend_as_asked("Keyword SITE used");
     put("");
     put("");
     put(" Run stopped because SITE used");
@@ -397,12 +397,12 @@ void geochk() {
       put(std::string(10, ' ') + " CHARGE SPECIFIED FOR SYSTEM (" + fmt::I(specified, 3) + ") IS INCORRECT");
     if (charges_flag) {
       put(" Run stopped because keyword CHARGES or SITE was used");
-      karend("Keyword CHARGES or SITE used");
+      karend_as_asked("Keyword CHARGES or SITE used");
       return;
     }
     if (has_keyword(" LEWIS")) {
       put(" Run stopped because keyword LEWIS was used");
-      karend("Keyword LEWIS used");
+      karend_as_asked("Keyword LEWIS used");
       return;
     }
     if (!has_keyword(" 0SCF") && !reseq_kw && !has_keyword(" LEWIS")) {
@@ -461,7 +461,7 @@ void geochk() {
       pdbout(1);
       pdbout(chanel_c::iarc);
     }
-    karend(" GEOMETRY RESEQUENCED");
+    karend_as_asked(" GEOMETRY RESEQUENCED");
     return;
   }
   // 20. Normal end.

@@ -35,7 +35,8 @@ struct JobRun {
 };
 
 // JobRun the program on the data sets; `prepare` may add files beside them.
-inline void run(JobRun& r, const std::string& data, const std::vector<std::string>& make_dirs = {}) {
+// `status`: the exit status the run must end with (1 when a job ends with an error).
+inline void run(JobRun& r, const std::string& data, const std::vector<std::string>& make_dirs = {}, int status = 0) {
   static int serial = 0;
   r.dir = fs::temp_directory_path() / ("karvo_aux_" + test_support::test_name() + "_" + std::to_string(::getpid()) +
                                        "_" + std::to_string(++serial));
@@ -46,7 +47,7 @@ inline void run(JobRun& r, const std::string& data, const std::vector<std::strin
   const std::string cmd = "cd '" + r.dir.string() + "' && timeout 300 '" + KARVO_BINARY + "' " + r.job +
                           ".kar < /dev/null > stdout.txt 2> stderr.txt";
   const int rc = std::system(cmd.c_str());
-  test_support::expect_clean_end(rc, test_support::slurp(r.dir / "stderr.txt"));
+  test_support::expect_clean_end(rc, test_support::slurp(r.dir / "stderr.txt"), status);
 }
 
 inline std::string water(const std::string& keys, const std::string& title = "Water") {

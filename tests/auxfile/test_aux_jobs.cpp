@@ -256,7 +256,7 @@ TEST(AuxJobs, DataSetsOpenAndCloseTheirParts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     JobRun r;
-    run(r, c.data);
+    run(r, c.data, {}, std::string(c.name) == "failure between" ? 1 : 0);
     const File f = r.aux();
     expect_well_formed(f, c.titles.size());
     ASSERT_EQ(f.parts.size(), c.titles.size());

@@ -84,6 +84,20 @@ const Hostile cases[] = {
     {"data_directory.kar", {}, {" Data file: '/' exists, but it cannot be opened."}, 0, false},
 };
 
+// The exit status: 2 where the input cannot be read at all, 1 where a job
+// ends with an error message, 0 where every job completes.
+int exit_status_of(const std::string& file) {
+  for (const char* f : {"empty.kar", "one_keyword_line.kar", "data_missing.kar", "data_directory.kar"})
+    if (file == f) return 2;
+  for (const char* f : {"binary_bytes.kar", "charge.kar", "connectivity_backward.kar", "connectivity_forward.kar",
+                        "connectivity_self.kar", "huge_number.kar", "mass_out_of_range.kar", "minus_huge_number.kar",
+                        "nan.kar", "oldgeo_after_faulty_geometry.kar", "path_point_out_of_range.kar",
+                        "velocity_block_short.kar", "velocity_out_of_range.kar", "velocity_out_of_range_closed.kar",
+                        "velocity_two_numbers.kar"})
+    if (file == f) return 1;
+  return 0;
+}
+
 class HostileDataSet : public ::testing::TestWithParam<Hostile> {};
 
 TEST_P(HostileDataSet, PrintsItsMessageAndTheNextDataSetRuns) {
@@ -96,7 +110,7 @@ TEST_P(HostileDataSet, PrintsItsMessageAndTheNextDataSetRuns) {
                           "' job.kar < /dev/null > stdout.txt 2> stderr.txt";
   const int rc = std::system(cmd.c_str());
   const std::string out = slurp(work / "job.out"), err = slurp(work / "stderr.txt");
-  expect_clean_end(rc, err);
+  expect_clean_end(rc, err, exit_status_of(h.file));
 
   const std::vector<std::string> lines = lines_of(out);
   expect_in_order(lines, h.out, out);

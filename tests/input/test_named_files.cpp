@@ -178,6 +178,16 @@ std::string replaced(std::string text, const std::string& name) {
 
 class NamedFile : public ::testing::TestWithParam<Case> {};
 
+// The exit status: 2 where the data set itself cannot be read, 0 where the
+// file adds nothing and every job completes, 1 where a job ends with an
+// error message.
+int exit_status_of(const Case& c) {
+  const bool unreadable_text = c.kind == big || c.kind == binary;
+  if (c.row->whole_input) return c.kind == binary ? 1 : 2;
+  if (std::string(c.row->name) == "setup_continued") return unreadable_text ? 1 : 0;
+  return 1;
+}
+
 TEST_P(NamedFile, EndsItsJobWithItsMessageAndTheNextDataSetRuns) {
   const Named& r = *GetParam().row;
   const Kind kind = GetParam().kind;
@@ -200,7 +210,7 @@ TEST_P(NamedFile, EndsItsJobWithItsMessageAndTheNextDataSetRuns) {
                           "' job.kar < /dev/null > stdout.txt 2> stderr.txt";
   const int rc = std::system(cmd.c_str());
   const std::string out = slurp(work / "job.out"), err = slurp(work / "stderr.txt");
-  expect_clean_end(rc, err);
+  expect_clean_end(rc, err, exit_status_of(GetParam()));
   // The messages, in order, in the output file and the standard error stream.
   expect_in_order(lines_of(out + "\n" + err), expected(GetParam()), out + err);
   if (!r.whole_input) expect_last_data_set_runs(lines_of(out), out);
@@ -221,8 +231,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NamedFile, ::testing::ValuesIn(all_cases()), nam
 
 // The docked reference of GEO_REF goes to the reference's name ending in
 // ".new".  Only a regular file (or a new one) is written there: not a FIFO,
-// not a device behind a link; and a reference whose name already ends in
-// ".new" is not written over (the result gets ".new" once more).
+// not a device behind a link, nor another file through a link; and a
+// reference whose name already ends in ".new" is not written over (the
+// result gets ".new" once more).
 TEST(GeoRefResult, IsWrittenOnlyToARegularFileAndNeverOverTheReference) {
   const std::string reference = " 0SCF\nthe reference\n \nH 0 0 0\nH 0.74 0 0\n\n";
   const struct {
@@ -232,6 +243,7 @@ TEST(GeoRefResult, IsWrittenOnlyToARegularFileAndNeverOverTheReference) {
   } rows[] = {
       {"fifo", "ref.kar", nullptr},
       {"device", "ref.kar", nullptr},
+      {"link", "ref.kar", nullptr},
       {"self", "ref.new", "ref.new.new"},
       {"plain", "ref.kar", "ref.new"},
   };
@@ -244,6 +256,11 @@ TEST(GeoRefResult, IsWrittenOnlyToARegularFileAndNeverOverTheReference) {
       ASSERT_EQ(::mkfifo((work / "my dir" / "ref.new").c_str(), 0600), 0);
     }
     if (std::string(r.tag) == "device") fs::create_symlink("/dev/null", work / "my dir" / "ref.new");
+    // A link to a file that is not the job's: it must stay as it is.
+    if (std::string(r.tag) == "link") {
+      std::ofstream(work / "other", std::ios::binary) << "not the job's\n";
+      fs::create_symlink("../other", work / "my dir" / "ref.new");
+    }
     std::ofstream(work / "job.kar", std::ios::binary)
         << "PM6 1SCF XYZ GEO_REF=\"./my dir/" << r.name << "\"\nhostile\nnames a reference\nH 0 0 0\nH 0.75 0 0\n\n"
         << "PM6 1SCF\nlast\n still runs after the hostile one\nH 0 0 0\nH 0.76 0 0\n\n";
@@ -261,6 +278,9 @@ TEST(GeoRefResult, IsWrittenOnlyToARegularFileAndNeverOverTheReference) {
     } else {
       EXPECT_NE(out.find("    (the file could not be written)"), std::string::npos) << out;
       EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(work / "my dir" / "ref.new")));
+      if (std::string(r.tag) == "link") {
+        EXPECT_EQ(slurp(work / "other"), "not the job's\n");
+      }
     }
     fs::remove_all(work);
   }

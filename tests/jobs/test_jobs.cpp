@@ -1,5 +1,6 @@
 // Runs every whole-job test under tests/jobs (see README.md there).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -78,21 +79,36 @@ TEST_P(Job, Output) {
   std::vector<std::string> expect = read_lines(src / "expect");
   for (auto& l : expect)
     if (l.rfind("pending", 0) == 0) GTEST_SKIP() << l;
+  // The runs, each with the exit status it must end with: 0, or what the
+  // last "status" line before its "run" line says (before the first "run"
+  // line, or without one, for every run).
   std::vector<std::string> runs;
-  for (auto& l : expect)
-    if (l == "run" || l.rfind("run ", 0) == 0) runs.push_back(l.size() > 4 ? l.substr(4) : "");
+  std::vector<int> statuses;
+  int status = 0;
+  for (auto& l : expect) {
+    if (l.rfind("status ", 0) == 0) status = std::stoi(l.substr(7));
+    if (l == "run" || l.rfind("run ", 0) == 0) {
+      runs.push_back(l.size() > 4 ? l.substr(4) : "");
+      statuses.push_back(status);
+    }
+  }
   if (runs.empty()) {
     for (auto& e : fs::directory_iterator(src))
       if (e.path().extension() == ".kar") runs.push_back(e.path().filename().string());
     std::sort(runs.begin(), runs.end());
+    statuses.assign(runs.size(), status);
   }
   ASSERT_FALSE(runs.empty()) << "no data set in " << name;
   std::string err_text;
-  for (auto& r : runs) {
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    const std::string& r = runs[k];
+    const int status = statuses[k];
     std::string cmd = "cd '" + work.string() + "' && timeout 300 '" + KARVO_BINARY + "' " + r +
                       " < /dev/null > stdout.txt 2> stderr.txt";
     int rc = std::system(cmd.c_str());
-    EXPECT_EQ(rc, 0) << "karvo " << r << " exited with " << rc;
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == status)
+        << "karvo " << r << " exited with " << (WIFEXITED(rc) ? WEXITSTATUS(rc) : -1) << " (wait status " << rc
+        << "), expected " << status;
     std::ifstream e(work / "stderr.txt");
     std::stringstream ss;
     ss << e.rdbuf();
@@ -102,7 +118,8 @@ TEST_P(Job, Output) {
   std::vector<std::string> lines = read_lines(current);
   std::size_t order_pos = 0;
   for (auto& raw : expect) {
-    if (raw.empty() || raw[0] == '#' || raw == "run" || raw.rfind("run ", 0) == 0) continue;
+    if (raw.empty() || raw[0] == '#' || raw == "run" || raw.rfind("run ", 0) == 0 || raw.rfind("status ", 0) == 0)
+      continue;
     auto sp = raw.find(' ');
     std::string key = raw.substr(0, sp);
     std::string arg = sp == std::string::npos ? "" : raw.substr(sp + 1);

@@ -10,6 +10,7 @@
 // test writes the running build's texts into the store instead of comparing
 // (see data/README.md).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -250,7 +251,10 @@ const char* const baseline = "OPENBLAS_CORETYPE=Prescott KARVO_NO_AVX=1 GLIBC_TU
 void run(const fs::path& work, const std::string& name) {
   std::string cmd = "cd '" + work.string() + "' && " + baseline + "timeout 300 '" + KARVO_BINARY + "' " + name +
                     " < /dev/null > stdout.txt 2> stderr.txt";
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << "karvo " << name;
+  // Any exit status of the program's own (the job tests check which); never
+  // a signal or the time limit.
+  const int rc = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) <= 2) << "karvo " << name << " ended with " << rc;
 }
 
 // Runs the group in a scratch folder; returns the steady text of each file

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -153,4 +154,50 @@ TEST(Files, PrintableReplacesEveryByteThatIsNotText) {
   EXPECT_EQ(files::printable("A ~z"), "A ~z");
   EXPECT_EQ(files::printable(std::string("a\0b\tc\r\n\x7f\x80\xff d", 12)), "a?b?c????? d");
   EXPECT_EQ(files::printable(""), "");
+}
+
+// No file the program writes holds a NaN or an infinity: a reader takes one
+// as damage, like a record that is too short.
+TEST(Files, RecordsWithValuesThatAreNotFiniteAreRefused) {
+  for (double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+    files::Record r;
+    const double v[3] = {1.0, bad, 2.0};
+    r.r8s(v, 3);
+    files::RecordReader in{r.bytes()};
+    double w[3] = {};
+    EXPECT_FALSE(in.r8s(w, 3)) << bad;
+    files::RecordReader one{r.bytes()};
+    double x = 0;
+    EXPECT_TRUE(one.r8(x));
+    EXPECT_FALSE(one.r8(x)) << bad;
+    EXPECT_EQ(x, 1.0);  // the value is left as it was
+  }
+}
+
+// A file written by the program is its own: a symbolic link or a second
+// name of another file in its place is refused, never written through.
+TEST(Files, WritesNeverGoThroughALink) {
+  const fs::path d = fs::temp_directory_path() / ("karvo_files_links_" + std::to_string(::getpid()));
+  fs::remove_all(d);
+  fs::create_directories(d);
+  std::ofstream(d / "victim") << "keep\n";
+  fs::create_symlink(d / "victim", d / "soft");
+  fs::create_hard_link(d / "victim", d / "hard");
+  for (const char* status : {"unknown", "replace", "old", "new"})
+    for (const char* name : {"soft", "hard"}) {
+      const int st = files::open_unit(45, (d / name).string(), status);
+      EXPECT_TRUE(st == 6 || (st == 3 && std::string(status) == "new")) << status << " " << name << ": " << st;
+      files::write_line(45, "written");
+      files::close_unit(45);
+    }
+  EXPECT_EQ(slurp(d / "victim"), "keep\n");
+  // A dangling link is not followed to make a new file either.
+  fs::create_symlink(d / "nothing", d / "dangling");
+  EXPECT_EQ(files::open_unit(45, (d / "dangling").string(), "unknown"), 6);
+  EXPECT_FALSE(fs::exists(d / "nothing"));
+  // Reading through a link is fine.
+  EXPECT_EQ(files::open_to_read(45, (d / "soft").string()), 0);
+  files::close_unit(45);
+  EXPECT_FALSE(files::close_all());  // the run had files refused
+  fs::remove_all(d);
 }

@@ -116,14 +116,16 @@ inline std::filesystem::path scratch_dir(const std::string& tag) {
 
 // Runs the program on `text` as <dir>/<name>.kar; the folder stays, so that
 // a following run finds the files this one left.
-inline Output run_in(const std::filesystem::path& dir, const std::string& name, const std::string& text) {
+// `status`: the exit status the run must end with (1 when a job ends with an error).
+inline Output run_in(const std::filesystem::path& dir, const std::string& name, const std::string& text,
+                     int status = 0) {
   const int rc = test_support::run_program(dir, name, text, 600);
   Output r;
   r.dir = dir;
   r.name = name;
   r.text = test_support::slurp(dir / (name + ".out"));
   r.lines = test_support::lines_of(r.text);
-  test_support::expect_clean_end(rc, test_support::slurp(dir / (name + ".err")));
+  test_support::expect_clean_end(rc, test_support::slurp(dir / (name + ".err")), status);
   return r;
 }
 

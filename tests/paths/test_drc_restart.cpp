@@ -243,7 +243,7 @@ TEST(DrcRestart, ForeignOrDamagedRestartFilesAreRefused) {
     SCOPED_TRACE(c.name);
     const std::string name = "job_" + c.name;
     if (c.name != "missing") std::ofstream(dir / (name + ".res"), std::ios::binary) << c.file;
-    const Output o = run_in(dir, name, job + next_job);
+    const Output o = run_in(dir, name, job + next_job, 1);
     EXPECT_TRUE(o.has(" " + c.message)) << o.text.substr(0, 4000);
     EXPECT_FALSE(o.has("CALCULATION RESTARTED, CURRENT"));
     test_support::expect_last_data_set_runs(o.lines, o.text.substr(0, 200));
@@ -269,7 +269,8 @@ TEST(DrcRestart, BadKeywordsEndTheJobWithAMessage) {
     SCOPED_TRACE(c.name);
     const Output o = run_in(dir, c.name,
                             data_set(c.keys, water, "1", c.keys.find("VELO") != std::string::npos ? water_velocities : "") +
-                                next_job);
+                                next_job,
+                            c.runs ? 0 : 1);
     EXPECT_TRUE(o.has(c.message)) << o.text.substr(0, 3000);
     EXPECT_EQ(o.has("NUMBER OF CYCLES EXCEEDED"), c.runs);
     test_support::expect_last_data_set_runs(o.lines, o.text.substr(0, 200));

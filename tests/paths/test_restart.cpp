@@ -114,7 +114,8 @@ TEST_P(StopAndRestart, CutRestartFilesAreRefused) {
   }
   for (std::size_t cut : cuts) {
     std::ofstream(dir / "job.res", std::ios::binary) << whole.substr(0, cut);
-    const Output o = vib_test::run_in(dir, "job", pt::lead_data_set + with_keywords(data, "RESTART") + pt::next_data_set);
+    const Output o =
+        vib_test::run_in(dir, "job", pt::lead_data_set + with_keywords(data, "RESTART") + pt::next_data_set, 1);
     const std::string shown = "cut at " + std::to_string(cut);
     EXPECT_FALSE(o.has("POINTS ON REACTION PATH") || o.has("WHOLE OF GRID")) << shown;
     bool refused = false;
@@ -154,8 +155,8 @@ TEST(RestartFile, OfAnotherMoleculeOrJobKindIsRefused) {
     const fs::path dir = vib_test::scratch_dir("other");
     vib_test::run_in(dir, "job", with_keywords(pt::job_data_set(c.writer), c.writer_keys));
     ASSERT_TRUE(fs::exists(dir / "job.res")) << c.writer;
-    const Output o = vib_test::run_in(dir, "job", pt::lead_data_set + with_keywords(pt::job_data_set(c.reader), c.reader_keys) +
-                                                                pt::next_data_set);
+    const Output o = vib_test::run_in(
+        dir, "job", pt::lead_data_set + with_keywords(pt::job_data_set(c.reader), c.reader_keys) + pt::next_data_set, 1);
     EXPECT_TRUE(o.has(c.message)) << c.writer << " read by " << c.reader << "\n" << o.text;
     EXPECT_FALSE(o.has("POINTS ON REACTION PATH") || o.has("WHOLE OF GRID"));
     test_support::expect_last_data_set_runs(o.lines, c.reader);

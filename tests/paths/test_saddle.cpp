@@ -123,7 +123,7 @@ TEST(BadInput, PathGridAndSaddleDataSetsAreRefusedWithAMessage) {
        "SADDLE NEEDS EVERY CARTESIAN COORDINATE TO BE OPTIMIZED, AND NO DUMMY ATOMS"},
   };
   for (const Case& c : cases) {
-    const Output o = vib_test::run(pt::lead_data_set + c.data + pt::next_data_set);
+    const Output o = vib_test::run(pt::lead_data_set + c.data + pt::next_data_set, 1);
     EXPECT_TRUE(o.has(c.message)) << c.what << "\n" << o.text;
     EXPECT_FALSE(o.has("POINTS ON REACTION PATH") || o.has("WHOLE OF GRID") || o.has("AT END OF REACTION"))
         << c.what;

@@ -61,14 +61,16 @@ std::vector<std::string> read_lines(const std::filesystem::path& p) {
   return lines;
 }
 
-JobFiles run_text(const std::string& data_set) {
+// `status`: the exit status the run must end with (1 when a job ends with an error).
+JobFiles run_text(const std::string& data_set, int status = 0) {
   const auto dir = std::filesystem::temp_directory_path() /
                    ("karvo_" + karvo::test_support::test_name() + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "job.kar") << data_set;
   const std::string cmd = "cd '" + dir.string() + "' && timeout 120 '" + KARVO_BINARY + "' job.kar > /dev/null 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  const int rc = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == status) << "wait status " << rc;
   JobFiles r{read_lines(dir / "job.out"), read_lines(dir / "job.arc")};
   std::filesystem::remove_all(dir);
   return r;
@@ -285,7 +287,7 @@ TEST(ResidueJobs, MoreThan2000ResiduesEndTheJob) {
       many.push_back(a);
     }
   const std::string water = "PM6 0SCF CHARGES\nwater\n\nO 0 1 0 1 0 1\nH 0.96 1 0 1 0 1\nH -0.24 1 0.93 1 0 1\n\n";
-  const JobFiles r = run_text(data_set("PM6 0SCF RESI CHARGES XYZ", many) + water);
+  const JobFiles r = run_text(data_set("PM6 0SCF RESI CHARGES XYZ", many) + water, 1);
   EXPECT_NE(line_with(r.out, " MAXIMUM NUMBER OF RESIDUES ALLOWED:"), "");
   EXPECT_EQ(line_with(r.out, "COMPUTED CHARGE ON SYSTEM:  -17"), "");
   // The job ends there and the next data set runs.

@@ -128,18 +128,20 @@ inline std::filesystem::path scratch_dir(const std::string& tag) {
 
 // Run the program on `text` as <dir>/<name>.kar; the folder is kept so that
 // a following run can use the files the first one left.
-inline Output run_in(const std::filesystem::path& dir, const std::string& name, const std::string& text) {
+inline Output run_in(const std::filesystem::path& dir, const std::string& name, const std::string& text,
+                     int status = 0) {
   const int rc = test_support::run_program(dir, name, text, 300);
   Output r;
   r.text = test_support::slurp(dir / (name + ".out"));
   r.lines = test_support::lines_of(r.text);
-  test_support::expect_clean_end(rc, test_support::slurp(dir / (name + ".err")));
+  test_support::expect_clean_end(rc, test_support::slurp(dir / (name + ".err")), status);
   return r;
 }
 
-inline Output run(const std::string& text) {
+// `status`: the exit status the run must end with (1 when a job ends with an error).
+inline Output run(const std::string& text, int status = 0) {
   auto dir = scratch_dir("run");
-  Output r = run_in(dir, "job", text);
+  Output r = run_in(dir, "job", text, status);
   std::filesystem::remove_all(dir);
   return r;
 }

@@ -215,7 +215,7 @@ TEST(TransitionDipoles, TranslationsCarryNoDipole) {
 // lets it go on with a warning.
 TEST(GradientLimit, TooLargeWithoutLet) {
   const std::string bent = "O 0 0 0\nH 1.2 0 0\nH -0.3 0.9 0\n\n";
-  const Output r = run("PM6 FORCE\nbad\n\n" + bent + "PM6 FORCE LET\nlet\n\n" + bent);
+  const Output r = run("PM6 FORCE\nbad\n\n" + bent + "PM6 FORCE LET\nlet\n\n" + bent, 1);
   EXPECT_TRUE(r.has("** GRADIENT IS TOO LARGE TO ALLOW FORCE MATRIX TO BE CALCULATED, (LIMIT=10) **"));
   EXPECT_TRUE(r.has(" EITHER ADD 'LET' OR REDUCE GRADIENT"));
   EXPECT_TRUE(r.has(" USING 'TS' OR OTHER GEOMETRY OPTIMIZER"));

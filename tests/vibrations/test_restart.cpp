@@ -97,7 +97,7 @@ TEST(Restart, FaultyFilesEndTheJobOnly) {
     SCOPED_TRACE(f.what);
     write_bytes(dir / "job.res", f.bytes);
     const Output r = run_in(dir, "job",
-                            data_set("PM6 FORCE RESTART", water.atoms) + data_set("PM6 1SCF", water.atoms, "next"));
+                            data_set("PM6 FORCE RESTART", water.atoms) + data_set("PM6 1SCF", water.atoms, "next"), 1);
     EXPECT_TRUE(r.has(f.message));
     EXPECT_FALSE(r.has(" FREQ"));
     EXPECT_EQ(r.count(" == KARVO DONE =="), 2);
@@ -105,10 +105,10 @@ TEST(Restart, FaultyFilesEndTheJobOnly) {
   }
   // A file of another molecule.
   write_bytes(dir / "job.res", good);
-  const Output other = run_in(dir, "job", data_set("PM6 FORCE RESTART", cp2k_case("ammonia", "PM6").atoms));
+  const Output other = run_in(dir, "job", data_set("PM6 FORCE RESTART", cp2k_case("ammonia", "PM6").atoms), 1);
   EXPECT_TRUE(other.has(mismatch));
   std::filesystem::remove(dir / "job.res");
-  const Output missing = run_in(dir, "job", data_set("PM6 FORCE RESTART", water.atoms));
+  const Output missing = run_in(dir, "job", data_set("PM6 FORCE RESTART", water.atoms), 1);
   EXPECT_TRUE(missing.has(" RESTART file does not exist"));
   std::filesystem::remove_all(dir);
 }
