@@ -283,3 +283,69 @@ TEST(Frequencies, AgreeWithCp2kAtOwnStationaryPoint) {
 
 }  // namespace
 }  // namespace karvo::vib_test
+
+namespace karvo::vib_test {
+namespace {
+
+// The lowest genuine mode at this program's stationary points (gradient
+// norm at most 0.03), against second differences of its own heat along the
+// mode (1SCF, SCFCRT=1.D-12; bench/vibrations/orientation.py, which also
+// finds the points): within 2 cm-1 in the axes FORCE chooses, and within
+// 1 cm-1 of each other in the input's own orientations (NOREOR).  Measured:
+// ammonia 1140.55, HNC 788.01, CH3 777.80, the HCN/HNC saddle -1406.45;
+// NOREOR spreads 0.63, 0.56, 0.33, 0.33 over six orientations (the
+// finite-difference step's floor: PREC gives 0.49 for ammonia).
+TEST(Frequencies, SameInEveryOrientationAndAsSecondDifferencesOfTheHeat) {
+  struct Mode {
+    const char* name;
+    const char* method;
+    std::vector<Atom> atoms;
+    double second_differences;
+  } cases[] = {
+      {"ammonia", "AM1",
+       {{"N", 0.0, 0.0, 0.0695}, {"H", 0.9385, 0.0, -0.2694}, {"H", -0.4693, 0.8128, -0.2694},
+        {"H", -0.4693, -0.8128, -0.2694}},
+       1139.98},
+      {"hnc", "AM1", {{"H", -0.9735, 0.0063, 0.0}, {"N", -0.0063, 0.0066, 0.0}, {"C", 1.172, 0.0069, 0.0}}, 787.72},
+      {"ch3", "AM1 UHF DOUBLET",
+       {{"C", 0.0, 0.0, 0.0107}, {"H", 1.0863, -0.0001, 0.0107}, {"H", -0.5432, 0.9407, 0.0107},
+        {"H", -0.5431, -0.9407, 0.0107}},
+       777.40},
+      {"hcn_ts", "AM1", {{"C", -0.0123, -0.0085, 0.0}, {"N", 1.2041, -0.0278, 0.0}, {"H", 0.5027, 1.1829, 0.0}},
+       -1406.80},
+  };
+  // Euler angles (degrees) of the turned copies
+  const double turns[3][3] = {{0, 0, 0}, {30, 40, 50}, {17, 123, 211}};
+  auto turned = [](const std::vector<Atom>& atoms, const double* t) {
+    const double a = t[0] * M_PI / 180, b = t[1] * M_PI / 180, c = t[2] * M_PI / 180;
+    const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b), cc = std::cos(c),
+                 sc = std::sin(c);
+    const double r[3][3] = {{ca * cc - sa * cb * sc, -ca * sc - sa * cb * cc, sa * sb},
+                            {sa * cc + ca * cb * sc, -sa * sc + ca * cb * cc, -ca * sb},
+                            {sb * sc, sb * cc, cb}};
+    std::vector<Atom> v;
+    for (const Atom& p : atoms)
+      v.push_back({p.el, r[0][0] * p.x + r[0][1] * p.y + r[0][2] * p.z + 0.3,
+                   r[1][0] * p.x + r[1][1] * p.y + r[1][2] * p.z + 0.6, r[2][0] * p.x + r[2][1] * p.y + r[2][2] * p.z + 0.9});
+    return v;
+  };
+  for (const Mode& m : cases) {
+    SCOPED_TRACE(m.name);
+    const std::vector<double> f = run(data_set(std::string(m.method) + " FORCE LARGE", m.atoms)).frequencies();
+    ASSERT_FALSE(f.empty());
+    EXPECT_NEAR(f[0], m.second_differences, 2.0);
+    double low = 1.0e9, high = -1.0e9;
+    for (const auto& t : turns) {
+      const std::vector<double> g =
+          run(data_set(std::string(m.method) + " FORCE LARGE NOREOR", turned(m.atoms, t))).frequencies();
+      ASSERT_FALSE(g.empty());
+      low = std::min(low, g[0]);
+      high = std::max(high, g[0]);
+    }
+    EXPECT_LT(high - low, 1.0);
+    EXPECT_NEAR(0.5 * (high + low), m.second_differences, 2.0);
+  }
+}
+
+}  // namespace
+}  // namespace karvo::vib_test
