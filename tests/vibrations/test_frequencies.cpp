@@ -30,19 +30,12 @@ TEST(Frequencies, AgreeWithCp2kAtItsOptimum) {
       const int n = genuine_count(c);
       ASSERT_EQ(f.size(), 3 * c.atoms.size());
       ASSERT_EQ(static_cast<int>(c.freq.size()), n);
-      // Measured exceptions (largest deviation, cm-1): modes that the
-      // 1/120 Angstrom step moves (CP2K steps 0.0005 Angstrom): AM1 ammonia's
-      // umbrella 6.7 (pyramidal 1150.3 against 1140.2 ... PREC gives 1134.4;
-      // planar -822.8 against -829.2, PREC -829.1), AM1 methanol's torsion
-      // 6.7 at 295, AM1 formic acid 4.8 at 604, AM1 eclipsed ethane's
-      // torsion 4.5 at -200, benzene's 1366 (AM1, 7.2) and 1060 (PM6, 10.1).
-      const std::string key = std::string(name) + " " + method;
-      double tol = std::string(method) == "AM1" ? 2.0 : 5.0;
-      for (const auto& [k, t] : {std::pair{"ammonia AM1", 7.0}, std::pair{"ammonia_planar AM1", 7.0},
-                                 std::pair{"methanol AM1", 3.5}, std::pair{"formic_acid AM1", 5.0},
-                                 std::pair{"ethane_eclipsed AM1", 2.5}, std::pair{"benzene AM1", 7.5},
-                                 std::pair{"benzene PM6", 10.5}})
-        if (key == k) tol = t;
+      // Largest deviations measured (cm-1): PM6 water 2.1 at 2529, PM6
+      // methanol 2.0 at 245, PM6 benzene 1.8 at 1061, AM1 methanol 1.7 at 295,
+      // AM1 benzene 1.2 at 744, AM1 ammonia 0.6 (with the displaced gradients
+      // at the SCF criterion of the reference point ammonia's umbrella was
+      // 6.7 away, benzene's 1366 7.2 (AM1) and 1060 10.1 (PM6)).
+      const double tol = std::string(method) == "AM1" ? 2.0 : 5.0;
       for (int i = 0; i < n; ++i)
         EXPECT_NEAR(f[i], c.freq[i], std::fabs(c.freq[i]) < 500.0 ? 2.0 * tol : tol) << "mode " << i + 1;
     }
