@@ -152,7 +152,9 @@ void moldat(int mode) {
     if (n == 9) ndorbs += 5;
   }
 
-  if (numat == 1 && has_keyword("FORCE")) {
+  // An atom has no vibrations, but with THERMO its translational table is
+  // still wanted.
+  if (numat == 1 && has_keyword("FORCE") && !has_keyword("THERMO")) {
     empty_lines(3);
     out("      A SINGLE ATOM HAS NO VIBRATIONAL MODES");
     karend("A SINGLE ATOM HAS NO VIBRATIONAL MODES");

@@ -18,6 +18,7 @@
 #include "optimizers/ef_routines.h"
 #include "optimizers/optimizers.h"
 #include "optimizers/progress.h"
+#include "optimizers/rigid_motions.h"
 #include "paths/maps_c.h"
 
 namespace karvo {
@@ -266,7 +267,7 @@ void ef(Array1<double>& xparam, double& escf) {
       factor = c > 0.9 ? factor * 1.5 : 1.0;
     }
     a.oldf = grad;
-    if (n == 3 * numat && numat > 2) {
+    if (numat > 2 && all_cartesian_variables()) {
       prjfc(hesinv, xparam, n);
       if (karerr) return;
     }
@@ -457,9 +458,13 @@ void ef(Array1<double>& xparam, double& escf) {
     put(fmt::X(5) + " (TO CONTINUE, ADD 'LET DDMIN=0.0' TO THE KEYWORD LINE)");
     restore_best();
   }
-  iflepo = 15;
+  // Only a passed gradient test is reported as an optimised geometry.
+  iflepo = exit == Exit::converged ? 15 : 8;
   last = 1;
   compfg(xparam, true, escf, true, grad, false);
+  if (karerr || exit == Exit::converged) return;
+  gradient_test_not_passed(norm(grad), s.tol2,
+                           "TO GO ON, RUN AGAIN FROM THIS GEOMETRY, OR WITH HESS=1 (A COMPUTED START HESSIAN)");
 }
 
 }  // namespace karvo

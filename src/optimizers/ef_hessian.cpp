@@ -1,5 +1,5 @@
 // The Hessian of eigenvector following: start Hessian, update, projection
-// of translations and rotations, print.
+// of the rigid-body motions, print.
 #include <cmath>
 #include <string>
 
@@ -238,6 +238,9 @@ void prjfc(Array1<double>& hess, const Array1<double>& xparam, int n) {
   for (int k = 0; k < 3; ++k) cm[k] /= total;
   for (int a = 1; a <= na; ++a)
     for (int k = 1; k <= 3; ++k) r(k, a) = std::sqrt(atmass(a)) * (xparam(3 * (a - 1) + k) - cm[k - 1]);
+  // In a solid whose cell is held fixed a rotation of the atoms is a real
+  // motion: the translations alone are projected out.
+  const bool rotations = id == 0;
   Array1<double> t(9);
   t.fill(0.0);
   auto T = [&](int i, int j) -> double& { return t((j - 1) * 3 + i); };
@@ -269,7 +272,9 @@ void prjfc(Array1<double>& hess, const Array1<double>& xparam, int n) {
     dgedi(tinv, 3, 3, ipvt, det, work, 1);
     return true;
   };
-  if (std::fabs(T(1, 1) * T(2, 2) * T(3, 3)) > 1.0e-8) {
+  if (!rotations) {
+    // tinv stays zero: no rotational part in the projector
+  } else if (std::fabs(T(1, 1) * T(2, 2) * T(3, 3)) > 1.0e-8) {
     if (!invert_whole()) return;
   } else {
     // Planar or linear: invert the block of the non-vanishing diagonal elements.

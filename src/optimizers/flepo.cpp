@@ -410,7 +410,10 @@ void flepo(Array1<double>& xparam, int nvar, double& funct) {
         put("");
         put("");
         put(" HEAT OF FORMATION IS ESSENTIALLY STATIONARY");
-        return final_point(6);
+        // a stop, not the gradient test of the geometry
+        final_point(8);
+        gradient_test_not_passed(gnorm, set.tolerg, "TO GO ON, RUN AGAIN FROM THIS GEOMETRY, OR USE EF");
+        return;
       }
       if (set.debug) {
         put(" NUMBER OF COUNTS =" + fmt::I(ncount, 6) + " COS    =" + fmt::F(cos, 11, 4));

@@ -245,8 +245,11 @@ void lbfgs(Array1<double>& xparam, double& escf) {
           put("");
           put("");
           put(" HEAT OF FORMATION IS ESSENTIALLY STATIONARY");
-          iflepo = 3;
+          // a stop, not the gradient test of the geometry
+          iflepo = 8;
           if (best.heat < escf) restore_best();
+          gradient_test_not_passed(std::sqrt(dot(grad, grad, n)), target,
+                                   "TO GO ON, RUN AGAIN FROM THIS GEOMETRY");
           break;
         }
       } else {

@@ -18,6 +18,7 @@
 #include "optimizers/nllsq_routines.h"
 #include "optimizers/optimizers.h"
 #include "optimizers/progress.h"
+#include "optimizers/rigid_motions.h"
 
 namespace karvo {
 namespace {
@@ -104,6 +105,24 @@ void nllsq() {
       return;
     }
   }
+  // The gradient test of NLLSQ.
+  auto gradient_small = [&] {
+    bool small = ssq < 2.0 * n;
+    for (int i = 1; i <= n && small; ++i)
+      if (std::fabs(grad(i)) >= tolerg) small = false;
+    return small;
+  };
+  // A stop before the gradient test passed: the point reached, said as such.
+  auto not_converged = [&] {
+    last = 1;
+    iflepo = 9;
+    gradient_test_not_passed(std::sqrt(ssq), tolerg,
+                             "TO GO ON, RUN AGAIN FROM THIS GEOMETRY, OR USE TS (TRANSITION STATE) OR EF (MINIMUM)");
+  };
+  // With every atom's x, y, z a variable the gradient does not change along
+  // a rigid-body motion: the search directions are kept clear of them.
+  const bool cartesian = all_cartesian_variables() && numat > 1;
+  Array2<double> rigid;
   int icyc = 0, k4 = 0, north = 0, j = 1;
   double pprev = 0.0, dt = 0.0;
   bool dumped = false;
@@ -117,8 +136,7 @@ void nllsq() {
       if (++north >= n) {
         put(" " + fmt::X(5) + "ATTEMPT TO GO DOWNHILL IS UNSUCCESSFUL AFTER" + fmt::I(n, 5) + fmt::X(5) +
             "ORTHOGONAL SEARCHES");
-        last = 1;
-        return;
+        return not_converged();
       }
       const double rr = pprev, p1 = p(1), pj = j <= n ? p(j) : 0.0;
       p(1) = (p1 + rr * (p1 >= 0.0 ? 1.0 : -1.0)) * pj;
@@ -165,6 +183,7 @@ void nllsq() {
       }
       north = 0;
     }
+    if (cartesian) remove_rigid_motions(p, n, rigid, rigid_motions(xparam, n, rigid));
     double sum = 0.0;
     for (int i = 1; i <= n; ++i) sum += std::fabs(p(i));
     if (sum < 1.0e-20) {
@@ -251,13 +270,12 @@ void nllsq() {
       }
       if (std::sqrt(d) <= 1.0e-12 * norm_x() + 1.0e-10) {
         put(" TEST ON xparam SATISFIED, NUMBER OF FUNCTION CALLS = " + fmt::I(ncalls, 5));
+        // the steps have stopped: converged only if the gradient is small too
+        if (!gradient_small()) return not_converged();
         last = 1;
         return;
       }
-      bool small = ssq < 2.0 * n;
-      for (int i = 1; i <= n && small; ++i)
-        if (std::fabs(grad(i)) >= tolerg) small = false;
-      if (small) {
+      if (gradient_small()) {
         put(" TEST ON SSQ SATISFIED, NUMBER OF FUNCTION CALLS = " + fmt::I(ncalls, 5));
         last = 1;
         return;

@@ -16,6 +16,7 @@
 #include "numerics/numerics.h"
 #include "optimizers/optimizers.h"
 #include "optimizers/progress.h"
+#include "optimizers/rigid_motions.h"
 #include "optimizers/sigma_routines.h"
 #include "results/results.h"
 
@@ -108,6 +109,9 @@ void powsq() {
   for (auto* a : {&h, &p, &vec}) a->fill(0.0);
   for (auto* a : {&b, &eig, &q, &r, &s, &u, &w, &sig}) a->fill(0.0);
   double alpha = 0.0, amin = 0.0, anext = 0.0, gnorm_best = 0.0, dt = 0.0;
+  const bool cartesian = all_cartesian_variables() && numat > 1;
+  Array2<double> rigid;
+  int nrigid = 0;
   auto final_point = [&] {
     grad.fill(0.0);
     last = 1;
@@ -115,6 +119,14 @@ void powsq() {
     if (karerr) return;
     for (int i = 1; i <= n; ++i) grad(i) = gmin1(i);
     iflepo = v.scf1 ? 13 : 11;
+  };
+  // The best point of a run that stopped before its gradient test passed.
+  auto stopped = [&] {
+    final_point();
+    if (karerr || v.scf1) return;
+    iflepo = 9;
+    gradient_test_not_passed(std::sqrt(dot(grad, grad, n)), v.tol2,
+                             "TO GO ON, RUN AGAIN FROM THIS GEOMETRY, OR USE TS (TRANSITION STATE) OR EF (MINIMUM)");
   };
   auto dump = [&](int mode, int row) {
     v.ipow(9) = mode;
@@ -241,6 +253,29 @@ void powsq() {
       put(fmt::X(10) + "P MATRIX IN POWSQ");
       vecprt(b, n);
     }
+    // With every atom's x, y, z a variable the gradient does not change
+    // along a rigid-body motion, so the matrix says nothing there and a
+    // step along it drifts or (for a rotation taken linearly) pulls the
+    // atoms apart: such steps are made costly here and removed below.
+    if (cartesian) {
+      nrigid = rigid_motions(xparam, n, rigid);
+      double mean = 0.0;
+      for (int i = 1; i <= n; ++i) mean += b(i * (i + 1) / 2) / n;
+      Array1<double> c(n);
+      for (int k = 1; k <= nrigid; ++k) {
+        // the rigid part of the step p r, as a row acting on r
+        double size = 0.0;
+        for (int i = 1; i <= n; ++i) {
+          double sum = 0.0;
+          for (int l = 1; l <= n; ++l) sum += rigid(l, k) * p(l, i);
+          c(i) = sum;
+          size += sum * sum;
+        }
+        if (size <= 0.0) continue;
+        for (int i = 1, ij = 0; i <= n; ++i)
+          for (int j = 1; j <= i; ++j) b(++ij) += mean * c(i) * c(j) / size;
+      }
+    }
     packed = b;
     rsp(packed, n, n, eig, vec);
     if (eig(1) < v.rho2) {
@@ -259,6 +294,7 @@ void powsq() {
       for (int j = 1; j <= n; ++j) sum += p(i, j) * r(j);
       s(i) = sum;
     }
+    if (nrigid > 0) remove_rigid_motions(s, n, rigid, nrigid);
     if (v.debug) {
       put(" SEARCH VECTOR");
       std::string t;
@@ -273,12 +309,27 @@ void powsq() {
     // A matrix that has lost all information gives no direction: end at
     // the best point so far rather than step into undefined values.
     for (int i = 1; i <= n; ++i)
-      if (!std::isfinite(s(i))) return final_point();
+      if (!std::isfinite(s(i))) {
+        put("");
+        put(fmt::X(5) + "SIGMA HAS NO SEARCH DIRECTION LEFT (ITS MATRIX HAS LOST ALL INFORMATION)");
+        return stopped();
+      }
+    const Array1<double> x_before = xparam, g_before = gmin1;
     search(xparam, alpha, s, n, gnorm_best, escf, amin, anext);
     if (karerr) return;
+    // A search that found nothing better goes back to its start; the
+    // gradients it met along the line still teach the matrix, but the
+    // gradient of the point is the one it started from.
+    bool back = true;
+    for (int i = 1; i <= n && back; ++i) back = xparam(i) == x_before(i);
     double largest = 0.0;
-    for (int i = 1; i <= n; ++i) largest = std::max(largest, std::fabs(gmin1(i)));
-    if (n == 1 || largest < v.tol2) return final_point();
+    for (int i = 1; i <= n; ++i) largest = std::max(largest, std::fabs(back ? g_before(i) : gmin1(i)));
+    if (largest < v.tol2) return final_point();
+    if (n == 1) {
+      put("");
+      put(fmt::X(5) + "THE ONE LINE SEARCH OF SIGMA DID NOT REACH THE GRADIENT CRITERION");
+      return stopped();
+    }
     // Replace one row by what the search learned along s; nothing is
     // learned when both points of the line coincide.
     if (amin != anext) {
@@ -305,6 +356,7 @@ void powsq() {
         }
       }
     }
+    if (back) gmin1 = g_before;
     for (int i = 1; i <= n; ++i) gnext1(i) = gmin1(i);
     const double now = second(2);
     dt = now - v.time2;

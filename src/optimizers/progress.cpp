@@ -38,4 +38,9 @@ void print_geometry_cycle(bool dumped, int cycle, double tcycle, double heat) {
   to_screen("To_file: Geometry optimizing");
 }
 
+void gradient_test_not_passed(double norm, double cutoff, const char* advice) {
+  put(fmt::X(5) + "THE GRADIENT NORM" + fmt::F(norm, 10, 5) + " IS ABOVE THE CUTOFF" + fmt::F(cutoff, 9, 5));
+  put(fmt::X(5) + advice);
+}
+
 }  // namespace karvo

@@ -21,4 +21,8 @@ inline void flush_progress() {
 // then pushed out. With `id` 3 the cell comes first.
 void print_geometry_cycle(bool dumped, int cycle, double tcycle, double heat);
 
+// An optimiser that stopped before its gradient test passed says so: the
+// gradient norm against the criterion, then what to try (one line).
+void gradient_test_not_passed(double norm, double cutoff, const char* advice);
+
 }  // namespace karvo

@@ -64,6 +64,7 @@ void search(Array1<double>& x, double& alpha, const Array1<double>& s, int n, do
   if (set.debug) put(" GRADIENT AT START OF SEARCH:" + fmt::F(std::sqrt(G0), 16, 6));
   double sa = 0.0, ga = G0, sb = 0.0, gb = 1.0e9, best = 1.0e9;
   amin = 0.0;
+  bool improved = false;  // some point of the line beat the norm at entry
   for (int look = 1;; ++look) {
     for (int i = 1; i <= n; ++i) x(i) = xref(i) + alpha * s(i);
     g.fill(0.0);
@@ -81,7 +82,10 @@ void search(Array1<double>& x, double& alpha, const Array1<double>& s, int n, do
         for (int i = 1; i <= n; ++i) gnext1(i) = gmin1(i);
       }
       amin = alpha;
-      if (norm < gmin) xmin = x;
+      if (norm < gmin) {
+        xmin = x;
+        improved = true;
+      }
       for (int i = 1; i <= n; ++i) gmin1(i) = g(i);
       gmin = std::min(gmin, norm);
     }
@@ -98,9 +102,6 @@ void search(Array1<double>& x, double& alpha, const Array1<double>& s, int n, do
     if (std::fabs(ratio) > 3.0) ratio = std::copysign(3.0, ratio);
     alpha = sa + ratio * (sb - sa);
   }
-  double gfinal = 0.0;
-  for (int i = 1; i <= n; ++i) gfinal += gmin1(i) * gmin1(i);
-  gfinal = std::sqrt(gfinal);
   x = xmin;
   if (set.debug) {
     put(" AT EXIT FROM SEARCH");
@@ -109,7 +110,9 @@ void search(Array1<double>& x, double& alpha, const Array1<double>& s, int n, do
     six(" GMIN1 ", gmin1, n);
     put(" AMIN, ANEXT,GMIN" + fmt::F(amin, 12, 6) + fmt::F(anext, 12, 6) + fmt::F(gmin, 12, 6));
   }
-  if (gfinal > gmin) x = xref;
+  // Back to the start when nothing on the line beat it (a test on the norms
+  // themselves would compare two roundings of the same sum).
+  if (!improved) x = xref;
 }
 
 void powsav(Array2<double>& h, Array1<double>& gmin, Array1<double>& xparam, Array1<double>& b, int& iloop,

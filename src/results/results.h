@@ -10,6 +10,10 @@ namespace karvo {
 
 // Final results print of the job, with its archive entry and PDB file.
 void writmo();
+// The ionization potential of the current orbitals (the highest occupied
+// level, also in UHF; half the open shell's self-repulsion added for one
+// open level with C.I.), eV.
+double ionization_potential();
 // Connect the archive unit: the first time in a run the file is emptied,
 // later (after it was closed) entries are added; false when it cannot be opened.
 bool connect_archive();

@@ -150,8 +150,9 @@ void stationary_point_check() {
   }
 }
 
-// Ionization potential, filled and open levels (work data), and their lines.
-void levels() {
+}  // namespace
+
+double ionization_potential() {
   using namespace common_arrays_c;
   double ip = 0.0;
   if (nalpha > 0 && nbeta > 0) {
@@ -163,16 +164,24 @@ void levels() {
     if (nopen > 0 && -eigs(nopen) <= ip) ip = -eigs(nopen);
   }
   const int nf = fract > 1.99 ? nopen : nclose;
+  if (!vorlan && nopen - nf == 1 && meci_c::rjkab.allocated()) ip += 0.5 * meci_c::rjkab(1, 1);
+  return ip;
+}
+
+namespace {
+
+// Ionization potential, filled and open levels (work data), and their lines.
+void levels() {
+  using namespace common_arrays_c;
+  const double ip = ionization_potential();
+  const int nf = fract > 1.99 ? nopen : nclose;
   const int no = nopen - nf;
   writmo_c::filled = nf;
   writmo_c::open_levels = no;
+  writmo_c::ip = ip;
   if (!vorlan) {
-    if (no == 1 && meci_c::rjkab.allocated()) ip += 0.5 * meci_c::rjkab(1, 1);
     if (std::fabs(ip) > 1.0e-5 && no < 2) out(ten("IONIZATION POTENTIAL    =  ") + fmt::F(ip, 16, 6) + " EV");
-    writmo_c::ip = ip;
     frontier_lines(iw);
-  } else {
-    writmo_c::ip = ip;
   }
   if (!uhf) {
     out(ten("NO. OF FILLED LEVELS    =") + fmt::I(nf, 11));

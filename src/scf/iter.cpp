@@ -302,6 +302,14 @@ void delete_iter_arrays() {
   for (auto* a : {&h_ai, &h_bi, &vecl_ai, &vecl_bi}) a->deallocate();
 }
 
+double scf_criterion() { return scfcrt; }
+
+double set_scf_criterion(double value) {
+  const double before = scfcrt;
+  scfcrt = value;
+  return before;
+}
+
 void iter(double& ee, bool fulscf, bool rand) {
   using namespace common_arrays_c;
   using molkst_c::mpack;

@@ -21,6 +21,10 @@ void print_store(std::string_view title, const Array1<double>& a, int count);
 // SCF iteration; returns the electronic energy (eV) in ee.  fulscf false:
 // the energy of the current densities from one Fock build.
 void iter(double& ee, bool fulscf, bool rand);
+// The energy criterion of the SCF for the later calls of this calculation;
+// the setter returns the one before.
+double scf_criterion();
+double set_scf_criterion(double value);
 // Release the Camp-King arrays of iter_c.
 void delete_iter_arrays();
 

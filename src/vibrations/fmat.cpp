@@ -18,6 +18,7 @@
 #include "modules/parameters_c.h"
 #include "modules/text.h"
 #include "results/results.h"
+#include "scf/scf.h"
 #include "vibrations/vibrations.h"
 
 namespace karvo {
@@ -116,6 +117,14 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
   }
   if (!no_sym) symr();
   if (molkst_c::karerr) return;
+  // The gradients are differenced 1/240 Angstrom apart: at the criterion of
+  // the reference point (1.0e-7) the SCF's own error moved frequencies by up
+  // to 9 cm-1 with the orientation.  A criterion the user gave is kept.
+  struct Criterion {
+    double before = scf_criterion();
+    ~Criterion() { set_scf_criterion(before); }
+  } criterion;
+  if (!has_keyword(" SCFCRT") && !has_keyword(" RELSCF")) set_scf_criterion(std::min(criterion.before, 1.0e-10));
   bool dumped = false;
   int skip = 0;
   double heat = 0.0;

@@ -27,6 +27,7 @@
 #include "paths/paths.h"
 #include "results/print.h"
 #include "results/results.h"
+#include "results/writmo_c.h"
 #include "vibrations/vibrations.h"
 
 namespace karvo {
@@ -245,6 +246,9 @@ void force() {
         }
       }
       molkst_c::gnorm = std::sqrt(dot(grad, grad, nvar));
+      // The auxiliary file's ionization potential is that of this
+      // geometry's orbitals (no final print sets it in a FORCE job).
+      if (common_arrays_c::eigs.allocated()) writmo_c::ip = ionization_potential();
       if (has_keyword(" AUX") && !molkst_c::vorlan) {
         chrge(p, q);
         for (int i = 1; i <= numat; ++i) q(i) = parameters_c::tore(nat(i)) - q(i);

@@ -69,7 +69,9 @@ TEST_F(EfTest, SameMinimumFromInternalCartesianAndTurnedStarts) {
     SCOPED_TRACE(c.name);
     const Result r = optimise("AM1 GNORM=0.01", c.geometry);
     ASSERT_FALSE(r.failed);
-    EXPECT_EQ(r.code, 15);
+    // optimised only when the gradient test passed; the turned start ends
+    // on the stationary heat with the gradient's noise just above the cutoff
+    EXPECT_EQ(r.code, gnorm < 0.01 ? 15 : 8) << gnorm;
     EXPECT_NEAR(r.heat, zmat.heat, 0.002);
     const std::vector<double> v = internals(r);
     ASSERT_EQ(v.size(), ref.size());
@@ -242,6 +244,13 @@ TEST_F(EfTest, ExitsAndTheirCodes) {
   EXPECT_TRUE(printed("EXCESS NUMBER OF OPTIMIZATION CYCLES"));
   EXPECT_TRUE(printed("CURRENT VALUE OF GRADIENT NORM"));
   EXPECT_TRUE(std::filesystem::exists(path("job.res")));
+  // a trust radius that cannot stay above its minimum: a stop, not an
+  // optimised geometry, with the gradient norm and what to try
+  r = optimise("AM1 GNORM=0.01 DDMIN=0.2 DDMAX=0.1", water);
+  EXPECT_EQ(r.code, 8);
+  EXPECT_TRUE(printed("TRUST RADIUS NOW LESS THAN 0.20000 OPTIMIZATION TERMINATING"));
+  EXPECT_TRUE(printed(" IS ABOVE THE CUTOFF  0.01000"));
+  EXPECT_TRUE(printed("TO GO ON, RUN AGAIN FROM THIS GEOMETRY, OR WITH HESS=1"));
   // a mode beyond the variables
   r = optimise("AM1 TS MODE=5", "C\nN  1.17 1\nH  1.20 1  70.0 1  0.0 0  1 2\n");
   EXPECT_TRUE(r.failed);

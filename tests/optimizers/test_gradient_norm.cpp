@@ -3,6 +3,8 @@
 // do not fit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,6 +45,52 @@ TEST_F(GradientNormTest, BothReachTheTransitionStatesOfEigenvectorFollowing) {
     ASSERT_FALSE(sigma.failed);
     EXPECT_EQ(sigma.code, 11);
     expect_same_point(sigma, ts);
+  }
+}
+
+// Every atom's x, y, z a variable: the gradient does not change along a
+// rigid-body motion, so neither minimiser may search along one (the atoms
+// drifted away or flew apart).  Each ends where eigenvector following does
+// (methanol starts near the eclipsed transition state of its methyl turn),
+// near its start, and reports an optimised geometry only when its own
+// gradient test passed.
+TEST_F(GradientNormTest, CartesianStartsStayTogether) {
+  struct Case {
+    const char* name;
+    const char* reference;
+    std::string geometry;
+  } cases[] = {
+      {"water", "", "O 0.0 1 0.0 1 0.0 1\nH 0.99 1 0.05 1 0.0 1\nH -0.30 1 0.92 1 0.08 1\n"},
+      {"methanol", " TS",
+       "C 0.0 1 0.0 1 0.0 1\nO 1.42 1 0.02 1 0.01 1\nH 1.75 1 0.90 1 0.05 1\nH -0.38 1 1.03 1 0.02 1\n"
+       "H -0.37 1 -0.52 1 0.89 1\nH -0.36 1 -0.50 1 -0.90 1\n"},
+      {"ethane", "",
+       "C 0.0 1 0.0 1 0.0 1\nC 1.54 1 0.02 1 0.01 1\nH -0.38 1 1.03 1 0.02 1\nH -0.37 1 -0.52 1 0.89 1\n"
+       "H -0.36 1 -0.50 1 -0.90 1\nH 1.91 1 -1.00 1 0.02 1\nH 1.90 1 0.54 1 0.90 1\nH 1.92 1 0.52 1 -0.88 1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Result ef = optimise(std::string("AM1 PRECISE GNORM=0.05") + c.reference, c.geometry);
+    ASSERT_FALSE(ef.failed);
+    for (const char* method : {"SIGMA", "NLLSQ"}) {
+      SCOPED_TRACE(method);
+      const std::size_t from = output().size();
+      const Result r = optimise(std::string("AM1 PRECISE GNORM=0.05 ") + method, c.geometry);
+      ASSERT_FALSE(r.failed);
+      EXPECT_NEAR(r.heat, ef.heat, 0.01);
+      for (int a = 1; a <= numat; ++a)
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(r.xyz[3 * (a - 1) + k], ef.xyz[3 * (a - 1) + k], 0.1);
+      double largest = 0.0;
+      for (int i = 1; i <= nvar; ++i) largest = std::max(largest, std::fabs(grad(i)));
+      const int converged = std::string(method) == "SIGMA" ? 11 : 10;
+      if (r.code == converged) {
+        EXPECT_LT(largest, 0.05);
+      } else {
+        EXPECT_EQ(r.code, 9);
+        EXPECT_NE(said_since(from).find(" IS ABOVE THE CUTOFF  0.05000"), std::string::npos);
+        EXPECT_NE(said_since(from).find("TO GO ON, RUN AGAIN FROM THIS GEOMETRY"), std::string::npos);
+      }
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // The projection of translations and rotations out of a Cartesian Hessian:
 // the mass-weighted rigid motions become null vectors, for a general, a
-// planar and a linear arrangement.
+// planar and a linear arrangement; in a solid whose cell is held fixed the
+// translations alone.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -71,6 +72,51 @@ TEST(Prjfc, RigidMotionsAreProjectedOut) {
       }
       EXPECT_LT(std::sqrt(image / norm), 1.0e-6);
     }
+  }
+  atmass.deallocate();
+}
+
+// The atoms of a polymer with its cell held fixed: turning them changes the
+// heat, so the rotations keep their curvature and the translations go.
+TEST(Prjfc, FixedCellKeepsRotations) {
+  using common_arrays_c::atmass;
+  const std::vector<double> xyz = {0, 0, 0, 1.3, 0.88, 0.03, 2.56, 0.02, -0.02, -0.05, -0.62, 0.88};
+  const std::vector<double> mass = {12.0, 12.0, 12.0, 1.008};
+  const int na = 4, n = 12;
+  molkst_c::karerr = false;
+  molkst_c::id = 1;
+  atmass.deallocate();
+  atmass.allocate(na);
+  for (int a = 1; a <= na; ++a) atmass(a) = mass[a - 1];
+  Array1<double> x(n), h(n * n);
+  for (int i = 1; i <= n; ++i) x(i) = xyz[i - 1];
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) h((j - 1) * n + i) = i == j ? 500.0 : 0.0;
+  prjfc(h, x, n);
+  molkst_c::id = 0;
+  ASSERT_FALSE(molkst_c::karerr);
+  // |H v| / |v| for a motion v
+  auto curvature = [&](const std::vector<double>& v) {
+    double norm = 0.0, image = 0.0;
+    for (double e : v) norm += e * e;
+    for (int i = 1; i <= n; ++i) {
+      double s = 0.0;
+      for (int j = 1; j <= n; ++j) s += h((j - 1) * n + i) * v[j - 1];
+      image += s * s;
+    }
+    return std::sqrt(image / norm);
+  };
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    std::vector<double> t(n, 0.0), r(n, 0.0);
+    for (int a = 0; a < na; ++a) {
+      t[3 * a + k] = std::sqrt(mass[a]);
+      const int k1 = (k + 1) % 3, k2 = (k + 2) % 3;
+      r[3 * a + k2] = xyz[3 * a + k1];
+      r[3 * a + k1] = -xyz[3 * a + k2];
+    }
+    EXPECT_LT(curvature(t), 1.0e-6);
+    EXPECT_GT(curvature(r), 100.0);
   }
   atmass.deallocate();
 }

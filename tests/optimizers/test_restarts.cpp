@@ -56,7 +56,11 @@ TEST_F(RestartTest, EveryOptimiserResumes) {
       fresh_clock();
       const Result resumed = optimise(std::string(o.keys) + " RESTART", o.geometry);
       ASSERT_FALSE(resumed.failed);
-      EXPECT_EQ(resumed.code, ref.code);
+      // A resumed BFGS may end on the stationary heat where the run without
+      // a stop passed its gradient test; it then says so (8), at the same point.
+      if (resumed.code != ref.code) {
+        EXPECT_EQ(resumed.code, 8) << ref.code;
+      }
       EXPECT_NEAR(resumed.heat, ref.heat, 0.001);
       for (int i = 1; i <= numat; ++i)
         for (int j = 1; j < i; ++j) EXPECT_NEAR(distance(resumed, i, j), distance(ref, i, j), 0.0005);

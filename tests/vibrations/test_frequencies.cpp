@@ -30,19 +30,12 @@ TEST(Frequencies, AgreeWithCp2kAtItsOptimum) {
       const int n = genuine_count(c);
       ASSERT_EQ(f.size(), 3 * c.atoms.size());
       ASSERT_EQ(static_cast<int>(c.freq.size()), n);
-      // Measured exceptions (largest deviation, cm-1): modes that the
-      // 1/120 Angstrom step moves (CP2K steps 0.0005 Angstrom): AM1 ammonia's
-      // umbrella 6.7 (pyramidal 1150.3 against 1140.2 ... PREC gives 1134.4;
-      // planar -822.8 against -829.2, PREC -829.1), AM1 methanol's torsion
-      // 6.7 at 295, AM1 formic acid 4.8 at 604, AM1 eclipsed ethane's
-      // torsion 4.5 at -200, benzene's 1366 (AM1, 7.2) and 1060 (PM6, 10.1).
-      const std::string key = std::string(name) + " " + method;
-      double tol = std::string(method) == "AM1" ? 2.0 : 5.0;
-      for (const auto& [k, t] : {std::pair{"ammonia AM1", 7.0}, std::pair{"ammonia_planar AM1", 7.0},
-                                 std::pair{"methanol AM1", 3.5}, std::pair{"formic_acid AM1", 5.0},
-                                 std::pair{"ethane_eclipsed AM1", 2.5}, std::pair{"benzene AM1", 7.5},
-                                 std::pair{"benzene PM6", 10.5}})
-        if (key == k) tol = t;
+      // Largest deviations measured (cm-1): PM6 water 2.1 at 2529, PM6
+      // methanol 2.0 at 245, PM6 benzene 1.8 at 1061, AM1 methanol 1.7 at 295,
+      // AM1 benzene 1.2 at 744, AM1 ammonia 0.6 (with the displaced gradients
+      // at the SCF criterion of the reference point ammonia's umbrella was
+      // 6.7 away, benzene's 1366 7.2 (AM1) and 1060 10.1 (PM6)).
+      const double tol = std::string(method) == "AM1" ? 2.0 : 5.0;
       for (int i = 0; i < n; ++i)
         EXPECT_NEAR(f[i], c.freq[i], std::fabs(c.freq[i]) < 500.0 ? 2.0 * tol : tol) << "mode " << i + 1;
     }
@@ -278,6 +271,72 @@ TEST(Frequencies, AgreeWithCp2kAtOwnStationaryPoint) {
     const double tol = std::string(method) == "AM1" ? 2.0 : 5.0;
     for (std::size_t i = 0; i < ref.freq.size(); ++i)
       EXPECT_NEAR(f[i], ref.freq[i], std::fabs(ref.freq[i]) < 500.0 ? 2.0 * tol : tol) << "mode " << i + 1;
+  }
+}
+
+}  // namespace
+}  // namespace karvo::vib_test
+
+namespace karvo::vib_test {
+namespace {
+
+// The lowest genuine mode at this program's stationary points (gradient
+// norm at most 0.03), against second differences of its own heat along the
+// mode (1SCF, SCFCRT=1.D-12; bench/vibrations/orientation.py, which also
+// finds the points): within 2 cm-1 in the axes FORCE chooses, and within
+// 1 cm-1 of each other in the input's own orientations (NOREOR).  Measured:
+// ammonia 1140.55, HNC 788.01, CH3 777.80, the HCN/HNC saddle -1406.45;
+// NOREOR spreads 0.63, 0.56, 0.33, 0.33 over six orientations (the
+// finite-difference step's floor: PREC gives 0.49 for ammonia).
+TEST(Frequencies, SameInEveryOrientationAndAsSecondDifferencesOfTheHeat) {
+  struct Mode {
+    const char* name;
+    const char* method;
+    std::vector<Atom> atoms;
+    double second_differences;
+  } cases[] = {
+      {"ammonia", "AM1",
+       {{"N", 0.0, 0.0, 0.0695}, {"H", 0.9385, 0.0, -0.2694}, {"H", -0.4693, 0.8128, -0.2694},
+        {"H", -0.4693, -0.8128, -0.2694}},
+       1139.98},
+      {"hnc", "AM1", {{"H", -0.9735, 0.0063, 0.0}, {"N", -0.0063, 0.0066, 0.0}, {"C", 1.172, 0.0069, 0.0}}, 787.72},
+      {"ch3", "AM1 UHF DOUBLET",
+       {{"C", 0.0, 0.0, 0.0107}, {"H", 1.0863, -0.0001, 0.0107}, {"H", -0.5432, 0.9407, 0.0107},
+        {"H", -0.5431, -0.9407, 0.0107}},
+       777.40},
+      {"hcn_ts", "AM1", {{"C", -0.0123, -0.0085, 0.0}, {"N", 1.2041, -0.0278, 0.0}, {"H", 0.5027, 1.1829, 0.0}},
+       -1406.80},
+  };
+  // Euler angles (degrees) of the turned copies
+  const double turns[3][3] = {{0, 0, 0}, {30, 40, 50}, {17, 123, 211}};
+  auto turned = [](const std::vector<Atom>& atoms, const double* t) {
+    const double a = t[0] * M_PI / 180, b = t[1] * M_PI / 180, c = t[2] * M_PI / 180;
+    const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b), cc = std::cos(c),
+                 sc = std::sin(c);
+    const double r[3][3] = {{ca * cc - sa * cb * sc, -ca * sc - sa * cb * cc, sa * sb},
+                            {sa * cc + ca * cb * sc, -sa * sc + ca * cb * cc, -ca * sb},
+                            {sb * sc, sb * cc, cb}};
+    std::vector<Atom> v;
+    for (const Atom& p : atoms)
+      v.push_back({p.el, r[0][0] * p.x + r[0][1] * p.y + r[0][2] * p.z + 0.3,
+                   r[1][0] * p.x + r[1][1] * p.y + r[1][2] * p.z + 0.6, r[2][0] * p.x + r[2][1] * p.y + r[2][2] * p.z + 0.9});
+    return v;
+  };
+  for (const Mode& m : cases) {
+    SCOPED_TRACE(m.name);
+    const std::vector<double> f = run(data_set(std::string(m.method) + " FORCE LARGE", m.atoms)).frequencies();
+    ASSERT_FALSE(f.empty());
+    EXPECT_NEAR(f[0], m.second_differences, 2.0);
+    double low = 1.0e9, high = -1.0e9;
+    for (const auto& t : turns) {
+      const std::vector<double> g =
+          run(data_set(std::string(m.method) + " FORCE LARGE NOREOR", turned(m.atoms, t))).frequencies();
+      ASSERT_FALSE(g.empty());
+      low = std::min(low, g[0]);
+      high = std::max(high, g[0]);
+    }
+    EXPECT_LT(high - low, 1.0);
+    EXPECT_NEAR(0.5 * (high + low), m.second_differences, 2.0);
   }
 }
 

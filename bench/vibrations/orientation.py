@@ -1,0 +1,207 @@
+#!/usr/bin/env python3
+"""FORCE frequencies in several orientations of the same molecule, beside
+second differences of the program's own heat of formation along each normal
+mode, and the time of the FORCE jobs with two builds.
+
+    orientation.py freq KARVO [EXTRA]     for each molecule: its stationary point
+                                          (EF or TS, tight), FORCE in six
+                                          orientations (EXTRA added to the keywords,
+                                          e.g. SCFCRT=1.D-11), the spread of each
+                                          frequency, and the frequency from second
+                                          differences of the heat along the mode
+    orientation.py time BEFORE AFTER      CPU seconds of the FORCE jobs (best of three)
+                                          with the two builds, side by side
+
+One core (OPENBLAS_NUM_THREADS=1).  Scratch files go to ./orientation_work.
+
+The second difference: the mass-weighted normal vector L of FORCE's output
+(its own orientation), Cartesian steps s L_a / sqrt(m_a), heats from 1SCF
+with SCFCRT=1.D-12; the curvature (E(s) + E(-s) - 2 E(0)) / s^2 at
+s = 0.02 and 0.04 (Angstrom amu^1/2), extrapolated (4 c(s) - c(2s)) / 3.
+This is the Rayleigh quotient of the mode, so the 4 decimals of the printed
+vector are ample.
+"""
+import math
+import os
+import re
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from common import run  # noqa: E402
+
+os.environ.update(OPENBLAS_NUM_THREADS="1", OMP_NUM_THREADS="1")
+
+WORK = os.path.abspath("orientation_work")
+ENV = dict(os.environ, OPENBLAS_NUM_THREADS="1", OPENBLAS_CORETYPE=os.environ.get("OPENBLAS_CORETYPE", "Haswell"))
+MASS = {"H": 1.0079, "C": 12.011, "N": 14.007, "O": 15.999}
+
+# name, method keywords, optimiser keywords, start (Cartesian)
+MOLECULES = [
+    ("ammonia", "AM1", "EF", [("N", (0.0, 0.0, 0.07)), ("H", (0.94, 0.0, -0.27)), ("H", (-0.47, 0.81, -0.27)),
+                              ("H", (-0.47, -0.81, -0.27))]),
+    ("hnc", "AM1", "EF", [("H", (-0.99, 0.02, 0.0)), ("N", (0.0, 0.0, 0.0)), ("C", (1.17, 0.01, 0.0))]),
+    ("ch3", "AM1 UHF DOUBLET", "EF", [("C", (0.0, 0.0, 0.02)), ("H", (1.08, 0.0, 0.0)), ("H", (-0.54, 0.93, 0.0)),
+                                      ("H", (-0.54, -0.93, 0.0))]),
+    ("hcn_ts", "AM1", "TS", [("C", (0.0, 0.0, 0.0)), ("N", (1.18, 0.0, 0.0)), ("H", (0.55, 1.05, 0.0))]),
+    ("formaldehyde", "PM6", "EF", [("C", (0.0, 0.0, 0.0)), ("O", (1.21, 0.0, 0.0)), ("H", (-0.55, 0.94, 0.0)),
+                                   ("H", (-0.55, -0.94, 0.01))]),
+]
+
+# Euler angles (degrees) of the orientations; the first is the input's
+TURNS = [(0, 0, 0), (30, 40, 50), (90, 90, 0), (17, 123, 211), (200, 10, 75), (45, 60, 300)]
+
+
+def rotate(atoms, turn):
+    a, b, c = (math.radians(t) for t in turn)
+    ca, sa, cb, sb, cc, sc = math.cos(a), math.sin(a), math.cos(b), math.sin(b), math.cos(c), math.sin(c)
+    r = [[ca * cc - sa * cb * sc, -ca * sc - sa * cb * cc, sa * sb],
+         [sa * cc + ca * cb * sc, -sa * sc + ca * cb * cc, -ca * sb],
+         [sb * sc, sb * cc, cb]]
+    return [(e, tuple(sum(r[i][k] * p[k] for k in range(3)) + 0.3 * (i + 1) for i in range(3))) for e, p in atoms]
+
+
+def data_set(keys, atoms, flag=1):
+    lines = [keys, "orientation", ""]
+    lines += ["%-2s %16.10f %d %16.10f %d %16.10f %d" % (e, x, flag, y, flag, z, flag) for e, (x, y, z) in atoms]
+    return "\n".join(lines) + "\n\n"
+
+
+def job(karvo, name, text):
+    os.makedirs(WORK, exist_ok=True)
+    with open(os.path.join(WORK, name + ".kar"), "w") as f:
+        f.write(text)
+    subprocess.run([karvo, name + ".kar"], cwd=WORK, env=ENV, capture_output=True)
+    return open(os.path.join(WORK, name + ".out")).read()
+
+
+def cartesian_block(text, heading):
+    """The atoms of the last block under heading (NO. ATOM X Y Z)."""
+    at = text.rfind(heading)
+    atoms = []
+    for line in text[at:].splitlines()[1:]:
+        w = line.split()
+        if len(w) == 5 and w[0].isdigit():
+            atoms.append((w[1], (float(w[2]), float(w[3]), float(w[4]))))
+        elif atoms and not line.strip():
+            break
+    return atoms
+
+
+def stationary_point(karvo, name, method, kind, start):
+    text = job(karvo, name + "_opt", data_set("%s %s GNORM=0.001 LET SCFCRT=1.D-12" % (method, kind), start))
+    return cartesian_block(text, "CARTESIAN COORDINATES")
+
+
+def frequencies(text):
+    return [float(x) for line in re.findall(r"^ FREQ\(I\)(.*)$", text, re.M) for x in line.split()]
+
+
+def modes(text, count):
+    """Orientation of FORCE and its mass-weighted normal vectors (genuine modes)."""
+    atoms = cartesian_block(text, "ORIENTATION OF MOLECULE IN FORCE CALCULATION")
+    n = 3 * len(atoms)
+    at = text.find("MASS-WEIGHTED COORDINATE ANALYSIS")
+    vectors = []
+    rows = []
+    for line in text[at:].splitlines():
+        m = re.match(r"^   [xyz] +[A-Z][a-z]? +\d+((?: +-?\d+\.\d+)+)$", line)
+        if m:
+            rows.append([float(v) for v in m.group(1).split()])
+            if len(rows) == n:
+                vectors += [[r[k] for r in rows] for k in range(len(rows[0]))]
+                rows = []
+        if "DESCRIPTION OF VIBRATIONS" in line or len(vectors) >= count:
+            break
+    return atoms, vectors[:count]
+
+
+def heat(karvo, method, atoms, tag):
+    text = job(karvo, "sd_" + tag, data_set("%s 1SCF SCFCRT=1.D-12" % method, atoms, 0))
+    return float(re.search(r"FINAL HEAT OF FORMATION = +(-?\d+\.\d+)", text).group(1))
+
+
+def second_difference(karvo, method, atoms, vector):
+    norm = math.sqrt(sum(v * v for v in vector))
+    vector = [v / norm for v in vector]
+    e0 = heat(karvo, method, atoms, "0")
+
+    def curvature(s):
+        e = []
+        for sign in (1, -1):
+            moved = [(el, tuple(p[k] + sign * s * vector[3 * a + k] / math.sqrt(MASS[el]) for k in range(3)))
+                     for a, (el, p) in enumerate(atoms)]
+            e.append(heat(karvo, method, moved, "d"))
+        return (e[0] + e[1] - 2.0 * e0) / (s * s)
+
+    c = (4.0 * curvature(0.02) - curvature(0.04)) / 3.0
+    # kcal/mol/(A^2 amu) to s^-2, then to cm-1
+    w2 = c * 4184.0 / 6.02214076e23 / 1.0e-20 / 1.66053906660e-27
+    return math.copysign(math.sqrt(abs(w2)) / (2.0 * math.pi * 2.99792458e10), w2)
+
+
+def freq(karvo, extra):
+    for name, method, kind, start in MOLECULES:
+        atoms = stationary_point(karvo, name, method, kind, start)
+        linear = name == "hnc"
+        count = 3 * len(atoms) - (5 if linear else 6)
+        keys = "%s FORCE LARGE %s" % (method, extra)
+        table = []
+        for i, turn in enumerate(TURNS):
+            text = job(karvo, "%s_%d" % (name, i), data_set(keys, rotate(atoms, turn)))
+            table.append(frequencies(text)[:count])
+            if i == 0:
+                orient, vectors = modes(text, count)
+        print("%s (%s %s), %s" % (name, method, kind, keys))
+        sd = [second_difference(karvo, method, orient, v) for v in vectors]
+        for k in range(count):
+            col = [row[k] for row in table]
+            print("  mode %d: %s  spread %.2f  second differences %.2f" %
+                  (k + 1, " ".join("%9.2f" % x for x in col), max(col) - min(col), sd[k]))
+        sys.stdout.flush()
+
+
+def time(before, after):
+    print("%-14s %10s %10s %7s" % ("job", "before s", "after s", "ratio"))
+    for name, method, kind, start in MOLECULES:
+        atoms = stationary_point(after, name, method, kind, start)
+        # twenty copies of the data set in one file, for a measurable time
+        text = data_set("%s FORCE" % method, rotate(atoms, TURNS[1])) * 20
+        with open(os.path.join(WORK, "t_%s.kar" % name), "w") as f:
+            f.write(text)
+        s = []
+        for karvo in (before, after):
+            s.append(min(run(karvo, WORK, "t_" + name)[0] for _ in range(3)))
+        print("%-14s %10.3f %10.3f %7.2f" % (name + " x20", s[0], s[1], s[1] / s[0] if s[0] > 0 else float("nan")))
+    # larger molecules, as found
+    for label, keys, atoms in larger():
+        with open(os.path.join(WORK, "t_%s.kar" % label), "w") as f:
+            f.write(data_set(keys, atoms, 0).replace("orientation", label))
+        s = [min(run(k, WORK, "t_" + label)[0] for _ in range(3)) for k in (before, after)]
+        print("%-14s %10.3f %10.3f %7.2f" % (label, s[0], s[1], s[1] / s[0] if s[0] > 0 else float("nan")))
+
+
+def larger():
+    """Benzene and the 20- and 50-atom alkanes of bench/scf, FORCE LET: larger SCFs."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scf"))
+    from bench import alkane  # noqa: E402
+    r, h = 1.39, 2.47
+    benzene = [("C", (r * math.cos(k * math.pi / 3), r * math.sin(k * math.pi / 3), 0.0)) for k in range(6)]
+    benzene += [("H", (h * math.cos(k * math.pi / 3), h * math.sin(k * math.pi / 3), 0.0)) for k in range(6)]
+    return [("benzene", "PM6 FORCE LET", benzene), ("alkane_20", "PM6 FORCE LET", alkane(6)),
+            ("alkane_50", "PM6 FORCE LET", alkane(16))]
+
+
+def main():
+    if len(sys.argv) >= 3 and sys.argv[1] == "freq":
+        freq(os.path.abspath(sys.argv[2]), " ".join(sys.argv[3:]))
+    elif len(sys.argv) == 4 and sys.argv[1] == "time":
+        os.makedirs(WORK, exist_ok=True)
+        time(os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3]))
+    else:
+        print(__doc__)
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
