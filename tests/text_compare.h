@@ -168,24 +168,51 @@ inline bool line_contains(const std::string& got, const std::string& want) {
 }
 
 // The lines that differ, as a short diff ("-" stored, "+" written), empty
-// when the texts agree; at most `limit` differing lines are shown.
+// when the texts agree; at most `limit` differing lines are shown.  After a
+// difference the two texts are brought back into step: a changed line when
+// the lines after it agree, else at the nearest place where two lines in a
+// row agree, so that a line put in or left out shows as itself.
 inline std::string text_diff(const std::vector<std::string>& want, const std::vector<std::string>& got,
                              bool exact_integers = false, std::size_t limit = 12) {
+  auto same = [&](std::size_t i, std::size_t j) {
+    return i < want.size() && j < got.size() && same_line(want[i], got[j], exact_integers);
+  };
+  auto in_step = [&](std::size_t i, std::size_t j) {
+    for (std::size_t k = 0; k < 2; ++k) {
+      if (i + k >= want.size() && j + k >= got.size()) return true;
+      if (!same(i + k, j + k)) return false;
+    }
+    return true;
+  };
   std::ostringstream out;
-  std::size_t shown = 0, differ = 0;
-  const std::size_t n = std::max(want.size(), got.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const bool has_w = i < want.size(), has_g = i < got.size();
-    if (has_w && has_g && same_line(want[i], got[i], exact_integers)) continue;
+  std::size_t shown = 0, differ = 0, i = 0, j = 0;
+  auto line = [&](char mark, std::size_t k, const std::string& text) {
     ++differ;
-    if (shown++ >= limit) continue;
-    out << "line " << i + 1 << ":\n";
-    if (has_w) out << "- " << want[i] << "\n";
-    if (has_g) out << "+ " << got[i] << "\n";
+    if (shown++ < limit) out << mark << " " << text << "   (line " << k + 1 << ")\n";
+  };
+  while (i < want.size() || j < got.size()) {
+    if (same(i, j)) {
+      ++i, ++j;
+      continue;
+    }
+    // The nearest point where both texts go on alike: a lines of the store
+    // and b of the run skipped, a + b as small as possible.
+    std::size_t a = want.size() - i, b = got.size() - j;
+    if (i < want.size() && j < got.size() && (same(i + 1, j + 1) || (i + 1 == want.size() && j + 1 == got.size())))
+      a = b = 1;
+    else
+      for (std::size_t d = 1; d <= 200 && a + b > d - 1; ++d)
+        for (std::size_t x = 0; x <= d; ++x)
+          if (i + x <= want.size() && j + d - x <= got.size() && in_step(i + x, j + d - x)) {
+            a = x, b = d - x, d = 201;
+            break;
+          }
+    for (std::size_t k = 0; k < a; ++k) line('-', i + k, want[i + k]);
+    for (std::size_t k = 0; k < b; ++k) line('+', j + k, got[j + k]);
+    i += a, j += b;
   }
   if (differ == 0) return {};
-  if (want.size() != got.size())
-    out << want.size() << " lines stored, " << got.size() << " written\n";
+  if (want.size() != got.size()) out << want.size() << " lines stored, " << got.size() << " written\n";
   if (differ > limit) out << "(" << differ - limit << " more differing lines)\n";
   return out.str();
 }

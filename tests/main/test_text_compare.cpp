@@ -72,13 +72,18 @@ TEST(TextCompare, TextWithinALine) {
 }
 
 TEST(TextCompare, DiffShowsTheLinesThatDiffer) {
-  const std::vector<std::string> stored = {" HEAT =  -57.80026", " CHARGE  -0.617940", " END"};
-  EXPECT_EQ(text_diff(stored, {" HEAT =  -57.80027", " CHARGE  -0.617941", " END"}), "");
-  const std::string d = text_diff(stored, {" HEAT =  -57.81026", " CHARGE  -0.617941"});
-  EXPECT_NE(d.find("line 1:\n-  HEAT =  -57.80026\n+  HEAT =  -57.81026\n"), std::string::npos) << d;
-  EXPECT_NE(d.find("line 3:\n-  END\n"), std::string::npos) << d;
-  EXPECT_NE(d.find("3 lines stored, 2 written"), std::string::npos) << d;
-  EXPECT_EQ(d.find("line 2:"), std::string::npos) << d;
+  const std::vector<std::string> stored = {" HEAT =  -57.80026", " CHARGE  -0.617940", " A", " B", " C", " END"};
+  EXPECT_EQ(text_diff(stored, {" HEAT =  -57.80027", " CHARGE  -0.617941", " A", " B", " C", " END"}), "");
+  // A changed heat, a line put in, a line left out: each shows as itself.
+  const std::string d = text_diff(stored, {" HEAT =  -57.81026", " CHARGE  -0.617941", " NEW", " A", " B", " END"});
+  EXPECT_EQ(d,
+            "-  HEAT =  -57.80026   (line 1)\n"
+            "+  HEAT =  -57.81026   (line 1)\n"
+            "+  NEW   (line 3)\n"
+            "-  C   (line 5)\n")
+      << d;
+  const std::string e = text_diff(stored, {" HEAT =  -57.80026"});
+  EXPECT_NE(e.find("6 lines stored, 1 written"), std::string::npos) << e;
 }
 
 }  // namespace
