@@ -15,6 +15,7 @@
 #include "modules/common_arrays_c.h"
 #include "modules/files.h"
 #include "modules/format.h"
+#include "modules/memory.h"
 #include "modules/molkst_c.h"
 #include "modules/text.h"
 #include "optimizers/optimizers.h"
@@ -121,6 +122,11 @@ void grid() {
   const int rows = has_keyword(" POINT1") ? std::abs(nint(keyword_value(" POINT1"))) : 11;
   const int cols = has_keyword(" POINT2") ? std::abs(nint(keyword_value(" POINT2"))) : 11;
   const long cells = static_cast<long>(rows) * cols;
+  // The surface and the four sweeps' visiting order, before either is made.
+  if (!memory_fits(40.0 * static_cast<double>(cells),
+                   "a grid of POINT1=" + std::to_string(rows) + " by POINT2=" + std::to_string(cols) + " points",
+                   "Reduce POINT1 or POINT2."))
+    return;
   const Surface surface;
   std::vector<std::pair<int, int>> visit;
   try {

@@ -115,6 +115,15 @@ const std::vector<Limit>& cases() {
       {"esp_nsurf", water("PM6 1SCF ESP NSURF=99999999") + last, 0, 1,
        {" ERROR - TO MANY POINTS GENERATED IN SURFAC", "     REDUCE NSURF, SCALE, DEN, OR SCINCR", " NSURF=  99999999"},
        {}, true},
+      // Grid and path point counts, sized before the first point.
+      {"grid_points",
+       "PM6 STEP1=0.1 STEP2=5 POINT1=99999 POINT2=99999\nwater grid\n\nO\nH 0.96 -1 0 0 0 0 1 0 0\n"
+       "H 0.96 1 104.5 -1 0 0 1 2 0\n\n" + last,
+       0, 1, {" Not enough memory for a grid of POINT1=99999 by POINT2=99999 points", " Reduce POINT1 or POINT2."}, {},
+       true},
+      {"path_points",
+       "PM6 STEP=0.01 POINT=20000000\nwater path\n\nO\nH 0.96 -1 0 0 0 0 1 0 0\nH 0.96 1 104.5 1 0 0 1 2 0\n\n" + last,
+       400000, 0, {" Not enough memory for a path of POINT=20000000 points", " Reduce POINT=."}, {}, true},
       // 50,700 atoms: the matrices over all orbitals pass the int range; the
       // estimate ends the job before any is made.
       {"system_beyond_int_range", data_set("PM6 1SCF", "16900 waters", water_box(16900)) + last, 0, 1,
