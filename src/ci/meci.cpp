@@ -229,6 +229,21 @@ bool too_many(bool with_limit, long long requested = -1) {
   return false;
 }
 
+// The count of microstates before truncation, printed when asked; beyond
+// 10000 the job ends (false), otherwise it becomes lab.
+bool considered(long long count, bool print) {
+  if (print) {
+    blank_lines(2);
+    out(ten(" NO OF CONFIGURATIONS CONSIDERED = ") + fmt::I(count, 4));
+  }
+  if (count > 10000) {
+    mc::lab = 0;
+    return too_many(false, count);
+  }
+  mc::lab = static_cast<int>(count);
+  return true;
+}
+
 // Occupation differences of string column c of s from column 1.
 int from_first(const Array2<int>& s, int c) {
   int d = 0;
@@ -287,19 +302,7 @@ bool select_microstates(double eref, std::vector<double>& diag, bool print) {
         if (d <= limci && (!peci || ++count <= 10000)) kept.emplace_back(i, j);
       }
     }
-    if (count > 10000) {
-      if (print) {
-        blank_lines(2);
-        out(ten(" NO OF CONFIGURATIONS CONSIDERED = ") + fmt::I(count, 4));
-      }
-      lab = 0;
-      return too_many(false, count);
-    }
-    lab = static_cast<int>(kept.size());
-    if (print) {
-      blank_lines(2);
-      out(ten(" NO OF CONFIGURATIONS CONSIDERED = ") + fmt::I(lab, 4));
-    }
+    if (!considered(count, print)) return false;
     microa.deallocate();
     microb.deallocate();
     microa.allocate(n, lab);
@@ -307,20 +310,7 @@ bool select_microstates(double eref, std::vector<double>& diag, bool print) {
     for (int m = 1; m <= lab; ++m) put_pair(m, kept[m - 1].first, kept[m - 1].second);
   } else {
     // The pair count is formed in 64 bits: it can pass the int range.
-    const long long pairs = static_cast<long long>(lima) * limb;
-    if (pairs > 10000) {
-      if (print) {
-        blank_lines(2);
-        out(ten(" NO OF CONFIGURATIONS CONSIDERED = ") + fmt::I(pairs, 4));
-      }
-      lab = 0;
-      return too_many(false, pairs);
-    }
-    lab = static_cast<int>(pairs);
-    if (print) {
-      blank_lines(2);
-      out(ten(" NO OF CONFIGURATIONS CONSIDERED = ") + fmt::I(lab, 4));
-    }
+    if (!considered(static_cast<long long>(lima) * limb, print)) return false;
     std::vector<double> w(static_cast<std::size_t>(lab));
     std::vector<int> order(static_cast<std::size_t>(lab));
     for (int i = 1; i <= lima; ++i)

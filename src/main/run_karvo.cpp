@@ -291,7 +291,13 @@ void run_karvo() {
     mm_corrections.fill(false);
     if (numcal > 1) to_screen("To_file: Leaving KARVO");
 
-    readmo();
+    try {
+      readmo();
+    } catch (const std::bad_alloc&) {
+      memory_error("readmo");
+    } catch (const std::length_error&) {
+      memory_error("readmo");
+    }
     if (numcal == 1) {
       if (natoms == 0) {
         files::write_line(0, "");

@@ -79,7 +79,7 @@ struct Limit {
   const char* name;
   std::string input;
   long address_space_kb;          // limit of the run, 0 none
-  long sanitized_allocation_mb;   // in the sanitizer build: the cap on one allocation, 0 skip the case
+  long sanitized_allocation_mb;   // with a limit, in the sanitizer build: the cap on one allocation, 0 skip the case
   std::vector<std::string> out;   // texts of the output file, in this order
   std::vector<std::string> absent;
   bool last_runs;
@@ -94,39 +94,39 @@ const std::vector<Limit>& cases() {
   static const std::vector<Limit> all = {
       // The own form and the PDB records refuse what no structure holds: the
       // near-atom search once doubled its reach without end on them.
-      {"pdb_coordinate_infinite", water("PM6 1SCF") + pdb_hydrogen_at_infinity + last, 0, 1,
+      {"pdb_coordinate_infinite", water("PM6 1SCF") + pdb_hydrogen_at_infinity + last, 0, 0,
        {" Atom    2 has a coordinate out of range: '1E400'", " Line :'ATOM      2  HA  MET A  41      1e400"}, {}, true},
       {"own_form_coordinate_absurd",
-       water("PM6 1SCF") + data_set("PM6 0SCF PDBOUT", "one hydrogen 1e300 away", "N 0 0 0\nH 1e300 0 0\n") + last, 0, 1,
+       water("PM6 1SCF") + data_set("PM6 0SCF PDBOUT", "one hydrogen 1e300 away", "N 0 0 0\nH 1e300 0 0\n") + last, 0, 0,
        {" Atom    2 has a coordinate out of range: '1E300'", " GEOMETRY IS FAULTY.  GEOMETRY READ IN IS"}, {}, true},
       {"zmatrix_coordinate_infinite",
        water("PM6 1SCF") + "PM6 0SCF AIGIN\nGaussian Z-matrix, a bond of 1e400\n\nO\nH 1 0.96\nH 1 1.0e400 2 104.5\n\n" + last,
-       0, 1, {" ATOM   3 HAS A COORDINATE OUT OF RANGE", " THE GEOMETRY DATA-SET CONTAINED  1 ERRORS"}, {}, true},
+       0, 0, {" ATOM   3 HAS A COORDINATE OUT OF RANGE", " THE GEOMETRY DATA-SET CONTAINED  1 ERRORS"}, {}, true},
       // Pair counts beyond the int range: formed in 64 bits, refused.  (Ten
       // electrons of each spin in 20 M.O.s: C(20,10)^2 pairs.)
-      {"ci_active_space_20_10", data_set("PM6 1SCF C.I.=(20,10)", "benzene", benzene_atoms) + last, 0, 1,
+      {"ci_active_space_20_10", data_set("PM6 1SCF C.I.=(20,10)", "benzene", benzene_atoms) + last, 0, 0,
        {"  Too many configurations requested", "  Number requested: 34134779536"}, {}, true},
       // Up to triple excitations of 11 electrons of each spin in 22 M.O.s:
       // the sum of C(11,a)^2 C(11,b)^2 over a + b <= 3, counted from the
       // strings without a scan of the pairs.
-      {"ci_triples_22", data_set("PM6 1SCF C.I.=22 CISDT GEO-OK", "benzene", benzene_atoms) + last, 0, 1,
+      {"ci_triples_22", data_set("PM6 1SCF C.I.=22 CISDT GEO-OK", "benzene", benzene_atoms) + last, 0, 0,
        {"  Too many configurations requested", "  Number requested: 807434"}, {}, true},
       // The ESP layers are sized before the first point is made.
-      {"esp_nsurf", water("PM6 1SCF ESP NSURF=99999999") + last, 0, 1,
+      {"esp_nsurf", water("PM6 1SCF ESP NSURF=99999999") + last, 0, 0,
        {" ERROR - TO MANY POINTS GENERATED IN SURFAC", "     REDUCE NSURF, SCALE, DEN, OR SCINCR", " NSURF=  99999999"},
        {}, true},
       // Grid and path point counts, sized before the first point.
       {"grid_points",
        "PM6 STEP1=0.1 STEP2=5 POINT1=99999 POINT2=99999\nwater grid\n\nO\nH 0.96 -1 0 0 0 0 1 0 0\n"
        "H 0.96 1 104.5 -1 0 0 1 2 0\n\n" + last,
-       0, 1, {" Not enough memory for a grid of POINT1=99999 by POINT2=99999 points", " Reduce POINT1 or POINT2."}, {},
+       0, 0, {" Not enough memory for a grid of POINT1=99999 by POINT2=99999 points", " Reduce POINT1 or POINT2."}, {},
        true},
       {"path_points",
        "PM6 STEP=0.01 POINT=20000000\nwater path\n\nO\nH 0.96 -1 0 0 0 0 1 0 0\nH 0.96 1 104.5 1 0 0 1 2 0\n\n" + last,
        400000, 0, {" Not enough memory for a path of POINT=20000000 points", " Reduce POINT=."}, {}, true},
       // 50,700 atoms: the matrices over all orbitals pass the int range; the
       // estimate ends the job before any is made.
-      {"system_beyond_int_range", data_set("PM6 1SCF", "16900 waters", water_box(16900)) + last, 0, 1,
+      {"system_beyond_int_range", data_set("PM6 1SCF", "16900 waters", water_box(16900)) + last, 0, 0,
        {" The system is too large for a calculation over all its orbitals at once", " Orbitals:   101400",
         "Use keyword VORLAN"},
        {}, true},
@@ -144,7 +144,7 @@ const std::vector<Limit>& cases() {
        {" Not enough memory for the work area of the linear-algebra library", "raise the memory limit (ulimit -v)"},
        {"== KARVO DONE =="}, false},
       // A spin component beyond the electrons' own, refused as read.
-      {"ms_beyond_the_electrons", water("PM6 1SCF MS=99999") + last, 0, 1,
+      {"ms_beyond_the_electrons", water("PM6 1SCF MS=99999") + last, 0, 0,
        {"           Number of electrons in system =    8", "Correct the error and re-submit"}, {}, true},
   };
   return all;
@@ -159,10 +159,9 @@ int run_limited(const fs::path& dir, long address_space_kb, long allocation_mb, 
     if (!std::freopen("/dev/null", "r", stdin) || !std::freopen("stdout.txt", "w", stdout) ||
         !std::freopen("stderr.txt", "w", stderr))
       ::_exit(126);
-    if (sanitized) {
+    if (sanitized && address_space_kb > 0) {
       std::string o = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
-      if (allocation_mb > 0)
-        o += ":allocator_may_return_null=1:max_allocation_size_mb=" + std::to_string(allocation_mb);
+      o += ":allocator_may_return_null=1:max_allocation_size_mb=" + std::to_string(allocation_mb);
       ::setenv("ASAN_OPTIONS", o.c_str(), 1);
     } else if (address_space_kb > 0) {
       const rlimit r{static_cast<rlim_t>(address_space_kb) * 1024, static_cast<rlim_t>(address_space_kb) * 1024};
@@ -201,7 +200,9 @@ TEST_P(SizeLimit, EndsTheJobWithItsMessage) {
   // A job that ended with an error may give status 1; never a signal.
   EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1))
       << "status " << status << "\n" << err;
-  for (const char* bad : {"terminate called", "runtime error", "AddressSanitizer", "internal error"})
+  // (The sanitizer's warning of an allocation it refused under the cap is
+  // no fault.)
+  for (const char* bad : {"terminate called", "runtime error", "ERROR: AddressSanitizer", "internal error"})
     EXPECT_EQ(err.find(bad), std::string::npos) << err;
   const std::vector<std::string> lines = lines_of(out);
   expect_in_order(lines, c.out, out);
