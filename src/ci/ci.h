@@ -15,6 +15,9 @@ namespace karvo {
 // arrays.  Failures end the job and return 0.
 double meci();
 
+// Release the C.I. arrays and counts, as every job ends.
+void release_ci_arrays();
+
 // Add the density change of the chosen C.I. state to p (at most once per
 // SCF: a second call before the next C.I. does nothing).
 void mecip();

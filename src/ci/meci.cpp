@@ -53,8 +53,13 @@ double refuse(std::initializer_list<std::string> lines, const std::string& text)
   return 0.0;
 }
 
-void release() {
+}  // namespace
+
+void release_ci_arrays() {
   using namespace meci_c;
+  microa.deallocate();
+  microb.deallocate();
+  lab = labsiz = nstate = 0;
   occa.deallocate();
   deltap.deallocate();
   eig.deallocate();
@@ -75,6 +80,8 @@ void release() {
   nfa.deallocate();
   eiga.deallocate();
 }
+
+namespace {
 
 // The keyword settings and the active space, once per calculation.
 bool read_keywords() {
@@ -209,15 +216,32 @@ std::string memory_text() {
   return " A problem occurred during memory assignment. The number of configurations is too large. ";
 }
 
-// The configuration count beyond the limit; ends the job, false.
-bool too_many(bool with_limit) {
+// The configuration count beyond the limit; ends the job, false.  The
+// count is given apart from lab when it does not fit an int.
+bool too_many(bool with_limit, long long requested = -1) {
   out("");
   out("");
   out("  Too many configurations requested");
-  out("  Number requested:" + fmt::I(mc::lab, 7));
+  const long long n = requested < 0 ? mc::lab : requested;
+  out("  Number requested:" + fmt::I(n, std::max(7, static_cast<int>(std::to_string(n).size()) + 1)));
   if (with_limit) out("  Max. no. allowed:" + fmt::I(mc::maxci, 7));
   karend(" Too many configurations requested");
   return false;
+}
+
+// The count of microstates before truncation, printed when asked; beyond
+// 10000 the job ends (false), otherwise it becomes lab.
+bool considered(long long count, bool print) {
+  if (print) {
+    blank_lines(2);
+    out(ten(" NO OF CONFIGURATIONS CONSIDERED = ") + fmt::I(count, 4));
+  }
+  if (count > 10000) {
+    mc::lab = 0;
+    return too_many(false, count);
+  }
+  mc::lab = static_cast<int>(count);
+  return true;
 }
 
 // Occupation differences of string column c of s from column 1.
@@ -247,35 +271,46 @@ bool select_microstates(double eref, std::vector<double>& diag, bool print) {
   if (getmic) {
     // read once; the microstates stay
   } else if (limci != 0) {
+    // Only strings within limci of the first can pair; the pairs are
+    // visited in scan order; beyond the limit they are only counted.
+    std::vector<int> da(static_cast<std::size_t>(lima) + 1), near_b;
+    for (int i = 1; i <= lima; ++i) da[static_cast<std::size_t>(i)] = from_first(nperma, i);
+    std::vector<int> db(static_cast<std::size_t>(limb) + 1);
+    for (int j = 1; j <= limb; ++j) {
+      db[static_cast<std::size_t>(j)] = from_first(npermb, j);
+      if (db[static_cast<std::size_t>(j)] <= limci) near_b.push_back(j);
+    }
     std::vector<std::pair<int, int>> kept;
-    for (int i = 1; i <= lima; ++i)
-      for (int j = 1; j <= limb; ++j) {
-        const int d = from_first(nperma, i) + from_first(npermb, j);
+    long long count = 0;
+    if (!peci) {
+      // The count from the strings' distances alone: no scan of the pairs
+      // when there are too many of them.
+      std::vector<long long> at_distance(static_cast<std::size_t>(limci) + 1, 0);
+      for (int j : near_b) ++at_distance[static_cast<std::size_t>(db[static_cast<std::size_t>(j)])];
+      for (int i = 1; i <= lima; ++i)
+        for (int d = 0; d <= limci - da[static_cast<std::size_t>(i)]; ++d) count += at_distance[static_cast<std::size_t>(d)];
+    }
+    for (int i = 1; i <= lima && (peci || count <= 10000); ++i) {
+      if (da[static_cast<std::size_t>(i)] > limci) continue;
+      for (int j : near_b) {
+        const int d = da[static_cast<std::size_t>(i)] + db[static_cast<std::size_t>(j)];
         if (peci && d > 2) {
           bool same = true;
           for (int q = 1; q <= nmos && same; ++q) same = nperma(q, i) == npermb(q, j);
           if (!same) continue;
         }
-        if (d <= limci) kept.emplace_back(i, j);
+        if (d <= limci && (!peci || ++count <= 10000)) kept.emplace_back(i, j);
       }
-    lab = static_cast<int>(kept.size());
-    if (print) {
-      blank_lines(2);
-      out(ten(" NO OF CONFIGURATIONS CONSIDERED = ") + fmt::I(lab, 4));
     }
-    if (lab > 10000) return too_many(false);
+    if (!considered(count, print)) return false;
     microa.deallocate();
     microb.deallocate();
     microa.allocate(n, lab);
     microb.allocate(n, lab);
     for (int m = 1; m <= lab; ++m) put_pair(m, kept[m - 1].first, kept[m - 1].second);
   } else {
-    lab = lima * limb;
-    if (print) {
-      blank_lines(2);
-      out(ten(" NO OF CONFIGURATIONS CONSIDERED = ") + fmt::I(lab, 4));
-    }
-    if (lab > 10000) return too_many(false);
+    // The pair count is formed in 64 bits: it can pass the int range.
+    if (!considered(static_cast<long long>(lima) * limb, print)) return false;
     std::vector<double> w(static_cast<std::size_t>(lab));
     std::vector<int> order(static_cast<std::size_t>(lab));
     for (int i = 1; i <= lima; ++i)
@@ -650,7 +685,7 @@ double meci() {
   using common_arrays_c::c;
   using common_arrays_c::eigs;
   if (numat == 0) {
-    release();
+    release_ci_arrays();
     return 0.0;
   }
   // (Tests of the SCF alone leave the C.I. term out.)

@@ -16,6 +16,9 @@ namespace karvo {
 // sphere; emit receives each point and returns false to stop.  A crowded
 // atom (over 200 neighbours) ends the job with `crowded`, a sphere of no
 // points with "VECTOR LENGTH OF ZERO IN SURFAC"; false then.
+// The most points one sphere of a shell gives (its points are spread
+// evenly; a denser sphere is held to this many).
+inline constexpr int max_sphere_points = 1000;
 bool shell_points(View2<const double> xyz, View1<const double> r, int n, double dens, std::string_view crowded,
                   const std::function<bool(const double*)>& emit);
 

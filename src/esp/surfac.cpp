@@ -137,7 +137,7 @@ bool collid(const double* point, double probe, View2<const double> cnbr, View1<c
 
 bool shell_points(View2<const double> xyz, View1<const double> r, int n, double dens, std::string_view crowded,
                   const std::function<bool(const double*)>& emit) {
-  constexpr int max_neighbours = 200, max_sphere = 1000;
+  constexpr int max_neighbours = 200, max_sphere = max_sphere_points;
   Array2<double> cnbr(3, max_neighbours);
   Array1<double> rnbr(max_neighbours);
   Array1<double> u(3 * max_sphere);

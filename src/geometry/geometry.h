@@ -10,6 +10,11 @@ namespace karvo {
 
 // ---- Geometry input and output ----
 
+// A coordinate as read (Angstroms or degrees) that a structure can hold:
+// finite and within a million in size.  Every geometry reader refuses the
+// others, so that no search over the atoms spans an absurd distance.
+inline bool coordinate_in_range(double v) { return v >= -1.0e6 && v <= 1.0e6; }
+
 // Read the geometry block of a data set from channel iread.  The result
 // code is left in molkst_c::natoms: > 0 lines read, 0 faulty or empty,
 // -1 not in the program's own form (Gaussian style), -2 PDB records,

@@ -300,7 +300,12 @@ void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, Vi
   int undefined = 0;
   for (int i = 1; i <= natoms; ++i)
     for (int j = 1; j <= 3; ++j)
-      if (geo(j, i) < -998.0) ++undefined;
+      if (geo(j, i) < -998.0 && coordinate_in_range(geo(j, i))) {
+        ++undefined;
+      } else if (!coordinate_in_range(geo(j, i))) {
+        write(" ATOM" + fmt::I(i, 4) + " HAS A COORDINATE OUT OF RANGE");
+        ++faults;
+      }
   if (undefined > 0) write(fmt::I(undefined, 4) + " GEOMETRY VARIABLES WERE NOT DEFINED");
   faults += undefined;
   if (faults != 0) {

@@ -228,7 +228,7 @@ struct BadValue {
     const bool digit = std::any_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!digit)
       set(i, "a coordinate that is not a number", t, as_read);
-    else if (!std::isfinite(value))
+    else if (!coordinate_in_range(value))
       set(i, "a coordinate out of range", t, as_read);
   }
 };

@@ -100,6 +100,8 @@ void getpdb() {
                                         geo.extent(2), lopt.extent(2), static_cast<long>(na.size()),
                                         static_cast<long>(atmass.size())});
   bool full = false;
+  int bad_atom = 0;  // the first atom with a coordinate that cannot be used
+  std::string bad_word, bad_line;
   int count = 0;
   std::string line;
   while (files::read_line(ir, line, 400) == 0) {
@@ -187,8 +189,20 @@ void getpdb() {
     geo(1, i) = reada(s, 31);
     geo(2, i) = reada(s, 39);
     geo(3, i) = reada(s, 47);
+    for (int j = 1; j <= 3 && bad_atom == 0; ++j)
+      if (!coordinate_in_range(geo(j, i))) {
+        bad_atom = i;
+        bad_word = trim_both(sub(s, 23 + 8 * j, 30 + 8 * j));
+        bad_line = line;
+      }
     lopt(1, i) = lopt(2, i) = lopt(3, i) = 1;
     na(i) = nb(i) = nc(i) = 0;
+  }
+  if (bad_atom != 0) {
+    write(" Atom" + fmt::I(bad_atom, 5) + " has a coordinate out of range: '" + files::printable(bad_word) + "'");
+    write(" Line :'" + files::printable(trim(bad_line)) + "'");
+    karend("GEOMETRY IS FAULTY");
+    return;
   }
   if (full) {
     write(" THE PDB FILE HOLDS MORE ATOMS THAN THE GEOMETRY CAN HOLD (" + fmt::I(capacity, 7) + ")");

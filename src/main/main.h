@@ -57,6 +57,9 @@ inline bool pending_terms_zero_for_tests = false;
 // Shared arrays: n < 1 releases everything, mode 1 the geometry arrays for
 // n geometry lines, other modes the electronic arrays of the current job.
 void setup_karvo_arrays(int n, int mode);
+// Release the arrays sized by one job (electronic matrices, C.I., symmetry
+// labels); the geometry arrays stay for the next data set.
+void release_job_arrays();
 // Report of a failed allocation in the named routine; sets karerr.
 void memory_error(std::string_view name);
 

@@ -21,6 +21,7 @@
 #include "modules/common_arrays_c.h"
 #include "modules/files.h"
 #include "modules/format.h"
+#include "modules/memory.h"
 #include "modules/molkst_c.h"
 #include "modules/parameters_c.h"
 #include "modules/text.h"
@@ -46,6 +47,29 @@ void refuse_indented(const std::string& text) {
 // A count as a run-state integer: counts beyond its range are held at the
 // largest value, so that the array sizing fails cleanly instead of wrapping.
 int held(long long v) { return static_cast<int>(std::min<long long>(v, INT_MAX - 2025)); }
+
+// The matrices of a calculation over all orbitals at once, before any is
+// allocated: the packed ones (one-electron, densities, Fock, the density
+// histories; three more for UHF), the square ones (vectors, and two of the
+// eigensolver's), the two-electron integrals (twice for a solid).  A job
+// that cannot have them, or whose packed matrices pass the int range, ends.
+bool conventional_memory_fits(int n, long long pairs) {
+  const double packed = 0.5 * n * (n + 1.0), square = static_cast<double>(n) * n;
+  const double two_electron = (static_cast<double>(pairs) + 2025.0) * (id > 0 ? 2.0 : 1.0);
+  const double bytes = 8.0 * ((uhf ? 10.0 : 7.0) * packed + (uhf ? 4.0 : 3.0) * square + two_electron);
+  const char* hint = "Use keyword VORLAN for a system of this size, or run the job where more memory is available.";
+  if (packed > INT_MAX - 2025.0 || static_cast<double>(pairs) > INT_MAX - 2025.0) {
+    const std::string t = " The system is too large for a calculation over all its orbitals at once";
+    out("");
+    out(t);
+    out(" Orbitals:" + fmt::I(n, 9) + "   memory needed, estimated:" + fmt::F(bytes / 1.0e6, 14, 1) + " MB");
+    out(" " + std::string(hint));
+    out("");
+    karend(t);
+    return false;
+  }
+  return memory_fits(bytes, "the matrices of this calculation", hint);
+}
 
 // Values as fixed point, 8 wide with 3 decimals, ten to a line.
 void print_values(const Array1<double>& v, int n) {
@@ -273,6 +297,7 @@ void moldat(int mode) {
   }
   set_up_occupancy(electrons, quiet);
   if (karerr) return;
+  if (!quiet && !has_keyword(" 0SCF") && !vorlan && !conventional_memory_fits(norbs, pairs)) return;
   starting_density(charge);
   set_up_peptide(charge, quiet);
   if (karerr) return;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "ci/meci_c.h"
@@ -18,6 +20,7 @@
 #include "modules/files.h"
 #include "modules/format.h"
 #include "modules/funcon_c.h"
+#include "modules/memory.h"
 #include "modules/molkst_c.h"
 #include "modules/parameters_c.h"
 #include "modules/text.h"
@@ -274,6 +277,10 @@ void run_karvo() {
     return;
   }
   files::rewind_unit(iw);
+  if (!reserve_blas_work_area()) {
+    final_cleanup();
+    return;
+  }
   isok = true;
   double tref = second(1);
   if (karerr) {
@@ -301,6 +308,9 @@ void run_karvo() {
     e_disp = 0.0;
     vorlan_c::nres = 0;
     meci_c::nmos = 0;
+    // The arrays and counts sized by the last job go with it (also one that
+    // left the loop early): a refused job must not leave its sizes here.
+    release_job_arrays();
     stress = 0.0;
     na1 = 0;
     cosmo_c::lpka = false;
@@ -309,7 +319,13 @@ void run_karvo() {
     mm_corrections.fill(false);
     if (numcal > 1) to_screen("To_file: Leaving KARVO");
 
-    readmo();
+    try {
+      readmo();
+    } catch (const std::bad_alloc&) {
+      memory_error("readmo");
+    } catch (const std::length_error&) {
+      memory_error("readmo");
+    }
     if (numcal == 1) {
       if (natoms == 0) {
         files::write_line(0, "");
@@ -339,74 +355,93 @@ void run_karvo() {
     bool run_ends = false;
     bool next_at_once = false;
 
-    switch_();
-    if (!karerr && has_keyword(" EXTERNAL")) datin(iw);
-    if (karerr) end_of_job = true;
-    if (!end_of_job) {
-      for (int k = 57; k <= 71; ++k)
-        if (parameters_c::zs(k) < 0.1) tore(k) = 3.0;
-      moldat(0);
-      if (!karerr) calpar();
+    // No allocation failure ends the run: one that reaches here (a size the
+    // routine did not test) ends this job with the memory message.
+    const char* step = "switch";
+    try {
+      switch_();
+      if (!karerr && has_keyword(" EXTERNAL")) datin(iw);
       if (karerr) end_of_job = true;
-    }
-    if (!end_of_job) {
-      to_screen("To_file: Data read in");
-      if (has_keyword(" 0SCF") || has_keyword(" RESEQ") || geometry_jobs_only) {
-        After a = geometry_only_job();
-        run_ends = a == After::cleanup_and_stop;
-        next_at_once = a == After::next_data_set;
-      } else {
-        // Prepare the calculation.
-        cosmo_c::useps = false;
-        cosmo_c::iseps = has_keyword(" EPS=") || has_keyword(" PKA");
-        setup_karvo_arrays(1, 2);
-        cosmo_c::iseps = has_keyword(" EPS=");
-        if (!karerr) {
-          nw.deallocate();
-          nw.allocate(numat);
-          if (numat >= 1) nw(1) = 1;
-          for (int i = 1; i < numat; ++i) {
-            int m = nlast(i) - nfirst(i) + 1;
-            nw(i + 1) = nw(i) + m * (m + 1) / 2;
-          }
-          atheat = 0.0;
-          for (int i = 1; i <= numat; ++i) {
-            int e = nat(i);
-            double heat = parameters_c::eheat(e);
-            if (has_keyword(" SPARKL") && e >= 57 && e <= 71 && parameters_c::zs(e) < 0.1)
-              heat = parameters_c::eheat_sparkles(e - 56);
-            atheat += heat - parameters_c::eisol(e) * funcon_c::fpc(9);
-          }
-          atheat += c_triple_bond_c();
-          maps_c::rxn_coord = 1.0e9;
-          if (vorlan) {
-            geochk();
-            if (karerr) continue;  // straight to the next data set
-            vorlan_c::rapid = has_keyword(" RAPID");
-            set_up_vorlan_arrays();
-            if (!karerr) {  // a failed set-up ends this job only
-              picopt(-1);
-              if (vorlan_c::rapid) set_up_rapid();
+      if (!end_of_job) {
+        for (int k = 57; k <= 71; ++k)
+          if (parameters_c::zs(k) < 0.1) tore(k) = 3.0;
+        step = "moldat";
+        moldat(0);
+        if (!karerr) calpar();
+        if (karerr) end_of_job = true;
+      }
+      if (!end_of_job) {
+        to_screen("To_file: Data read in");
+        if (has_keyword(" 0SCF") || has_keyword(" RESEQ") || geometry_jobs_only) {
+          After a = geometry_only_job();
+          run_ends = a == After::cleanup_and_stop;
+          next_at_once = a == After::next_data_set;
+        } else {
+          // Prepare the calculation.
+          cosmo_c::useps = false;
+          cosmo_c::iseps = has_keyword(" EPS=") || has_keyword(" PKA");
+          step = "setup_karvo_arrays";
+          setup_karvo_arrays(1, 2);
+          cosmo_c::iseps = has_keyword(" EPS=");
+          if (!karerr) {
+            nw.deallocate();
+            nw.allocate(numat);
+            if (numat >= 1) nw(1) = 1;
+            for (int i = 1; i < numat; ++i) {
+              int m = nlast(i) - nfirst(i) + 1;
+              nw(i + 1) = nw(i) + m * (m + 1) / 2;
             }
-          }
-          if (!run_ends && !karerr) {
-            run_job(tref);
-            if (!karerr) {
-              last = 1;
-              if (iflepo >= 0) {
-                writmo();
-                if (!karerr && has_keyword(" POLAR")) polar();
-                if (!karerr && has_keyword(" STATIC")) {
-                  ++numcal;
-                  static_polarizability();
+            atheat = 0.0;
+            for (int i = 1; i <= numat; ++i) {
+              int e = nat(i);
+              double heat = parameters_c::eheat(e);
+              if (has_keyword(" SPARKL") && e >= 57 && e <= 71 && parameters_c::zs(e) < 0.1)
+                heat = parameters_c::eheat_sparkles(e - 56);
+              atheat += heat - parameters_c::eisol(e) * funcon_c::fpc(9);
+            }
+            atheat += c_triple_bond_c();
+            maps_c::rxn_coord = 1.0e9;
+            if (vorlan) {
+              geochk();
+              if (karerr) continue;  // straight to the next data set
+              vorlan_c::rapid = has_keyword(" RAPID");
+              step = "set_up_vorlan_arrays";
+              set_up_vorlan_arrays();
+              if (!karerr) {  // a failed set-up ends this job only
+                picopt(-1);
+                if (vorlan_c::rapid) set_up_rapid();
+              }
+            }
+            if (!run_ends && !karerr) {
+              step = "run_karvo";
+              run_job(tref);
+              if (!karerr) {
+                last = 1;
+                if (iflepo >= 0) {
+                  step = "writmo";
+                  writmo();
+                  step = "polar";
+                  if (!karerr && has_keyword(" POLAR")) polar();
+                  if (!karerr && has_keyword(" STATIC")) {
+                    ++numcal;
+                    static_polarizability();
+                  }
+                  step = "pmep";
+                  if (!karerr && has_keyword("PMEP")) pmep();
+                  step = "esp";
+                  if (!karerr && has_keyword(" ESP")) esp();
                 }
-                if (!karerr && has_keyword("PMEP")) pmep();
-                if (!karerr && has_keyword(" ESP")) esp();
               }
             }
           }
         }
       }
+    } catch (const std::bad_alloc&) {
+      memory_error(step);
+      end_of_job = true;
+    } catch (const std::length_error&) {
+      memory_error(step);
+      end_of_job = true;
     }
     if (run_ends) {
       final_cleanup();
@@ -425,7 +460,7 @@ void run_karvo() {
     files::write_line(iw, " TOTAL CPU TIME: " + fmt::F(t, 16, 2) + " SECONDS");
     files::write_line(iw, "");
     files::write_line(iw, " == KARVO DONE ==");
-    p.deallocate();
+    release_job_arrays();
     maps_c::react.deallocate();
     delete_stop_file();
     ncomments = 0;

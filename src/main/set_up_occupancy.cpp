@@ -1,5 +1,6 @@
 // Electron count, spin state, occupancy and the default C.I. active space.
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 
@@ -107,7 +108,9 @@ void set_up_occupancy(double electrons, bool quiet) {
     }
     double value = reada(keywrd, i);
     int twice = nint(2.0 * value);
-    if ((twice - nelecs) % 2 != 0 && !zero_scf) {
+    // A spin component beyond any the electrons can have is as inconsistent
+    // as one of the wrong parity (and would pass the int range below).
+    if (((twice - nelecs) % 2 != 0 || std::abs(static_cast<long long>(twice)) > 2LL * nelecs) && !zero_scf) {
       refuse({indent(10, " Number of electrons in system =" + fmt::I(nelecs, 5)),
               indent(10, " Value of MS supplied =" + fmt::F(value, 5, 1)), indent(10, "Correct the error and re-submit")},
              "Value of MS not consistent with number of electrons");
@@ -273,7 +276,7 @@ void set_up_occupancy(double electrons, bool quiet) {
     const int e = static_cast<int>(std::max(0.0, (nopen - nclose) * fract) + 0.5 + 2 * std::max(0, nclose - f + 1));
     const int a = (msdel + e) / 2;
     const int b = e - a;
-    if (a * b < 0 || a > nmos || b > nmos) {
+    if (a < 0 || b < 0 || a > nmos || b > nmos) {
       out(" SPECIFIED SPIN COMPONENT NOT SPANNED BY ACTIVE SPACE");
       out(" Number of alpha electrons in active space:" + fmt::I(a, 3));
       out("  Number of beta electrons in active space:" + fmt::I(b, 3));

@@ -71,6 +71,12 @@ void release_everything() {
   release(to_screen_c::cnorml);
 }
 
+void release_electronic() {
+  using namespace common_arrays_c;
+  release(h, p, pa, pb, iter_c::pold, iter_c::pold2, iter_c::pold3, iter_c::pbold, iter_c::pbold2, iter_c::pbold3,
+          errfn, aicorr, f, fb, w, wk, dxyz, c, cb, eigs, q, eigb);
+}
+
 void geometry_arrays(int n) {
   using namespace common_arrays_c;
   geo.allocate(3, n);
@@ -137,8 +143,7 @@ void electronic_arrays() {
     }
     return;
   }
-  release(h, p, pa, pb, iter_c::pold, iter_c::pold2, iter_c::pold3, iter_c::pbold, iter_c::pbold2, iter_c::pbold3,
-          errfn, aicorr, f, fb, w, wk, dxyz, c, cb, eigs, q, eigb);
+  release_electronic();
   const int nat3 = 3 * molkst_c::natoms * molkst_c::l123;
   ok = group([&] { h.allocate(m); }, [&] { p.allocate(m); }, [&] { pa.allocate(m); }, [&] { pb.allocate(m); }) && ok;
   // The density histories; the Pulay converger's larger stores in the same
@@ -195,6 +200,15 @@ void setup_karvo_arrays(int n, int mode) {
     return;
   }
   electronic_arrays();
+}
+
+void release_job_arrays() {
+  if (!molkst_c::vorlan) {
+    if (common_arrays_c::f.allocated()) fock2_release();
+    release_electronic();
+  }
+  release_ci_arrays();
+  release(symmetry_c::namo, symmetry_c::jndex);
 }
 
 void memory_error(std::string_view name) {

@@ -2,6 +2,8 @@
 // nuclei over the heat-of-formation surface, all atoms in Cartesian
 // coordinates, with a time step that follows the curvature of the surface;
 // the IRC is the limit where all kinetic energy is removed at every step.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -283,7 +285,7 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
   // The cycles of this run.
   int bigcyc = has_keyword(" BIGCYCLES") ? 4 * nint(reada(keywrd, find_keyword(keywrd, " BIGCYCLES") + 1)) : -1;
   const int cycles = has_keyword(" CYCLES") ? nint(reada(keywrd, find_keyword(keywrd, " CYCLES") + 1)) : 4999;
-  int ilast = iloop + cycles;
+  int ilast = static_cast<int>(std::min<long long>(INT_MAX, static_cast<long long>(iloop) + cycles));
   devsum.fill(0.0);
   double e_avg = restart ? carried.e_avg : 0.0, e_avg_lag = restart ? carried.e_avg_lag : 0.0;
   double e_ref = restart ? carried.e_ref : 0.0;

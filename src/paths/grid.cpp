@@ -2,6 +2,7 @@
 // other variable optimised at each point.  Points are visited in serpentine
 // order so that each starts from a neighbour; SMOOTH sweeps the grid in four
 // directions and keeps the lowest heat found for each point.
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <string>
@@ -15,6 +16,7 @@
 #include "modules/common_arrays_c.h"
 #include "modules/files.h"
 #include "modules/format.h"
+#include "modules/memory.h"
 #include "modules/molkst_c.h"
 #include "modules/text.h"
 #include "optimizers/optimizers.h"
@@ -121,6 +123,13 @@ void grid() {
   const int rows = has_keyword(" POINT1") ? std::abs(nint(keyword_value(" POINT1"))) : 11;
   const int cols = has_keyword(" POINT2") ? std::abs(nint(keyword_value(" POINT2"))) : 11;
   const long cells = static_cast<long>(rows) * cols;
+  // The surface and the four sweeps' visiting order, and the geometry kept
+  // for each point computed, before any is made.
+  const double kept = static_cast<double>(std::min<long>(cells, std::max(budget, 0)));
+  if (!memory_fits(40.0 * static_cast<double>(cells) + kept * (64.0 + 36.0 * natoms),
+                   "a grid of POINT1=" + std::to_string(rows) + " by POINT2=" + std::to_string(cols) + " points",
+                   "Reduce POINT1 or POINT2."))
+    return;
   const Surface surface;
   std::vector<std::pair<int, int>> visit;
   try {

@@ -1,6 +1,7 @@
 // Reaction path with a fixed step: the path coordinate starts at its value
 // in the data set and moves by STEP= after each of POINT= points, every
 // other variable optimised from the geometry of the point before.
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <string>
@@ -13,6 +14,7 @@
 #include "modules/common_arrays_c.h"
 #include "modules/files.h"
 #include "modules/format.h"
+#include "modules/memory.h"
 #include "modules/molkst_c.h"
 #include "modules/text.h"
 #include "optimizers/optimizers.h"
@@ -114,6 +116,9 @@ void pathk() {
   rxn_coord = geo(lparam, latom);
   double elapsed = 0.0;
   const Tables tables;
+  if (!memory_fits(16.0 * (std::max(npoints, 0) + 1.0), "a path of POINT=" + std::to_string(npoints) + " points",
+                   "Reduce POINT=."))
+    return;
   try {
     profil.allocate_fill(0.0, npoints + 1);
     react.allocate_fill(0.0, npoints + 1);

@@ -200,7 +200,9 @@ void lewis(const Array1<double>& radii) {
             best = j;
           }
         }
-        if ((best != 0 && best2 <= r * r) || !(r <= cand.span(p))) break;
+        // The reach doubles until it covers every candidate: a bounded
+        // number of rounds, also for a point that is not finite.
+        if ((best != 0 && best2 <= r * r) || !(r <= cand.span(p)) || !std::isfinite(2.0 * r)) break;
       }
       nearest[i] = best;
       if (best == 0) {

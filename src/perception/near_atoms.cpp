@@ -65,12 +65,11 @@ void NearAtoms::within(const double p[3], double r, std::vector<int>& out) const
 }
 
 double NearAtoms::span(const double p[3]) const {
-  double d = 0.0;
-  for (int k = 0; k < 3; ++k) {
-    const double e = std::max(std::fabs(p[k] - lo_[k]), std::fabs(p[k] - hi_[k]));
-    d += e * e;
-  }
-  return std::sqrt(d) + shift_ + 1.0;
+  // The largest offset times sqrt(3) bounds the length without squaring
+  // it, so that far points give a large reach, not an infinite one.
+  double e = 0.0;
+  for (int k = 0; k < 3; ++k) e = std::max({e, std::fabs(p[k] - lo_[k]), std::fabs(p[k] - hi_[k])});
+  return 1.7320508075688772 * e + shift_ + 1.0;
 }
 
 double NearAtoms::dist2(int i, int j) const {

@@ -146,6 +146,20 @@ TEST(Topology, SolidBondsAcrossTheCellFace) {
   setup_karvo_arrays(0, 0);
 }
 
+// A hydrogen at a coordinate that squares beyond the reals, or at none at
+// all: the search for its nearest heavy atom ends after a bounded number of
+// rounds (it used to double its reach for ever).
+TEST(Topology, NearestHeavyAtomSearchEndsForAFarHydrogen) {
+  using namespace common_arrays_c;
+  for (double far : {1.0e300, HUGE_VAL}) {
+    load({{7, 1.177, -10.035, -3.493}, {1, far, -7.946, -3.376}}, "0SCF");
+    lewis(radii_of_atoms());
+    EXPECT_EQ(nbonds(2), 0) << far;
+    molkst_c::karerr = false;
+    setup_karvo_arrays(0, 0);
+  }
+}
+
 TEST(Topology, DistanceRulesNitroOxygensAndOrder) {
   using namespace common_arrays_c;
   struct Case {
