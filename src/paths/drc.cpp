@@ -34,6 +34,10 @@ constexpr double kcal_per_amu_cm2_s2 = 0.5 / 4.184e10;
 // Gradient (kcal/mol/Angstrom) times this, over a mass in amu, is an acceleration in cm/s^2.
 constexpr double to_acceleration = 4.184e18;
 
+// Kinetic energy (kcal/mol) below which a DRC whose gradient is small and
+// constant counts as at rest.
+constexpr double resting_kinetic_energy = 0.01;
+
 // The state that a continued run needs besides the six records of its
 // point, so that it reports the points of an uninterrupted run.
 struct Carried {
@@ -500,7 +504,10 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
       double s = 0.0;
       for (int k = 0; k < 9; ++k) s += std::fabs(past10[k] - past10[k + 1]);
       for (int k = 0; k < 9; ++k) past10[k] = past10[k + 1];
-      if (gnorm_lim > s) {
+      // Motion has stopped only when the gradient is small as well as
+      // constant and next to no kinetic energy is left: a fast molecule
+      // crossing a stretch of constant gradient goes on.
+      if (gnorm_lim > s && molkst_c::gnorm < gnorm_lim && ekin_cur < resting_kinetic_energy) {
         out("");
         out("");
         out(" GRADIENT CONSTANT AND SMALL -- ASSUME ALL MOTION STOPPED");

@@ -177,6 +177,32 @@ TEST(Dynamics, PrintedRowsAreInterpolatedBetweenComputedPoints) {
   std::filesystem::remove_all(dir);
 }
 
+// The constant-gradient stop ends a DRC only at rest: water at its minimum
+// with no velocity stops, with the message; water given 30 kcal/mol of
+// kinetic energy runs on to its cycle limit.
+TEST(Dynamics, ConstantGradientStopsOnlyAMoleculeAtRest) {
+  const auto dir = scratch_dir("stop");
+  const std::string stop = "GRADIENT CONSTANT AND SMALL -- ASSUME ALL MOTION STOPPED";
+  const std::vector<Atom> minimum = {{"O", 0.01260265, 0.02459227, -0.00483577},
+                                     {"H", 0.00058702, 0.01367003, 0.95637513},
+                                     {"H", -0.91762295, -0.02678243, -0.24196507}};
+  const Output rest = run_in(dir, "rest", data_set("AM1 DRC CYCLES=300", minimum));
+  EXPECT_TRUE(rest.has(stop));
+  EXPECT_TRUE(rest.has("TO CONTINUE, USE KEYWORD 'GNORM=0'"));
+  EXPECT_FALSE(rest.has("NUMBER OF CYCLES EXCEEDED"));
+  const std::vector<Atom> water = {{"O", 1.05380268, 0.08222044, 0.03451572},
+                                   {"H", 2.01379743, 0.03325233, 0.04357976},
+                                   {"H", 0.78076610, -0.82408578, 0.20223582}};
+  // (Near 3.6 fs the gradient norm stays nearly flat for ten points while
+  // 18.75 kcal/mol of kinetic energy are left: no stop.)
+  const Output o =
+      run_in(dir, "fast", data_set("AM1 DRC VELO XYZ KINETIC=30 CYCLES=150", water, "1", "-5 9 -7\n-1 -6 6\n5 6 3\n\n"));
+  EXPECT_FALSE(o.has(stop));
+  EXPECT_TRUE(o.has("NUMBER OF CYCLES EXCEEDED, RESTART FILE WRITTEN"));
+  EXPECT_GT(o.points(true).size(), 100u);
+  std::filesystem::remove_all(dir);
+}
+
 // With LARGE the velocity table of each point carries its kinetic energy.
 TEST(Dynamics, PrintedVelocitiesCarryTheKineticEnergy) {
   const Cp2kRun ref = cp2k_water();
