@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -170,6 +171,15 @@ TEST(DrcRestart, RunOutOfTimeContinues) {
   fs::remove_all(dir);
 }
 
+// Polls `done` every 10 ms for at most `ms` milliseconds.
+bool wait_until(const std::function<bool()>& done, int ms = 600000) {
+  for (int i = 0; i < ms / 10; ++i) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
 // A line written into the stop file while the run goes on ends it at the
 // next point with a restart file, and RESTART goes on from there.
 TEST(DrcRestart, StopFileEndsTheRunWithARestartFile) {
@@ -181,13 +191,6 @@ TEST(DrcRestart, StopFileEndsTheRunWithARestartFile) {
   const std::string cmd = "cd '" + dir.string() + "' && ((timeout 600 '" + KARVO_BINARY +
                           "' drc.kar < /dev/null > /dev/null 2> drc.err; touch drc.exit) &)";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
-  auto wait_until = [](auto done) {
-    for (int i = 0; i < 60000; ++i) {
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-  };
   auto printed = [&](const std::string& text) {
     return [&dir, text] { return test_support::slurp(dir / "drc.out").find(text) != std::string::npos; };
   };
@@ -223,13 +226,6 @@ TEST(DrcRestart, KilledRunGoesOnFromItsLastDump) {
   const std::string cmd = "cd '" + dir.string() + "' && ((timeout -s KILL 300 '" + KARVO_BINARY +
                           "' drc.kar < /dev/null > /dev/null 2> drc.err & echo $! > drc.pid; wait; touch drc.exit) &)";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
-  auto wait_until = [](auto done, int ms) {
-    for (int i = 0; i < ms / 10; ++i) {
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-  };
   ASSERT_TRUE(wait_until([&dir] { return !test_support::slurp(dir / "drc.pid").empty(); }, 10000));
   const int pid = std::atoi(test_support::slurp(dir / "drc.pid").c_str());
   ASSERT_GT(pid, 1);
