@@ -54,6 +54,12 @@ void missing_block() {
   karend(t);
 }
 
+// A faulty MICROS block: the line and the job end.
+void refuse(const std::string& t) {
+  files::write_line(chanel_c::iw, " " + t);
+  karend(t);
+}
+
 // Next line of the working copy, its first 80 characters upper-cased;
 // false at the end of the file.
 bool next_line(std::string& line) {
@@ -74,7 +80,11 @@ void perm(View2<int> iperm, int nels, int nmos, int& ncol, int limci) {
 bool read_microstates(bool print) {
   using namespace meci_c;
   const int iw = chanel_c::iw;
-  lab = nint(reada(molkst_c::keywrd, find_keyword(molkst_c::keywrd, "MICROS")));
+  // The count is the number of MICROS=n: a number further on in the
+  // keyword line belongs to another keyword.
+  const int k = find_keyword(molkst_c::keywrd, "MICROS");
+  const bool counted = at(molkst_c::keywrd, k + 6) == '=';
+  lab = counted ? nint(reada(molkst_c::keywrd, k + 7)) : 0;
   if (print) files::write_line(iw, "    MICROSTATES READ IN");
   // The block is looked for from the start of the current data set (the
   // file's first block belongs to the first data set).  Once read, the
@@ -94,9 +104,14 @@ bool read_microstates(bool print) {
     if (!next_line(line)) break;
     found = contains(line, "MICRO");
   }
-  if (!found || lab < 1) {
+  if (!found) {
     files::reposition(chanel_c::ir, resume);
     missing_block();
+    return false;
+  }
+  if (lab < 1) {
+    skip_block(chanel_c::ir);  // the block is not a data set
+    refuse("MICROS NEEDS THE NUMBER OF MICROSTATES IN THE BLOCK: GIVE IT AS MICROS=N");
     return false;
   }
   microa.deallocate();
@@ -107,6 +122,11 @@ bool read_microstates(bool print) {
   for (int m = 1; m <= lab; ++m) {
     if (!next_line(line)) {
       missing_block();
+      return false;
+    }
+    if (len_trim(line) == 0) {
+      refuse("MICROS=" + trim_both(fmt::ld(lab)) + " BUT THE BLOCK HOLDS " + trim_both(fmt::ld(m - 1)) +
+             " MICROSTATES: GIVE THE NUMBER OF ITS LINES");
       return false;
     }
     // The first digit present marks the first column.
@@ -135,6 +155,14 @@ bool read_microstates(bool print) {
       for (int i = 1; i <= nmos; ++i) put(microa(i, m));
       for (int i = 1; i <= nmos; ++i) put(microb(i, m));
       if (!rec.empty()) files::write_line(iw, rec);
+    }
+    // One C.I. holds one number of electrons.
+    if (m > 1 && count != previous) {
+      refuse("MICROSTATE " + trim_both(fmt::ld(m)) + " HOLDS " + trim_both(fmt::ld(count)) +
+             " ELECTRONS, MICROSTATE 1 HOLDS " + trim_both(fmt::ld(previous)) +
+             ": ALL MICROSTATES MUST HOLD THE SAME NUMBER OF ELECTRONS");
+      skip_block(chanel_c::ir);
+      return false;
     }
     if (count != previous) {
       meci_run::xx = count;

@@ -73,7 +73,7 @@ void reset_run_state() {
     efield.fill(0.0);
     rab = cosine = 0.0;
     karerr = false;
-    numcal = step_num = iflepo = iscf = last = nscf = 0;
+    numcal = step_num = iflepo = iscf = last = nscf = scf_cycles = 0;
     limscf = false;
     isok = true;
     time0 = tleft = tdump = 0.0;

@@ -92,6 +92,8 @@ inline int iflepo = 0;
 inline int iscf = 0;
 inline int last = 0;
 inline int nscf = 0;
+// Cycles of the last SCF (every pass of it counted).
+inline int scf_cycles = 0;
 inline bool limscf = false;
 inline bool isok = true;
 inline double time0 = 0.0;

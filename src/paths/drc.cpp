@@ -36,6 +36,10 @@ constexpr double kcal_per_amu_cm2_s2 = 0.5 / 4.184e10;
 // Gradient (kcal/mol/Angstrom) times this, over a mass in amu, is an acceleration in cm/s^2.
 constexpr double to_acceleration = 4.184e18;
 
+// Kinetic energy (kcal/mol) below which a DRC whose gradient is small and
+// constant counts as at rest.
+constexpr double resting_kinetic_energy = 0.01;
+
 // The state that a continued run needs besides the six records of its
 // point, so that it reports the points of an uninterrupted run.
 struct Carried {
@@ -304,6 +308,46 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
   // shortens steps, and the steps stay below 0.8 of the one that rose.
   bool overshot = restart && carried.overshot;
   double delt_cap = restart ? carried.delt_cap : 1.0e30;
+  // The restart file: the driver's records of the point just computed and
+  // those of the print control, written whole or not at all.
+  auto write_restart = [&]() {
+    std::vector<files::Record> rec;
+    const std::size_t n = static_cast<std::size_t>(nvar);
+    for (Array1<double>* a : {&xparam, &veloc, &grad, &grad1, &grad2}) rec.emplace_back().r8s(a->data(), n);
+    rec.emplace_back()
+        .r8(etot)
+        .r8(escf)
+        .r8(ekin_cur)
+        .r8(t1)
+        .r8(delt)
+        .r8(t0)
+        .i4(iloop + 1)
+        .r8(molkst_c::gnorm)
+        .l4(lstart)
+        .r8(elost)
+        .r8(devnorm);
+    rec.emplace_back()
+        .l4(ldamp)
+        .r8(damp)
+        .r8(e_avg)
+        .r8(e_avg_lag)
+        .r8(e_ref)
+        .r8(esc_prev)
+        .r8(de_prev)
+        .r8s(past10, 10)
+        .l4(overshot)
+        .r8(delt_cap);
+    const double escf_point = escf;
+    escf = -1.0e9;
+    double fifth = lost_last;
+    prtdrc(delt, xparam, geo0, ekin_cur, fifth, etot, veloc, locsave, nvar0, lvar, &rec);
+    escf = escf_point;
+    return restart_file::dump(rec);
+  };
+  // DUMP=: the restart file at the interval of the job's header, so that a
+  // job killed in the run goes on from its last dump (with DUMP=0 after
+  // every point).
+  double tlast_dump = molkst_c::tleft;
   for (; iloop <= ilast; ++iloop) {
     const double escf_prev = escf;
     // 1-3: energy conservation, injection, damping.
@@ -502,7 +546,10 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
       double s = 0.0;
       for (int k = 0; k < 9; ++k) s += std::fabs(past10[k] - past10[k + 1]);
       for (int k = 0; k < 9; ++k) past10[k] = past10[k + 1];
-      if (gnorm_lim > s) {
+      // Motion has stopped only when the gradient is small as well as
+      // constant and next to no kinetic energy is left: a fast molecule
+      // crossing a stretch of constant gradient goes on.
+      if (gnorm_lim > s && molkst_c::gnorm < gnorm_lim && ekin_cur < resting_kinetic_energy) {
         out("");
         out("");
         out(" GRADIENT CONSTANT AND SMALL -- ASSUME ALL MOTION STOPPED");
@@ -547,42 +594,18 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
       stopped_early = iloop != ilast;
       break;
     }
+    if (tlast_dump - molkst_c::tleft > molkst_c::tdump || molkst_c::tdump <= 0.0) {
+      if (!write_restart()) {
+        karend(restart_file::cannot_write);
+        return;
+      }
+      tlast_dump = molkst_c::tleft;
+    }
   }
   // Restart dump and end.
-  {
-    std::vector<files::Record> rec;
-    const std::size_t n = static_cast<std::size_t>(nvar);
-    for (Array1<double>* a : {&xparam, &veloc, &grad, &grad1, &grad2}) rec.emplace_back().r8s(a->data(), n);
-    rec.emplace_back()
-        .r8(etot)
-        .r8(escf)
-        .r8(ekin_cur)
-        .r8(t1)
-        .r8(delt)
-        .r8(t0)
-        .i4(iloop + 1)
-        .r8(molkst_c::gnorm)
-        .l4(lstart)
-        .r8(elost)
-        .r8(devnorm);
-    rec.emplace_back()
-        .l4(ldamp)
-        .r8(damp)
-        .r8(e_avg)
-        .r8(e_avg_lag)
-        .r8(e_ref)
-        .r8(esc_prev)
-        .r8(de_prev)
-        .r8s(past10, 10)
-        .l4(overshot)
-        .r8(delt_cap);
-    escf = -1.0e9;
-    double fifth = lost_last;
-    prtdrc(delt, xparam, geo0, ekin_cur, fifth, etot, veloc, locsave, nvar0, lvar, &rec);
-    if (!restart_file::dump(rec)) {
-      karend(restart_file::cannot_write);
-      return;
-    }
+  if (!write_restart()) {
+    karend(restart_file::cannot_write);
+    return;
   }
   for (int a = 1; a <= numat; ++a)
     for (int k = 1; k <= 3; ++k) geo(k, a) = coord(k, a);

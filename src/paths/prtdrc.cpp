@@ -58,16 +58,23 @@ const char* const cotype[4] = {"", "BL", "BA", "DI"};
 
 bool small(double x) { return std::fabs(x) <= 1.0e-20; }
 
-// Time of the value `target` on the parabola (a, b, c), from its start:
-// the linear solution when the curvature is small beside the slope or the
-// root would be complex, else the root on the side of the slope.
-double crossing(const double* p, double target, bool flat_slope_linear) {
+// Time of the value `target` on the parabola (a, b, c), from its start,
+// within [0, tmax] (the interval between the oldest and the middle point,
+// so that a reported point is interpolated, never extrapolated): the
+// linear solution when the curvature is small beside the slope or the root
+// would be complex, else the root on the side of the slope, or the other
+// root when only that one lies in the interval.
+double crossing(const double* p, double target, bool flat_slope_linear, double tmax) {
   const double a = p[0], b = p[1], c = p[2];
   const double disc = b * b - 4.0 * c * (a - target);
+  auto inside = [tmax](double t) { return std::clamp(t, 0.0, tmax); };
   if (small(c) || std::fabs(b / c) > 30.0 || disc < 0.0 || (flat_slope_linear && b * b < 1.0e-20))
-    return b != 0.0 ? (target - a) / b : 0.0;
+    return inside(b != 0.0 ? (target - a) / b : 0.0);
   const double sgn = b >= 0.0 ? 1.0 : -1.0;
-  return (-b + sgn * std::sqrt(disc)) / (2.0 * c);
+  const double t = (-b + sgn * std::sqrt(disc)) / (2.0 * c);
+  const double other = (-b - sgn * std::sqrt(disc)) / (2.0 * c);
+  if ((t < 0.0 || t > tmax) && other >= 0.0 && other <= tmax) return other;
+  return inside(t);
 }
 
 // Number of print points of a crossing count held at most 200 before it
@@ -398,19 +405,30 @@ void prtdrc(double deltt, View1<const double> xparam, View1<double> ref, double 
       } else {
         s.steph = std::copysign(std::fabs(s.steph), d);
         const int n = points(std::fabs(d / s.steph));
-        for (int k = 1; k <= n; ++k) tsteps.push_back(crossing(s.escf3, s.refscf + k * s.steph, false));
+        for (int k = 1; k <= n; ++k) tsteps.push_back(crossing(s.escf3, s.refscf + k * s.steph, false, t1));
         s.refscf += n * s.steph;
       }
     } else if (s.stept != 0.0) {
+      // The grid times after the last one reported that lie between the
+      // oldest and the middle point, the starting time included: a time
+      // beyond the middle point waits for the next call, where it is
+      // interpolated too.
       const double tm = s.totime + s.told2;
-      if (std::fabs(tm - s.tref) <= s.stept) {
+      const double tiny = 1.0e-9 * std::max(1.0, std::fabs(tm));
+      const double next = s.ione ? 0.0 : std::floor(s.tref / s.stept + 0.5) + 1.0;
+      const double last = std::floor((tm + tiny) / s.stept);
+      if (last < next) {
         due = false;
       } else {
-        const int n = points(trunc_toward_zero(tm / s.stept) + s.ione - trunc_toward_zero(s.totime / s.stept));
+        // (Grid times before the oldest point, which only a foreign restart
+        // record can leave unreported, are passed over.)
+        const double first = std::max(next, std::ceil((s.totime - tiny) / s.stept));
+        const int n = static_cast<int>(std::clamp(last - first + 1.0, 0.0, 200.0));
+        for (int k = 0; k < n; ++k) tsteps.push_back(std::max(0.0, (first + k) * s.stept - s.totime));
         s.ione = 0;
-        offset = trunc_toward_zero(s.totime / s.stept) * s.stept - s.totime;
-        for (int k = 1; k <= n; ++k) tsteps.push_back(offset + k * s.stept);
-        s.tref += n * s.stept;
+        s.tref = (n > 0 ? first + n - 1.0 : last) * s.stept;
+        due = n > 0;
+        if (n == 1 && tsteps.front() <= tiny) tsteps.front() = offset = 0.0;
       }
     } else if (s.stepx == 0.0) {
       offset = 0.0;
@@ -421,7 +439,7 @@ void prtdrc(double deltt, View1<const double> xparam, View1<double> ref, double 
         due = false;
       } else {
         const int n = points(x / s.stepx);
-        for (int k = 1; k <= n; ++k) tsteps.push_back(crossing(s.xold3, s.refx + k * s.stepx, true));
+        for (int k = 1; k <= n; ++k) tsteps.push_back(crossing(s.xold3, s.refx + k * s.stepx, true, t1));
         s.refx += n * s.stepx;
       }
     }

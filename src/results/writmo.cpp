@@ -594,6 +594,7 @@ void writmo() {
   }
   if (maps_c::latom == 0) empty(2);
   out(ten("SCF CALCULATIONS        =   ") + fmt::I(nscf, 8));
+  out(ten("CYCLES OF THE LAST SCF  =   ") + fmt::I(molkst_c::scf_cycles, 8));
   {
     const double dt = second(1) - time0;
     timout(iw, dt - 1.0e6 * std::trunc(1.0e-6 * dt));

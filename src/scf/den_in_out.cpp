@@ -2,6 +2,7 @@
 // density in UHF runs), unformatted or, with DENOUTF, as free-format text.
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -90,7 +91,11 @@ void write_file(bool text) {
   using common_arrays_c::pa;
   using common_arrays_c::pb;
   const long mpack = molkst_c::mpack;
-  int status = files::open_unit(iden, chanel_c::density_fn, "unknown", text ? "formatted" : "unformatted");
+  // Written whole to a temporary file renamed over the old one, so that a
+  // job killed while writing keeps the density of its previous dump.
+  const std::string name = trim(chanel_c::density_fn);
+  const std::string temporary = name + ".new";
+  int status = files::open_unit(iden, temporary, "replace", text ? "formatted" : "unformatted");
   if (status == 0) {
     files::rewind_unit(iden);
     if (text) {
@@ -107,9 +112,11 @@ void write_file(bool text) {
       }
     }
     if (!files::flush_unit(iden)) status = 1;
-    files::close_unit(iden);
+    files::close_unit(iden, status != 0);
+    if (status == 0 && std::rename(temporary.c_str(), name.c_str()) != 0) status = 1;
   }
   if (status != 0) {
+    if (files::file_exists(temporary)) files::delete_file(temporary);
     files::write_line(chanel_c::iw, " Cannot write density matrix to file");
     karend(" Cannot write density matrix to file");
   }

@@ -401,11 +401,12 @@ void iter(double& ee, bool fulscf, bool rand) {
     }
   };
   bool from_fock = false, counted = true;
+  int cycles = 0;  // over every pass
   for (;;) {
     if (!from_fock) {
       // Count the cycle.
       counted = mode_a != 3 && mode_b != 3;
-      if (counted) ++niter;
+      if (counted) ++niter, ++cycles;
       if (timitr) {
         const double t = second(1);
         out("");
@@ -720,6 +721,7 @@ void iter(double& ee, bool fulscf, bool rand) {
           fmt::F(scorr + molkst_c::atheat + (ee + molkst_c::enuclr) * enrgy, 14, 7));
   }
   ++molkst_c::nscf;
+  molkst_c::scf_cycles = cycles;
   if (debug) out(" NO. OF ITERATIONS =" + fmt::I(niter, 6));
   if (allcon && std::fabs(bshift - 4.44) < 1.0e-7) {
     bshift = -10.0;

@@ -343,6 +343,7 @@ void iter_for_vorlan(double& ee) {
       lstart = niter;
     }
   }
+  molkst_c::scf_cycles = niter;
   if (istabl > 100000 && escf - molkst_c::emin > 200.0 && panic) corruption_report(escf);
   istabl = std::fabs(escf - molkst_c::emin) < 1.0 ? istabl + 1 : 0;
   if (molkst_c::emin > escf || molkst_c::emin == 0.0) molkst_c::emin = escf;

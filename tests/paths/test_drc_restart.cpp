@@ -2,10 +2,13 @@
 // an uninterrupted run; faulty restart files and faulty keywords end the
 // job with a message, and the next data set runs.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -168,6 +171,15 @@ TEST(DrcRestart, RunOutOfTimeContinues) {
   fs::remove_all(dir);
 }
 
+// Polls `done` every 10 ms for at most `ms` milliseconds.
+bool wait_until(const std::function<bool()>& done, int ms = 600000) {
+  for (int i = 0; i < ms / 10; ++i) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
 // A line written into the stop file while the run goes on ends it at the
 // next point with a restart file, and RESTART goes on from there.
 TEST(DrcRestart, StopFileEndsTheRunWithARestartFile) {
@@ -179,13 +191,6 @@ TEST(DrcRestart, StopFileEndsTheRunWithARestartFile) {
   const std::string cmd = "cd '" + dir.string() + "' && ((timeout 600 '" + KARVO_BINARY +
                           "' drc.kar < /dev/null > /dev/null 2> drc.err; touch drc.exit) &)";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
-  auto wait_until = [](auto done) {
-    for (int i = 0; i < 60000; ++i) {
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-  };
   auto printed = [&](const std::string& text) {
     return [&dir, text] { return test_support::slurp(dir / "drc.out").find(text) != std::string::npos; };
   };
@@ -205,6 +210,53 @@ TEST(DrcRestart, StopFileEndsTheRunWithARestartFile) {
   // The request is spent: the next run clears it at its start.
   EXPECT_TRUE(two.has("CALCULATION RESTARTED, CURRENT KINETIC ENERGY="));
   EXPECT_FALSE(two.has("JOB STOPPED BY OPERATOR"));
+  fs::remove_all(full_dir);
+  fs::remove_all(dir);
+}
+
+// With DUMP=0 the restart file is written after every point: a run killed
+// while it goes on leaves one, and RESTART OLDENS goes on from the last
+// point dumped, with the points of an uninterrupted run.
+TEST(DrcRestart, KilledRunGoesOnFromItsLastDump) {
+  const auto dir = scratch_dir("killed"), full_dir = scratch_dir("full");
+  const std::string keys = "AM1 DRC VELO T-PRIORITY=0.5 SCFCRT=1.D-8";
+  std::ofstream(dir / "drc.kar") << data_set(keys + " DUMP=0 CYCLES=2000000", water, "T", water_velocities);
+  // timeout hands its SIGTERM on to the program, which has no handler for
+  // it: the run ends as a killed one, with no last dump.
+  const std::string cmd = "cd '" + dir.string() + "' && ((timeout -s KILL 300 '" + KARVO_BINARY +
+                          "' drc.kar < /dev/null > /dev/null 2> drc.err & echo $! > drc.pid; wait; touch drc.exit) &)";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  ASSERT_TRUE(wait_until([&dir] { return !test_support::slurp(dir / "drc.pid").empty(); }, 10000));
+  const int pid = std::atoi(test_support::slurp(dir / "drc.pid").c_str());
+  ASSERT_GT(pid, 1);
+  struct Kill {
+    int pid;
+    ~Kill() { ::kill(pid, SIGTERM); }
+  } kill_at_end{pid};
+  // Some 300 points, then the kill.
+  const bool dumped = wait_until(
+      [&dir] {
+        return fs::exists(dir / "drc.res") && test_support::slurp(dir / "drc.out").find(" 150.000 ") != std::string::npos;
+      },
+      60000);
+  ::kill(pid, SIGTERM);
+  ASSERT_TRUE(wait_until([&dir] { return fs::exists(dir / "drc.exit"); }, 30000));
+  ASSERT_TRUE(dumped) << "no restart file while the run went on";
+  const std::string killed = test_support::slurp(dir / "drc.out");
+  EXPECT_EQ(killed.find("NUMBER OF CYCLES EXCEEDED"), std::string::npos);
+  EXPECT_EQ(killed.find("RUNNING OUT OF TIME"), std::string::npos);
+  const Output two = run_in(dir, "drc", data_set(keys + " RESTART OLDENS CYCLES=100", water, "T", water_velocities));
+  ASSERT_TRUE(two.has("CALCULATION RESTARTED, CURRENT KINETIC ENERGY="));
+  // The frames of the killed run past its last dump stay in the trajectory
+  // file: the points alone are compared.
+  const int no_frames = 1 << 30;
+  const Grid rest = grid_points(two, true, no_frames);
+  ASSERT_GT(rest.points.size(), 10u);
+  EXPECT_GT(rest.points.front().time, 140.0);
+  const Output full = run_in(full_dir, "drc",
+                             data_set(keys + " CYCLES=" + std::to_string(rest.points.back().point + 20), water, "T",
+                                      water_velocities));
+  expect_same_drc_points(rest, grid_points(full, true, no_frames));
   fs::remove_all(full_dir);
   fs::remove_all(dir);
 }

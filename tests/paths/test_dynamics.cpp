@@ -1,6 +1,7 @@
 // Classical dynamics (DRC): against CP2K's NVE dynamics of water, the
-// conservation of energy over long runs, the kinetic energy of the printed
-// velocities, and the period of the CO stretch against its frequency.
+// conservation of energy over long runs, the rows printed at a coarse time
+// step, the kinetic energy of the printed velocities, and the period of the
+// CO stretch against its frequency.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,6 +119,87 @@ TEST(Dynamics, TotalEnergyIsConservedOverTwoThousandPoints) {
     EXPECT_LT(hi - lo, 0.05);
     EXPECT_GT(kmax, 1.0);  // it did move
   }
+  std::filesystem::remove_all(dir);
+}
+
+// Water with 30 kcal/mol of kinetic energy, printed at coarse time steps
+// and every 0.1 fs: every row of a coarse run stands on its time grid, from
+// 0 without a gap, and is the point of the fine run at the same time (the
+// rows are interpolated between computed points, never extrapolated ahead
+// of them), its trajectory frame too; the total energy stays put and no
+// kinetic energy is negative.
+TEST(Dynamics, PrintedRowsAreInterpolatedBetweenComputedPoints) {
+  const std::vector<Atom> water = {{"O", 1.05380268, 0.08222044, 0.03451572},
+                                   {"H", 2.01379743, 0.03325233, 0.04357976},
+                                   {"H", 0.78076610, -0.82408578, 0.20223582}};
+  const std::string velo = "-5 9 -7\n-1 -6 6\n5 6 3\n\n";
+  const std::string keys = "AM1 DRC VELO XYZ KINETIC=30 GNORM=0 CYCLES=200 T-PRIORITY=";
+  const auto dir = scratch_dir("grid");
+  const Output fine = run_in(dir, "fine", data_set(keys + "0.1", water, "1", velo));
+  const auto fine_frames = fine.frames();
+  std::map<long, std::size_t> fine_at;  // time in 0.1 fs -> row
+  const std::vector<Point> fine_rows = fine.points(true);
+  for (std::size_t i = 0; i < fine_rows.size(); ++i)
+    if (fine_rows[i].tail.find_first_of("MINAX") == std::string::npos)
+      fine_at[std::lround(10.0 * fine_rows[i].time)] = i;
+  ASSERT_GT(fine_at.size(), 150u);
+  for (const double step : {2.0, 5.0}) {
+    SCOPED_TRACE("T-PRIORITY=" + std::to_string(step));
+    const std::string name = "step" + std::to_string(static_cast<int>(step));
+    const Output o = run_in(dir, name, data_set(keys + std::to_string(step), water, "1", velo));
+    const std::vector<Point> rows = o.points(true);
+    const auto frames = o.frames();
+    ASSERT_EQ(frames.size(), rows.size());
+    ASSERT_FALSE(rows.empty());
+    int k = 0;
+    for (const Point& p : rows) {
+      SCOPED_TRACE("row at " + std::to_string(p.time) + " fs");
+      EXPECT_GE(p.kin, 0.0);
+      EXPECT_NEAR(p.pot + p.kin, rows.front().pot + rows.front().kin, 0.01);
+      if (p.tail.find_first_of("MINAX") != std::string::npos) continue;
+      EXPECT_NEAR(p.time, k * step, 1e-6);
+      ++k;
+      const auto f = fine_at.find(std::lround(10.0 * p.time));
+      ASSERT_NE(f, fine_at.end());
+      const Point& q = fine_rows[f->second];
+      EXPECT_NEAR(p.pot, q.pot, 0.01);
+      EXPECT_NEAR(p.kin, q.kin, 0.01);
+      ASSERT_LE(q.ref, static_cast<int>(fine_frames.size()));
+      for (std::size_t a = 0; a < water.size(); ++a) {
+        EXPECT_NEAR(frames[p.ref - 1][a].x, fine_frames[q.ref - 1][a].x, 1e-3);
+        EXPECT_NEAR(frames[p.ref - 1][a].y, fine_frames[q.ref - 1][a].y, 1e-3);
+        EXPECT_NEAR(frames[p.ref - 1][a].z, fine_frames[q.ref - 1][a].z, 1e-3);
+      }
+    }
+    // The run covers about 20 fs.
+    EXPECT_GE(k, static_cast<int>(18.0 / step) + 1);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// The constant-gradient stop ends a DRC only at rest: water at its minimum
+// with no velocity stops, with the message; water given 30 kcal/mol of
+// kinetic energy runs on to its cycle limit.
+TEST(Dynamics, ConstantGradientStopsOnlyAMoleculeAtRest) {
+  const auto dir = scratch_dir("stop");
+  const std::string stop = "GRADIENT CONSTANT AND SMALL -- ASSUME ALL MOTION STOPPED";
+  const std::vector<Atom> minimum = {{"O", 0.01260265, 0.02459227, -0.00483577},
+                                     {"H", 0.00058702, 0.01367003, 0.95637513},
+                                     {"H", -0.91762295, -0.02678243, -0.24196507}};
+  const Output rest = run_in(dir, "rest", data_set("AM1 DRC CYCLES=300", minimum));
+  EXPECT_TRUE(rest.has(stop));
+  EXPECT_TRUE(rest.has("TO CONTINUE, USE KEYWORD 'GNORM=0'"));
+  EXPECT_FALSE(rest.has("NUMBER OF CYCLES EXCEEDED"));
+  const std::vector<Atom> water = {{"O", 1.05380268, 0.08222044, 0.03451572},
+                                   {"H", 2.01379743, 0.03325233, 0.04357976},
+                                   {"H", 0.78076610, -0.82408578, 0.20223582}};
+  // (Near 3.6 fs the gradient norm stays nearly flat for ten points while
+  // 18.75 kcal/mol of kinetic energy are left: no stop.)
+  const Output o =
+      run_in(dir, "fast", data_set("AM1 DRC VELO XYZ KINETIC=30 CYCLES=150", water, "1", "-5 9 -7\n-1 -6 6\n5 6 3\n\n"));
+  EXPECT_FALSE(o.has(stop));
+  EXPECT_TRUE(o.has("NUMBER OF CYCLES EXCEEDED, RESTART FILE WRITTEN"));
+  EXPECT_GT(o.points(true).size(), 100u);
   std::filesystem::remove_all(dir);
 }
 

@@ -104,6 +104,7 @@ class ResultsTest : public ::testing::Test {
     iflepo = 1;
     iscf = 1;
     nscf = 3;
+    scf_cycles = 12;
     no_pka = 0;
     maxtxt = 0;
     mers.fill(0);

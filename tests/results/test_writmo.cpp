@@ -77,6 +77,7 @@ TEST_F(FinalPrint, WaterSinglePoint) {
       "",
       "",
       "          SCF CALCULATIONS        =          3",
+      "          CYCLES OF THE LAST SCF  =         12",
       "<time>",
       "",
       "              THE SYSTEM IS A  MOLECULE      ",
