@@ -27,6 +27,15 @@ class Scf : public Solvated {
     EXPECT_FALSE(karerr);
     return e;
   }
+  // The solvation gradient of the converged job into d (3 x numat), and
+  // the one-centre charges it holds for.
+  std::vector<double> solvation_gradient(Array2<double>& d) const {
+    d.fill(0.0);
+    diegrd(d);
+    std::vector<double> q(static_cast<std::size_t>(lm61));
+    for (int i = 1; i <= lm61; ++i) q[i - 1] = cosmo_c::qdenet(i, 3);
+    return q;
+  }
   double total_charge() const {
     double s = 0.0;
     for (int k = 1; k <= cosmo_c::nps; ++k) s += cosmo_c::qscnet(k, 3);
@@ -153,10 +162,7 @@ TEST_F(Scf, SolvationGradientAgainstDifferencesOfTheSolvationEnergy) {
     SCOPED_TRACE(atoms.size());
     heat_of("PM6 1SCF EPS=78.4", atoms);
     Array2<double> d(3, numat);
-    d.fill(0.0);
-    diegrd(d);
-    std::vector<double> q(static_cast<std::size_t>(lm61));
-    for (int i = 1; i <= lm61; ++i) q[i - 1] = cosmo_c::qdenet(i, 3);
+    const std::vector<double> q = solvation_gradient(d);
     const Array2<double> at = coord;
     double largest = 0.0;
     Array2<double> diff(3, numat);
@@ -211,10 +217,7 @@ TEST_F(Scf, SolvationGradientIsTheSlopeOfTheSolvationEnergy) {
       SCOPED_TRACE(std::string(method) + " " + name);
       heat_of(std::string(method) + " 1SCF EPS=78.4", molecule(std::string(method == std::string("AM1") ? "am1_" : "pm6_") + name));
       Array2<double> d(3, numat);
-      d.fill(0.0);
-      diegrd(d);
-      std::vector<double> q(static_cast<std::size_t>(lm61));
-      for (int i = 1; i <= lm61; ++i) q[i - 1] = cosmo_c::qdenet(i, 3);
+      const std::vector<double> q = solvation_gradient(d);
       const Array2<double> at = coord;
       double largest = 0.0;
       Array2<double> slope(3, numat);
