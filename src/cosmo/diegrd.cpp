@@ -1,8 +1,9 @@
 // Derivatives of the solvation energy with the atom positions, at the
 // screening charges of the last Fock build, every segment moving with its
-// atom: segment-segment interactions, the closure areas and the solute
-// potential at the segments.
+// atom: segment-segment interactions, the areas the closure pairs expose
+// and the solute potential at the segments.
 #include <cmath>
+#include <vector>
 
 #include "cosmo/cosmo.h"
 #include "cosmo/cosmo_c.h"
@@ -36,12 +37,25 @@ void diegrd(Array2<double>& dxyz) {
     }
   }
 
+  // Closure term: as two atoms part, each exposes more area (sude holds the
+  // rates), shared among its segments by their areas.  A segment's
+  // self-interaction A(k,k) goes as its area to the power -1/2, so at fixed
+  // screening charges the energy 0.5 kc/fepsi q.A.q changes by
+  // -0.25 kc/fepsi sum over the atom's segments of q(k)^2 A(k,k) / arat
+  // times the rate.
+  std::vector<double> self(static_cast<std::size_t>(numat) + 1, 0.0);
+  const bool diagonal = adiag.allocated() && static_cast<int>(adiag.size()) >= nps;
+  for (int k = 1; k <= nps; ++k) {
+    // Without the stored diagonal (the linear-scaling cavity) the one-point
+    // self-interaction of the segment's area.
+    const double akk = diagonal ? adiag(k) : 3.7221530869015833 / std::sqrt(cosurf(4, k));
+    self[iatsp(k)] += qscnet(k, 3) * qscnet(k, 3) * akk / fepsi;
+  }
   for (int p = 1; p <= nipc; ++p) {
     const int a = isude(1, p), b = isude(2, p);
     const double d[3] = {coord(1, b) - coord(1, a), coord(2, b) - coord(2, a), coord(3, b) - coord(3, a)};
     const double r = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-    const double u =
-        -0.25 * kc * (qscat(a) * qscat(a) * sude(1, p) / arat(a) + qscat(b) * qscat(b) * sude(2, p) / arat(b)) / r;
+    const double u = -0.25 * kc * (self[a] * sude(1, p) / arat(a) + self[b] * sude(2, p) / arat(b)) / r;
     for (int c = 0; c < 3; ++c) {
       dxyz(c + 1, a) -= d[c] * u;
       dxyz(c + 1, b) += d[c] * u;

@@ -33,6 +33,22 @@ void equivalent_atoms(View2<const double> xyz, int n, Array2<bool>& eq);
 // charges of the atoms equivalent to it, the means taken from q as given.
 void average_charges(View1<double> q, const Array2<bool>& eq, int n);
 
+// The constraint rows of a charge fit (each one value per atom) with their
+// targets, reduced to an independent set: a row that is zero or a
+// combination of earlier rows (the dipole rows of a planar or linear
+// molecule) is not kept.  consistent is false when such a row asks for a
+// value the kept rows do not give (by more than target_tol).
+struct FitConstraints {
+  std::vector<bool> kept;
+  bool consistent = true;
+};
+// Printed when the dipole asked for cannot be given by the charges.
+inline constexpr const char* dipole_not_reproduced =
+    " The dipole asked for points off the plane or line of the atoms: that part of it is not fitted"
+    " (check DIPX=, DIPY=, DIPZ=)";
+FitConstraints independent_constraints(const std::vector<std::vector<double>>& rows,
+                                       const std::vector<double>& targets, double target_tol);
+
 // F_m(t), m = 0..mmax (mmax at most 2): a seven-term Taylor expansion about
 // the nearest point of the table fv, or the asymptotic form beyond tf.
 inline void boys_table(double t, int mmax, double* f) {

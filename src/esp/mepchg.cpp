@@ -78,25 +78,40 @@ void mepchg(View2<const double> coord, View2<const double> points, int npts) {
         for (int j = 1; j <= n; ++j) A(i, j) += row[i - 1] * row[j - 1];
       }
     }
-    for (int i = 1; i <= n; ++i) {
-      A(n + 1, i) = A(i, n + 1) = 1.0;
-      if (dipole)
-        for (int c = 1; c <= 3; ++c) A(n + 1 + c, i) = A(i, n + 1 + c) = coord(c, i) / a0;
+    // The charge row and, with DIPOLE, the three dipole rows; those that
+    // depend on the others (a planar or linear molecule) are left out.
+    const int ncon = dipole ? 4 : 1;
+    std::vector<std::vector<double>> rows(static_cast<std::size_t>(ncon), std::vector<double>(n, 1.0));
+    std::vector<double> targets(static_cast<std::size_t>(ncon));
+    targets[0] = qt;
+    for (int c = 1; c < ncon; ++c) {
+      targets[c] = target[c - 1] / cf;
+      for (int i = 1; i <= n; ++i) rows[c][i - 1] = coord(c, i) / a0;
     }
-    b(n + 1) = qt;
-    if (dipole)
-      for (int c = 1; c <= 3; ++c) b(n + 1 + c) = target[c - 1] / cf;
+    const FitConstraints fc = independent_constraints(rows, targets, 5.0e-5 / cf);
+    if (!fc.consistent) put(dipole_not_reproduced);
+    int order = n;
+    for (int c = 0; c < ncon; ++c) {
+      if (!fc.kept[c]) continue;
+      ++order;
+      for (int i = 1; i <= n; ++i) A(order, i) = A(i, order) = rows[c][i - 1];
+      b(order) = targets[c];
+    }
+    // The leading block of the equations, packed by columns of order `order`.
+    Array1<double> s(static_cast<long>(order) * order);
+    for (int j = 1; j <= order; ++j)
+      for (int i = 1; i <= order; ++i) s(i + static_cast<long>(j - 1) * order) = A(i, j);
     double det = 0.0;
-    osinv(a, nn, det);
+    osinv(s, order, det);
     if (det == 0.0) {
       put(" The MEP fitting equations are singular (too few independent points); no charges are fitted");
       return;
     }
     Array1<double> q(n);
     for (int i = 1; i <= n; ++i) {
-      double s = 0.0;
-      for (int j = 1; j <= nn; ++j) s += A(i, j) * b(j);
-      q(i) = s;
+      double t = 0.0;
+      for (int j = 1; j <= order; ++j) t += s(i + static_cast<long>(j - 1) * order) * b(j);
+      q(i) = t;
     }
     if (index(key, "SYMAVG") > 0) {
       Array2<bool> eq;

@@ -50,31 +50,42 @@ void espfit() {
     for (int j = 1; j <= n; ++j)
       for (int i = 1; i <= n; ++i) A(i, j) += rinv[i - 1] * rinv[j - 1];
   }
-  for (int i = 1; i <= n; ++i) {
-    A(n + 1, i) = 1.0;
-    A(i, n + 1) = 1.0;
-    if (idip == 1)
-      for (int c = 1; c <= 3; ++c) {
-        A(n + 1 + c, i) = co(c, i) / a0;
-        A(i, n + 1 + c) = co(c, i) / a0;
-      }
-  }
   b_esp(n + 1) = iz;
   b_esp(n + 2) = dx / cf;
   b_esp(n + 3) = dy / cf;
   b_esp(n + 4) = dz / cf;
+  // The charge row and, with DIPOLE, the three dipole rows; those that
+  // depend on the others (a planar or linear molecule) are left out.
+  const int ncon = idip == 1 ? 4 : 1;
+  std::vector<std::vector<double>> rows(static_cast<std::size_t>(ncon), std::vector<double>(n, 1.0));
+  std::vector<double> targets(static_cast<std::size_t>(ncon));
+  for (int c = 0; c < ncon; ++c) {
+    targets[c] = b_esp(n + 1 + c);
+    if (c > 0)
+      for (int i = 1; i <= n; ++i) rows[c][i - 1] = co(c, i) / a0;
+  }
+  const FitConstraints fc = independent_constraints(rows, targets, 5.0e-5 / cf);
+  if (!fc.consistent) put(dipole_not_reproduced);
+  std::vector<int> slot;  // the element of q of each equation past the charges
+  for (int c = 0; c < ncon; ++c)
+    if (fc.kept[c]) slot.push_back(n + 1 + c);
+  const int order = n + static_cast<int>(slot.size()), nrhs = 1;
+  for (int k = 0; k < static_cast<int>(slot.size()); ++k)
+    for (int i = 1; i <= n; ++i) A(n + 1 + k, i) = A(i, n + 1 + k) = rows[slot[k] - n - 1][i - 1];
+  std::vector<double> x(static_cast<std::size_t>(order));
+  for (int i = 1; i <= n; ++i) x[i - 1] = b_esp(i);
+  for (int k = 0; k < static_cast<int>(slot.size()); ++k) x[n + k] = b_esp(slot[k]);
   q.deallocate();
   q.allocate_fill(0.0, nn);
-  for (int i = 1; i <= nn; ++i) q(i) = b_esp(i);
-  const int order = idip == 1 ? nn : n + 1, nrhs = 1;
   std::vector<int> ipiv(static_cast<std::size_t>(nn));
   int info = 0;
-  dgesv_(&order, &nrhs, a.data(), &nn, ipiv.data(), q.data(), &nn, &info);
+  dgesv_(&order, &nrhs, a.data(), &nn, ipiv.data(), x.data(), &order, &info);
   if (info != 0) {
     put(" The ESP fitting equations are singular (too few independent points); no charges are fitted");
-    for (int i = 1; i <= nn; ++i) q(i) = 0.0;
     return;
   }
+  for (int i = 1; i <= n; ++i) q(i) = x[i - 1];
+  for (int k = 0; k < static_cast<int>(slot.size()); ++k) q(slot[k]) = x[n + k];
   double d = 0.0, t = 0.0;
   for (int k = 1; k <= nesp; ++k) {
     double w = 0.0;

@@ -125,6 +125,18 @@ void chklew(Array1<int>& mb, int numbon[3], int limit, bool debug) {
     return false;
   };
   if (!any_free()) return;
+  // The d orbitals of a main-group atom with no more bonds than its
+  // ordinary valence (the sulfur of thiophene, a phosphine, a selenide)
+  // hold no electrons and take no part in pi bonds: they are empty.  Only
+  // an atom with more bonds (sulfate, a phosphine oxide) uses them.
+  for (int i = 1; i <= numat; ++i) {
+    const int z = nat(i), valence_electrons = nint(parameters_c::tore(z));
+    const bool p_block = (z >= 13 && z <= 17) || (z >= 31 && z <= 35) || (z >= 49 && z <= 53) || (z >= 81 && z <= 85);
+    if (!p_block || nlast(i) - nfirst(i) + 1 != 9 || ib(i) < 5 || valence_electrons < 3 || valence_electrons > 7) continue;
+    if (nbonds(i) > std::min(valence_electrons, 8 - valence_electrons)) continue;
+    int unused = 0;
+    for (int m = 0; m < 5; ++m) add_lewis_element(0, i, 0, unused);
+  }
   if (debug) lewis_table(" Core charges after making Sigma Framework (ATOM CORE ORBS)", {&iz, &ib}, limit);
   for (int i = 1; i <= numat; ++i) {
     if (ib(i) > 0 && ib(i) < iz(i)) {

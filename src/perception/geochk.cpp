@@ -20,6 +20,7 @@
 #include "modules/text.h"
 #include "perception/mod_atomradii.h"
 #include "perception/perception.h"
+#include "vorlan/vorlan.h"
 #include "vorlan/vorlan_c.h"
 
 namespace karvo {
@@ -390,7 +391,25 @@ void geochk() {
     put(" Run stopped because SITE used");
     return;
   }
-  // 18. Charge check.
+  // 18. Charge check.  Without CHARGE= a charge is taken only from ordinary
+  // ionised groups; a VORLAN job whose electrons would be paired only by a
+  // charge from other atoms (a radical) is told that VORLAN is for closed
+  // shells.
+  if (!charges_flag && !reseq_kw && !has_keyword(" 0SCF") && !has_keyword(" LEWIS")) {
+    // GEO-OK asks for the structure check's charge, whatever its source.
+    const bool asked = pc == 0 && computed != specified && !has_keyword(" GEO-OK");
+    const std::vector<int> odd = asked ? unexpected_ions(iz) : std::vector<int>();
+    const bool odd_electrons = molkst_c::vorlan && molkst_c::nelecs % 2 != 0 && !odd.empty();
+    if (odd_electrons) {
+      put("");
+      put(vorlan_closed_shell_only);
+      karend(vorlan_closed_shell_only);
+    }
+    if (!odd.empty()) {
+      report_unexpected_ions(odd, iz, computed);  // ends the job unless it has ended
+      return;
+    }
+  }
   if ((computed != specified && !reseq_kw) || charges_flag) {
     if (icharges != 0) put("");
     if (computed != specified && pc > 0)

@@ -36,6 +36,14 @@ void chkion(Array1<int>& q, int& numbon2);
 int oxidation_reference_for_tests(int z, int which);
 // The computed charge written into the keyword lines.
 void fix_charges(int charge);
+// Atoms (1..numat) whose formal charge in `charge` is not that of an
+// ordinary ion (ammonium, carboxylate and the like), judged by their bonds
+// in the Lewis structure.
+std::vector<int> unexpected_ions(const Array1<int>& charge);
+// Lists those atoms with the charge they would give the system, advises
+// CHARGE=, SETPI or the missing hydrogen atoms, and ends the job (if it
+// has not ended already).
+void report_unexpected_ions(const std::vector<int>& atoms, const Array1<int>& charge, int computed);
 // Report of the structure check; backbone angles of the residues.
 void check_report(const int numbon[3]);
 void print_backbone_angles(int residues);

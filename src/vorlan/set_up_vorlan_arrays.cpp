@@ -54,8 +54,7 @@ void set_up_vorlan_arrays() {
   using molkst_c::numat;
   delete_vorlan_arrays();
   if (!closed_shell()) {
-    const std::string t = " The VORLAN SCF needs every electron paired: an even number of electrons and no spin state "
-                          "other than SINGLET";
+    const std::string t = vorlan_closed_shell_only;
     files::write_line(chanel_c::iw, t);
     karend(t);
     return;

@@ -19,6 +19,9 @@ namespace karvo {
 
 // Size and allocate every array of a VORLAN job (karerr on failure).
 void set_up_vorlan_arrays();
+// Why a VORLAN job with an unpaired electron or a spin state ends.
+inline constexpr const char* vorlan_closed_shell_only =
+    " The VORLAN SCF needs every electron paired: an even number of electrons and no spin state other than SINGLET";
 // Free them (also the perception lists when numat is 0, after the last job).
 void delete_vorlan_arrays();
 // Cut-offs and storage flags from the keywords; with count_only only ij_dim,

@@ -27,6 +27,15 @@ class Scf : public Solvated {
     EXPECT_FALSE(karerr);
     return e;
   }
+  // The solvation gradient of the converged job into d (3 x numat), and
+  // the one-centre charges it holds for.
+  std::vector<double> solvation_gradient(Array2<double>& d) const {
+    d.fill(0.0);
+    diegrd(d);
+    std::vector<double> q(static_cast<std::size_t>(lm61));
+    for (int i = 1; i <= lm61; ++i) q[i - 1] = cosmo_c::qdenet(i, 3);
+    return q;
+  }
   double total_charge() const {
     double s = 0.0;
     for (int k = 1; k <= cosmo_c::nps; ++k) s += cosmo_c::qscnet(k, 3);
@@ -153,10 +162,7 @@ TEST_F(Scf, SolvationGradientAgainstDifferencesOfTheSolvationEnergy) {
     SCOPED_TRACE(atoms.size());
     heat_of("PM6 1SCF EPS=78.4", atoms);
     Array2<double> d(3, numat);
-    d.fill(0.0);
-    diegrd(d);
-    std::vector<double> q(static_cast<std::size_t>(lm61));
-    for (int i = 1; i <= lm61; ++i) q[i - 1] = cosmo_c::qdenet(i, 3);
+    const std::vector<double> q = solvation_gradient(d);
     const Array2<double> at = coord;
     double largest = 0.0;
     Array2<double> diff(3, numat);
@@ -176,6 +182,62 @@ TEST_F(Scf, SolvationGradientAgainstDifferencesOfTheSolvationEnergy) {
     for (int i = 1; i <= numat; ++i)
       for (int c = 1; c <= 3; ++c) EXPECT_NEAR(d(c, i), diff(c, i), 0.1 * largest) << i << " " << c;
   }
+}
+
+// Slope at 0 of the least-squares cubic through f(k h), k = -m..m.
+double fitted_slope(const std::vector<double>& f, double h) {
+  const int m = static_cast<int>(f.size() / 2);
+  double a[4][5] = {};
+  for (int k = -m; k <= m; ++k) {
+    double p[4] = {1.0, k * h, k * h * k * h, k * h * k * h * k * h};
+    for (int i = 0; i < 4; ++i) {
+      for (int j = 0; j < 4; ++j) a[i][j] += p[i] * p[j];
+      a[i][4] += p[i] * f[k + m];
+    }
+  }
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r) {
+      if (r == c) continue;
+      const double t = a[r][c] / a[c][c];
+      for (int j = c; j < 5; ++j) a[r][j] -= t * a[c][j];
+    }
+  return a[1][4] / a[1][1];
+}
+
+TEST_F(Scf, SolvationGradientIsTheSlopeOfTheSolvationEnergy) {
+  // Basis points that change their exposure make the solvation energy step
+  // by a few 0.001 kcal/mol, so the slope is fitted over +-0.02 Angstrom;
+  // the gradient agrees with it within 5 % of the largest component (4 % at
+  // worst; the closure term taken as the square of each atom's screening
+  // charge over its area put the C=O components 40 % off).  In methanol the
+  // frames of the atoms change their nearest atoms within the window, and
+  // the slopes are not even free of a net translation.
+  for (const char* method : {"AM1", "PM6"})
+    for (const char* name : {"formaldehyde"}) {
+      SCOPED_TRACE(std::string(method) + " " + name);
+      heat_of(std::string(method) + " 1SCF EPS=78.4", molecule(std::string(method == std::string("AM1") ? "am1_" : "pm6_") + name));
+      Array2<double> d(3, numat);
+      const std::vector<double> q = solvation_gradient(d);
+      const Array2<double> at = coord;
+      double largest = 0.0;
+      Array2<double> slope(3, numat);
+      const int m = 20;
+      const double h = 0.001;
+      for (int i = 1; i <= numat; ++i)
+        for (int c = 1; c <= 3; ++c) {
+          std::vector<double> f;
+          for (int k = -m; k <= m; ++k) {
+            coord = at;
+            coord(c, i) += k * h;
+            f.push_back(frozen_solvation(q));
+          }
+          slope(c, i) = fitted_slope(f, h);
+          largest = std::max(largest, std::fabs(slope(c, i)));
+        }
+      coord = at;
+      for (int i = 1; i <= numat; ++i)
+        for (int c = 1; c <= 3; ++c) EXPECT_NEAR(d(c, i), slope(c, i), 0.05 * largest) << i << " " << c;
+    }
 }
 
 TEST_F(Scf, GradientAgainstDifferencesOfTheHeat) {

@@ -7,6 +7,7 @@ usage: pdb_to_kar.py file.pdb [keywords] > file.kar
 Options: --shuffle SEED   write the atoms in a random order (fixed seed)
          --sort-x         write the atoms sorted by x
          --renumber N     residue numbers start at N
+         --no-hydrogens   leave out the hydrogen atoms
 """
 import random
 import sys
@@ -41,6 +42,10 @@ def main():
         first = a[0]["num"]
         for t in a:
             t["num"] = t["num"] - first + int(opts["--renumber"])
+    if "--no-hydrogens" in opts:
+        a = [t for t in a if t["el"] != "H"]
+        if a:
+            a[-1]["end"] = True
     if "--shuffle" in opts:
         random.Random(int(opts["--shuffle"])).shuffle(a)
     if "--sort-x" in opts:
