@@ -51,7 +51,8 @@ const std::vector<KeywordName> names = {
     {"P", 0, V::text, "P=2.5", none_below, "P=n.nn"}, {"CUBE"},
     {"ESPGRID", 0, V::real, "ESPGRID=10", none_below, "ESPGRID=n"}, {"CHARGE", 0, V::integer, "CHARGE=-2"},
     {"C.I.", 0, V::text, "C.I.=2", none_below, "C.I.=n or C.I.=(n1,n2)"},
-    {"MICROS", 0, V::real, "MICROS=3", none_below, "MICROS=n"},
+    // MICROS without its count: the C.I. says so and passes over the block.
+    {"MICROS", 0, V::real_opt, "MICROS=3", none_below, "MICROS=n"},
     {"OPEN", 0, V::text, "OPEN(2,2)", none_below, "OPEN(n1,n2)"}, {"MS", 0, V::real, "MS=1", none_below, "MS=n"},
     {"ROOT", 0, V::text, "ROOT=2", none_below, "ROOT=n"}, {"EPS", 0, V::eps, "EPS=4.8"}, {"PKA"},
     {"COSMO", 0, V::none, "COSMO EPS=78.4"}, {"DIPL", 0, V::real, "DIPL=1"}, {"RSOLV", 0, V::real, "RSOLV=1.3"},

@@ -104,6 +104,8 @@ std::vector<std::string> steady_text(const fs::path& p) {
     if (l.find("CPU_TIME:ARBITRARY_UNITS") != std::string::npos) continue;
     if (l.find("TIME") != std::string::npos)
       std::erase_if(l, [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ' '; });
+    // and the words of a time of a minute or more
+    if (l.rfind("COMPUTATIONTIME=", 0) == 0) l = "COMPUTATIONTIME=SECONDS";
     // and its CPU time's exponent sign
     if (l.find("CPU_TIME:") != std::string::npos) std::erase_if(l, [](char c) { return c == '+' || c == '-'; });
     while (!l.empty() && (l.back() == ' ' || l.back() == '\r')) l.pop_back();

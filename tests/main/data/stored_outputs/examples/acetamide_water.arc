@@ -15,27 +15,27 @@ PM6 EPS=78.4 COSWRT
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -67.20823 KCAL/MOL =    -281.19925 KJ/MOL
-          TOTAL ENERGY            =       -785.23170 EV
-          ELECTRONIC ENERGY       =       -794.47466 EV
-          CORE-CORE REPULSION     =          9.24296 EV
-          DIELECTRIC ENERGY       =         -0.75428 EV
-          GRADIENT NORM           =          0.96103
-          DIPOLE                  =          6.08032 DEBYE    POINT GROUP:       Cs
+          HEAT OF FORMATION       =        -67.23247 KCAL/MOL =    -281.30067 KJ/MOL
+          TOTAL ENERGY            =       -785.23275 EV
+          ELECTRONIC ENERGY       =       -794.13895 EV
+          CORE-CORE REPULSION     =          8.90620 EV
+          DIELECTRIC ENERGY       =         -0.74963 EV
+          GRADIENT NORM           =          0.88117
+          DIPOLE                  =          6.04975 DEBYE    POINT GROUP:       Cs
           NO. OF FILLED LEVELS    =         12
-          IONIZATION POTENTIAL    =         10.788996 EV
-          HOMO LUMO ENERGIES (EV) =        -10.789  0.775
+          IONIZATION POTENTIAL    =         10.786211 EV
+          HOMO LUMO ENERGIES (EV) =        -10.786  0.780
           MOLECULAR WEIGHT        =         59.067
-          COSMO AREA              =         95.85 SQUARE ANGSTROMS
-          COSMO VOLUME            =         78.10 CUBIC ANGSTROMS
+          COSMO AREA              =         95.79 SQUARE ANGSTROMS
+          COSMO VOLUME            =         78.04 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     9    H     6     4.08263
-            O     4    H     8     3.04817
-            H     9    H     7     1.72008
-          SCF CALCULATIONS        =         20
+            H     9    H     6     4.07957
+            O     4    H     8     3.04506
+            H     6    H     7     1.71972
+          SCF CALCULATIONS        =         22
 COMPUTATIONTIME=SECONDS
 
 
@@ -43,15 +43,15 @@ COMPUTATIONTIME=SECONDS
 PM6 EPS=78.4 COSWRT
  Acetamide optimised in water (dielectric constant 78.4)
   the solvation energy is in the heat; acetamide_water.cos holds the surface
-  C     0.98491411 +1  -0.07969424 +1   0.02266994 +1                        -0.6285
-  C     2.47580071 +1  -0.06217241 +1   0.03123660 +1                         0.6757
-  N     3.14157428 +1  -1.13710276 +1  -0.50555338 +1                        -0.5490
-  O     3.13824282 +1   0.88141149 +1   0.50392288 +1                        -0.7377
-  H     0.53877999 +1  -0.98046739 +1  -0.42750457 +1                         0.2064
-  H     0.57640320 +1   0.78456867 +1  -0.53027045 +1                         0.2165
-  H     0.57693804 +1  -0.01048025 +1   1.04731452 +1                         0.2175
-  H     2.66672131 +1  -1.93548425 +1  -0.91562382 +1                         0.3033
-  H     4.15637165 +1  -1.17799656 +1  -0.52445168 +1                         0.2958
+  C     0.98452982 +1  -0.07915995 +1   0.02307343 +1                        -0.6282
+  C     2.47479692 +1  -0.06252066 +1   0.03036879 +1                         0.6757
+  N     3.14232314 +1  -1.13719430 +1  -0.50565128 +1                        -0.5493
+  O     3.13683939 +1   0.87899577 +1   0.50323168 +1                        -0.7367
+  H     0.53746362 +1  -0.97913590 +1  -0.42638733 +1                         0.2065
+  H     0.57830787 +1   0.78612488 +1  -0.52989141 +1                         0.2164
+  H     0.57984636 +1  -0.00776421 +1   1.04835830 +1                         0.2173
+  H     2.67087512 +1  -1.93611418 +1  -0.91641742 +1                         0.3032
+  H     4.15631279 +1  -1.17364676 +1  -0.52147646 +1                         0.2951
 
 
 

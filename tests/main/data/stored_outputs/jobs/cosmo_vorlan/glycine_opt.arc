@@ -15,25 +15,25 @@ PM6 VORLAN EPS=78.4
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =       -104.92862 KCAL/MOL =    -439.02136 KJ/MOL
-          TOTAL ENERGY            =      -1076.57735 EV
-          ELECTRONIC ENERGY       =      -3398.38495 EV
-          CORE-CORE REPULSION     =       2321.97228 EV
-          DIELECTRIC ENERGY       =         -0.57447 EV
-          GRADIENT NORM           =          1.39855
-          DIPOLE                  =          1.79235 DEBYE
+          HEAT OF FORMATION       =       -104.91726 KCAL/MOL =    -438.97381 KJ/MOL
+          TOTAL ENERGY            =      -1076.57686 EV
+          ELECTRONIC ENERGY       =      -3399.15472 EV
+          CORE-CORE REPULSION     =       2322.73599 EV
+          DIELECTRIC ENERGY       =         -0.57248 EV
+          GRADIENT NORM           =          0.85283
+          DIPOLE                  =          1.78874 DEBYE
           NO. OF FILLED LEVELS    =         15
           MOLECULAR WEIGHT        =         75.067
-          COSMO AREA              =        106.92 SQUARE ANGSTROMS
-          COSMO VOLUME            =         90.66 CUBIC ANGSTROMS
+          COSMO AREA              =        106.82 SQUARE ANGSTROMS
+          COSMO VOLUME            =         90.58 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     9    H     6     4.68385
-            O     4    H     8     3.10900
-            H    10    H     7     2.45752
-          SCF CALCULATIONS        =         37
+            H     9    H     6     4.67696
+            O     4    H     8     3.10852
+            H    10    H     7     2.45718
+          SCF CALCULATIONS        =         25
 COMPUTATIONTIME=SECONDS
 
 
@@ -41,16 +41,16 @@ COMPUTATIONTIME=SECONDS
 PM6 VORLAN EPS=78.4
  glycine optimised in water, localized orbitals
 
-  N    -1.99145365 +1   0.24548114 +1  -0.00132711 +1                        -0.5144
-  C    -0.55825798 +1   0.59966251 +1   0.00054740 +1                        -0.2700
-  C     0.38158315 +1  -0.58589623 +1  -0.00058027 +1                         0.6407
-  O     0.11374113 +1  -1.77396287 +1   0.00009874 +1                        -0.6077
-  O     1.67739115 +1  -0.16864951 +1  -0.00143977 +1                        -0.5387
-  H     2.35393486 +1  -0.92185442 +1   0.00241418 +1                         0.3837
-  H    -0.33121060 +1   1.24300362 +1   0.89342374 +1                         0.2134
-  H    -0.32906243 +1   1.24600012 +1  -0.88882290 +1                         0.2132
-  H    -2.21879414 +1  -0.32218307 +1   0.82031528 +1                         0.2412
-  H    -2.21455503 +1  -0.33052763 +1  -0.81692660 +1                         0.2386
+  N    -1.99039638 +1   0.24304356 +1  -0.00058321 +1                        -0.5147
+  C    -0.55809477 +1   0.60094683 +1   0.00020021 +1                        -0.2701
+  C     0.38179006 +1  -0.58385141 +1  -0.00073881 +1                         0.6405
+  O     0.11304545 +1  -1.77134219 +1  -0.00024200 +1                        -0.6079
+  O     1.67818977 +1  -0.17044623 +1  -0.00053386 +1                        -0.5376
+  H     2.34896488 +1  -0.92721701 +1   0.00211884 +1                         0.3832
+  H    -0.33235750 +1   1.24664028 +1   0.89105852 +1                         0.2133
+  H    -0.33175780 +1   1.24852932 +1  -0.88892146 +1                         0.2134
+  H    -2.21663674 +1  -0.32669063 +1   0.81980956 +1                         0.2411
+  H    -2.21352938 +1  -0.33251156 +1  -0.81694084 +1                         0.2386
 
 
 

@@ -15,27 +15,27 @@ PM6 EPS=78.4 GNORM=0.5
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -61.23145 KCAL/MOL =    -256.19238 KJ/MOL
-          TOTAL ENERGY            =       -319.37782 EV
-          ELECTRONIC ENERGY       =       -203.12794 EV
-          CORE-CORE REPULSION     =       -116.24988 EV
-          DIELECTRIC ENERGY       =         -0.33543 EV
-          GRADIENT NORM           =          0.22163
-          DIPOLE                  =          2.33414 DEBYE    POINT GROUP:       C2v
+          HEAT OF FORMATION       =        -61.28491 KCAL/MOL =    -256.41605 KJ/MOL
+          TOTAL ENERGY            =       -319.38014 EV
+          ELECTRONIC ENERGY       =       -203.32671 EV
+          CORE-CORE REPULSION     =       -116.05344 EV
+          DIELECTRIC ENERGY       =         -0.33731 EV
+          GRADIENT NORM           =          0.09189
+          DIPOLE                  =          2.33186 DEBYE    POINT GROUP:       C2v
           NO. OF FILLED LEVELS    =          4
-          IONIZATION POTENTIAL    =         12.097683 EV
-          HOMO LUMO ENERGIES (EV) =        -12.098  4.283
+          IONIZATION POTENTIAL    =         12.098616 EV
+          HOMO LUMO ENERGIES (EV) =        -12.099  4.300
           MOLECULAR WEIGHT        =         18.015
-          COSMO AREA              =         42.42 SQUARE ANGSTROMS
-          COSMO VOLUME            =         25.21 CUBIC ANGSTROMS
+          COSMO AREA              =         42.44 SQUARE ANGSTROMS
+          COSMO VOLUME            =         25.24 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     3    H     2     1.53407
-            O     1    H     2     0.58894
-            H     3    O     1     0.00000
-          SCF CALCULATIONS        =          7
+            H     3    H     2     1.53300
+            O     1    H     2     0.58790
+            H     2    O     1     0.00000
+          SCF CALCULATIONS        =          9
 COMPUTATIONTIME=SECONDS
 
 
@@ -43,9 +43,9 @@ COMPUTATIONTIME=SECONDS
 PM6 EPS=78.4 GNORM=0.5
  water optimised in water
  x
-  O     0.00082668 +1   0.00000000 +1  -0.00059703 +1                        -0.6893
-  H     0.00471229 +1   0.00000000 +1   0.96635018 +1                         0.3447
-  H    -0.93452293 +1  -0.00000000 +1  -0.24658551 +1                         0.3446
+  O     0.00052382 +1   0.00000000 +1  -0.00042188 +1                        -0.6896
+  H     0.00493285 +1   0.00000000 +1   0.96562124 +1                         0.3449
+  H    -0.93353684 +1   0.00000000 +1  -0.24655440 +1                         0.3447
 
 
 

@@ -15,11 +15,11 @@ PM6 VORLAN 1SCF CUTOF2=12 CUTOF1=30
     1SCF WAS SPECIFIED, SO BFGS WAS NOT USED
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =         87.92783 KCAL/MOL =     367.89005 KJ/MOL
-          TOTAL ENERGY            =       -484.23045 EV
-          ELECTRONIC ENERGY       =       -758.04988 EV
+          HEAT OF FORMATION       =         87.92789 KCAL/MOL =     367.89028 KJ/MOL
+          TOTAL ENERGY            =       -484.23044 EV
+          ELECTRONIC ENERGY       =       -758.04987 EV
           CORE-CORE REPULSION     =        273.81943 EV
-          DIPOLE                  =        192.12490 DEBYE
+          DIPOLE                  =        192.12489 DEBYE
           NO. OF FILLED LEVELS    =          8
           MOLECULAR WEIGHT        =         53.492
 
@@ -37,11 +37,11 @@ COMPUTATIONTIME=SECONDS
 PM6 VORLAN 1SCF CUTOF2=12 CUTOF1=30
  ammonium and chloride 40 A apart: a far pair of ions
 
-  N     0.00000000 +1   0.00000000 +1   0.00000000 +1                        -0.2001
-  H     0.63000000 +1   0.63000000 +1   0.63000000 +1                         0.3004
-  H    -0.63000000 +1  -0.63000000 +1   0.63000000 +1                         0.2997
-  H    -0.63000000 +1   0.63000000 +1  -0.63000000 +1                         0.2997
-  H     0.63000000 +1  -0.63000000 +1  -0.63000000 +1                         0.3004
+  N     0.00000000 +1   0.00000000 +1   0.00000000 +1                        -0.2012
+  H     0.63000000 +1   0.63000000 +1   0.63000000 +1                         0.3007
+  H    -0.63000000 +1  -0.63000000 +1   0.63000000 +1                         0.2999
+  H    -0.63000000 +1   0.63000000 +1  -0.63000000 +1                         0.2999
+  H     0.63000000 +1  -0.63000000 +1  -0.63000000 +1                         0.3006
  Cl    40.00000000 +1   0.00000000 +1   0.00000000 +1                        -1.0000
 
 
