@@ -34,7 +34,7 @@ run() {
   echo "== $1"
   if ! (cd "$top/build/release" && env $2 ctest --output-on-failure --no-tests=error -j "$jobs" > "$top/build/release/kernels-$1.log" 2>&1); then
     failed="$failed $1"
-    grep -E "tests passed|^ *[0-9]+ - " "$top/build/release/kernels-$1.log" || true
+    grep -E "tests passed|^[[:space:]]*[0-9]+ - " "$top/build/release/kernels-$1.log" || true
   else
     grep -E "tests passed" "$top/build/release/kernels-$1.log"
   fi

@@ -36,12 +36,14 @@ TEST_F(GradientNormTest, BothReachTheTransitionStatesOfEigenvectorFollowing) {
     const Result ts = optimise("AM1 TS GNORM=0.01", geometry);
     ASSERT_EQ(ts.code, 15);
     const std::size_t from = output().size();
-    const Result r = optimise("AM1 NLLSQ GNORM=0.01", geometry);
+    // PRECISE: at GNORM=0.01 the noise the default SCF criterion leaves in
+    // the gradient stops NLLSQ short (0.12) with some BLAS kernels.
+    const Result r = optimise("AM1 NLLSQ GNORM=0.01 PRECISE", geometry);
     ASSERT_FALSE(r.failed);
     EXPECT_EQ(r.code, 10);
     EXPECT_NE(said_since(from).find(" TEST ON SSQ SATISFIED, NUMBER OF FUNCTION CALLS = "), std::string::npos);
     expect_same_point(r, ts);
-    const Result sigma = optimise("AM1 SIGMA GNORM=0.01", geometry);
+    const Result sigma = optimise("AM1 SIGMA GNORM=0.01 PRECISE", geometry);
     ASSERT_FALSE(sigma.failed);
     EXPECT_EQ(sigma.code, 11);
     expect_same_point(sigma, ts);

@@ -169,7 +169,9 @@ TEST(Frequencies, IsotopeProductRule) {
   ASSERT_EQ(a.size(), 9u);
   ASSERT_EQ(b.size(), 9u);
   for (std::size_t i = 0; i < a.size(); ++i)
-    for (std::size_t j = 0; j < a[i].size(); ++j) EXPECT_NEAR(a[i][j], b[i][j], 2e-6) << i << " " << j;
+    // (within the noise of the displaced gradients: a few 1e-5 on the
+    // elements near zero with some BLAS kernels)
+    for (std::size_t j = 0; j < a[i].size(); ++j) EXPECT_NEAR(a[i][j], b[i][j], 5e-5) << i << " " << j;
 }
 
 // Turned, shifted and reordered input: the same frequencies; the rows of
