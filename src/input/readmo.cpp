@@ -105,6 +105,29 @@ void pass_owed_blocks() {
     }
 }
 
+// The microstates of MICROS follow the data set's blocks: a heading that
+// holds the word MICRO, then one line per microstate (MICROS=n of them),
+// ended by a blank line.  A job reads them itself; when the data set is
+// refused before its job runs they are passed over here, so that they are
+// not taken for the next data set.
+void pass_micros_block() {
+  const int k = find_keyword(keywrd, "MICROS");
+  if (k == 0) return;
+  std::string l;
+  if (files::read_line(ir, l) != 0) return;
+  // (a line with "=" is the next data set's keyword line, MICROS=n there)
+  if (!contains(upper(l), "MICRO") || contains(l, "=")) {
+    files::backspace_unit(ir);
+    return;
+  }
+  // Without a usable count the block runs to its blank line.
+  long n = at(keywrd, k + 6) == '=' ? nint(reada(keywrd, k + 7)) : 0;
+  if (n < 1) n = std::numeric_limits<long>::max();
+  for (long m = 0; m < n; ++m)
+    if (files::read_line(ir, l) != 0 || len_trim(l) == 0) return;  // the end of the block
+  if (files::read_line(ir, l) == 0 && len_trim(l) > 0) files::backspace_unit(ir);
+}
+
 // A line that does not begin with a blank gets one: the characters up to
 // the first one followed by two blanks move one place right, at most up to
 // position `last` (the character there is lost).
@@ -681,6 +704,7 @@ void skip_block(int unit) {
 }
 
 void readmo() {
+  readmo_c::keywords_refused = false;
   switch (read_data_set()) {
     case Read::ok:
       break;
@@ -689,9 +713,10 @@ void readmo() {
       natoms = 0;
       break;
     case Read::failed:
-      // A faulty data set after the first is skipped; the job driver ends
-      // the run only when no atoms are left at all.
+      // A faulty data set is passed over and skipped; after the first, the
+      // job driver ends the run only when no atoms are left at all.
       pass_owed_blocks();
+      pass_micros_block();
       if (natoms == 0 && numcal > 1) natoms = -1;
       break;
   }

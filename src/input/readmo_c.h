@@ -28,6 +28,10 @@ inline bool end_of_input = false;
 // The geometry arrays hold a geometry that was read in full (a geometry
 // whose reading failed is left half-read, and OLDGEO may not take it up).
 inline bool old_geometry = false;
+// The current data set was read in full and refused only by the check of
+// its keywords: the reader has passed over all of it, so the next data set
+// can be read even when this one is the first.
+inline bool keywords_refused = false;
 // Where the current data set begins in the working copy (its first keyword
 // line): the blocks that a job reads later (AIDER, MICROS) are looked for
 // from here, so that a later data set does not find an earlier one's.

@@ -13,6 +13,7 @@
 #include "geometry/geometry.h"
 #include "input/input.h"
 #include "input/keywords.h"
+#include "input/readmo_c.h"
 #include "integrals/integrals.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
@@ -344,7 +345,10 @@ void run_karvo() {
         files::close_all();
         return;
       }
-      if (karerr) break;
+      // A first data set refused only for its keywords was passed over in
+      // full, as a later one is: the next data set runs.  One that could
+      // not be read ends the run.
+      if (karerr && !readmo_c::keywords_refused) break;
     }
     if (natoms == 0) break;
     if (karerr) continue;

@@ -70,12 +70,24 @@ TEST_F(KeywordTest, EveryKeywordOfTheTablesAndTheFormsTheReadersTakePass) {
     EXPECT_FALSE(known_keyword(w)) << w;
 }
 
+namespace {
+
+// The data sets whose keyword lines are refused on purpose (the tests of
+// what a refused keyword line does).
+bool refused_on_purpose(const fs::path& f) {
+  const std::string dir = f.parent_path().filename().string();
+  const std::string name = dir + "/" + f.filename().string();
+  return dir == "kw_misspelt" || name == "kw_first_data_set/first.kar";
+}
+
+}  // namespace
+
 TEST_F(KeywordTest, KeywordLinesOfTheDataSetsPassTheWordCheck) {
   const fs::path root(KARVO_SOURCE_DIR);
   std::vector<fs::path> files;
   for (const fs::path& dir : {root / "examples", root / "tests" / "jobs"})
     for (const auto& e : fs::recursive_directory_iterator(dir))
-      if (e.path().extension() == ".kar" && e.path().parent_path().filename() != "kw_misspelt") files.push_back(e.path());
+      if (e.path().extension() == ".kar" && !refused_on_purpose(e.path())) files.push_back(e.path());
   ASSERT_GT(files.size(), 100u);
   for (const fs::path& f : files)
     for (const std::string& l : keyword_lines(f)) {
