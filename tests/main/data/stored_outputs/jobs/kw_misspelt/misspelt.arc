@@ -1,6 +1,6 @@
 PM6 0SCF
  water
- a good data set first (a failing first one ends the run)
+ a good data set first
   O     0.00000000 +0    0.0000000 +0    0.0000000 +0                         0.0000
   H     0.96000000 +1    0.0000000 +0    0.0000000 +0     1     0     0       0.0000
   H     0.95998777 +1  104.5023585 +1    0.0000000 +0     1     2     0       0.0000
