@@ -96,7 +96,8 @@ Ended run(const fs::path& dir, const std::vector<std::string>& args, How how) {
       ::_exit(karvo::run_program(static_cast<int>(argv.size()) - 1, argv.data()));
     }
     ::execv(KARVO_BINARY, argv.data());
-    ::_exit(103);
+    // (a build under a folder that user nobody may not enter)
+    ::_exit(how == How::nobody ? 104 : 103);
   }
   if (pipe_fd[0] >= 0) ::close(pipe_fd[0]);
   Ended e;
@@ -407,6 +408,7 @@ TEST_P(RunEnds, WithinSecondsWithItsMessageAndStatus) {
 
   const Ended e = run(dir, r.args, r.how);
   if (r.how == How::nobody && e.status == 102) GTEST_SKIP() << "cannot become user nobody";
+  if (r.how == How::nobody && e.status == 104) GTEST_SKIP() << "user nobody cannot run " << KARVO_BINARY;
   if (r.how == How::nobody && ::geteuid() != 0 && ::access(dir.c_str(), W_OK) == 0)
     GTEST_SKIP() << "this user may write to a read-only folder";
 
