@@ -3,10 +3,17 @@
 // and dipoles for intermediate pairs, point charges for far pairs.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "cosmo/cosmo.h"
 #include "cosmo/cosmo_c.h"
+#include "geometry/cell_list.h"
 #include "input/keywords.h"
 #include "integrals/integrals.h"
 #include "integrals/overlaps_c.h"
@@ -51,6 +58,153 @@ int stored_count(long code, int ni, int nj, int ti, int tj) {
   return ni > 1 && nj > 1 ? 7 : (ni > 1 || nj > 1 ? 4 : 1);
 }
 
+// The far pairs of a full build of a molecule, as outer1 gives them, summed
+// over contiguous coordinates: for atom i and atoms 1..i-1, the pairs whose
+// class is far (column[j] == -1 with the full table, else beyond the
+// intermediate cut-off, as ijbo_search tells) each add g tore(j) to the
+// potential at i (returned) and g tore(i) to pot[j].  The same g as outer1
+// (the same operations in the same order, no fused multiply-add).
+struct FarPairs {
+  std::vector<double> x, y, z, ham, tore, pot;
+  const int* column = nullptr;  // nijbo(1..i-1, i) from element 1, or none
+  double cutof1 = 0.0;
+  void take_atoms() {
+    using common_arrays_c::coord;
+    using common_arrays_c::nat;
+    const int numat = molkst_c::numat;
+    for (auto* v : {&x, &y, &z, &ham, &tore, &pot}) v->assign(static_cast<std::size_t>(numat) + 4, 0.0);
+    for (int j = 1; j <= numat; ++j) {
+      const int e = nat(j);
+      x[j] = coord(1, j);
+      y[j] = coord(2, j);
+      z[j] = coord(3, j);
+      const double a = parameters_c::am(e);
+      ham[j] = a > 0.0 ? 0.5 / a : 0.0;
+      tore[j] = parameters_c::tore(e);
+    }
+  }
+};
+
+double far_scalar(FarPairs& f, int i, int j, int n, double sum) {
+  const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), a02 = a0 * a0;
+  const double xi = f.x[i], yi = f.y[i], zi = f.z[i], hi = f.ham[i], ti = f.tore[i];
+  for (; j <= n; ++j) {
+    const double d0 = xi - f.x[j], d1 = yi - f.y[j], d2 = zi - f.z[j];
+    const double r2 = d0 * d0 + d1 * d1 + d2 * d2;
+    if (f.column != nullptr ? f.column[j] != -1 : !(r2 > f.cutof1)) continue;
+    const double rho = hi + f.ham[j];
+    const double g = ev / std::sqrt(rho * rho + r2 / a02);
+    sum += g * f.tore[j];
+    f.pot[j] += g * ti;
+  }
+  return sum;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) double far_avx2(FarPairs& f, int i, int n) {
+  const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), a02 = a0 * a0;
+  const double *x = f.x.data(), *y = f.y.data(), *z = f.z.data(), *ham = f.ham.data(), *tore = f.tore.data();
+  double* pot = f.pot.data();
+  const __m256d vxi = _mm256_set1_pd(x[i]), vyi = _mm256_set1_pd(y[i]), vzi = _mm256_set1_pd(z[i]);
+  const __m256d vhi = _mm256_set1_pd(ham[i]), vti = _mm256_set1_pd(tore[i]);
+  const __m256d vev = _mm256_set1_pd(ev), va02 = _mm256_set1_pd(a02), vcut = _mm256_set1_pd(f.cutof1);
+  const __m128i far_code = _mm_set1_epi32(-1);
+  __m256d sum = _mm256_setzero_pd();
+  int j = 1;
+  for (; j + 3 <= n; j += 4) {
+    const __m256d d0 = _mm256_sub_pd(vxi, _mm256_loadu_pd(x + j)), d1 = _mm256_sub_pd(vyi, _mm256_loadu_pd(y + j));
+    const __m256d d2 = _mm256_sub_pd(vzi, _mm256_loadu_pd(z + j));
+    const __m256d r2 =
+        _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(d0, d0), _mm256_mul_pd(d1, d1)), _mm256_mul_pd(d2, d2));
+    __m256d far;
+    if (f.column != nullptr) {
+      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f.column + j));
+      far = _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm_cmpeq_epi32(c, far_code)));
+    } else {
+      far = _mm256_cmp_pd(r2, vcut, _CMP_GT_OQ);
+    }
+    if (_mm256_movemask_pd(far) == 0) continue;
+    const __m256d rho = _mm256_add_pd(vhi, _mm256_loadu_pd(ham + j));
+    const __m256d g = _mm256_and_pd(
+        far, _mm256_div_pd(vev, _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(rho, rho), _mm256_div_pd(r2, va02)))));
+    sum = _mm256_add_pd(sum, _mm256_mul_pd(g, _mm256_loadu_pd(tore + j)));
+    _mm256_storeu_pd(pot + j, _mm256_add_pd(_mm256_loadu_pd(pot + j), _mm256_mul_pd(g, vti)));
+  }
+  double lanes[4];
+  _mm256_storeu_pd(lanes, sum);
+  return far_scalar(f, i, j, n, (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]));
+}
+#endif
+
+double far_pairs(FarPairs& f, int i) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return far_avx2(f, i, i - 1);
+#endif
+  return far_scalar(f, i, 1, i - 1, 0.0);
+}
+
+// Near and intermediate partners j < i of atom i with their class codes (as
+// ijbo gives them), for a full build of a molecule: down the table's column
+// in storage order, or from the cells around i with the pair lists.
+struct Partners {
+  CellList cells;
+  std::vector<int> candidates, atoms;
+  std::vector<long> codes, listed;
+  std::vector<std::uint64_t> marks;
+  double reach = 0.0;
+  void set_up() {
+    using namespace vorlan_c;
+    atoms.clear();
+    codes.clear();
+    if (lijbo && nijbo.allocated()) return;
+    const int numat = molkst_c::numat;
+    reach = std::sqrt(overlaps_c::cutof1);
+    cells = CellList(View2<const double>(common_arrays_c::coord.data(), 3, numat), numat, std::max(1.0, 0.25 * reach));
+    listed.assign(static_cast<std::size_t>(numat) + 1, -1);
+    marks.assign(static_cast<std::size_t>(numat) / 64 + 1, 0);
+  }
+  void of(int i) {
+    using namespace vorlan_c;
+    atoms.clear();
+    codes.clear();
+    if (lijbo && nijbo.allocated()) {
+      const int* column = nijbo.ptr(1, i) - 1;
+      for (int j = 1; j < i; ++j)
+        if (column[j] != -1) {
+          atoms.push_back(j);
+          codes.push_back(column[j]);
+        }
+      return;
+    }
+    for (int q = iij(i); q < numij(i); ++q) listed[ijall(q)] = iijj(q);
+    const auto& coord = common_arrays_c::coord;
+    const double xi[3] = {coord(1, i), coord(2, i), coord(3, i)};
+    cells.around(xi, reach, candidates);
+    // Marks of the partners within reach, read back in ascending order (the
+    // table's), so that both forms add the same terms in the same order.
+    for (int j : candidates)
+      if (j < i && !(vorlan_pair_r2(j, i) > overlaps_c::cutof1)) marks[j >> 6] |= std::uint64_t{1} << (j & 63);
+    for (int word = 0; word <= (i - 1) >> 6; ++word) {
+      for (std::uint64_t bits = marks[word]; bits != 0; bits &= bits - 1) {
+        const int j = word * 64 + __builtin_ctzll(bits);
+        atoms.push_back(j);
+        codes.push_back(vorlan_pair_r2(j, i) > overlaps_c::cutof2 || listed[j] < 0 ? -2 : listed[j]);
+      }
+      marks[word] = 0;
+    }
+    for (int q = iij(i); q < numij(i); ++q) listed[ijall(q)] = -1;
+  }
+};
+
+void out_of_w(int kr, int i) {
+  files::write_line(chanel_c::iw, " " + fmt::ld(kr) + " " + fmt::ld(molkst_c::n2elec + 101));
+  files::write_line(chanel_c::iw, " Running out of storage for W in HCORE ");
+  files::write_line(chanel_c::iw, " NUMBER OF ATOMS CALCULATED FOR 'W':" + fmt::ld(i));
+  files::write_line(chanel_c::iw, " NUMBER OF ATOMS IN SYSTEM:" + fmt::ld(molkst_c::numat));
+  karend("Running out of storage for W in HCORE");
+}
+
 }  // namespace
 
 void hcore_for_vorlan() {
@@ -88,6 +242,20 @@ void hcore_for_vorlan() {
   const bool field = std::fabs(efield(1)) > 1.0e-10 || std::fabs(efield(2)) > 1.0e-10 || std::fabs(efield(3)) > 1.0e-10;
   const double cfield = funcon_c::fpc(4) / funcon_c::fpc(3);
   const View1<double> ve1b(e1b.data(), 45), ve2a(e2a.data(), 45);
+  // A full build of a molecule whose far and intermediate pairs keep
+  // nothing and whose near pairs' integrals are recomputed where needed
+  // walks the partners of each atom instead of every pair.
+  const bool full = mode == 0 && !periodic && direct && semidr && !molkst_c::method_pm7;
+  static FarPairs far;
+  static Partners partners;
+  std::vector<long> own;
+  if (full) {
+    far.take_atoms();
+    far.cutof1 = overlaps_c::cutof1;
+    partners.set_up();
+    own.resize(static_cast<std::size_t>(numat) + 1);
+    for (int a = 1; a <= numat; ++a) own[a] = ijbo(a, a);
+  }
   int kr = 1, next_i = 1;
   for (int i = 1; i <= numat; ++i) {
     const int ni = nat(i), n_i = iorbs(i), ti = n_i * (n_i + 1) / 2;
@@ -109,6 +277,39 @@ void hcore_for_vorlan() {
           h(bii + (k + 1) * k / 2 + 1) = -funcon_c::fpc(4) * efield(k) * parameters_c::dd(ni);
     }
     if (field && mode == 0) enuclr += phi * parameters_c::tore(ni);
+    if (full) {
+      // Near and intermediate partners one by one, far ones together.
+      partners.of(i);
+      for (std::size_t q = 0; q < partners.atoms.size(); ++q) {
+        const int j = partners.atoms[q], nj = nat(j), n_j = iorbs(j), tj = n_j * (n_j + 1) / 2;
+        const long code = partners.codes[q];
+        const double* xj = coord.ptr(1, j);
+        double enuc = 0.0;
+        if (code >= 0) {
+          h1elec(ni, nj, xi, xj, View2<double>(di.data(), 9, 9));
+          for (int m = 1; m <= n_i; ++m)
+            for (int k = 1; k <= n_j; ++k) h(code + (m - 1) * n_j + k) += di(m, k);
+          int k0 = kr;
+          rotate(ni, nj, xi, xj, View1<double>(w).from(kr), k0, ve1b, ve2a, enuc);
+        } else {
+          int k0 = kr;
+          outer2(ni, nj, xi, xj, View1<double>(w).from(kr), k0, ve1b, ve2a, enuc, false, true);
+        }
+        enuclr += enuc;
+        for (int k = 1; k <= ti; ++k) h(bii + k) += e1b(k);
+        for (int k = 1; k <= tj; ++k) h(own[j] + k) += e2a(k);
+      }
+      far.column = lijbo && nijbo.allocated() ? nijbo.ptr(1, i) - 1 : nullptr;
+      const double potential = far_pairs(far, i);
+      far.pot[i] += potential;
+      enuclr += far.tore[i] * potential;
+      if (kr > molkst_c::n2elec + 1 && i != numat) {
+        out_of_w(kr, i);
+        return;
+      }
+      if (ti > 0) wstore(View1<double>(w).from(kr), kr, ni, ti);
+      continue;
+    }
     int next_j = 1;
     const int jmax = periodic ? i : i - 1;
     for (int j = 1; j <= jmax; ++j) {
@@ -171,11 +372,7 @@ void hcore_for_vorlan() {
       const long bjj = ijbo(j, j);
       for (int k = 1; k <= tj; ++k) h(bjj + k) += cc * e2a(k);
       if (kr > molkst_c::n2elec + 1 && i != numat) {
-        files::write_line(chanel_c::iw, " " + fmt::ld(kr) + " " + fmt::ld(molkst_c::n2elec + 101));
-        files::write_line(chanel_c::iw, " Running out of storage for W in HCORE ");
-        files::write_line(chanel_c::iw, " NUMBER OF ATOMS CALCULATED FOR 'W':" + fmt::ld(i));
-        files::write_line(chanel_c::iw, " NUMBER OF ATOMS IN SYSTEM:" + fmt::ld(numat));
-        karend("Running out of storage for W in HCORE");
+        out_of_w(kr, i);
         return;
       }
     }
@@ -183,6 +380,9 @@ void hcore_for_vorlan() {
       for (int k = 0; k < ti * ti; ++k) wk(kr + k) = 0.0;
     if (ti > 0) wstore(View1<double>(w).from(kr), kr, ni, ti);
   }
+  if (full)
+    for (int a = 1; a <= numat; ++a)
+      for (int m = 1; m <= iorbs(a); ++m) h(own[a] + m * (m + 1) / 2) -= far.pot[a];
   if (mode == -1) {
     for (int k = 1; k <= mpack; ++k) parth(k) = -h(k);
     refnuc = -enuclr;
