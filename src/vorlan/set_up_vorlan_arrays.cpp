@@ -53,6 +53,9 @@ void set_up_vorlan_arrays() {
   using molkst_c::norbs;
   using molkst_c::numat;
   delete_vorlan_arrays();
+  scf_cycles = 0;
+  setup_seconds = -1.0;
+  cycle_seconds = 0.0;
   if (!closed_shell()) {
     const std::string t = " The VORLAN SCF needs every electron paired: an even number of electrons and no spin state "
                           "other than SINGLET";
