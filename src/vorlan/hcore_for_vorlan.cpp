@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
 
 #include "cosmo/cosmo.h"
 #include "cosmo/cosmo_c.h"
@@ -27,6 +24,7 @@
 #include "modules/parameters_c.h"
 #include "results/results.h"
 #include "scf/scf.h"
+#include "vorlan/pair_kernels.h"
 #include "vorlan/vorlan.h"
 #include "vorlan/vorlan_c.h"
 
@@ -112,10 +110,7 @@ __attribute__((target("avx2"))) double far_avx2(FarPairs& f, int i, int n) {
   __m256d sum = _mm256_setzero_pd();
   int j = 1;
   for (; j + 3 <= n; j += 4) {
-    const __m256d d0 = _mm256_sub_pd(vxi, _mm256_loadu_pd(x + j)), d1 = _mm256_sub_pd(vyi, _mm256_loadu_pd(y + j));
-    const __m256d d2 = _mm256_sub_pd(vzi, _mm256_loadu_pd(z + j));
-    const __m256d r2 =
-        _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(d0, d0), _mm256_mul_pd(d1, d1)), _mm256_mul_pd(d2, d2));
+    const __m256d r2 = pair_kernels::squared_distances(vxi, vyi, vzi, x, y, z, j);
     __m256d far;
     if (f.column != nullptr) {
       const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f.column + j));
@@ -124,9 +119,7 @@ __attribute__((target("avx2"))) double far_avx2(FarPairs& f, int i, int n) {
       far = _mm256_cmp_pd(r2, vcut, _CMP_GT_OQ);
     }
     if (_mm256_movemask_pd(far) == 0) continue;
-    const __m256d rho = _mm256_add_pd(vhi, _mm256_loadu_pd(ham + j));
-    const __m256d g = _mm256_and_pd(
-        far, _mm256_div_pd(vev, _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(rho, rho), _mm256_div_pd(r2, va02)))));
+    const __m256d g = _mm256_and_pd(far, pair_kernels::monopoles(r2, vhi, ham, j, vev, va02));
     sum = _mm256_add_pd(sum, _mm256_mul_pd(g, _mm256_loadu_pd(tore + j)));
     _mm256_storeu_pd(pot + j, _mm256_add_pd(_mm256_loadu_pd(pot + j), _mm256_mul_pd(g, vti)));
   }
