@@ -56,21 +56,17 @@ int stored_count(long code, int ni, int nj, int ti, int tj) {
   return ni > 1 && nj > 1 ? 7 : (ni > 1 || nj > 1 ? 4 : 1);
 }
 
-// The far pairs of a full build of a molecule, as outer1 gives them, summed
-// over contiguous coordinates: for atom i and atoms 1..i-1, the pairs whose
-// class is far (column[j] == -1 with the full table, else beyond the
-// intermediate cut-off, as ijbo_search tells) each add g tore(j) to the
-// potential at i (returned) and g tore(i) to pot[j].  The same g as outer1
-// (the same operations in the same order, no fused multiply-add).
+// The far pairs' point-charge values of a full build of a molecule, as
+// outer1 gives them (the same operations in the same order, no fused
+// multiply-add), for atom i with atoms 1..i-1 at once over contiguous
+// coordinates: g[j].  The terms are then added in the pair walk's order.
 struct FarPairs {
-  std::vector<double> x, y, z, ham, tore, pot;
-  const int* column = nullptr;  // nijbo(1..i-1, i) from element 1, or none
-  double cutof1 = 0.0;
+  std::vector<double> x, y, z, ham, tore, g;
   void take_atoms() {
     using common_arrays_c::coord;
     using common_arrays_c::nat;
     const int numat = molkst_c::numat;
-    for (auto* v : {&x, &y, &z, &ham, &tore, &pot}) v->assign(static_cast<std::size_t>(numat) + 4, 0.0);
+    for (auto* v : {&x, &y, &z, &ham, &tore, &g}) v->assign(static_cast<std::size_t>(numat) + 4, 0.0);
     for (int j = 1; j <= numat; ++j) {
       const int e = nat(j);
       x[j] = coord(1, j);
@@ -83,58 +79,39 @@ struct FarPairs {
   }
 };
 
-double far_scalar(FarPairs& f, int i, int j, int n, double sum) {
+void far_scalar(FarPairs& f, int i, int j, int n) {
   const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), a02 = a0 * a0;
-  const double xi = f.x[i], yi = f.y[i], zi = f.z[i], hi = f.ham[i], ti = f.tore[i];
+  const double xi = f.x[i], yi = f.y[i], zi = f.z[i], hi = f.ham[i];
   for (; j <= n; ++j) {
     const double d0 = xi - f.x[j], d1 = yi - f.y[j], d2 = zi - f.z[j];
     const double r2 = d0 * d0 + d1 * d1 + d2 * d2;
-    if (f.column != nullptr ? f.column[j] != -1 : !(r2 > f.cutof1)) continue;
     const double rho = hi + f.ham[j];
-    const double g = ev / std::sqrt(rho * rho + r2 / a02);
-    sum += g * f.tore[j];
-    f.pot[j] += g * ti;
+    f.g[j] = ev / std::sqrt(rho * rho + r2 / a02);
   }
-  return sum;
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx2"))) double far_avx2(FarPairs& f, int i, int n) {
+__attribute__((target("avx2"))) int far_avx2(FarPairs& f, int i, int n) {
   const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), a02 = a0 * a0;
-  const double *x = f.x.data(), *y = f.y.data(), *z = f.z.data(), *ham = f.ham.data(), *tore = f.tore.data();
-  double* pot = f.pot.data();
+  const double *x = f.x.data(), *y = f.y.data(), *z = f.z.data(), *ham = f.ham.data();
   const __m256d vxi = _mm256_set1_pd(x[i]), vyi = _mm256_set1_pd(y[i]), vzi = _mm256_set1_pd(z[i]);
-  const __m256d vhi = _mm256_set1_pd(ham[i]), vti = _mm256_set1_pd(tore[i]);
-  const __m256d vev = _mm256_set1_pd(ev), va02 = _mm256_set1_pd(a02), vcut = _mm256_set1_pd(f.cutof1);
-  const __m128i far_code = _mm_set1_epi32(-1);
-  __m256d sum = _mm256_setzero_pd();
+  const __m256d vhi = _mm256_set1_pd(ham[i]), vev = _mm256_set1_pd(ev), va02 = _mm256_set1_pd(a02);
   int j = 1;
   for (; j + 3 <= n; j += 4) {
     const __m256d r2 = pair_kernels::squared_distances(vxi, vyi, vzi, x, y, z, j);
-    __m256d far;
-    if (f.column != nullptr) {
-      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f.column + j));
-      far = _mm256_castsi256_pd(_mm256_cvtepi32_epi64(_mm_cmpeq_epi32(c, far_code)));
-    } else {
-      far = _mm256_cmp_pd(r2, vcut, _CMP_GT_OQ);
-    }
-    if (_mm256_movemask_pd(far) == 0) continue;
-    const __m256d g = _mm256_and_pd(far, pair_kernels::monopoles(r2, vhi, ham, j, vev, va02));
-    sum = _mm256_add_pd(sum, _mm256_mul_pd(g, _mm256_loadu_pd(tore + j)));
-    _mm256_storeu_pd(pot + j, _mm256_add_pd(_mm256_loadu_pd(pot + j), _mm256_mul_pd(g, vti)));
+    _mm256_storeu_pd(f.g.data() + j, pair_kernels::monopoles(r2, vhi, ham, j, vev, va02));
   }
-  double lanes[4];
-  _mm256_storeu_pd(lanes, sum);
-  return far_scalar(f, i, j, n, (lanes[0] + lanes[1]) + (lanes[2] + lanes[3]));
+  return j;
 }
 #endif
 
-double far_pairs(FarPairs& f, int i) {
+void far_pairs(FarPairs& f, int i) {
+  int j = 1;
 #if defined(__x86_64__) && defined(__GNUC__)
   static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2) return far_avx2(f, i, i - 1);
+  if (avx2) j = far_avx2(f, i, i - 1);
 #endif
-  return far_scalar(f, i, 1, i - 1, 0.0);
+  far_scalar(f, i, j, i - 1);
 }
 
 // Near and intermediate partners j < i of atom i with their class codes (as
@@ -237,14 +214,16 @@ void hcore_for_vorlan() {
   const View1<double> ve1b(e1b.data(), 45), ve2a(e2a.data(), 45);
   // A full build of a molecule whose far and intermediate pairs keep
   // nothing and whose near pairs' integrals are recomputed where needed
-  // walks the partners of each atom instead of every pair.
+  // takes each atom's near and intermediate partners from the pair storage
+  // and the far pairs' values a row at a time.
   const bool full = mode == 0 && !periodic && direct && semidr && !molkst_c::method_pm7;
   static FarPairs far;
   static Partners partners;
   std::vector<long> own;
+  std::vector<double> diag;
   if (full) {
     far.take_atoms();
-    far.cutof1 = overlaps_c::cutof1;
+    diag.assign((static_cast<std::size_t>(numat) + 1) * 9, 0.0);
     partners.set_up();
     own.resize(static_cast<std::size_t>(numat) + 1);
     for (int a = 1; a <= numat; ++a) own[a] = ijbo(a, a);
@@ -271,11 +250,32 @@ void hcore_for_vorlan() {
     }
     if (field && mode == 0) enuclr += phi * parameters_c::tore(ni);
     if (full) {
-      // Near and intermediate partners one by one, far ones together.
+      // Every pair j < i in ascending order, as the pair-by-pair walk takes
+      // them: near and intermediate partners with their own terms, the far
+      // ones from g.  The atoms' diagonal elements are held in diag (from
+      // h, and back into h at the end), so that each receives its terms in
+      // the same order as there.
       partners.of(i);
-      for (std::size_t q = 0; q < partners.atoms.size(); ++q) {
-        const int j = partners.atoms[q], nj = nat(j), n_j = iorbs(j), tj = n_j * (n_j + 1) / 2;
-        const long code = partners.codes[q];
+      far_pairs(far, i);
+      double* di_diag = diag.data() + static_cast<std::size_t>(i) * 9;
+      for (int m = 1; m <= n_i; ++m) di_diag[m - 1] = h(bii + m * (m + 1) / 2);
+      const double tore_i = far.tore[i];
+      const int* listed = partners.atoms.data();
+      const std::size_t count = partners.atoms.size();
+      std::size_t q = 0;
+      for (int j = 1; j < i; ++j) {
+        double* dj_diag = diag.data() + static_cast<std::size_t>(j) * 9;
+        const int n_j = iorbs(j);
+        if (q == count || listed[q] != j) {
+          const double g = far.g[j], tore_j = far.tore[j];
+          enuclr += tore_i * tore_j * g;
+          const double ai = -g * tore_j, aj = -g * tore_i;
+          for (int m = 0; m < n_i; ++m) di_diag[m] += ai;
+          for (int m = 0; m < n_j; ++m) dj_diag[m] += aj;
+          continue;
+        }
+        const long code = partners.codes[q++];
+        const int nj = nat(j);
         const double* xj = coord.ptr(1, j);
         double enuc = 0.0;
         if (code >= 0) {
@@ -289,13 +289,17 @@ void hcore_for_vorlan() {
           outer2(ni, nj, xi, xj, View1<double>(w).from(kr), k0, ve1b, ve2a, enuc, false, true);
         }
         enuclr += enuc;
-        for (int k = 1; k <= ti; ++k) h(bii + k) += e1b(k);
-        for (int k = 1; k <= tj; ++k) h(own[j] + k) += e2a(k);
+        auto add = [&](long block, int n, double* d, const Fixed1<double, 45>& e) {
+          for (int m = 1, k = 1; m <= n; ++m)
+            for (int l = 1; l <= m; ++l, ++k)
+              if (l == m)
+                d[m - 1] += e(k);
+              else
+                h(block + k) += e(k);
+        };
+        add(bii, n_i, di_diag, e1b);
+        add(own[j], n_j, dj_diag, e2a);
       }
-      far.column = lijbo && nijbo.allocated() ? nijbo.ptr(1, i) - 1 : nullptr;
-      const double potential = far_pairs(far, i);
-      far.pot[i] += potential;
-      enuclr += far.tore[i] * potential;
       if (kr > molkst_c::n2elec + 1 && i != numat) {
         out_of_w(kr, i);
         return;
@@ -375,7 +379,7 @@ void hcore_for_vorlan() {
   }
   if (full)
     for (int a = 1; a <= numat; ++a)
-      for (int m = 1; m <= iorbs(a); ++m) h(own[a] + m * (m + 1) / 2) -= far.pot[a];
+      for (int m = 1; m <= iorbs(a); ++m) h(own[a] + m * (m + 1) / 2) = diag[static_cast<std::size_t>(a) * 9 + m - 1];
   if (mode == -1) {
     for (int k = 1; k <= mpack; ++k) parth(k) = -h(k);
     refnuc = -enuclr;

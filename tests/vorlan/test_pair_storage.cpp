@@ -155,11 +155,12 @@ TEST_F(VorlanTest, ListsGiveWhatTheTableGives) {
   }
 }
 
-// A full build walks each atom's near and intermediate partners and sums
-// the far pairs over whole rows of atoms; a build that keeps the near
-// pairs' integrals (SEMIDIRECT) goes pair by pair.  Both give the same h
-// and core-core energy, with the table and with the lists: 36 waters and a
-// methanethiol (d orbitals on sulfur), every class of pair present.
+// A full build takes each atom's near and intermediate partners from the
+// pair storage and the far pairs' values a row at a time; a build that
+// keeps the near pairs' integrals (SEMIDIRECT) asks the index pair by pair.
+// Both give the same h and core-core energy, with the table and with the
+// lists: 36 waters and a methanethiol (d orbitals on sulfur), every class
+// of pair present.
 TEST_F(VorlanTest, PartnerWalkGivesThePairByPairCoreMatrix) {
   capacity_for(120);
   std::string geometry = thiol_water;
