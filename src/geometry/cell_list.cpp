@@ -57,7 +57,7 @@ std::size_t CellList::first_cell(std::uint64_t k) const {
   return static_cast<std::size_t>(std::lower_bound(keys_.begin(), keys_.end(), k) - keys_.begin());
 }
 
-void CellList::near(const double p[3], double r, std::vector<int>& out, const std::vector<int>& also) const {
+void CellList::around(const double p[3], double r, std::vector<int>& out) const {
   out.clear();
   double lo[3], hi[3];
   for (int k = 0; k < 3; ++k) {
@@ -67,6 +67,10 @@ void CellList::near(const double p[3], double r, std::vector<int>& out, const st
     hi[k] = p[k] + m;
   }
   visit(lo, hi, [&](int a) { out.push_back(a); });
+}
+
+void CellList::near(const double p[3], double r, std::vector<int>& out, const std::vector<int>& also) const {
+  around(p, r, out);
   std::sort(out.begin(), out.end());
   if (!also.empty()) {
     const auto mid = static_cast<std::ptrdiff_t>(out.size());

@@ -58,6 +58,8 @@ class CellList {
   // that every atom whose computed distance from p is at most r is in),
   // and the atoms of `also` (ascending), in ascending order.
   void near(const double p[3], double r, std::vector<int>& out, const std::vector<int>& also = {}) const;
+  // The same atoms (without `also`) in the cells' order, unsorted.
+  void around(const double p[3], double r, std::vector<int>& out) const;
 
   // True when every coordinate of atom i is a finite number.
   static bool finite(View2<const double> coord, int i);

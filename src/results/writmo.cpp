@@ -595,6 +595,10 @@ void writmo() {
   if (maps_c::latom == 0) empty(2);
   out(ten("SCF CALCULATIONS        =   ") + fmt::I(nscf, 8));
   out(ten("CYCLES OF THE LAST SCF  =   ") + fmt::I(molkst_c::scf_cycles, 8));
+  if (vorlan && has(" TIMES") && vorlan_c::setup_seconds >= 0.0) {
+    out(ten("SET-UP TIME             =") + fmt::F(vorlan_c::setup_seconds, 15, 3) + " SECONDS");
+    out(ten("TIME IN THE SCF CYCLES  =") + fmt::F(vorlan_c::cycle_seconds, 15, 3) + " SECONDS");
+  }
   {
     const double dt = second(1) - time0;
     timout(iw, dt - 1.0e6 * std::trunc(1.0e-6 * dt));

@@ -24,6 +24,7 @@
 #include "modules/molkst_c.h"
 #include "modules/parameters_c.h"
 #include "results/results.h"
+#include "vorlan/pair_kernels.h"
 #include "vorlan/vorlan.h"
 #include "vorlan/vorlan_c.h"
 #include "numerics/vector_paths.h"
@@ -117,13 +118,8 @@ __attribute__((target("avx2"))) int monopoles_avx2(int i, int n) {
   const __m256d vhi = _mm256_set1_pd(field.ham[i]), vev = _mm256_set1_pd(ev), va02 = _mm256_set1_pd(a02);
   int j = 1;
   for (; j + 3 <= n; j += 4) {
-    const __m256d d0 = _mm256_sub_pd(vxi, _mm256_loadu_pd(x + j)), d1 = _mm256_sub_pd(vyi, _mm256_loadu_pd(y + j));
-    const __m256d d2 = _mm256_sub_pd(vzi, _mm256_loadu_pd(z + j));
-    const __m256d r2 =
-        _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(d0, d0), _mm256_mul_pd(d1, d1)), _mm256_mul_pd(d2, d2));
-    const __m256d rho = _mm256_add_pd(vhi, _mm256_loadu_pd(ham + j));
-    _mm256_storeu_pd(u + j, _mm256_div_pd(vev, _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(rho, rho),
-                                                                            _mm256_div_pd(r2, va02)))));
+    const __m256d r2 = pair_kernels::squared_distances(vxi, vyi, vzi, x, y, z, j);
+    _mm256_storeu_pd(u + j, pair_kernels::monopoles(r2, vhi, ham, j, vev, va02));
   }
   return j;
 }

@@ -90,9 +90,9 @@ bool table_fits() {
   return bytes <= limit;
 }
 
-// Atoms j < i within reach of atom i (ascending); the cell list answers for
-// molecules, a plain scan for systems with translation vectors (whose
-// images the cells do not hold).
+// Atoms j < i within reach of atom i, in no particular order; the cell list
+// answers for molecules, a plain scan for systems with translation vectors
+// (whose images the cells do not hold).
 void partners(const CellList& cells, int i, double reach, std::vector<int>& out) {
   if (molkst_c::id > 0) {
     out.clear();
@@ -100,8 +100,8 @@ void partners(const CellList& cells, int i, double reach, std::vector<int>& out)
     return;
   }
   const double x[3] = {common_arrays_c::coord(1, i), common_arrays_c::coord(2, i), common_arrays_c::coord(3, i)};
-  cells.near(x, reach, out);
-  out.erase(std::lower_bound(out.begin(), out.end(), i), out.end());
+  cells.around(x, reach, out);
+  out.erase(std::remove_if(out.begin(), out.end(), [i](int j) { return j >= i; }), out.end());
 }
 
 // Without an index (matrices laid out by hand, outside a VORLAN set-up):
@@ -187,38 +187,45 @@ void fillij(bool count_only) {
   const double reach = std::sqrt(need_middle ? cutof1 : cutof2);
   CellList cells;
   if (molkst_c::id == 0)
-    cells = CellList(View2<const double>(common_arrays_c::coord.data(), 3, numat), numat,
-                     std::max(1.0, std::sqrt(cutof2)));
-  std::vector<int> near;
+    cells = CellList(View2<const double>(common_arrays_c::coord.data(), 3, numat), numat, std::max(1.0, 0.5 * reach));
+  std::vector<int> candidates, near;
   for (int i = 1; i <= numat; ++i) {
     const long ni = iorbs(i), ti = ni * (ni + 1) / 2;
     if (first) n2 += ti * ti;
     if (lists) iij(i) = static_cast<int>(npairs + 1);
-    partners(cells, i, reach, near);
-    long middle = 0, close = 0;
-    for (int j : near) {
+    partners(cells, i, reach, candidates);
+    // The intermediate pairs in any order; the near ones, whose blocks are
+    // laid out in the partners' order, sorted.
+    long middle = 0;
+    near.clear();
+    for (int j : candidates) {
       const double r2 = vorlan_pair_r2(i, j);
       if (r2 >= cutof1) continue;
-      const long nj = iorbs(j), tj = nj * (nj + 1) / 2;
       if (r2 < cutof2) {
-        ++close;
-        if (later) {
-          if (nijbo(i, j) >= 0) continue;
-          nijbo(i, j) = nijbo(j, i) = static_cast<int>(size);
-        } else if (table) {
-          nijbo(i, j) = nijbo(j, i) = static_cast<int>(size);
-        } else if (lists) {
-          iijj(npairs + 1) = static_cast<int>(size);
-          ijall(npairs + 1) = j;
-        }
-        ++npairs;
-        size += ni * nj;
-        if (!direct && first) n2 += ti * tj;
+        near.push_back(j);
       } else {
+        const long nj = iorbs(j);
         ++middle;
         if (!semidr && first) n2 += ni > 1 && nj > 1 ? 7 : (ni > 1 || nj > 1 ? 4 : 1);
         if (table && nijbo(i, j) == -1) nijbo(i, j) = nijbo(j, i) = -2;
       }
+    }
+    std::sort(near.begin(), near.end());
+    const long close = static_cast<long>(near.size());
+    for (int j : near) {
+      const long nj = iorbs(j), tj = nj * (nj + 1) / 2;
+      if (later) {
+        if (nijbo(i, j) >= 0) continue;
+        nijbo(i, j) = nijbo(j, i) = static_cast<int>(size);
+      } else if (table) {
+        nijbo(i, j) = nijbo(j, i) = static_cast<int>(size);
+      } else if (lists) {
+        iijj(npairs + 1) = static_cast<int>(size);
+        ijall(npairs + 1) = j;
+      }
+      ++npairs;
+      size += ni * nj;
+      if (!direct && first) n2 += ti * tj;
     }
     if (!semidr && first) n2 += (i - 1) - close - middle;  // far pairs
     if (!later) {
@@ -246,21 +253,62 @@ void fillij(bool count_only) {
 long ijbo_search(int i, int j) {
   using namespace vorlan_c;
   if (lijbo) return every_pair_offset(i, j);
-  const double r2 = vorlan_pair_r2(i, j);
+  const int a = std::max(i, j), b = std::min(i, j);
+  if (a == b) return iijj(numij(a));  // the atom's own block, last of its list
+  double r2;
+  if (molkst_c::id == 0) {
+    const double* x = common_arrays_c::coord.ptr(1, i);
+    const double* y = common_arrays_c::coord.ptr(1, j);
+    const double d[3] = {x[0] - y[0], x[1] - y[1], x[2] - y[2]};
+    r2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+  } else {
+    r2 = vorlan_pair_r2(i, j);
+  }
   if (r2 > overlaps_c::cutof1) return -1;
   if (r2 > overlaps_c::cutof2) return -2;
-  const int a = std::max(i, j), b = std::min(i, j);
-  // Binary search among the partners of a (ascending, a itself last).
-  int lo = iij(a), hi = numij(a);
-  while (lo <= hi) {
-    const int mid = (lo + hi) / 2;
-    if (ijall(mid) == b) return iijj(mid);
-    if (ijall(mid) < b)
-      lo = mid + 1;
-    else
-      hi = mid - 1;
+  // Among the partners of a (ascending, a itself last): the last one not
+  // above b, found without branches on the data.
+  const int first = iij(a);
+  const int* p = ijall.data() + (first - 1);
+  for (int len = numij(a) - first + 1; len > 1;) {
+    const int half = len / 2;
+    p += p[half] <= b ? half : 0;
+    len -= half;
   }
-  return -2;
+  return *p == b ? iijj(first + static_cast<int>(p - (ijall.data() + (first - 1)))) : -2;
+}
+
+void ijbo_column_search(int a, const int* atoms, int n, long* out) {
+  using namespace vorlan_c;
+  if (lijbo || molkst_c::id != 0) {
+    for (int q = 0; q < n; ++q) out[q] = ijbo_search(atoms[q], a);
+    return;
+  }
+  // Partners below a met in ascending order walk a's list once (it ends
+  // with a itself, so the walk stops there); any other one is searched.
+  const double* x = common_arrays_c::coord.ptr(1, a);
+  const int end = numij(a);
+  int pos = iij(a), last = 0;
+  for (int q = 0; q < n; ++q) {
+    const int b = atoms[q];
+    if (b >= a || b < last) {
+      out[q] = ijbo_search(b, a);
+      continue;
+    }
+    last = b;
+    const double* y = common_arrays_c::coord.ptr(1, b);
+    const double d[3] = {y[0] - x[0], y[1] - x[1], y[2] - x[2]};
+    const double r2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    if (r2 > overlaps_c::cutof1) {
+      out[q] = -1;
+    } else if (r2 > overlaps_c::cutof2) {
+      out[q] = -2;
+    } else {
+      while (pos + 8 < end && ijall(pos + 8) < b) pos += 8;
+      while (ijall(pos) < b) ++pos;
+      out[q] = ijall(pos) == b ? iijj(pos) : -2;
+    }
+  }
 }
 
 void add_more_interactions() {

@@ -3,10 +3,14 @@
 // and dipoles for intermediate pairs, point charges for far pairs.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
+
 
 #include "cosmo/cosmo.h"
 #include "cosmo/cosmo_c.h"
+#include "geometry/cell_list.h"
 #include "input/keywords.h"
 #include "integrals/integrals.h"
 #include "integrals/overlaps_c.h"
@@ -20,6 +24,7 @@
 #include "modules/parameters_c.h"
 #include "results/results.h"
 #include "scf/scf.h"
+#include "vorlan/pair_kernels.h"
 #include "vorlan/vorlan.h"
 #include "vorlan/vorlan_c.h"
 
@@ -49,6 +54,125 @@ int stored_count(long code, int ni, int nj, int ti, int tj) {
   if (ni == 0 || nj == 0) return 0;
   if (code == -1) return 1;
   return ni > 1 && nj > 1 ? 7 : (ni > 1 || nj > 1 ? 4 : 1);
+}
+
+// The far pairs' point-charge values of a full build of a molecule, as
+// outer1 gives them (the same operations in the same order, no fused
+// multiply-add), for atom i with atoms 1..i-1 at once over contiguous
+// coordinates: g[j].  The terms are then added in the pair walk's order.
+struct FarPairs {
+  std::vector<double> x, y, z, ham, tore, g;
+  void take_atoms() {
+    using common_arrays_c::coord;
+    using common_arrays_c::nat;
+    const int numat = molkst_c::numat;
+    for (auto* v : {&x, &y, &z, &ham, &tore, &g}) v->assign(static_cast<std::size_t>(numat) + 4, 0.0);
+    for (int j = 1; j <= numat; ++j) {
+      const int e = nat(j);
+      x[j] = coord(1, j);
+      y[j] = coord(2, j);
+      z[j] = coord(3, j);
+      const double a = parameters_c::am(e);
+      ham[j] = a > 0.0 ? 0.5 / a : 0.0;
+      tore[j] = parameters_c::tore(e);
+    }
+  }
+};
+
+void far_scalar(FarPairs& f, int i, int j, int n) {
+  const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), a02 = a0 * a0;
+  const double xi = f.x[i], yi = f.y[i], zi = f.z[i], hi = f.ham[i];
+  for (; j <= n; ++j) {
+    const double d0 = xi - f.x[j], d1 = yi - f.y[j], d2 = zi - f.z[j];
+    const double r2 = d0 * d0 + d1 * d1 + d2 * d2;
+    const double rho = hi + f.ham[j];
+    f.g[j] = ev / std::sqrt(rho * rho + r2 / a02);
+  }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) int far_avx2(FarPairs& f, int i, int n) {
+  const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), a02 = a0 * a0;
+  const double *x = f.x.data(), *y = f.y.data(), *z = f.z.data(), *ham = f.ham.data();
+  const __m256d vxi = _mm256_set1_pd(x[i]), vyi = _mm256_set1_pd(y[i]), vzi = _mm256_set1_pd(z[i]);
+  const __m256d vhi = _mm256_set1_pd(ham[i]), vev = _mm256_set1_pd(ev), va02 = _mm256_set1_pd(a02);
+  int j = 1;
+  for (; j + 3 <= n; j += 4) {
+    const __m256d r2 = pair_kernels::squared_distances(vxi, vyi, vzi, x, y, z, j);
+    _mm256_storeu_pd(f.g.data() + j, pair_kernels::monopoles(r2, vhi, ham, j, vev, va02));
+  }
+  return j;
+}
+#endif
+
+void far_pairs(FarPairs& f, int i) {
+  int j = 1;
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) j = far_avx2(f, i, i - 1);
+#endif
+  far_scalar(f, i, j, i - 1);
+}
+
+// Near and intermediate partners j < i of atom i with their class codes (as
+// ijbo gives them), for a full build of a molecule: down the table's column
+// in storage order, or from the cells around i with the pair lists.
+struct Partners {
+  CellList cells;
+  std::vector<int> candidates, atoms;
+  std::vector<long> codes, listed;
+  std::vector<std::uint64_t> marks;
+  double reach = 0.0;
+  void set_up() {
+    using namespace vorlan_c;
+    atoms.clear();
+    codes.clear();
+    if (lijbo && nijbo.allocated()) return;
+    const int numat = molkst_c::numat;
+    reach = std::sqrt(overlaps_c::cutof1);
+    cells = CellList(View2<const double>(common_arrays_c::coord.data(), 3, numat), numat, std::max(1.0, 0.25 * reach));
+    listed.assign(static_cast<std::size_t>(numat) + 1, -1);
+    marks.assign(static_cast<std::size_t>(numat) / 64 + 1, 0);
+  }
+  void of(int i) {
+    using namespace vorlan_c;
+    atoms.clear();
+    codes.clear();
+    if (lijbo && nijbo.allocated()) {
+      const int* column = nijbo.ptr(1, i) - 1;
+      for (int j = 1; j < i; ++j)
+        if (column[j] != -1) {
+          atoms.push_back(j);
+          codes.push_back(column[j]);
+        }
+      return;
+    }
+    for (int q = iij(i); q < numij(i); ++q) listed[ijall(q)] = iijj(q);
+    const auto& coord = common_arrays_c::coord;
+    const double xi[3] = {coord(1, i), coord(2, i), coord(3, i)};
+    cells.around(xi, reach, candidates);
+    // Marks of the partners within reach, read back in ascending order (the
+    // table's), so that both forms add the same terms in the same order.
+    for (int j : candidates)
+      if (j < i && !(vorlan_pair_r2(j, i) > overlaps_c::cutof1)) marks[j >> 6] |= std::uint64_t{1} << (j & 63);
+    for (int word = 0; word <= (i - 1) >> 6; ++word) {
+      for (std::uint64_t bits = marks[word]; bits != 0; bits &= bits - 1) {
+        const int j = word * 64 + __builtin_ctzll(bits);
+        atoms.push_back(j);
+        codes.push_back(vorlan_pair_r2(j, i) > overlaps_c::cutof2 || listed[j] < 0 ? -2 : listed[j]);
+      }
+      marks[word] = 0;
+    }
+    for (int q = iij(i); q < numij(i); ++q) listed[ijall(q)] = -1;
+  }
+};
+
+void out_of_w(int kr, int i) {
+  files::write_line(chanel_c::iw, " " + fmt::ld(kr) + " " + fmt::ld(molkst_c::n2elec + 101));
+  files::write_line(chanel_c::iw, " Running out of storage for W in HCORE ");
+  files::write_line(chanel_c::iw, " NUMBER OF ATOMS CALCULATED FOR 'W':" + fmt::ld(i));
+  files::write_line(chanel_c::iw, " NUMBER OF ATOMS IN SYSTEM:" + fmt::ld(molkst_c::numat));
+  karend("Running out of storage for W in HCORE");
 }
 
 }  // namespace
@@ -88,6 +212,22 @@ void hcore_for_vorlan() {
   const bool field = std::fabs(efield(1)) > 1.0e-10 || std::fabs(efield(2)) > 1.0e-10 || std::fabs(efield(3)) > 1.0e-10;
   const double cfield = funcon_c::fpc(4) / funcon_c::fpc(3);
   const View1<double> ve1b(e1b.data(), 45), ve2a(e2a.data(), 45);
+  // A full build of a molecule whose far and intermediate pairs keep
+  // nothing and whose near pairs' integrals are recomputed where needed
+  // takes each atom's near and intermediate partners from the pair storage
+  // and the far pairs' values a row at a time.
+  const bool full = mode == 0 && !periodic && direct && semidr && !molkst_c::method_pm7;
+  static FarPairs far;
+  static Partners partners;
+  std::vector<long> own;
+  std::vector<double> diag;
+  if (full) {
+    far.take_atoms();
+    diag.assign((static_cast<std::size_t>(numat) + 1) * 9, 0.0);
+    partners.set_up();
+    own.resize(static_cast<std::size_t>(numat) + 1);
+    for (int a = 1; a <= numat; ++a) own[a] = ijbo(a, a);
+  }
   int kr = 1, next_i = 1;
   for (int i = 1; i <= numat; ++i) {
     const int ni = nat(i), n_i = iorbs(i), ti = n_i * (n_i + 1) / 2;
@@ -109,6 +249,64 @@ void hcore_for_vorlan() {
           h(bii + (k + 1) * k / 2 + 1) = -funcon_c::fpc(4) * efield(k) * parameters_c::dd(ni);
     }
     if (field && mode == 0) enuclr += phi * parameters_c::tore(ni);
+    if (full) {
+      // Every pair j < i in ascending order, as the pair-by-pair walk takes
+      // them: near and intermediate partners with their own terms, the far
+      // ones from g.  The atoms' diagonal elements are held in diag (from
+      // h, and back into h at the end), so that each receives its terms in
+      // the same order as there.
+      partners.of(i);
+      far_pairs(far, i);
+      double* di_diag = diag.data() + static_cast<std::size_t>(i) * 9;
+      for (int m = 1; m <= n_i; ++m) di_diag[m - 1] = h(bii + m * (m + 1) / 2);
+      const double tore_i = far.tore[i];
+      const int* listed = partners.atoms.data();
+      const std::size_t count = partners.atoms.size();
+      std::size_t q = 0;
+      for (int j = 1; j < i; ++j) {
+        double* dj_diag = diag.data() + static_cast<std::size_t>(j) * 9;
+        const int n_j = iorbs(j);
+        if (q == count || listed[q] != j) {
+          const double g = far.g[j], tore_j = far.tore[j];
+          enuclr += tore_i * tore_j * g;
+          const double ai = -g * tore_j, aj = -g * tore_i;
+          for (int m = 0; m < n_i; ++m) di_diag[m] += ai;
+          for (int m = 0; m < n_j; ++m) dj_diag[m] += aj;
+          continue;
+        }
+        const long code = partners.codes[q++];
+        const int nj = nat(j);
+        const double* xj = coord.ptr(1, j);
+        double enuc = 0.0;
+        if (code >= 0) {
+          h1elec(ni, nj, xi, xj, View2<double>(di.data(), 9, 9));
+          for (int m = 1; m <= n_i; ++m)
+            for (int k = 1; k <= n_j; ++k) h(code + (m - 1) * n_j + k) += di(m, k);
+          int k0 = kr;
+          rotate(ni, nj, xi, xj, View1<double>(w).from(kr), k0, ve1b, ve2a, enuc);
+        } else {
+          int k0 = kr;
+          outer2(ni, nj, xi, xj, View1<double>(w).from(kr), k0, ve1b, ve2a, enuc, false, true);
+        }
+        enuclr += enuc;
+        auto add = [&](long block, int n, double* d, const Fixed1<double, 45>& e) {
+          for (int m = 1, k = 1; m <= n; ++m)
+            for (int l = 1; l <= m; ++l, ++k)
+              if (l == m)
+                d[m - 1] += e(k);
+              else
+                h(block + k) += e(k);
+        };
+        add(bii, n_i, di_diag, e1b);
+        add(own[j], n_j, dj_diag, e2a);
+      }
+      if (kr > molkst_c::n2elec + 1 && i != numat) {
+        out_of_w(kr, i);
+        return;
+      }
+      if (ti > 0) wstore(View1<double>(w).from(kr), kr, ni, ti);
+      continue;
+    }
     int next_j = 1;
     const int jmax = periodic ? i : i - 1;
     for (int j = 1; j <= jmax; ++j) {
@@ -171,11 +369,7 @@ void hcore_for_vorlan() {
       const long bjj = ijbo(j, j);
       for (int k = 1; k <= tj; ++k) h(bjj + k) += cc * e2a(k);
       if (kr > molkst_c::n2elec + 1 && i != numat) {
-        files::write_line(chanel_c::iw, " " + fmt::ld(kr) + " " + fmt::ld(molkst_c::n2elec + 101));
-        files::write_line(chanel_c::iw, " Running out of storage for W in HCORE ");
-        files::write_line(chanel_c::iw, " NUMBER OF ATOMS CALCULATED FOR 'W':" + fmt::ld(i));
-        files::write_line(chanel_c::iw, " NUMBER OF ATOMS IN SYSTEM:" + fmt::ld(numat));
-        karend("Running out of storage for W in HCORE");
+        out_of_w(kr, i);
         return;
       }
     }
@@ -183,6 +377,9 @@ void hcore_for_vorlan() {
       for (int k = 0; k < ti * ti; ++k) wk(kr + k) = 0.0;
     if (ti > 0) wstore(View1<double>(w).from(kr), kr, ni, ti);
   }
+  if (full)
+    for (int a = 1; a <= numat; ++a)
+      for (int m = 1; m <= iorbs(a); ++m) h(own[a] + m * (m + 1) / 2) = diag[static_cast<std::size_t>(a) * 9 + m - 1];
   if (mode == -1) {
     for (int k = 1; k <= mpack; ++k) parth(k) = -h(k);
     refnuc = -enuclr;

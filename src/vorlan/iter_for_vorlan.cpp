@@ -4,6 +4,7 @@
 // matrix over all orbitals is ever diagonalised.
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <new>
 #include <string>
 
@@ -145,6 +146,16 @@ void iteration_lines(double escf, double diff) {
         " SUMB:" + fmt::F(sumb, 8, 2) + " DIFF:" + fmt::F(shown_diff, 11, 3) + " IJ:" + fmt::I(ijc, 7));
 }
 
+// On the screen only, once the run has taken 10 s: the cycle, the change
+// of the heat of formation and the CPU time so far.
+void progress_line(double diff) {
+  const double t = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+  if (t < 10.0) return;
+  const double shown_diff = std::fabs(diff) > 9999.0 ? 0.0 : diff;
+  to_screen(" VORLAN CYCLE" + fmt::I(niter, 6) + "  DELTAE" + fmt::F(shown_diff, 13, 7) + "  TIME" + fmt::F(t, 11, 2) +
+            " SECONDS");
+}
+
 void populations() {
   using vorlan_c::ws;
   chrge_for_vorlan(common_arrays_c::p, ws);
@@ -244,6 +255,8 @@ void iter_for_vorlan(double& ee) {
   iemin = iemax = 0;
   niter = 0;
   trace(" After ENTRY  to ITER");
+  const double started = times ? second(1) : 0.0;
+  if (times && setup_seconds < 0.0) setup_seconds = started - molkst_c::time0;
   for (;;) {
     if (!tidy_set(1) || !tidy_set(2)) return;
     nocc1 = nelred / 2;
@@ -327,7 +340,10 @@ void iter_for_vorlan(double& ee) {
     // The solvent's charges are solved the more tightly the nearer the SCF is to its end.
     linear_cosmo::c_proc = 5.0 * selcon > std::fabs(ovmax) ? 1.0 : 5.0 * selcon / std::fabs(ovmax);
     energy_diff = diff;
-    if (prtpls || (debug && niter > itrmax - 20)) iteration_lines(escf, diff);
+    if (prtpls || (debug && niter > itrmax - 20))
+      iteration_lines(escf, diff);
+    else
+      progress_line(diff);
     if (debug) populations();
     flush();
     isitsc(escf, selcon, molkst_c::emin, iemin, iemax, okscf, niter, itrmax);
@@ -344,6 +360,7 @@ void iter_for_vorlan(double& ee) {
     }
   }
   molkst_c::scf_cycles = niter;
+  if (times) cycle_seconds += second(1) - started;
   if (istabl > 100000 && escf - molkst_c::emin > 200.0 && panic) corruption_report(escf);
   istabl = std::fabs(escf - molkst_c::emin) < 1.0 ? istabl + 1 : 0;
   if (molkst_c::emin > escf || molkst_c::emin == 0.0) molkst_c::emin = escf;

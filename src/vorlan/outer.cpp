@@ -45,10 +45,27 @@ void for_images(F&& f) {
 
 // Charge-charge integral ri1 and the s-p dipole vectors dj (of the second
 // atom, with the first's charge) and di of an intermediate pair along x.
+// Outside PM7 the three integrals it needs are those of reppd, from the
+// same operations, without the other nineteen.
 void charge_dipole(int ni, int nj, const double x[3], double& ri1, double dj[3], double di[3]) {
   const double r = std::sqrt(x[0] * x[0] + x[1] * x[1] + x[2] * x[2]);
   double ri[22], gab;
-  reppd(ni, nj, r, View1<double>(ri, 22), gab);
+  if (molkst_c::method_pm7) {
+    reppd(ni, nj, r, View1<double>(ri, 22), gab);
+  } else {
+    using namespace parameters_c;
+    const double a0 = funcon_c::fpc(3), e = funcon_c::fpc(4);
+    const double rb = r / a0;
+    auto rho = [](double v) { return v > 0.0 ? 0.5 / v : 0.0; };
+    auto sq = [](double v) { return v * v; };
+    auto t = [rb](double z, double a) { return 1.0 / std::sqrt((rb + z) * (rb + z) + 0.0 * 0.0 + a); };
+    const double r0a = rho(am(ni)), r1a = rho(ad(ni)), r0b = rho(am(nj)), r1b = rho(ad(nj));
+    const double da = dd(ni), db = dd(nj);
+    ri[0] = e * t(0.0, sq(r0a + r0b));
+    ri[1] = ri[4] = 0.0;
+    if (natorb(ni) > 1) ri[1] = -(e / 2.0 * (t(da, sq(r1a + r0b)) - t(-da, sq(r1a + r0b))));
+    if (natorb(nj) > 1) ri[4] = -(e / 2.0 * (t(-db, sq(r0a + r1b)) - t(db, sq(r0a + r1b))));
+  }
   double u[3] = {x[0] / r, x[1] / r, x[2] / r};
   if (std::fabs(u[2]) > 0.99999999) u[2] = u[2] > 0.0 ? 1.0 : -1.0;
   ri1 = ri[0];

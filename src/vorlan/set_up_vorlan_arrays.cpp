@@ -53,6 +53,9 @@ void set_up_vorlan_arrays() {
   using molkst_c::norbs;
   using molkst_c::numat;
   delete_vorlan_arrays();
+
+  setup_seconds = -1.0;
+  cycle_seconds = 0.0;
   if (!closed_shell()) {
     const std::string t = vorlan_closed_shell_only;
     files::write_line(chanel_c::iw, t);

@@ -38,13 +38,14 @@ inline long ijbo(int i, int j) {
 }
 // ijbo(atoms[q], a) for q = 0..n-1 into out: the lookups of an LMO's atoms
 // against one of them, taken together (independent loads down one column
-// of the table) before the blocks are used.
+// of the table, or one walk along a's list) before the blocks are used.
+void ijbo_column_search(int a, const int* atoms, int n, long* out);
 inline void ijbo_column(int a, const int* atoms, int n, long* out) {
   if (vorlan_c::lijbo && vorlan_c::nijbo.allocated()) {
     const int* column = vorlan_c::nijbo.ptr(1, a) - 1;
     for (int q = 0; q < n; ++q) out[q] = column[atoms[q]];
   } else {
-    for (int q = 0; q < n; ++q) out[q] = ijbo_search(atoms[q], a);
+    ijbo_column_search(a, atoms, n, out);
   }
 }
 // Ask for the first element of each stored block of offsets[0..n-1] in x

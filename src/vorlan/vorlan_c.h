@@ -48,6 +48,10 @@ inline int icocc_dim = 0, icvir_dim = 0, cocc_dim = 0, cvir_dim = 0;
 // Print order of the LMOs (occupied first, each numbered within its set).
 inline Array1<int> isort;
 
+// CPU seconds from the job's start to its first cycle (the set-up; negative
+// until then) and in the cycles.
+inline double setup_seconds = -1.0, cycle_seconds = 0.0;
+
 // SCF control and measures.
 inline double thresh = 1.0e-13, tiny = 0.0, sumt = 0.0, sumb = 0.0, ovmax = 0.0, shift = 0.0;
 inline double energy_diff = 0.0, pmax = 0.0, scfref = 0.0;

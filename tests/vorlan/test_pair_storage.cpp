@@ -155,6 +155,47 @@ TEST_F(VorlanTest, ListsGiveWhatTheTableGives) {
   }
 }
 
+// A full build takes each atom's near and intermediate partners from the
+// pair storage and the far pairs' values a row at a time; a build that
+// keeps the near pairs' integrals (SEMIDIRECT) asks the index pair by pair.
+// Both give the same h and core-core energy, with the table and with the
+// lists: 36 waters and a methanethiol (d orbitals on sulfur), every class
+// of pair present.
+TEST_F(VorlanTest, PartnerWalkGivesThePairByPairCoreMatrix) {
+  capacity_for(120);
+  std::string geometry = thiol_water;
+  for (int a = 0; a < 3; ++a)
+    for (int b = 0; b < 3; ++b)
+      for (int c = 0; c < 4; ++c) {
+        const double x = 6.0 + 3.1 * a, y = 3.1 * b, z = 3.1 * c;
+        geometry += "O " + std::to_string(x) + " 1 " + std::to_string(y) + " 1 " + std::to_string(z) + " 1\n";
+        geometry += "H " + std::to_string(x + 0.96) + " 1 " + std::to_string(y) + " 1 " + std::to_string(z) + " 1\n";
+        geometry += "H " + std::to_string(x - 0.24) + " 1 " + std::to_string(y + 0.93) + " 1 " + std::to_string(z) + " 1\n";
+      }
+  for (double table_limit : {0.0, 1.0}) {
+    Array1<double> core[2];
+    double nuclear[2];
+    int classes[3] = {0, 0, 0};
+    for (int k = 0; k < 2; ++k) {
+      vorlan_c::table_limit = table_limit;
+      ASSERT_TRUE(vorlan_job(std::string("PM6 VORLAN 1SCF CUTOF2=4 CUTOF1=8") + (k ? " SEMIDIRECT" : ""), geometry));
+      ASSERT_EQ(numat, 117);
+      EXPECT_EQ(vorlan_c::lijbo, table_limit == 0.0);
+      hcore_for_vorlan();
+      ASSERT_FALSE(karerr);
+      core[k] = h;
+      nuclear[k] = enuclr;
+      for (int i = 2; i <= numat; ++i)
+        for (int j = 1; j < i; ++j) ++classes[ijbo(i, j) >= 0 ? 0 : -ijbo(i, j)];
+      delete_vorlan_arrays();
+    }
+    for (int c : classes) EXPECT_GT(c, 200) << table_limit;
+    ASSERT_EQ(core[0].size(), core[1].size());
+    for (std::size_t k = 1; k <= core[0].size(); ++k) EXPECT_NEAR(core[0](k), core[1](k), 1e-10) << k;
+    EXPECT_NEAR(nuclear[0], nuclear[1], 1e-12 * std::fabs(nuclear[1]));
+  }
+}
+
 // The near pairs' integrals kept from one Fock build to the next give, bit
 // for bit, the matrix of integrals recomputed at every build: with another
 // density at the same geometry, after an atom has moved (they are made
