@@ -1,10 +1,12 @@
 // libFuzzer target: the bytes are a data set.  Each input is written to a
-// scratch data-set file and run through the job driver in this process,
-// every data set as a geometry-only job: the data-set copy, the keyword and
-// title lines, the keyword check, the geometry readers, the conversions,
-// the molecular set-up and the geometry output.  Any crash, sanitizer
-// report, bounds fault, process exit or hang is a finding; files the input
-// names may be devices, FIFOs or directories (see place_named_files).
+// scratch data-set file and run through the job driver in this process as
+// the job it asks for (SCF, optimisers, FORCE, paths, C.I., COSMO, ESP,
+// POLAR, ...), within the driver's limits that keep every input short (see
+// DriverLimits: at most 12 atoms, larger systems running as geometry-only
+// jobs, and a second of CPU time for all the data sets of an input), and a
+// C.I. of at most 300 configurations.  Any crash, sanitizer report, bounds
+// fault, process exit or hang is a finding; files the input names may be
+// devices, FIFOs or directories (see place_named_files).
 //
 //   karvo_fuzz -dict=fuzz/karvo.dict CORPUS_DIR SEED_DIRS...
 #include <sys/stat.h>
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <string>
 
+#include "ci/meci_c.h"
 #include "input/input.h"
 #include "main/main.h"
 #include "modules/files.h"
@@ -94,7 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   program_argv = argv;
   std::string date;
   getdatestamp(date, molkst_c::verson);
-  geometry_jobs_only = true;
+  driver_limits.active = true;
+  // At most 300 C.I. configurations (the program allows 1200): a C.I. of
+  // 1200 takes tens of seconds under the sanitizers; the cut to the
+  // lowest configurations and the refusal of too many are reached alike.
+  meci_c::maxci = 300;
   run_karvo();
   files::close_all();
   return 0;

@@ -12,10 +12,19 @@ namespace karvo {
 
 // Job driver, called once by the program entry.
 void run_karvo();
-// Set by drivers that exercise only the reading of data sets (the fuzz
-// target): every data set that passes reading then runs as a geometry-only
-// job, as with 0SCF.  The program leaves it false.
-inline bool geometry_jobs_only = false;
+// Limits set by a driver that runs many data sets in one process to
+// exercise the whole program (the fuzz target), so that each job ends
+// quickly: a data set of more than `atoms` real atoms runs as a
+// geometry-only job, as with 0SCF, and the jobs of a run share `seconds`
+// of CPU time, as with T= (the optimisers, FORCE and the paths stop as they do
+// when a job's time runs out; FORCE then keeps no time in hand for its
+// restart file).  The program leaves `active` false.
+struct DriverLimits {
+  bool active = false;
+  int atoms = 12;
+  double seconds = 1.0;
+};
+inline DriverLimits driver_limits;
 
 // Fatal-error exit of the current job: sets molkst_c::karerr and routes
 // "To_file:END_OF_JOB" with the text.  The caller writes its own message

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ci/meci_c.h"
@@ -248,6 +249,7 @@ void run_karvo() {
   files::rewind_unit(iw);
   isok = true;
   double tref = second(1);
+  const double run_start = tref;
   if (karerr) {
     final_cleanup();
     return;
@@ -323,7 +325,9 @@ void run_karvo() {
     }
     if (!end_of_job) {
       to_screen("To_file: Data read in");
-      if (has_keyword(" 0SCF") || has_keyword(" RESEQ") || geometry_jobs_only) {
+      const bool too_big_for_driver = driver_limits.active && numat > driver_limits.atoms;
+      if (driver_limits.active) tleft = std::min(tleft, std::max(0.0, driver_limits.seconds - (second(1) - run_start)));
+      if (has_keyword(" 0SCF") || has_keyword(" RESEQ") || too_big_for_driver) {
         After a = geometry_only_job();
         run_ends = a == After::cleanup_and_stop;
         next_at_once = a == After::next_data_set;
