@@ -8,6 +8,7 @@
 #include "cosmo/cosmo_c.h"
 #include "esp/esp.h"
 #include "geometry/geometry.h"
+#include "geometry/symmetry_c.h"
 #include "input/input.h"
 #include "input/keywords.h"
 #include "integrals/integrals.h"
@@ -275,6 +276,7 @@ void run_karvo() {
     e_disp = 0.0;
     vorlan_c::nres = 0;
     meci_c::nmos = 0;
+    symmetry_c::state_irred_rep = std::string(4, ' ');  // the C.I. state of an earlier data set
     stress = 0.0;
     na1 = 0;
     cosmo_c::lpka = false;
