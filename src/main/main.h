@@ -78,5 +78,7 @@ void reset_run_state();
 void moldat(int mode);
 // Energy and gradient of the variables xparam.
 void compfg(Array1<double>& xparam, bool int_, double& escf, bool fulscf, Array1<double>& grad, bool lgrad);
+// Forget the keyword flags compfg keeps for the current calculation.
+void reset_compfg_state();
 
 }  // namespace karvo

@@ -301,4 +301,6 @@ void add_more_interactions() {
   }
 }
 
+void reset_fillij_state() { last_numcal = -1; }
+
 }  // namespace karvo
