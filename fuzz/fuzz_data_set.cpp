@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,6 +34,7 @@ namespace {
 // job's files are named after it, so they land there too).
 fs::path scratch;
 std::string data_set;
+fs::path home;  // the folder the fuzzer was started in
 
 void remove_scratch() {
   std::error_code ec;
@@ -69,7 +71,7 @@ void place_named_files(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   std::string t = (fs::temp_directory_path() / "karvo_fuzz_XXXXXX").string();
   if (!::mkdtemp(t.data())) {
     std::perror("karvo_fuzz: mkdtemp");
@@ -78,12 +80,25 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   scratch = t;
   data_set = (scratch / "fuzz.kar").string();
   std::atexit(remove_scratch);
+  // Each input runs in the scratch folder (files a job names without a
+  // folder land there), and the fuzzer writes a crash or hang input while
+  // the job runs: its paths are made absolute first.
+  home = fs::current_path();
+  for (int i = 1; i < *argc; ++i)
+    for (const std::string flag : {"-artifact_prefix=", "-exact_artifact_path="}) {
+      const std::string a = (*argv)[i];
+      if (a.rfind(flag, 0) != 0 || (a.size() > flag.size() && a[flag.size()] == '/')) continue;
+      static std::deque<std::string> kept;  // their texts stay where they are
+      kept.push_back(flag + (home / "").string() + a.substr(flag.size()));
+      (*argv)[i] = kept.back().data();
+    }
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace karvo;
   reset_run_state();
+  fs::current_path(scratch);
   empty_scratch();
   place_named_files(data, size);
   {
@@ -104,5 +119,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   meci_c::maxci = 300;
   run_karvo();
   files::close_all();
+  fs::current_path(home);
   return 0;
 }
