@@ -1,10 +1,12 @@
 // libFuzzer target: the bytes are a data set.  Each input is written to a
-// scratch data-set file and run through the job driver in this process,
-// every data set as a geometry-only job: the data-set copy, the keyword and
-// title lines, the keyword check, the geometry readers, the conversions,
-// the molecular set-up and the geometry output.  Any crash, sanitizer
-// report, bounds fault, process exit or hang is a finding; files the input
-// names may be devices, FIFOs or directories (see place_named_files).
+// scratch data-set file and run through the job driver in this process as
+// the job it asks for (SCF, optimisers, FORCE, paths, C.I., COSMO, ESP,
+// POLAR, ...), within the driver's limits that keep every input short (see
+// DriverLimits: at most 12 atoms, larger systems running as geometry-only
+// jobs, and a second of CPU time for all the data sets of an input), and a
+// C.I. of at most 300 configurations.  Any crash, sanitizer report, bounds
+// fault, process exit or hang is a finding; files the input names may be
+// devices, FIFOs or directories (see place_named_files).
 //
 //   karvo_fuzz -dict=fuzz/karvo.dict CORPUS_DIR SEED_DIRS...
 #include <sys/stat.h>
@@ -13,10 +15,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "ci/meci_c.h"
 #include "input/input.h"
 #include "main/main.h"
 #include "modules/files.h"
@@ -30,6 +34,7 @@ namespace {
 // job's files are named after it, so they land there too).
 fs::path scratch;
 std::string data_set;
+fs::path home;  // the folder the fuzzer was started in
 
 void remove_scratch() {
   std::error_code ec;
@@ -66,7 +71,7 @@ void place_named_files(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   std::string t = (fs::temp_directory_path() / "karvo_fuzz_XXXXXX").string();
   if (!::mkdtemp(t.data())) {
     std::perror("karvo_fuzz: mkdtemp");
@@ -75,12 +80,25 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   scratch = t;
   data_set = (scratch / "fuzz.kar").string();
   std::atexit(remove_scratch);
+  // Each input runs in the scratch folder (files a job names without a
+  // folder land there), and the fuzzer writes a crash or hang input while
+  // the job runs: its paths are made absolute first.
+  home = fs::current_path();
+  for (int i = 1; i < *argc; ++i)
+    for (const std::string flag : {"-artifact_prefix=", "-exact_artifact_path="}) {
+      const std::string a = (*argv)[i];
+      if (a.rfind(flag, 0) != 0 || (a.size() > flag.size() && a[flag.size()] == '/')) continue;
+      static std::deque<std::string> kept;  // their texts stay where they are
+      kept.push_back(flag + (home / "").string() + a.substr(flag.size()));
+      (*argv)[i] = kept.back().data();
+    }
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace karvo;
   reset_run_state();
+  fs::current_path(scratch);
   empty_scratch();
   place_named_files(data, size);
   {
@@ -94,8 +112,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   program_argv = argv;
   std::string date;
   getdatestamp(date, molkst_c::verson);
-  geometry_jobs_only = true;
+  driver_limits.active = true;
+  // At most 300 C.I. configurations (the program allows 1200): a C.I. of
+  // 1200 takes tens of seconds under the sanitizers; the cut to the
+  // lowest configurations and the refusal of too many are reached alike.
+  meci_c::maxci = 300;
   run_karvo();
   files::close_all();
+  fs::current_path(home);
   return 0;
 }

@@ -2,7 +2,9 @@
 # Gathers the seed corpus of the fuzz target into DIR: every data set of the
 # whole-job tests, the examples, the hostile data sets of the tests and the
 # seeds of fuzz/seeds (data sets that reach the keywords and blocks the
-# others do not).
+# others do not).  The target runs each as the job it asks for, within its
+# limits (12 atoms, a second of CPU time); larger ones still reach the
+# readers as geometry-only jobs.
 #   fuzz/seeds.sh DIR
 set -e
 top="$(cd "$(dirname "$0")/.." && pwd)"

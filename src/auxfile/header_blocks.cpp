@@ -40,10 +40,9 @@ bool open_aux_file() {
 }
 
 void speed_test(int unit) {
-  // A driver that runs data sets only to exercise their reading (the fuzz
-  // target, many inputs in one process) has no use for a measure of the
-  // machine, which would cost seconds an input.
-  if (geometry_jobs_only) return;
+  // A driver that runs many short jobs in one process (the fuzz target) has
+  // no use for a measure of the machine, which would cost seconds a job.
+  if (driver_limits.active) return;
   const double t0 = second(2);
   for (int rep = 0; rep < 142083; ++rep)
     for (int i = 1; i <= 1000; ++i)

@@ -309,10 +309,13 @@ void print_table() {
   }
 }
 
+int numcal_seen = -1;  // calculation of the last keyword reading
+
 }  // namespace
 
+void reset_cartab_state() { numcal_seen = -1; }
+
 void cartab() {
-  static int numcal_seen = -1;
   static bool table_print = false, listing = false, listed = false;
   const std::string& keywrd = molkst_c::keywrd;
   if (numcal_seen != molkst_c::numcal) {

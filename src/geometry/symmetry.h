@@ -41,6 +41,8 @@ void makopr(int n, View2<double> coord, int& ierr, Mat3& r);
 
 // Identification of the group from ielem and its character table.
 void cartab();
+// Forget the keywords cartab read for the current calculation.
+void reset_cartab_state();
 
 // Labelling of n-component vectors (m: size of the character store).
 void symoir(int itype, View2<const double> vects, View1<const double> eigs, int n, const Mat3& r, int m);

@@ -400,4 +400,6 @@ void h1elec(int ni, int nj, const double* xi, const double* xj, View2<double> sm
     for (int i = 1; i <= natorb(ni); ++i) smat(i, j) *= bi[i - 1] + bj[j - 1];
 }
 
+void reset_h1elec_state() { icalcn = INT_MIN; }
+
 }  // namespace karvo

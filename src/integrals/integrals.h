@@ -17,6 +17,11 @@ namespace karvo {
 
 // Resonance block smat (9 x 9, rows the orbitals of ni) of the pair at xi, xj.
 void h1elec(int ni, int nj, const double* xi, const double* xj, View2<double> smat);
+// Forget the calculation whose settings h1elec, point and solrot read (for
+// drivers that run several inputs in one process).
+void reset_h1elec_state();
+void reset_point_state();
+void reset_solrot_state();
 // Overlap matrix di (9 x 9) in the molecular frame; xj is the vector from
 // the first atom to the second.
 void diat(int ni, int nj, const double* xj, View2<double> di);

@@ -106,4 +106,6 @@ void nddo_to_point(View1<double> w, View1<double> e1b, View1<double> e2a, double
   enuc = enuc * f + pe * g;
 }
 
+void reset_point_state() { icalcn = INT_MIN; }
+
 }  // namespace karvo

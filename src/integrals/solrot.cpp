@@ -65,4 +65,6 @@ void solrot(int ni, int nj, const double* xi, const double* xj, View1<double> wj
   kr += n;
 }
 
+void reset_solrot_state() { icalcn = INT_MIN; }
+
 }  // namespace karvo

@@ -303,4 +303,6 @@ void compfg(Array1<double>& xparam, bool int_, double& escf, bool fulscf, Array1
   }
 }
 
+void reset_compfg_state() { flag = Flags{}; }
+
 }  // namespace karvo

@@ -16,10 +16,19 @@ namespace karvo {
 int run_program(int argc, char** argv);
 // Job driver, called once by the program entry.
 void run_karvo();
-// Set by drivers that exercise only the reading of data sets (the fuzz
-// target): every data set that passes reading then runs as a geometry-only
-// job, as with 0SCF.  The program leaves it false.
-inline bool geometry_jobs_only = false;
+// Limits set by a driver that runs many data sets in one process to
+// exercise the whole program (the fuzz target), so that each job ends
+// quickly: a data set of more than `atoms` real atoms runs as a
+// geometry-only job, as with 0SCF, and the jobs of a run share `seconds`
+// of CPU time, as with T= (the optimisers, FORCE and the paths stop as they do
+// when a job's time runs out; FORCE then keeps no time in hand for its
+// restart file).  The program leaves `active` false.
+struct DriverLimits {
+  bool active = false;
+  int atoms = 12;
+  double seconds = 1.0;
+};
+inline DriverLimits driver_limits;
 
 // Fatal-error exit of the current job: sets molkst_c::karerr and routes
 // "To_file:END_OF_JOB" with the text.  The caller writes its own message
@@ -86,5 +95,7 @@ void reset_run_state();
 void moldat(int mode);
 // Energy and gradient of the variables xparam.
 void compfg(Array1<double>& xparam, bool int_, double& escf, bool fulscf, Array1<double>& grad, bool lgrad);
+// Forget the keyword flags compfg keeps for the current calculation.
+void reset_compfg_state();
 
 }  // namespace karvo

@@ -3,13 +3,16 @@
 #include <string>
 
 #include "ci/meci_c.h"
+#include "ci/meci_state.h"
 #include "corrections/corrections_c.h"
 #include "cosmo/cosmo_c.h"
 #include "geometry/geometry.h"
+#include "geometry/symmetry.h"
 #include "geometry/symmetry_c.h"
 #include "gradients/gradients.h"
 #include "input/input.h"
 #include "input/readmo_c.h"
+#include "integrals/integrals.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
@@ -21,6 +24,8 @@
 #include "paths/maps_c.h"
 #include "paths/paths.h"
 #include "results/results.h"
+#include "scf/scf.h"
+#include "vibrations/vibrations.h"
 #include "vorlan/lmo.h"
 #include "vorlan/vorlan.h"
 #include "vorlan/vorlan_c.h"
@@ -137,6 +142,15 @@ void reset_run_state() {
   reset_trajectory_state();
   reset_optimizer_state();
   reset_lmo_state();
+  reset_scf_state();
+  reset_compfg_state();
+  reset_cartab_state();
+  reset_axis_state();
+  reset_dipole_state();
+  reset_h1elec_state();
+  reset_point_state();
+  reset_solrot_state();
+  meci_run::icalcn = -1;
 }
 
 }  // namespace karvo

@@ -11,6 +11,7 @@
 #include "cosmo/cosmo_c.h"
 #include "esp/esp.h"
 #include "geometry/geometry.h"
+#include "geometry/symmetry_c.h"
 #include "input/input.h"
 #include "input/keywords.h"
 #include "input/readmo_c.h"
@@ -284,6 +285,7 @@ void run_karvo() {
   }
   isok = true;
   double tref = second(1);
+  const double run_start = tref;
   if (karerr) {
     final_cleanup();
     return;
@@ -309,6 +311,7 @@ void run_karvo() {
     e_disp = 0.0;
     vorlan_c::nres = 0;
     meci_c::nmos = 0;
+    symmetry_c::state_irred_rep = std::string(4, ' ');  // the C.I. state of an earlier data set
     // The arrays and counts sized by the last job go with it (also one that
     // left the loop early): a refused job must not leave its sizes here.
     release_job_arrays();
@@ -376,7 +379,10 @@ void run_karvo() {
       }
       if (!end_of_job) {
         to_screen("To_file: Data read in");
-        if (has_keyword(" 0SCF") || has_keyword(" RESEQ") || geometry_jobs_only) {
+        const bool too_big_for_driver = driver_limits.active && numat > driver_limits.atoms;
+        if (driver_limits.active)
+          tleft = std::min(tleft, std::max(0.0, driver_limits.seconds - (second(1) - run_start)));
+        if (has_keyword(" 0SCF") || has_keyword(" RESEQ") || too_big_for_driver) {
           After a = geometry_only_job();
           run_ends = a == After::cleanup_and_stop;
           next_at_once = a == After::next_data_set;

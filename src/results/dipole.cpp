@@ -188,4 +188,6 @@ double dipole_for_vorlan(View1<double> dipvec, int mode) {
   return dip(4, 3);
 }
 
+void reset_dipole_state() { dipole_flags = vorlan_flags = Flags{}; }
+
 }  // namespace karvo

@@ -66,6 +66,7 @@ void mullik_overlap(View1<const double> h, View1<double> s);
 // Forget what the analyses keep between calls (the graphics file's
 // calculation and flags), as at the start of a run.
 void reset_analyses_state();
+void reset_dipole_state();
 void bonds();
 void bonds_for_vorlan();
 // Spin density of the open-shell orbitals nclose+1..nopen, each occupied by

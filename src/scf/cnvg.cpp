@@ -80,4 +80,6 @@ void cnvg(View1<double> pnew, View1<double> p, View1<double> p1, int niter, doub
   }
 }
 
+void reset_cnvg_state() { icalcn = -1; }
+
 }  // namespace karvo

@@ -319,4 +319,6 @@ void fock2_release() {
         View1<const double>(), zero, View1<const int>(), View1<const int>(), 2);
 }
 
+void reset_fock2_state() { icalcn = -1; }
+
 }  // namespace karvo

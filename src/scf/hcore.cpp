@@ -204,4 +204,6 @@ void hcore() {
   }
 }
 
+void reset_hcore_state() { icalcn = -1; }
+
 }  // namespace karvo

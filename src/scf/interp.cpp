@@ -331,4 +331,6 @@ void interp(int o, int v, int& mode, double e, View1<const double> f, View1<doub
   eold = e;
 }
 
+void reset_interp_state() { icalcn = -1; }
+
 }  // namespace karvo

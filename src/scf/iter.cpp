@@ -732,4 +732,15 @@ void iter(double& ee, bool fulscf, bool rand) {
   molkst_c::emin = molkst_c::emin == 0.0 ? hf : std::min(molkst_c::emin, hf);
 }
 
+void reset_scf_state() {
+  icalcn = -1;
+  pl = 1.0;
+  plb = 0.0;  // printed, never set, by a closed-shell SCF
+  reset_hcore_state();
+  reset_fock2_state();
+  reset_pulay_state();
+  reset_interp_state();
+  reset_cnvg_state();
+}
+
 }  // namespace karvo

@@ -93,4 +93,6 @@ void pulay(View1<double> f, View1<const double> p, int n, View1<double> fppf, Vi
   }
 }
 
+void reset_pulay_state() { icalcn = -1; }
+
 }  // namespace karvo

@@ -82,6 +82,14 @@ void schmib(View1<double> u, int n, int nd);
 // Density file: mode 0 reads <job>.den into pa (pb) and rebuilds p,
 // other modes write it.
 void den_in_out(int mode);
+// Forget what the SCF routines keep from one calculation to the next (for
+// drivers that run several inputs in one process).
+void reset_scf_state();
+void reset_hcore_state();
+void reset_fock2_state();
+void reset_pulay_state();
+void reset_interp_state();
+void reset_cnvg_state();
 
 // Keep the FILL= orbital occupied (jfill < 1 on the first call: -FILL=).
 void swap(View1<double> c, int n, int mdim, int nclose, int& jfill);

@@ -134,4 +134,9 @@ void constants_of_moments(const Fixed1<double, 3>& moments, double& a, double& b
   a = moments(3) > 0.0 ? kb / moments(3) : 0.0;
 }
 
+void reset_axis_state() {
+  last_calculation = -1;
+  first = true;
+}
+
 }  // namespace karvo

@@ -236,7 +236,11 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
       if (molkst_c::karerr) return;
       dumped = true;
     }
-    if ((i != nvar && mean > tleft - 10.0) || i - first_row >= limit - 1) {
+    // Ten seconds are kept in hand for the restart file; a driver that gives
+    // each job a second (see DriverLimits) keeps none, or no FORCE job of
+    // it would pass its first row.
+    const double margin = driver_limits.active ? 0.0 : 10.0;
+    if ((i != nvar && mean > tleft - margin) || i - first_row >= limit - 1) {
       out("");
       out("");
       out(sp(10) + "- - - - - - - TIME UP - - - - - - -");

@@ -30,6 +30,8 @@ void forsav(double& time, Array2<double>& dipder, int& row, Array1<double>& fmat
 // weight and rotational data are printed once per calculation, and only
 // then are a, b, c (cm-1, a the largest moment's) set.
 void axis(double& a, double& b, double& c, Fixed2<double, 3, 3>& rot, Fixed1<double, 3>& moments);
+// Forget the calculation whose first call axis has seen.
+void reset_axis_state();
 // Rotational constants (cm-1) of principal moments in amu Angstrom^2, smallest
 // moment first; a zero moment gives 0.
 void constants_of_moments(const Fixed1<double, 3>& moments, double& a, double& b, double& c);

@@ -661,4 +661,6 @@ void buildf(Array1<double>& fout, Array1<double>& part, int mode) {
     fock2z(fout, pop, common_arrays_c::w, common_arrays_c::wk, sq, mode, 0);
 }
 
+void reset_buildf_state() { kept = KeptIntegrals{}; }
+
 }  // namespace karvo

@@ -349,4 +349,6 @@ void add_more_interactions() {
   }
 }
 
+void reset_fillij_state() { last_numcal = -1; }
+
 }  // namespace karvo

@@ -404,4 +404,6 @@ void hcore_for_vorlan() {
   }
 }
 
+void reset_hcore_for_vorlan_state() { icalcn = -1; }
+
 }  // namespace karvo

@@ -380,4 +380,6 @@ void iter_for_vorlan(double& ee) {
   nmol = numcal;
 }
 
+void reset_iter_for_vorlan_state() { nmol = icalcn = imol = -1; }
+
 }  // namespace karvo

@@ -94,4 +94,6 @@ void isitsc(double escf, double selcon, double emin, int& iemin, int& iemax, boo
   molkst_c::iscf = 1;
 }
 
+void reset_scfcri_state() { icalcn = -1; }
+
 }  // namespace karvo

@@ -39,6 +39,11 @@ void reset_lmo_state() {
   reset_diagg_state();
   reset_tidy_state();
   reset_picopt_state();
+  reset_scfcri_state();
+  reset_fillij_state();
+  reset_iter_for_vorlan_state();
+  reset_hcore_for_vorlan_state();
+  reset_buildf_state();
   vorlan_c::isort.deallocate();
 }
 

@@ -85,6 +85,11 @@ void outer2(int ni, int nj, const double* xi, const double* xj, View1<double> w,
 // parts, atoms covered by the first nocc occupied LMOs (into kopt).
 void picopt(int mode);
 void reset_picopt_state();
+void reset_scfcri_state();
+void reset_fillij_state();
+void reset_iter_for_vorlan_state();
+void reset_hcore_for_vorlan_state();
+void reset_buildf_state();
 void set_up_rapid();
 void setupk(int nocc);
 

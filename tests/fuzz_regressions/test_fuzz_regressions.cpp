@@ -46,11 +46,13 @@ TEST(FuzzRegressions, EveryCaseEndsNormally) {
   fs::remove(err);
 }
 
-// All cases one after another in one process, as the fuzzer runs them: what
-// one input leaves behind must not upset the next.
+// All cases one after another in one process, twice, as the fuzzer runs
+// them: what one input leaves behind must not upset the next, nor the same
+// input run again.
 TEST(FuzzRegressions, AllCasesInOneProcess) {
-  std::string cmd = "timeout -s KILL 60 '" + std::string(KARVO_REPLAY) + "'";
-  for (const fs::path& c : cases()) cmd += " '" + c.string() + "'";
+  std::string cmd = "timeout -s KILL 120 '" + std::string(KARVO_REPLAY) + "'";
+  for (int pass = 0; pass < 2; ++pass)
+    for (const fs::path& c : cases()) cmd += " '" + c.string() + "'";
   const fs::path err = fs::temp_directory_path() / ("karvo_fuzz_regressions_" + std::to_string(::getpid()) + ".txt");
   cmd += " < /dev/null > /dev/null 2> '" + err.string() + "'";
   const int rc = std::system(cmd.c_str());
