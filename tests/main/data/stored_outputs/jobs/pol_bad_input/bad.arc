@@ -295,7 +295,7 @@ AM1 1SCF LET POLAR(E=(16.88529),BETA=0,GAMMA=0)
     SCF FIELD WAS ACHIEVED
 
           HEAT OF FORMATION       =        -59.21791 KCAL/MOL =    -247.76773 KJ/MOL
-          TOTAL ENERGY            =       -348.56175 EV  STATE:   1 DOUBLET A2"
+          TOTAL ENERGY            =       -348.56175 EV
           ELECTRONIC ENERGY       =       -493.65304 EV
           CORE-CORE REPULSION     =        145.09129 EV
           DIPOLE                  =          1.85404 DEBYE    POINT GROUP:       C2v
@@ -385,7 +385,7 @@ AM1 1SCF LET POLAR(E=(0.1),BETA=0,GAMMA=0)
     SCF FIELD WAS ACHIEVED
 
           HEAT OF FORMATION       =        -59.21791 KCAL/MOL =    -247.76773 KJ/MOL
-          TOTAL ENERGY            =       -348.56175 EV  STATE:   1 DOUBLET A2"
+          TOTAL ENERGY            =       -348.56175 EV
           ELECTRONIC ENERGY       =       -493.65304 EV
           CORE-CORE REPULSION     =        145.09129 EV
           DIPOLE                  =          1.85404 DEBYE    POINT GROUP:       C2v

@@ -182,7 +182,7 @@ PM6 1SCF UHF TRIPLET
     SCF FIELD WAS ACHIEVED
 
           HEAT OF FORMATION       =         -9.47774 KCAL/MOL =     -39.65487 KJ/MOL
-          TOTAL ENERGY            =       -579.83088 EV  STATE:   1 DOUBLET A2"
+          TOTAL ENERGY            =       -579.83088 EV
           ELECTRONIC ENERGY       =       -887.81541 EV
           CORE-CORE REPULSION     =        307.98453 EV
           DIPOLE                  =          0.00000 DEBYE    POINT GROUP:       D*h
