@@ -440,7 +440,7 @@ void deriv(Array2<double>& geo, Array1<double>& grad) {
   cosine = dot_go / std::sqrt(gg * go + 1.0e-20);
   if (full_scf)
     for (int i = 1; i <= nvar; ++i) grad(i) += errfn(i);
-  if (cfg.aider) {
+  if (cfg.aider && static_cast<long>(aicorr.size()) >= nvar) {  // none for VORLAN
     if (cfg.aifrst) {
       cfg.aifrst = false;
       for (int i = 1; i <= nvar; ++i) aicorr(i) = -derivs_c::aidref(i) - grad(i);

@@ -284,7 +284,8 @@ void compfg(Array1<double>& xparam, bool int_, double& escf, bool fulscf, Array1
     }
     if (flag.times) timer("AFTER DERIV");
   }
-  if (flag.aider)
+  // VORLAN keeps no AIDER correction (aicorr is not made for it).
+  if (flag.aider && static_cast<long>(aicorr.size()) >= nvar)
     for (int i = 1; i <= nvar; ++i) escf += (xparam(i) - xparef(i)) * aicorr(i);
 
   if (flag.print) {

@@ -184,6 +184,7 @@ bool first_call(bool& near_min) {
   }
   if (has_keyword(" SHIFT")) bshift = -value_of(" SHIFT");
   if (has_keyword(" ITRY")) itrmax = static_cast<int>(nearest(value_of(" ITRY")));
+  if (driver_limits.active) itrmax = std::min(itrmax, driver_limits.scf_iterations);
   if (std::fabs(bshift) > 1.0e-20) ten = bshift;
   oknewd = std::fabs(bshift) < 0.001;
   allcon = okpuly;

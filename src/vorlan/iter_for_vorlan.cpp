@@ -63,6 +63,7 @@ void read_keywords() {
   if (int i = find_keyword(keywrd, " DENOUT="); i > 0) idnout = rounded(reada(keywrd, i + 8));
   itrmax = 2000;
   if (int i = find_keyword(keywrd, " ITRY"); i > 0) itrmax = rounded(reada(keywrd, i + 5));
+  if (driver_limits.active) itrmax = std::min(itrmax, driver_limits.scf_iterations);
   re_local = 100000000;
   if (int i = find_keyword(keywrd, " RE-LOC"); i > 0) {
     // RE-LOC=n or RE-LOCAL=n: the "=" within the same word.
