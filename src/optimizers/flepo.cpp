@@ -1,4 +1,5 @@
 // The BFGS (or DFP) optimiser with a line search.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -221,7 +222,7 @@ void flepo(Array1<double>& xparam, int nvar, double& funct) {
   iflepo = 16;
   if (n == 0) return;
   gnorm = norm(grad, n);
-  glast = grad;
+  std::copy_n(grad.data(), n, glast.data());
   if (gnorm < set.tolerg) {
     compfg(xparam, true, funct, true, grad, set.restart);
     iflepo = 2;
@@ -320,8 +321,9 @@ void flepo(Array1<double>& xparam, int nvar, double& funct) {
       if (lower) {
         if (set.debug) put(" FUNCTION VALUE=" + fmt::F(funct, 13, 7) + " IS BEING REPLACED BY VALUE=" + fmt::F(fd, 13, 7));
         funct = fd;
-        xparam = xd;
-        grad = gd;
+        // element by element: the shared arrays keep their size for the next data set
+        std::copy_n(xd.data(), n, xparam.data());
+        std::copy_n(gd.data(), n, grad.data());
         gnorm = norm(grad, n);
         if (gnormr < 1.0e-10) gnormr = gnorm;
       } else {
@@ -346,8 +348,8 @@ void flepo(Array1<double>& xparam, int nvar, double& funct) {
       print_blocks(xparam, grad, pvect, n);
     }
     alpha = jnrst == 0 ? 1.0 : (pnlast > 0.0 ? alpha * old_length / pnlast : alpha);
-    xlast = xparam;
-    glast = grad;
+    std::copy_n(xparam.data(), n, xlast.data());
+    std::copy_n(grad.data(), n, glast.data());
     set.drop = std::fabs(alpha * q);
     if (set.debug) put(" -ALPHA.P.G =" + fmt::F(-set.drop, 18, 6));
     if (gnorm <= set.herbert && jnrst != 0 && set.drop < set.delhof) {
@@ -388,8 +390,8 @@ void flepo(Array1<double>& xparam, int nvar, double& funct) {
       }
       funct = fbefore;
       alpha = abefore;
-      xparam = xlast;
-      grad = glast;
+      std::copy_n(xlast.data(), n, xparam.data());
+      std::copy_n(glast.data(), n, grad.data());
       gnorm = norm(grad, n);
       if (jnrst == 0) {
         put(" ");

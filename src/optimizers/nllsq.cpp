@@ -1,5 +1,6 @@
 // NLLSQ: a stationary point by minimising the sum of squares of the
 // gradient, with a Jacobian model kept as Q R and updated by Broyden's rule.
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <string>
@@ -199,13 +200,14 @@ void nllsq() {
     alpha = std::min(alpha, 1.0e20);
     if (icyc > 1) alpha = 1.0e20 * std::min(1.0e10, 1.0e-20 * pprev * alpha / pn);
     if (pn * alpha < 1.0e-4) alpha = 0.001 / pn;
-    xold = xparam;
+    std::copy_n(xparam.data(), n, xold.data());
     const double ssqold = ssq, pkeep = pprev;
     pprev = pn;
     locmin(n, xparam, n, p, ssq, alpha, f, ncalls);
     if (karerr) return;
     if (ssq > ssqold) {
-      xparam = xold;
+      // element by element: xparam keeps its size for the next data set
+      std::copy_n(xold.data(), n, xparam.data());
       ssq = ssqold;
       pprev = pkeep;
       k4 = 4;
