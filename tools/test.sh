@@ -3,8 +3,9 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test in
 # both, the optimised tests once more as a processor without AVX would run
 # them (OpenBLAS's Core2 kernels, the program's own vector paths off, the C
-# library's functions without FMA), then builds the fuzz target and runs it for four minutes.  The build
-# trees are build/release, build/sanitize and build/fuzz.
+# library's functions without FMA), then builds the fuzz target and runs it
+# for four minutes.  The build trees are build/release, build/sanitize and
+# build/fuzz.
 set -e
 top="$(cd "$(dirname "$0")/.." && pwd)"
 "$top/tools/install-deps.sh"
