@@ -23,14 +23,15 @@ void run_karvo();
 // of CPU time, as with T= (the optimisers, FORCE and the paths stop as they do
 // when a job's time runs out; FORCE then keeps no time in hand for its
 // restart file), and an SCF stops after `scf_iterations`, as with ITRY=
-// (an SCF that cannot converge would otherwise take its 2000 iterations,
-// seconds under the sanitizers, whatever the time left).  The program
+// (an SCF that cannot converge would otherwise take its 2000 iterations
+// twice, whatever the time left: at 200 an open-shell SCF still took 15 s
+// in the fuzz build).  The program
 // leaves `active` false.
 struct DriverLimits {
   bool active = false;
   int atoms = 12;
   double seconds = 1.0;
-  int scf_iterations = 200;
+  int scf_iterations = 60;
 };
 inline DriverLimits driver_limits;
 
