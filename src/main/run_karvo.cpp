@@ -389,6 +389,8 @@ void run_karvo() {
         } else {
           // Prepare the calculation.
           cosmo_c::useps = false;
+          // (a job that ended before its first solvated SCF leaves no pending one)
+          cosmo_c::noeps = false;
           cosmo_c::iseps = has_keyword(" EPS=") || has_keyword(" PKA");
           step = "setup_karvo_arrays";
           setup_karvo_arrays(1, 2);
