@@ -14,6 +14,7 @@
 #include "modules/files.h"
 #include "modules/format.h"
 #include "modules/molkst_c.h"
+#include "numerics/numerics.h"
 
 namespace karvo {
 namespace {
@@ -53,6 +54,71 @@ void scale(Mat3& m, double x) {
 void fault(const char* text) {
   files::write_line(chanel_c::iw, text);
   files::write_line(chanel_c::iw, "  ADD KEYWORD ' NOSYM' AND RE-RUN");
+}
+
+
+// Sum over the atoms of the squared distance between the image of each atom
+// under operation a (applied as a x) and the atom it maps onto.
+double misfit(const Mat3& a, View2<double> coord, int n, int e) {
+  double s = 0.0;
+  for (int i = 1; i <= n; ++i) {
+    const int j = sc::ipo(i, e);
+    for (int p = 1; p <= 3; ++p) {
+      const double y = a(p, 1) * coord(1, i) + a(p, 2) * coord(2, i) + a(p, 3) * coord(3, i);
+      s += (y - coord(p, j)) * (y - coord(p, j));
+    }
+  }
+  return s;
+}
+
+// Operation e made the orthogonal matrix, of the same determinant, that best
+// maps every atom onto its image (the quaternion of the largest eigenvalue of
+// Horn's matrix).  The point-group search accepts an element within 0.1
+// Angstrom, so in the input's own orientation (NOREOR) an axis can be degrees
+// off the molecule's: rows supplied and the matrix averaged with it then
+// moved frequencies by several cm-1.  Kept only when it fits better.
+void fit_operation(int e, View2<double> coord, int n) {
+  Mat3 a;
+  for (int j = 1; j <= 3; ++j)
+    for (int i = 1; i <= 3; ++i) a(i, j) = sc::r(j, i, e);
+  const double det = a(1, 1) * (a(2, 2) * a(3, 3) - a(3, 2) * a(2, 3)) - a(1, 2) * (a(2, 1) * a(3, 3) - a(3, 1) * a(2, 3)) +
+                     a(1, 3) * (a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2));
+  const double sign = det < 0.0 ? -1.0 : 1.0;
+  double m[3][3] = {};
+  for (int i = 1; i <= n; ++i) {
+    const int j = sc::ipo(i, e);
+    for (int p = 0; p < 3; ++p)
+      for (int q = 0; q < 3; ++q) m[p][q] += coord(p + 1, i) * sign * coord(q + 1, j);
+  }
+  Array1<double> h(10), eig(4), vec(16);
+  h(1) = m[0][0] + m[1][1] + m[2][2];
+  h(2) = m[1][2] - m[2][1];
+  h(3) = m[0][0] - m[1][1] - m[2][2];
+  h(4) = m[2][0] - m[0][2];
+  h(5) = m[0][1] + m[1][0];
+  h(6) = -m[0][0] + m[1][1] - m[2][2];
+  h(7) = m[0][1] - m[1][0];
+  h(8) = m[2][0] + m[0][2];
+  h(9) = m[1][2] + m[2][1];
+  h(10) = -m[0][0] - m[1][1] + m[2][2];
+  rsp(h, 4, 4, eig, vec);
+  const double w = vec(13), x = vec(14), y = vec(15), z = vec(16);
+  const double qq = w * w + x * x + y * y + z * z;
+  if (!(qq > 0.5)) return;
+  Mat3 fit;
+  fit(1, 1) = w * w + x * x - y * y - z * z;
+  fit(1, 2) = 2.0 * (x * y - w * z);
+  fit(1, 3) = 2.0 * (x * z + w * y);
+  fit(2, 1) = 2.0 * (x * y + w * z);
+  fit(2, 2) = w * w - x * x + y * y - z * z;
+  fit(2, 3) = 2.0 * (y * z - w * x);
+  fit(3, 1) = 2.0 * (x * z - w * y);
+  fit(3, 2) = 2.0 * (y * z + w * x);
+  fit(3, 3) = w * w - x * x - y * y + z * z;
+  scale(fit, sign / qq);
+  if (misfit(fit, coord, n, e) >= misfit(a, coord, n, e)) return;
+  for (int j = 1; j <= 3; ++j)
+    for (int i = 1; i <= 3; ++i) sc::r(j, i, e) = fit(i, j);
 }
 
 }  // namespace
@@ -122,6 +188,7 @@ void symr() {
       }
       sc::ipo(i, e) = image;
     }
+    if (!failed) fit_operation(e, coord, n);
   }
   if (failed) {
     files::write_line(chanel_c::iw, " PROBLEM IN SYMR");

@@ -41,6 +41,8 @@ double pl = 1.0, plb = 0.0;
 double plchek = 0.005;
 double trans = 0.2;
 bool newdg = false, oknewd = false, okpuly = false, allcon = false;
+// Set by the force matrix: the SCF ends with full diagonalisations (see the setter).
+bool full_diagonalisation = false;
 bool halfe = false, ci = false, force = false, gs = true, capps = false;
 bool debug = false, minprt = true, prteig = false, prtpl = false, prt1el = false, prtden = false, prtfok = false,
      prtvec = false, timitr = false;
@@ -311,6 +313,12 @@ double set_scf_criterion(double value) {
   return before;
 }
 
+bool set_scf_full_diagonalisation(bool on) {
+  const bool before = full_diagonalisation;
+  full_diagonalisation = on;
+  return before;
+}
+
 void iter(double& ee, bool fulscf, bool rand) {
   using namespace common_arrays_c;
   using molkst_c::mpack;
@@ -332,6 +340,7 @@ void iter(double& ee, bool fulscf, bool rand) {
   if (!fulscf) shift = 0.0;
   if (newdg) newdg = std::fabs(bshift) < 0.001;
   if (molkst_c::last == 1) newdg = false;
+  bool finishing = false;  // the last cycles diagonalise fully
   const double gn = molkst_c::gnorm;
   const double crit = gs ? std::min({100.0 * scfcrt, 0.1,
                                      std::max(scfcrt, scfcrt * gn * gn * gn * (molkst_c::id == 0 ? 1.0 : 0.0))})
@@ -564,6 +573,13 @@ void iter(double& ee, bool fulscf, bool rand) {
         ten = d > 0.0 ? ten - 1.0 : 0.975 * ten + 0.05;
         selcon = std::max(crit, std::max(std::fabs(ee), 1.0) * 1.0e-15);
         if (niter > 4 && nearly && (pl == 0.0 || (pl < pltest && std::fabs(d) < selcon))) converged = true;
+        if (converged && newdg && full_diagonalisation) {
+          // Where the pseudo-diagonalisation stopped, full diagonalisations
+          // go on to the criterion.
+          converged = false;
+          newdg = false;
+          finishing = true;
+        }
         if (!converged && molkst_c::limscf && molkst_c::emin != 0.0 && !ci && !halfe) {
           const bool up = molkst_c::emin <= hof;
           int& raised = up ? higher : lower;
@@ -693,7 +709,7 @@ void iter(double& ee, bool fulscf, bool rand) {
     }
     // Pseudo-diagonalisation from now on?
     oknewd = oknewd || pl < selcon;
-    newdg = newdg || (pl < trans && oknewd);
+    newdg = !finishing && (newdg || (pl < trans && oknewd));
     if (pl < 0.3333 * trans) oknewd = true;
   }
   // Final step.

@@ -117,12 +117,19 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
   }
   if (!no_sym) symr();
   if (molkst_c::karerr) return;
-  // The gradients are differenced 1/240 Angstrom apart: at the criterion of
-  // the reference point (1.0e-7) the SCF's own error moved frequencies by up
-  // to 9 cm-1 with the orientation.  A criterion the user gave is kept.
+  // The gradients are differenced 1/240 Angstrom apart, so an error of
+  // 1e-4 kcal/Angstrom in one moves force constants by 0.01.  Their SCFs
+  // converge to 1.0e-10 (at the reference point's 1.0e-7 frequencies moved
+  // by up to 9 cm-1 with the orientation) and end with full diagonalisations
+  // (the pseudo-diagonalisation stops up to 1e-3 kcal/Angstrom short, which
+  // left 0.6 cm-1 of it).  A criterion the user gave is kept.
   struct Criterion {
     double before = scf_criterion();
-    ~Criterion() { set_scf_criterion(before); }
+    bool full_before = set_scf_full_diagonalisation(true);
+    ~Criterion() {
+      set_scf_criterion(before);
+      set_scf_full_diagonalisation(full_before);
+    }
   } criterion;
   if (!has_keyword(" SCFCRT") && !has_keyword(" RELSCF")) set_scf_criterion(std::min(criterion.before, 1.0e-10));
   bool dumped = false;

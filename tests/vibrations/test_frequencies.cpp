@@ -282,35 +282,48 @@ TEST(Frequencies, AgreeWithCp2kAtOwnStationaryPoint) {
 namespace karvo::vib_test {
 namespace {
 
-// The lowest genuine mode at this program's stationary points (gradient
-// norm at most 0.03), against second differences of its own heat along the
-// mode (1SCF, SCFCRT=1.D-12; bench/vibrations/orientation.py, which also
-// finds the points): within 2 cm-1 in the axes FORCE chooses, and within
-// 1 cm-1 of each other in the input's own orientations (NOREOR).  Measured:
-// ammonia 1140.55, HNC 788.01, CH3 777.80, the HCN/HNC saddle -1406.45;
-// NOREOR spreads 0.63, 0.56, 0.33, 0.33 over six orientations (the
-// finite-difference step's floor: PREC gives 0.49 for ammonia).
+// Every genuine mode at this program's stationary points (gradient norm at
+// most 0.03) against second differences of its own heat along the mode
+// (1SCF, SCFCRT=1.D-12, the heat in kJ/mol, curvatures at four steps fitted
+// to c0 + a s^2 + b s^4; bench/vibrations/orientation.py finds the points):
+// within 2 cm-1 in the axes FORCE chooses and in every copy turned in the
+// input (NOREOR), and within 0.5 cm-1 of each other over those copies.  The
+// fourth turn leaves the C3 axis of ammonia and CH3 2.7 degrees off z, where
+// the point group is still found about z: with those operations the rows
+// supplied by symmetry put ammonia's umbrella at 1143.13 and CH3's at
+// 785.63, and with the pseudo-diagonalised SCF of the displaced gradients
+// the other copies spread 0.44 (ammonia), 0.61 (HNC), 0.60 (CH3), 0.25 (the
+// HCN/HNC saddle).  Measured now, largest spread over the modes: 0.17, 0.26
+// (HNC's bend, the step's higher-order error), 0.14, 0.05; largest distance
+// from the second differences 0.40 (CH3's degenerate C-H stretches, whose
+// second differences differ by 0.6 at this geometry).
 TEST(Frequencies, SameInEveryOrientationAndAsSecondDifferencesOfTheHeat) {
   struct Mode {
     const char* name;
     const char* method;
     std::vector<Atom> atoms;
-    double second_differences;
+    std::vector<double> second_differences;
   } cases[] = {
       {"ammonia", "AM1",
        {{"N", 0.0, 0.0, 0.0695}, {"H", 0.9385, 0.0, -0.2694}, {"H", -0.4693, 0.8128, -0.2694},
         {"H", -0.4693, -0.8128, -0.2694}},
-       1139.98},
-      {"hnc", "AM1", {{"H", -0.9735, 0.0063, 0.0}, {"N", -0.0063, 0.0066, 0.0}, {"C", 1.172, 0.0069, 0.0}}, 787.72},
+       {1140.17, 1764.28, 1764.38, 3463.74, 3464.15, 3534.02}},
+      {"hnc",
+       "AM1",
+       {{"H", -0.9735, 0.0063, 0.0}, {"N", -0.0063, 0.0066, 0.0}, {"C", 1.172, 0.0069, 0.0}},
+       {787.60, 787.60, 2294.20, 3646.58}},
       {"ch3", "AM1 UHF DOUBLET",
        {{"C", 0.0, 0.0, 0.0107}, {"H", 1.0863, -0.0001, 0.0107}, {"H", -0.5432, 0.9407, 0.0107},
         {"H", -0.5431, -0.9407, 0.0107}},
-       777.40},
-      {"hcn_ts", "AM1", {{"C", -0.0123, -0.0085, 0.0}, {"N", 1.2041, -0.0278, 0.0}, {"H", 0.5027, 1.1829, 0.0}},
-       -1406.80},
+       {777.52, 1347.32, 1347.42, 3248.38, 3248.99, 3251.35}},
+      {"hcn_ts",
+       "AM1",
+       {{"C", -0.0123, -0.0085, 0.0}, {"N", 1.2041, -0.0278, 0.0}, {"H", 0.5027, 1.1829, 0.0}},
+       {-1406.88, 2102.27, 2401.30}},
   };
   // Euler angles (degrees) of the turned copies
-  const double turns[3][3] = {{0, 0, 0}, {30, 40, 50}, {17, 123, 211}};
+  const double turns[][3] = {{0, 0, 0},          {30, 40, 50},        {17, 123, 211},
+                             {20.9, 182.7, 13.5}, {156.1, 25.1, 32.7}, {207.8, 142.8, 351.5}};
   auto turned = [](const std::vector<Atom>& atoms, const double* t) {
     const double a = t[0] * M_PI / 180, b = t[1] * M_PI / 180, c = t[2] * M_PI / 180;
     const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b), cc = std::cos(c),
@@ -326,19 +339,23 @@ TEST(Frequencies, SameInEveryOrientationAndAsSecondDifferencesOfTheHeat) {
   };
   for (const Mode& m : cases) {
     SCOPED_TRACE(m.name);
+    const std::size_t n = m.second_differences.size();
     const std::vector<double> f = run(data_set(std::string(m.method) + " FORCE LARGE", m.atoms)).frequencies();
-    ASSERT_FALSE(f.empty());
-    EXPECT_NEAR(f[0], m.second_differences, 2.0);
-    double low = 1.0e9, high = -1.0e9;
+    ASSERT_GE(f.size(), n);
+    for (std::size_t k = 0; k < n; ++k) EXPECT_NEAR(f[k], m.second_differences[k], 2.0) << "mode " << k + 1;
+    std::vector<double> low(n, 1.0e9), high(n, -1.0e9);
     for (const auto& t : turns) {
+      SCOPED_TRACE("turned " + std::to_string(t[0]) + " " + std::to_string(t[1]) + " " + std::to_string(t[2]));
       const std::vector<double> g =
           run(data_set(std::string(m.method) + " FORCE LARGE NOREOR", turned(m.atoms, t))).frequencies();
-      ASSERT_FALSE(g.empty());
-      low = std::min(low, g[0]);
-      high = std::max(high, g[0]);
+      ASSERT_GE(g.size(), n);
+      for (std::size_t k = 0; k < n; ++k) {
+        EXPECT_NEAR(g[k], m.second_differences[k], 2.0) << "mode " << k + 1;
+        low[k] = std::min(low[k], g[k]);
+        high[k] = std::max(high[k], g[k]);
+      }
     }
-    EXPECT_LT(high - low, 1.0);
-    EXPECT_NEAR(0.5 * (high + low), m.second_differences, 2.0);
+    for (std::size_t k = 0; k < n; ++k) EXPECT_LT(high[k] - low[k], 0.5) << "mode " << k + 1;
   }
 }
 
