@@ -4,7 +4,7 @@ second differences of the program's own heat of formation along each normal
 mode, and the time of the FORCE jobs with two builds.
 
     orientation.py freq KARVO [EXTRA]     for each molecule: its stationary point
-                                          (EF or TS, tight), FORCE in six
+                                          (EF or TS, tight), FORCE in seven
                                           orientations (EXTRA added to the keywords,
                                           e.g. SCFCRT=1.D-11), the spread of each
                                           frequency, and the frequency from second
@@ -16,10 +16,12 @@ One core (OPENBLAS_NUM_THREADS=1).  Scratch files go to ./orientation_work.
 
 The second difference: the mass-weighted normal vector L of FORCE's output
 (its own orientation), Cartesian steps s L_a / sqrt(m_a), heats from 1SCF
-with SCFCRT=1.D-12; the curvature (E(s) + E(-s) - 2 E(0)) / s^2 at
-s = 0.02 and 0.04 (Angstrom amu^1/2), extrapolated (4 c(s) - c(2s)) / 3.
-This is the Rayleigh quotient of the mode, so the 4 decimals of the printed
-vector are ample.
+with SCFCRT=1.D-12 (read in kJ/mol, the more digits); the curvature
+(E(s) + E(-s) - 2 E(0)) / s^2 at s = 0.04, 0.08, 0.12 and 0.16 (Angstrom
+amu^1/2), fitted to c0 + a s^2 + b s^4 (steps 0.03 to 0.15 give the same
+within 0.01 cm-1; at 0.02 and 0.04 the printed digits of the heat cost up
+to 0.2 cm-1).  This is the Rayleigh quotient of the mode, so the 4
+decimals of the printed vector are ample.
 """
 import math
 import os
@@ -49,7 +51,8 @@ MOLECULES = [
 ]
 
 # Euler angles (degrees) of the orientations; the first is the input's
-TURNS = [(0, 0, 0), (30, 40, 50), (90, 90, 0), (17, 123, 211), (200, 10, 75), (45, 60, 300)]
+# (the last leaves a C3 axis 2.7 degrees off z, where the point group is still found about z)
+TURNS = [(0, 0, 0), (30, 40, 50), (90, 90, 0), (17, 123, 211), (200, 10, 75), (45, 60, 300), (20.9, 182.7, 13.5)]
 
 
 def rotate(atoms, turn):
@@ -118,7 +121,24 @@ def modes(text, count):
 
 def heat(karvo, method, atoms, tag):
     text = job(karvo, "sd_" + tag, data_set("%s 1SCF SCFCRT=1.D-12" % method, atoms, 0))
-    return float(re.search(r"FINAL HEAT OF FORMATION = +(-?\d+\.\d+)", text).group(1))
+    kj = re.search(r"FINAL HEAT OF FORMATION = +-?\d+\.\d+ KCAL/MOL = +(-?\d+\.\d+)", text).group(1)
+    return float(kj) / 4.184
+
+
+def fit_zero(values, steps):
+    """c0 of the least-squares fit of c0 + a s^2 + b s^4 to the values."""
+    rows = [[1.0, s * s, s ** 4] for s in steps]
+    m = [[sum(r[i] * r[j] for r in rows) for j in range(3)] for i in range(3)]
+    b = [sum(r[i] * v for r, v in zip(rows, values)) for i in range(3)]
+    for i in range(3):
+        for j in range(i + 1, 3):
+            f = m[j][i] / m[i][i]
+            m[j] = [x - f * y for x, y in zip(m[j], m[i])]
+            b[j] -= f * b[i]
+    x = [0.0, 0.0, 0.0]
+    for i in (2, 1, 0):
+        x[i] = (b[i] - sum(m[i][k] * x[k] for k in range(i + 1, 3))) / m[i][i]
+    return x[0]
 
 
 def second_difference(karvo, method, atoms, vector):
@@ -134,7 +154,8 @@ def second_difference(karvo, method, atoms, vector):
             e.append(heat(karvo, method, moved, "d"))
         return (e[0] + e[1] - 2.0 * e0) / (s * s)
 
-    c = (4.0 * curvature(0.02) - curvature(0.04)) / 3.0
+    steps = (0.04, 0.08, 0.12, 0.16)
+    c = fit_zero([curvature(s) for s in steps], steps)
     # kcal/mol/(A^2 amu) to s^-2, then to cm-1
     w2 = c * 4184.0 / 6.02214076e23 / 1.0e-20 / 1.66053906660e-27
     return math.copysign(math.sqrt(abs(w2)) / (2.0 * math.pi * 2.99792458e10), w2)

@@ -289,14 +289,14 @@ namespace {
 // within 2 cm-1 in the axes FORCE chooses and in every copy turned in the
 // input (NOREOR), and within 0.5 cm-1 of each other over those copies.  The
 // fourth turn leaves the C3 axis of ammonia and CH3 2.7 degrees off z, where
-// the point group is still found about z: with those operations the rows
-// supplied by symmetry put ammonia's umbrella at 1143.13 and CH3's at
-// 785.63, and with the pseudo-diagonalised SCF of the displaced gradients
-// the other copies spread 0.44 (ammonia), 0.61 (HNC), 0.60 (CH3), 0.25 (the
-// HCN/HNC saddle).  Measured now, largest spread over the modes: 0.17, 0.26
-// (HNC's bend, the step's higher-order error), 0.14, 0.05; largest distance
-// from the second differences 0.40 (CH3's degenerate C-H stretches, whose
-// second differences differ by 0.6 at this geometry).
+// the point group was still found about z, and the rows supplied by symmetry
+// put ammonia's umbrella at 1143.20 and CH3's at 785.78; the SCFs of the
+// displaced gradients, ending where the pseudo-diagonalisation stalled,
+// spread the other copies by up to 1.35 (HNC).  Measured now, largest spread
+// over the modes: 0.18 (ammonia), 0.26 (HNC's bend, the step's higher-order
+// error), 0.09 (CH3), 0.06 (the HCN/HNC saddle); largest distance from the
+// second differences 0.39 (CH3's degenerate C-H stretches, whose second
+// differences differ by 0.6 at this geometry).
 TEST(Frequencies, SameInEveryOrientationAndAsSecondDifferencesOfTheHeat) {
   struct Mode {
     const char* name;
