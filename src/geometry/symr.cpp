@@ -76,11 +76,15 @@ double misfit(const Mat3& a, View2<double> coord, int n, int e) {
 // Horn's matrix).  The point-group search accepts an element within 0.1
 // Angstrom, so in the input's own orientation (NOREOR) an axis can be degrees
 // off the molecule's: rows supplied and the matrix averaged with it then
-// moved frequencies by several cm-1.  Kept only when it fits better.
+// moved frequencies by several cm-1.  An operation that already maps the
+// atoms (to 1e-6 Angstrom) is kept as found, so is one the fit does not
+// better: a linear molecule leaves the turn about its axis open.
 void fit_operation(int e, View2<double> coord, int n) {
   Mat3 a;
   for (int j = 1; j <= 3; ++j)
     for (int i = 1; i <= 3; ++i) a(i, j) = sc::r(j, i, e);
+  const double found = misfit(a, coord, n, e);
+  if (found < 1.0e-12) return;
   const double det = a(1, 1) * (a(2, 2) * a(3, 3) - a(3, 2) * a(2, 3)) - a(1, 2) * (a(2, 1) * a(3, 3) - a(3, 1) * a(2, 3)) +
                      a(1, 3) * (a(2, 1) * a(3, 2) - a(3, 1) * a(2, 2));
   const double sign = det < 0.0 ? -1.0 : 1.0;
@@ -116,7 +120,7 @@ void fit_operation(int e, View2<double> coord, int n) {
   fit(3, 2) = 2.0 * (y * z + w * x);
   fit(3, 3) = w * w - x * x - y * y + z * z;
   scale(fit, sign / qq);
-  if (misfit(fit, coord, n, e) >= misfit(a, coord, n, e)) return;
+  if (misfit(fit, coord, n, e) >= found) return;
   for (int j = 1; j <= 3; ++j)
     for (int i = 1; i <= 3; ++i) sc::r(j, i, e) = fit(i, j);
 }
