@@ -572,6 +572,10 @@ void iter(double& ee, bool fulscf, bool rand) {
         deltae = d;
         ten = d > 0.0 ? ten - 1.0 : 0.975 * ten + 0.05;
         selcon = std::max(crit, std::max(std::fabs(ee), 1.0) * 1.0e-15);
+        // The rounding of the heat itself (a 100-atom heat moves by 1e-10
+        // kcal/mol from one cycle to the next at convergence), so that a
+        // tight criterion waits for the density, not for a lucky cycle.
+        if (full_diagonalisation) selcon = std::max(selcon, std::fabs(ee) * enrgy * 1.0e-14);
         if (niter > 4 && nearly && (pl == 0.0 || (pl < pltest && std::fabs(d) < selcon))) converged = true;
         if (converged && newdg && full_diagonalisation) {
           // Where the pseudo-diagonalisation stopped, full diagonalisations

@@ -30,7 +30,8 @@ double set_scf_criterion(double value);
 // couplings below 1.5e-7 of their orbital gap unrotated, so its density
 // stops changing (and the SCF counts as converged) while the gradient is
 // still 1e-3 kcal/Angstrom from the converged one, whatever the criterion.
-// The setter returns the one before.
+// Its energy test allows for the rounding of the heat.  The setter returns
+// the one before.
 bool set_scf_full_diagonalisation(bool on);
 // Release the Camp-King arrays of iter_c.
 void delete_iter_arrays();

@@ -122,7 +122,8 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
   // converge to 1.0e-10 (at the reference point's 1.0e-7 frequencies moved
   // by up to 9 cm-1 with the orientation) and end with full diagonalisations
   // (the pseudo-diagonalisation stops up to 1e-3 kcal/Angstrom short, which
-  // left 0.6 cm-1 of it).  A criterion the user gave is kept.
+  // left 0.6 cm-1 of it), allowing for the rounding of the heat.  A criterion
+  // the user gave is kept.
   struct Criterion {
     double before = scf_criterion();
     bool full_before = set_scf_full_diagonalisation(true);
