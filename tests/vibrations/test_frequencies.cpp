@@ -293,8 +293,8 @@ namespace {
 // put ammonia's umbrella at 1143.20 and CH3's at 785.78; the SCFs of the
 // displaced gradients, ending where the pseudo-diagonalisation stalled,
 // spread the other copies by up to 1.35 (HNC).  Measured now, largest spread
-// over the modes: 0.18 (ammonia), 0.26 (HNC's bend, the step's higher-order
-// error), 0.09 (CH3), 0.06 (the HCN/HNC saddle); largest distance from the
+// over the modes: 0.18 (ammonia), 0.28 (HNC's bend, the step's higher-order
+// error), 0.09 (CH3), 0.07 (the HCN/HNC saddle); largest distance from the
 // second differences 0.39 (CH3's degenerate C-H stretches, whose second
 // differences differ by 0.6 at this geometry).
 TEST(Frequencies, SameInEveryOrientationAndAsSecondDifferencesOfTheHeat) {
