@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -356,6 +357,32 @@ TEST(Frequencies, SameInEveryOrientationAndAsSecondDifferencesOfTheHeat) {
       }
     }
     for (std::size_t k = 0; k < n; ++k) EXPECT_LT(high[k] - low[k], 0.5) << "mode " << k + 1;
+  }
+}
+
+// Every operation of D6h fitted: benzene turned a degree or two off its
+// axes, and with its C6 axis 2.7 degrees off z, as in its own axes within
+// 0.5 cm-1 (NOREOR).  Measured: within 0.10; before the operations were
+// fitted, up to 13.32.
+TEST(Frequencies, BenzeneTurnedSlightlyOffItsAxes) {
+  const Case& c = cp2k_case("benzene", "PM6");
+  const std::vector<double> f = run(data_set("PM6 FORCE LARGE", c.atoms)).frequencies();
+  ASSERT_GE(f.size(), 30u);
+  for (const auto& t : {std::array<double, 3>{1, 2, 1}, std::array<double, 3>{20.9, 182.7, 13.5}}) {
+    SCOPED_TRACE(std::to_string(t[0]) + " " + std::to_string(t[1]) + " " + std::to_string(t[2]));
+    const double a = t[0] * M_PI / 180, b = t[1] * M_PI / 180, g = t[2] * M_PI / 180;
+    const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b), cg = std::cos(g),
+                 sg = std::sin(g);
+    const double r[3][3] = {{ca * cg - sa * cb * sg, -ca * sg - sa * cb * cg, sa * sb},
+                            {sa * cg + ca * cb * sg, -sa * sg + ca * cb * cg, -ca * sb},
+                            {sb * sg, sb * cg, cb}};
+    std::vector<Atom> v;
+    for (const Atom& p : c.atoms)
+      v.push_back({p.el, r[0][0] * p.x + r[0][1] * p.y + r[0][2] * p.z, r[1][0] * p.x + r[1][1] * p.y + r[1][2] * p.z,
+                   r[2][0] * p.x + r[2][1] * p.y + r[2][2] * p.z});
+    const std::vector<double> h = run(data_set("PM6 FORCE LARGE NOREOR", v)).frequencies();
+    ASSERT_GE(h.size(), 30u);
+    for (int k = 0; k < 30; ++k) EXPECT_NEAR(h[k], f[k], 0.5) << "mode " << k + 1;
   }
 }
 
