@@ -45,6 +45,11 @@ void addfck(View1<double> f, View1<const double> ptot);
 // storage), and the density part into f, with solv_energy.
 void addnucz();
 void addfckz();
+// How finely the solvated heat of the current cavity is resolved, kcal/mol:
+// twice the largest share of a segment's dielectric energy that one of its
+// surface points carries.  As atoms move, points flip between buried and free
+// and the heat steps by about that much; 0 without a solvent.
+double cosmo_resolution();
 // Solvation derivatives added to the Cartesian gradient dxyz.
 void diegrd(Array2<double>& dxyz);
 

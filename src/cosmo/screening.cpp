@@ -1,5 +1,7 @@
 // Screening charges of the cores and the electrons in the core Hamiltonian,
 // the core-core energy and the Fock matrix; the dielectric energy.
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "cosmo/cosmo.h"
@@ -93,6 +95,16 @@ void addfck(View1<double> f, View1<const double> ptot) {
   }
   ediel = 0.5 * ke() * s;
   subtract_term(f, 2);
+}
+
+double cosmo_resolution() {
+  using namespace cosmo_c;
+  if (!useps || nps <= 0 || !qscnet.allocated() || !phinet.allocated() || !nar_csm.allocated()) return 0.0;
+  const double kcal = 0.5 * ke() * funcon_c::fpc(9);
+  double most = 0.0;
+  for (int k = 1; k <= nps; ++k)
+    most = std::max(most, std::fabs(kcal * qscnet(k, 3) * phinet(k, 3)) / std::max(nar_csm(k), 1));
+  return 2.0 * most;
 }
 
 }  // namespace karvo

@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "cosmo/cosmo.h"
 #include "geometry/geometry.h"
 #include "input/keywords.h"
 #include "main/main.h"
@@ -196,7 +197,17 @@ void ef(Array1<double>& xparam, double& escf) {
       if (karerr) return;
     }
     if (s.ihess > 0) {
-      updhes(n, s.iupd, a.oldf, a.d);
+      // In a solvent the gradient steps too as cavity points flip: in a
+      // minimisation a gradient change against the step (no positive
+      // curvature along it) is such a step, and the BFGS update would turn it
+      // into a huge negative or a vanishing curvature.
+      bool jump = false;
+      if (!ts && s.iupd == 2 && cosmo_resolution() > 0.0) {
+        double yd = 0.0;
+        for (int i = 1; i <= n; ++i) yd += (grad(i) - a.oldf(i)) * a.d(i);
+        jump = yd <= 0.0;
+      }
+      if (!jump) updhes(n, s.iupd, a.oldf, a.d);
       if (karerr) return;
     }
     if (ef_c::iprnt >= 2) {
@@ -347,10 +358,16 @@ void ef(Array1<double>& xparam, double& escf) {
           depre += t * (f(i) + 0.5 * b(i) * t);
         }
       }
+      // Within the resolution of the solvent's heat the ratio says nothing.
+      double downhill = 0.0;
+      for (int i = 1; i <= n; ++i) downhill += grad(i) * a.d(i);
+      double floor = !ts && downhill < 0.0 && depre < 0.0 ? cosmo_resolution() : 0.0;
       for (int i = 1; i <= n; ++i) grad(i) = 0.0;
       compfg(xparam, true, escf, true, grad, true);
       if (karerr) return;
       const double deact = escf - heat_before;
+      if (floor > 0.0) floor = std::max(floor, cosmo_resolution());
+      const double tol = std::max(0.01, floor);
       if (depre == 0.0) {
         put(" CALCULATION IS TERMINATED TO AVOID ZERO DIVIDE");
         karend("in EF");
@@ -361,7 +378,7 @@ void ef(Array1<double>& xparam, double& escf) {
         put("       HoF         ACTUAL,  PREDICTED ENERGY CHANGE, RATIO");
         put(fmt::F(escf, 14, 7) + fmt::F(deact, 14, 7) + fmt::F(depre, 20, 7) + fmt::F(ratio, 13, 7));
       }
-      bool reject = (ratio < ef_c::rmin || ratio > ef_c::rmax) && (std::fabs(depre) > 0.01 || std::fabs(deact) > 0.01);
+      bool reject = (ratio < ef_c::rmin || ratio > ef_c::rmax) && (std::fabs(depre) > tol || std::fabs(deact) > tol);
       if (reject) {
         if (ef_c::iprnt >= 1)
           put(" UNACCEPTABLE RATIO, REJECTING STEP, REDUCING DMAX TO" +
@@ -397,7 +414,8 @@ void ef(Array1<double>& xparam, double& escf) {
       s.oolde = heat_before;
       if (s.lupd) {
         const double r = ratio;
-        if (gnorm > 5.0 || std::fabs(depre) > 0.01 || std::fabs(deact) > 0.01) {
+        const bool noise = floor > 0.01 && std::fabs(depre) <= tol && std::fabs(deact) <= tol;
+        if (!noise && (gnorm > 5.0 || std::fabs(depre) > 0.01 || std::fabs(deact) > 0.01)) {
           if (ts) {
             if (r <= 0.1 || r >= 3.0) s.dmax = 0.5 * std::min(s.dmax, ef_c::ddx);
             if (r >= 0.75 && r <= 4.0 / 3.0 && ef_c::ddx > s.dmax - 1.0e-6) s.dmax *= std::sqrt(2.0);

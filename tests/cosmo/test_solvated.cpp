@@ -3,6 +3,7 @@
 // correction and the COSMO surface file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <fstream>
@@ -273,6 +274,48 @@ TEST_F(Scf, GradientAgainstDifferencesOfTheHeat) {
   diegrd(d);
   for (int i = 1; i <= numat; ++i)
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(d(c, i), 0.0);
+}
+
+TEST_F(Scf, ResolutionBoundsTheStepsOfTheHeat) {
+  // An atom moved in steps of 0.0005 Angstrom over 0.1: the heat changes
+  // smoothly between steps where cavity points flip; with the smooth part
+  // (the median change) taken away, every step stays within the resolution
+  // the optimiser allows for, and the resolution is not far above the
+  // largest step (measured: largest steps 0.040 and 0.018 kcal/mol,
+  // resolutions 0.057 and 0.073).
+  struct Case {
+    const char* keys;
+    const char* name;
+    int variable;  // x of a hydrogen atom
+  };
+  for (const Case& c : {Case{"AM1 1SCF EPS=78.4", "water", 4}, Case{"PM6 1SCF EPS=78.4", "acetone", 13}}) {
+    SCOPED_TRACE(std::string(c.keys) + " " + c.name);
+    ASSERT_TRUE(solvated_job(c.keys, molecule(std::string(c.keys).substr(0, 3) == "AM1" ? std::string("am1_") + c.name : c.name)));
+    double most = 0.0;
+    std::vector<double> heats;
+    for (int k = -100; k <= 100; ++k) {
+      std::vector<double> v = x0;
+      v[c.variable - 1] += 0.0005 * k;
+      heats.push_back(heat(v));
+      ASSERT_FALSE(karerr);
+      most = std::max(most, cosmo_resolution());
+    }
+    std::vector<double> d;
+    for (std::size_t k = 1; k < heats.size(); ++k) d.push_back(heats[k] - heats[k - 1]);
+    std::vector<double> sorted = d;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    const double smooth = sorted[sorted.size() / 2];
+    double largest = 0.0;
+    for (double x : d) largest = std::max(largest, std::fabs(x - smooth));
+    EXPECT_GT(largest, 0.002);  // the heat does step
+    EXPECT_LE(largest, most);
+    EXPECT_LE(most, 10.0 * largest);
+  }
+  // Without a solvent, or without a dielectric, the heat is resolved as the SCF makes it.
+  heat_of("PM6 1SCF", water);
+  EXPECT_EQ(cosmo_resolution(), 0.0);
+  heat_of("PM6 1SCF EPS=1", water);
+  EXPECT_EQ(cosmo_resolution(), 0.0);
 }
 
 TEST_F(Scf, OpticalResponseLowersTheExcitedRootsOnly) {

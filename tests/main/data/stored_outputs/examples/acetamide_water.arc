@@ -15,27 +15,27 @@ PM6 EPS=78.4 COSWRT
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -67.23247 KCAL/MOL =    -281.30067 KJ/MOL
-          TOTAL ENERGY            =       -785.23275 EV
-          ELECTRONIC ENERGY       =       -794.13895 EV
-          CORE-CORE REPULSION     =          8.90620 EV
-          DIELECTRIC ENERGY       =         -0.74963 EV
-          GRADIENT NORM           =          0.88117
-          DIPOLE                  =          6.04975 DEBYE    POINT GROUP:       Cs
+          HEAT OF FORMATION       =        -67.20004 KCAL/MOL =    -281.16499 KJ/MOL
+          TOTAL ENERGY            =       -785.23134 EV
+          ELECTRONIC ENERGY       =       -794.67155 EV
+          CORE-CORE REPULSION     =          9.44020 EV
+          DIELECTRIC ENERGY       =         -0.74869 EV
+          GRADIENT NORM           =          0.96691
+          DIPOLE                  =          6.05508 DEBYE    POINT GROUP:       Cs
           NO. OF FILLED LEVELS    =         12
-          IONIZATION POTENTIAL    =         10.786211 EV
-          HOMO LUMO ENERGIES (EV) =        -10.786  0.780
+          IONIZATION POTENTIAL    =         10.785918 EV
+          HOMO LUMO ENERGIES (EV) =        -10.786  0.779
           MOLECULAR WEIGHT        =         59.067
-          COSMO AREA              =         95.79 SQUARE ANGSTROMS
-          COSMO VOLUME            =         78.04 CUBIC ANGSTROMS
+          COSMO AREA              =         95.87 SQUARE ANGSTROMS
+          COSMO VOLUME            =         78.10 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     9    H     6     4.07957
-            O     4    H     8     3.04506
-            H     6    H     7     1.71972
-          SCF CALCULATIONS        =         22
+            H     9    H     6     4.07989
+            O     4    H     8     3.04608
+            H     6    H     7     1.71981
+          SCF CALCULATIONS        =         21
 COMPUTATIONTIME=SECONDS
 
 
@@ -43,15 +43,15 @@ COMPUTATIONTIME=SECONDS
 PM6 EPS=78.4 COSWRT
  Acetamide optimised in water (dielectric constant 78.4)
   the solvation energy is in the heat; acetamide_water.cos holds the surface
-  C     0.98452982 +1  -0.07915995 +1   0.02307343 +1                        -0.6282
-  C     2.47479692 +1  -0.06252066 +1   0.03036879 +1                         0.6757
-  N     3.14232314 +1  -1.13719430 +1  -0.50565128 +1                        -0.5493
-  O     3.13683939 +1   0.87899577 +1   0.50323168 +1                        -0.7367
-  H     0.53746362 +1  -0.97913590 +1  -0.42638733 +1                         0.2065
-  H     0.57830787 +1   0.78612488 +1  -0.52989141 +1                         0.2164
-  H     0.57984636 +1  -0.00776421 +1   1.04835830 +1                         0.2173
-  H     2.67087512 +1  -1.93611418 +1  -0.91641742 +1                         0.3032
-  H     4.15631279 +1  -1.17364676 +1  -0.52147646 +1                         0.2951
+  C     0.98531680 +1  -0.08012535 +1   0.02290914 +1                        -0.6288
+  C     2.47551772 +1  -0.06140381 +1   0.03129190 +1                         0.6754
+  N     3.14126278 +1  -1.13694265 +1  -0.50510072 +1                        -0.5491
+  O     3.13802474 +1   0.88018494 +1   0.50329186 +1                        -0.7363
+  H     0.54087514 +1  -0.98126680 +1  -0.42834756 +1                         0.2065
+  H     0.57745381 +1   0.78404423 +1  -0.53072014 +1                         0.2165
+  H     0.57819379 +1  -0.01007767 +1   1.04727936 +1                         0.2174
+  H     2.66499264 +1  -1.93278714 +1  -0.91617007 +1                         0.3028
+  H     4.15531569 +1  -1.17664760 +1  -0.52276761 +1                         0.2955
 
 
 

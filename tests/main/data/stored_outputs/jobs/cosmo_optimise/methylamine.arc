@@ -15,15 +15,15 @@ AM1 EPS=78.4
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -11.03887 KCAL/MOL =     -46.18662 KJ/MOL
+          HEAT OF FORMATION       =        -11.03882 KCAL/MOL =     -46.18643 KJ/MOL
           TOTAL ENERGY            =       -404.29180 EV
-          ELECTRONIC ENERGY       =       -386.15582 EV
-          CORE-CORE REPULSION     =        -18.13598 EV
-          DIELECTRIC ENERGY       =         -0.17005 EV
-          GRADIENT NORM           =          0.36011
-          DIPOLE                  =          1.71664 DEBYE    POINT GROUP:       Cs
+          ELECTRONIC ENERGY       =       -386.16163 EV
+          CORE-CORE REPULSION     =        -18.13017 EV
+          DIELECTRIC ENERGY       =         -0.17004 EV
+          GRADIENT NORM           =          0.37960
+          DIPOLE                  =          1.71663 DEBYE    POINT GROUP:       Cs
           NO. OF FILLED LEVELS    =          7
-          IONIZATION POTENTIAL    =          9.994325 EV
+          IONIZATION POTENTIAL    =          9.994319 EV
           HOMO LUMO ENERGIES (EV) =         -9.994  3.918
           MOLECULAR WEIGHT        =         31.057
           COSMO AREA              =         70.74 SQUARE ANGSTROMS
@@ -32,10 +32,10 @@ AM1 EPS=78.4
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     6    H     5     2.93958
-            H     7    H     4     2.79205
-            N     2    H     3     1.73665
-          SCF CALCULATIONS        =         21
+            H     6    H     5     2.93947
+            H     7    H     4     2.79206
+            N     2    H     3     1.73670
+          SCF CALCULATIONS        =         20
 COMPUTATIONTIME=SECONDS
 
 
@@ -43,13 +43,13 @@ COMPUTATIONTIME=SECONDS
 AM1 EPS=78.4
  methylamine in water
 
-  C     0.01865248 +1   0.01636446 +1   0.00005311 +1                        -0.1427
-  N     1.45480886 +1   0.00337935 +1   0.00009221 +1                        -0.3866
-  H    -0.42961615 +1   1.04792555 +1   0.00021860 +1                         0.0501
-  H    -0.35387578 +1  -0.52229205 +1   0.91132012 +1                         0.0823
-  H    -0.35369319 +1  -0.52178291 +1  -0.91169462 +1                         0.0820
-  H     1.80974173 +1   0.47397560 +1   0.81142405 +1                         0.1577
-  H     1.80968457 +1   0.47308450 +1  -0.81179524 +1                         0.1571
+  C     0.01864714 +1   0.01637639 +1   0.00002992 +1                        -0.1427
+  N     1.45478947 +1   0.00337430 +1   0.00009017 +1                        -0.3866
+  H    -0.42957174 +1   1.04797304 +1   0.00022954 +1                         0.0501
+  H    -0.35379527 +1  -0.52232167 +1   0.91136684 +1                         0.0823
+  H    -0.35359184 +1  -0.52178312 +1  -0.91168382 +1                         0.0820
+  H     1.80967621 +1   0.47397392 +1   0.81146240 +1                         0.1577
+  H     1.80961452 +1   0.47304617 +1  -0.81181437 +1                         0.1571
 
 
 

@@ -15,25 +15,25 @@ PM6 VORLAN EPS=78.4
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =       -104.91726 KCAL/MOL =    -438.97381 KJ/MOL
-          TOTAL ENERGY            =      -1076.57686 EV
-          ELECTRONIC ENERGY       =      -3399.15472 EV
-          CORE-CORE REPULSION     =       2322.73599 EV
-          DIELECTRIC ENERGY       =         -0.57248 EV
-          GRADIENT NORM           =          0.85283
-          DIPOLE                  =          1.78874 DEBYE
+          HEAT OF FORMATION       =       -104.91707 KCAL/MOL =    -438.97300 KJ/MOL
+          TOTAL ENERGY            =      -1076.57685 EV
+          ELECTRONIC ENERGY       =      -3399.04872 EV
+          CORE-CORE REPULSION     =       2322.64073 EV
+          DIELECTRIC ENERGY       =         -0.57193 EV
+          GRADIENT NORM           =          0.84411
+          DIPOLE                  =          1.77518 DEBYE
           NO. OF FILLED LEVELS    =         15
           MOLECULAR WEIGHT        =         75.067
-          COSMO AREA              =        106.82 SQUARE ANGSTROMS
-          COSMO VOLUME            =         90.58 CUBIC ANGSTROMS
+          COSMO AREA              =        106.75 SQUARE ANGSTROMS
+          COSMO VOLUME            =         90.54 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     9    H     6     4.67696
-            O     4    H     8     3.10852
-            H    10    H     7     2.45718
-          SCF CALCULATIONS        =         25
+            H     9    H     6     4.67492
+            O     4    H     8     3.10828
+            H    10    H     7     2.45843
+          SCF CALCULATIONS        =         24
 COMPUTATIONTIME=SECONDS
 
 
@@ -41,16 +41,16 @@ COMPUTATIONTIME=SECONDS
 PM6 VORLAN EPS=78.4
  glycine optimised in water, localized orbitals
 
-  N    -1.99039638 +1   0.24304356 +1  -0.00058321 +1                        -0.5147
-  C    -0.55809477 +1   0.60094683 +1   0.00020021 +1                        -0.2701
-  C     0.38179006 +1  -0.58385141 +1  -0.00073881 +1                         0.6405
-  O     0.11304545 +1  -1.77134219 +1  -0.00024200 +1                        -0.6079
-  O     1.67818977 +1  -0.17044623 +1  -0.00053386 +1                        -0.5376
-  H     2.34896488 +1  -0.92721701 +1   0.00211884 +1                         0.3832
-  H    -0.33235750 +1   1.24664028 +1   0.89105852 +1                         0.2133
-  H    -0.33175780 +1   1.24852932 +1  -0.88892146 +1                         0.2134
-  H    -2.21663674 +1  -0.32669063 +1   0.81980956 +1                         0.2411
-  H    -2.21352938 +1  -0.33251156 +1  -0.81694084 +1                         0.2386
+  N    -1.99057383 +1   0.24345559 +1  -0.00075121 +1                        -0.5146
+  C    -0.55834819 +1   0.60123225 +1   0.00029785 +1                        -0.2701
+  C     0.38127978 +1  -0.58391945 +1  -0.00036744 +1                         0.6402
+  O     0.11394532 +1  -1.77161439 +1  -0.00003646 +1                        -0.6074
+  O     1.67830819 +1  -0.17011215 +1  -0.00089601 +1                        -0.5378
+  H     2.34725274 +1  -0.92897409 +1   0.00192848 +1                         0.3831
+  H    -0.33238973 +1   1.24582225 +1   0.89177046 +1                         0.2133
+  H    -0.33170962 +1   1.24822731 +1  -0.88908803 +1                         0.2134
+  H    -2.21602525 +1  -0.32661536 +1   0.81958766 +1                         0.2411
+  H    -2.21320390 +1  -0.33224265 +1  -0.81744282 +1                         0.2387
 
 
 

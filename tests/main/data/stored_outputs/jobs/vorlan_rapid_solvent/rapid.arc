@@ -12,28 +12,32 @@ PM6 VORLAN RAPID EPS=78.4
 
 
 
-    GRADIENT TEST NOT PASSED, BUT FURTHER WORK NOT JUSTIFIED
+    GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =       -302.54859 KCAL/MOL =   -1265.86332 KJ/MOL
-          TOTAL ENERGY            =      -1596.73264 EV
-          ELECTRONIC ENERGY       =      -4501.38314 EV
-          CORE-CORE REPULSION     =       2900.71284 EV
-          DIELECTRIC ENERGY       =         -1.35677 EV
-          GRADIENT NORM           =          2.56710
-          DIPOLE                  =          5.95402 DEBYE
+          HEAT OF FORMATION       =       -302.57083 KCAL/MOL =   -1265.95634 KJ/MOL
+          TOTAL ENERGY            =      -1596.73360 EV
+          ELECTRONIC ENERGY       =      -4501.70682 EV
+          CORE-CORE REPULSION     =       2901.06414 EV
+          DIELECTRIC ENERGY       =         -1.34472 EV
+          GRADIENT NORM           =          0.44352
+          WARNING -- GEOMETRY IS NOT AT A STATIONARY POINT
+
+           For more information, see: https://karvo.invalid/manual/Warning_geometry.html
+
+          DIPOLE                  =          5.63893 DEBYE
           NO. OF FILLED LEVELS    =         20
           MOLECULAR WEIGHT        =         90.074
-          COSMO AREA              =        168.73 SQUARE ANGSTROMS
-          COSMO VOLUME            =        149.42 CUBIC ANGSTROMS
+          COSMO AREA              =        168.31 SQUARE ANGSTROMS
+          COSMO VOLUME            =        149.03 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
             H    15    H    12     6.93612
             H     5    H     9     5.75827
-            H     2    H     6     3.75866
-          SCF CALCULATIONS        =         29
+            H    12    H     6     3.72245
+          SCF CALCULATIONS        =         31
 COMPUTATIONTIME=SECONDS
 
 
@@ -41,13 +45,13 @@ COMPUTATIONTIME=SECONDS
 PM6 VORLAN RAPID EPS=78.4
  one water re-optimised in a cluster of five in water, the others fixed
 
-  O     0.15645311 +1   0.32866799 +1   0.13603224 +1                        -0.6768
-  H     0.77161114 +1   0.30121614 +1  -0.60161857 +1                         0.3389
-  H    -0.23147488 +1  -0.54810583 +1   0.19783412 +1                         0.3367
+  O     0.22270825 +1   0.28085695 +1   0.09335123 +1                        -0.6755
+  H     0.73354254 +1   0.26136775 +1  -0.72007446 +1                         0.3381
+  H    -0.24873604 +1  -0.55588972 +1   0.13655285 +1                         0.3362
   O    -3.10000000 +0   0.00000000 +0   0.00000000 +0                        -0.6789
   H    -3.03201900 +0   0.60980200 +0   0.73832300 +0                         0.3393
   H    -3.16798300 +0  -0.86589900 +0   0.40889800 +0                         0.3396
-  O     0.00000000 +0  -3.10000000 +0   0.00000000 +0                        -0.6732
+  O     0.00000000 +0  -3.10000000 +0   0.00000000 +0                        -0.6731
   H    -0.49405700 +0  -3.17442400 +0  -0.81973700 +0                         0.3365
   H     0.58364700 +0  -3.86220400 +0  -0.00107200 +0                         0.3373
   O     0.00000000 +0   0.00000000 +0  -3.10000000 +0                        -0.6824
