@@ -18,6 +18,7 @@
 #include "cosmo/cosmo.h"
 #include "cosmo/cosmo_c.h"
 #include "integrals/integrals.h"
+#include "integrals/overlaps_c.h"
 #include "main/main.h"
 #include "modules/common_arrays_c.h"
 #include "modules/funcon_c.h"
@@ -87,11 +88,18 @@ void electrostatics(int i, int j, bool dipoles, double& u, double ci[3], double 
 struct PairField {
   std::vector<double> x, y, z, ham, had, dd, u, dip;
   std::vector<int> mid;
+  // The sweep's: populations (0 for atoms without orbitals), each atom's
+  // potential v and s-p elements e (3 per atom) from its far and
+  // intermediate pairs, its s-p density elements psp (3 per atom, 0 for an
+  // atom with s alone), the near partners of a row, the class of each
+  // partner of a row (pair lists: near ones only, the others -1).
+  std::vector<double> pm, v, e, psp;
+  std::vector<int> near, classes;
   void take_atoms() {
     using namespace parameters_c;
     const int numat = molkst_c::numat;
-    for (auto* v : {&x, &y, &z, &ham, &had, &dd, &u}) v->assign(static_cast<std::size_t>(numat) + 1, 0.0);
-    mid.assign(static_cast<std::size_t>(numat) + 1, 0);
+    for (auto* a : {&x, &y, &z, &ham, &had, &dd, &u}) a->assign(static_cast<std::size_t>(numat) + 1, 0.0);
+    mid.assign(static_cast<std::size_t>(numat) + 5, 0);
     dip.assign(6 * (static_cast<std::size_t>(numat) + 1), 0.0);
     for (int j = 1; j <= numat; ++j) {
       const int e = common_arrays_c::nat(j);
@@ -101,6 +109,23 @@ struct PairField {
       ham[j] = half_am[e];
       had[j] = half_over(ad(e));
       dd[j] = parameters_c::dd(e);
+    }
+  }
+  // The sweep's arrays for the populations pop and the atoms' own blocks of
+  // the density (pown, atom a's from at[a]).
+  void take_populations(const Array1<double>& pop, const std::vector<double>& pown, const std::vector<long>& at) {
+    using vorlan_c::iorbs;
+    const std::size_t n = static_cast<std::size_t>(molkst_c::numat) + 1;
+    pm.assign(n, 0.0);
+    v.assign(n, 0.0);
+    e.assign(3 * n, 0.0);
+    psp.assign(3 * n, 0.0);
+    near.assign(n + 4, 0);
+    classes.assign(n, -1);
+    for (int a = 1; a <= molkst_c::numat; ++a) {
+      if (iorbs(a) > 0) pm[a] = pop(a);
+      if (iorbs(a) > 1)
+        for (int k = 0; k < 3; ++k) psp[3 * a + k] = pown[at[a] + (k + 2) * (k + 1) / 2];
     }
   }
 };
@@ -273,6 +298,143 @@ void dipoles(int i, int nmid) {
   }
 }
 
+// The far and intermediate pairs (i, j), j = 1..jmax, of a full build of a
+// molecule in one sweep over contiguous arrays: the point-charge value u of
+// each pair, u pop(j) summed for i (eight partial sums, pair j into sum
+// (j - 1) mod 8, then added pairwise), u pop(i) added to j's potential
+// v[j], and the intermediate partners listed (in mid, ascending) for their
+// dipole terms.  codes[j] the pair's class: a near pair (>= 0) takes no
+// part and is listed in near; -2 an intermediate pair; -1 a far pair, or
+// with by_distance an intermediate one within cutof1 (as the pair lists
+// class it).  The vector forms take the same operations in the same order.
+struct Sweep {
+  const int* codes = nullptr;
+  bool by_distance = false;
+  double cut1 = 0.0, pop_i = 0.0;
+  int nmid = 0, nnear = 0;
+};
+
+inline void sweep_pair(Sweep& s, int i, int j, double acc[8]) {
+  const int code = s.codes[j];
+  if (code >= 0) {
+    field.near[s.nnear++] = j;
+    return;
+  }
+  const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), a02 = a0 * a0;
+  const double d0 = field.x[i] - field.x[j], d1 = field.y[i] - field.y[j], d2 = field.z[i] - field.z[j];
+  const double r2 = d0 * d0 + d1 * d1 + d2 * d2;
+  const double rho = field.ham[i] + field.ham[j];
+  const double u = ev / std::sqrt(rho * rho + r2 / a02);
+  acc[(j - 1) & 7] += u * field.pm[j];
+  field.v[j] += u * s.pop_i;
+  if (code == -2 || (s.by_distance && r2 <= s.cut1)) field.mid[s.nmid++] = j;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Lane numbers of the set bits of a four-bit mask, packed to the front.
+struct Packed4 {
+  alignas(16) int lane[16][4];
+};
+constexpr Packed4 packed4 = [] {
+  Packed4 t{};
+  for (int m = 0; m < 16; ++m)
+    for (int l = 0, n = 0; l < 4; ++l)
+      if (m >> l & 1) t.lane[m][n++] = l;
+  return t;
+}();
+
+// Appends j + l for each set bit l of bits (the list has room for four more).
+__attribute__((target("avx2"))) inline int append4(int* list, int n, int j, int bits) {
+  const __m128i lanes = _mm_load_si128(reinterpret_cast<const __m128i*>(packed4.lane[bits]));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(list + n), _mm_add_epi32(lanes, _mm_set1_epi32(j)));
+  return n + __builtin_popcount(static_cast<unsigned>(bits));
+}
+
+// Pairs j..j+3 into the four partial sums acc.
+__attribute__((target("avx2"))) inline void sweep4(Sweep& s, int j, __m256d& acc, __m256d vxi, __m256d vyi, __m256d vzi,
+                                                   __m256d vhi, __m256d vpi, __m256d vev, __m256d va02, __m256d vcut,
+                                                   __m256d by_distance) {
+  const __m256i code = _mm256_cvtepi32_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s.codes + j)));
+  const __m256d near = _mm256_castsi256_pd(_mm256_cmpgt_epi64(code, _mm256_set1_epi64x(-1)));
+  const __m256d coded = _mm256_castsi256_pd(_mm256_cmpeq_epi64(code, _mm256_set1_epi64x(-2)));
+  const __m256d r2 = pair_kernels::squared_distances(vxi, vyi, vzi, field.x.data(), field.y.data(), field.z.data(), j);
+  const __m256d u = pair_kernels::monopoles(r2, vhi, field.ham.data(), j, vev, va02);
+  acc = _mm256_add_pd(acc, _mm256_andnot_pd(near, _mm256_mul_pd(u, _mm256_loadu_pd(field.pm.data() + j))));
+  double* v = field.v.data() + j;
+  _mm256_storeu_pd(v, _mm256_add_pd(_mm256_loadu_pd(v), _mm256_andnot_pd(near, _mm256_mul_pd(u, vpi))));
+  const __m256d within = _mm256_and_pd(by_distance, _mm256_cmp_pd(r2, vcut, _CMP_LE_OQ));
+  const int mid = _mm256_movemask_pd(_mm256_andnot_pd(near, _mm256_or_pd(coded, within)));
+  s.nmid = append4(field.mid.data(), s.nmid, j, mid);
+  const int listed = _mm256_movemask_pd(near);
+  s.nnear = append4(field.near.data(), s.nnear, j, listed);
+}
+
+// The pairs of whole blocks of eight, then of four; returns the first pair
+// not taken, its partial sums in acc.
+__attribute__((target("avx2"))) int sweep_avx2(Sweep& s, int i, int jmax, double acc[8]) {
+  const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), a02 = a0 * a0;
+  const __m256d vxi = _mm256_set1_pd(field.x[i]), vyi = _mm256_set1_pd(field.y[i]), vzi = _mm256_set1_pd(field.z[i]);
+  const __m256d vhi = _mm256_set1_pd(field.ham[i]), vpi = _mm256_set1_pd(s.pop_i), vev = _mm256_set1_pd(ev);
+  const __m256d va02 = _mm256_set1_pd(a02), vcut = _mm256_set1_pd(s.cut1);
+  const __m256d by_distance = _mm256_castsi256_pd(_mm256_set1_epi64x(s.by_distance ? -1 : 0));
+  __m256d lo = _mm256_setzero_pd(), hi = _mm256_setzero_pd();
+  int j = 1;
+  for (; j + 7 <= jmax; j += 8) {
+    sweep4(s, j, lo, vxi, vyi, vzi, vhi, vpi, vev, va02, vcut, by_distance);
+    sweep4(s, j + 4, hi, vxi, vyi, vzi, vhi, vpi, vev, va02, vcut, by_distance);
+  }
+  if (j + 3 <= jmax) {
+    sweep4(s, j, lo, vxi, vyi, vzi, vhi, vpi, vev, va02, vcut, by_distance);
+    j += 4;
+  }
+  _mm256_storeu_pd(acc, lo);
+  _mm256_storeu_pd(acc + 4, hi);
+  return j;
+}
+#endif
+
+// The sweep of row i: returns the sum for i.
+double sweep(Sweep& s, int i, int jmax) {
+  double acc[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  int j = 1;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (have_avx2()) j = sweep_avx2(s, i, jmax, acc);
+#endif
+  for (; j <= jmax; ++j) sweep_pair(s, i, j, acc);
+  return ((acc[0] + acc[1]) + (acc[2] + acc[3])) + ((acc[4] + acc[5]) + (acc[6] + acc[7]));
+}
+
+// The dipole terms of row i's intermediate partners (mid[0..nmid-1], their
+// coefficients in dip): the s-p dipole of i with each partner's population
+// into e_i and that partner's potential, the partner's with i's population
+// into its s-p elements and i's potential (returned).  An atom with s
+// alone has no dipole coefficients and s-p densities of zero.
+double dipole_terms(int i, int nmid, bool pi, double e_i[3]) {
+  const double pop_i = field.pm[i], *psp_i = &field.psp[3 * static_cast<std::size_t>(i)];
+  double sum = 0.0;
+  for (int q = 0; q < nmid; ++q) {
+    const int j = field.mid[q];
+    const double* o = &field.dip[6 * static_cast<std::size_t>(q)];
+    if (pi) {
+      double dot = 0.0;
+      for (int k = 0; k < 3; ++k) {
+        e_i[k] += o[k] * field.pm[j];
+        dot += o[k] * psp_i[k];
+      }
+      field.v[j] += 2.0 * dot;
+    }
+    double* e_j = &field.e[3 * static_cast<std::size_t>(j)];
+    const double* psp_j = &field.psp[3 * static_cast<std::size_t>(j)];
+    double dot = 0.0;
+    for (int k = 0; k < 3; ++k) {
+      e_j[k] += o[k + 3] * pop_i;
+      dot += o[k + 3] * psp_j[k];
+    }
+    sum += 2.0 * dot;
+  }
+  return sum;
+}
+
 // The near pairs' two-electron integrals of one geometry, as rotate gives
 // them, pair after pair in the walk's order (t(i) t(j) each), kept from one
 // Fock build to the next when they fit in the budget; the key tells the
@@ -365,55 +527,6 @@ const KeptIntegrals* kept_integrals(Offset offset) {
   return &kept;
 }
 
-// The terms of atom i (N orbitals) with its far and intermediate partners
-// j, j + 1, ... up to the first near one (or past jmax), as the general walk
-// below adds them: i's diagonal and s-p elements in locals, each partner's
-// block of fown added to in place.  Returns the first partner not taken.
-template <int N, typename Offset>
-int distant_run(int i, int j, int jmax, double* fii, const double* pii, double* fown, const double* pown,
-                const long* at, const Array1<double>& pop, int& next_mid, Offset offset) {
-  using vorlan_c::iorbs;
-  constexpr int diag[4] = {0, 2, 5, 9}, sp[3] = {1, 3, 6};
-  double d[N], e[3] = {0.0, 0.0, 0.0};
-  for (int m = 0; m < N; ++m) d[m] = fii[diag[m]];
-  if (N > 1)
-    for (int k = 0; k < 3; ++k) e[k] = fii[sp[k]];
-  const double pop_i = pop(i);
-  for (; j <= jmax; ++j) {
-    const int nj = iorbs(j);
-    if (nj == 0) continue;
-    const long code = offset(j, i);
-    if (code >= 0) break;
-    const double u = field.u[j], pop_j = pop(j);
-    double* fjj = fown + at[j];
-    for (int m = 0; m < N; ++m) d[m] += u * pop_j;
-    for (int m = 1; m <= nj; ++m) fjj[m * (m + 1) / 2 - 1] += u * pop_i;
-    if (code != -2) continue;
-    const double* o = &field.dip[6 * static_cast<std::size_t>(next_mid++)];
-    if (N > 1) {
-      double dot = 0.0;
-      for (int k = 0; k < 3; ++k) {
-        e[k] += o[k] * pop_j;
-        dot += o[k] * pii[sp[k]];
-      }
-      for (int m = 1; m <= nj; ++m) fjj[m * (m + 1) / 2 - 1] += 2.0 * dot;
-    }
-    if (nj > 1) {
-      const double* pjj = pown + at[j];
-      double dot = 0.0;
-      for (int k = 0; k < 3; ++k) {
-        fjj[sp[k]] += o[k + 3] * pop_i;
-        dot += o[k + 3] * pjj[sp[k]];
-      }
-      for (int m = 0; m < N; ++m) d[m] += 2.0 * dot;
-    }
-  }
-  for (int m = 0; m < N; ++m) fii[diag[m]] = d[m];
-  if (N > 1)
-    for (int k = 0; k < 3; ++k) fii[sp[k]] = e[k];
-  return j;
-}
-
 // Two-electron terms into f; offset(i, j) the block offset or class code
 // (either order; read as offset(j, i), which runs along the table for j).
 template <typename Offset>
@@ -461,6 +574,11 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
   // each atom i taken together before the walk over its partners.
   const bool together = semidr && molecule == 1 && !molkst_c::method_pm7;
   if (together) field.take_atoms();
+  // A full build of a molecule with a pair index sweeps the far and
+  // intermediate pairs of each atom at once, into each atom's potential
+  // and s-p elements (added to its block after the walk).
+  const bool swept = together && mode == 0 && (!lijbo || nijbo.allocated());
+  if (swept) field.take_populations(pop, pown, at);
   // A full build of a molecule reads the near pairs' integrals from the kept
   // ones (the same values rotate gives) when they fit.
   const KeptIntegrals* store = direct && molecule == 1 && mode == 0 ? kept_integrals(offset) : nullptr;
@@ -468,6 +586,52 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
                                            : View1<const double>(wjloc.data(), 2025);
   long next_kept = 0;
   int kr = 0;
+  // The terms of near pair (i, j) (j <= i, block at code), in the walk's
+  // order (the kept integrals and w are read in it).
+  auto near_pair = [&](int i, int j, long code, bool active) {
+    const int ni = iorbs(i), ti = ni * (ni + 1) / 2, nj = iorbs(j), tj = nj * (nj + 1) / 2;
+    double* fii = &fown[at[i]];
+    double* fjj = &fown[at[j]];
+    const double* pii = &pown[at[i]];
+    long kept_at = 0;
+    if (store) {
+      kept_at = next_kept;
+      next_kept += ti * tj;
+    }
+    if (active) {
+      View1<const double> cj_w = vj, cx_w = vx;
+      int k0 = kr;
+      if (store) {
+        cj_w = cx_w = stored;
+        k0 = static_cast<int>(kept_at);
+      } else if (direct) {
+        int kk = 1;
+        const View1<double> local(wjloc.data(), 2025);
+        double enuc = 0.0;
+        rotate(nat(i), nat(j), coord.ptr(1, i), coord.ptr(1, j), local, kk, View1<double>(e1b.data(), 45),
+               View1<double>(e2a.data(), 45), enuc);
+        cj_w = cx_w = View1<const double>(wjloc.data(), 2025);
+        k0 = 0;
+      }
+      const bool self = j == i;
+      double* fij = self ? fii : &f(code + 1);
+      const double* pjj = &pown[at[j]];
+      const double* pij = &p(code + 1);
+      if (ni > 5 || nj > 5 || self || (ni == 1) != (nj == 1)) {
+        focd2z(ni, nj, fii, fjj, fij, pii, pjj, pij, cj_w, cx_w, self, k0);
+      } else if (ni == 1) {
+        const double g = cj_w(k0 + 1), gx = cx_w(k0 + 1);
+        fii[0] += g * pjj[0];
+        fjj[0] += g * pii[0];
+        fij[0] -= 0.5 * gx * pij[0];
+      } else {
+        const double* block = cj_w.data() + k0;
+        jab_for_vorlan(&sq((i - 1) * 81 + 1), &sq((j - 1) * 81 + 1), block, fii, fjj);
+        kab_for_vorlan(pij, cx_w.data() + k0, fij);
+      }
+    }
+    if (!direct) kr += ti * tj;
+  };
   for (int i = 1; i <= numat; ++i) {
     const int ni = iorbs(i), ti = ni * (ni + 1) / 2;
     const bool i_active = in_set[i] != 0;
@@ -475,6 +639,43 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
     double* fii = &fown[at[i]];
     const double* pii = &pown[at[i]];
     const int jmax = molecule == 1 ? i - 1 : i;
+    if (swept) {
+      // Far and intermediate partners in one sweep, then the near ones.
+      Sweep s;
+      s.pop_i = pop(i);
+      s.cut1 = overlaps_c::cutof1;
+      if (lijbo) {
+        s.codes = nijbo.ptr(1, i) - 1;
+      } else {
+        // Listed partners within cutof2 are near, the others classed by
+        // their distance, as ijbo gives them.
+        s.by_distance = true;
+        s.codes = field.classes.data();
+        for (int q = iij(i); q < numij(i); ++q) {
+          const int j = ijall(q);
+          const double r2 = vorlan_pair_r2(j, i);
+          if (j < i && !(r2 > overlaps_c::cutof1) && !(r2 > overlaps_c::cutof2)) field.classes[j] = iijj(q);
+        }
+      }
+      const double row = sweep(s, i, jmax);
+      int nmid = 0;
+      for (int q = 0; q < s.nmid; ++q)
+        if (iorbs(field.mid[q]) > 0) field.mid[nmid++] = field.mid[q];
+      dipoles(i, nmid);
+      double e_i[3] = {0.0, 0.0, 0.0};
+      const double dipole = dipole_terms(i, nmid, ni > 1, e_i);
+      field.v[i] += row;
+      field.v[i] += dipole;
+      for (int k = 0; k < 3; ++k) field.e[3 * static_cast<std::size_t>(i) + k] += e_i[k];
+      for (int q = 0; q < s.nnear; ++q) {
+        const int j = field.near[q];
+        if (iorbs(j) > 0) near_pair(i, j, s.codes[j], true);
+      }
+      if (!lijbo)
+        for (int q = iij(i); q < numij(i); ++q) field.classes[ijall(q)] = -1;
+      if (!direct) fock1_for_vorlan(fii, pii, vj, kr, ni, ti);
+      continue;
+    }
     int next_mid = 0;
     if (together) {
       monopoles(i, jmax);
@@ -485,17 +686,8 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
         if (iorbs(j) > 0 && offset(j, i) == -2) field.mid[nmid++] = j;
       dipoles(i, nmid);
     }
-    // A full build walks each run of far and intermediate partners with
-    // the elements of i's block that they add to held apart: the same terms
-    // in the same order, for atoms with one or four orbitals.
-    const bool runs = together && mode == 0 && (ni == 1 || ni == 4);
     for (int j = 1; j <= jmax; ++j) {
-      if (runs) {
-        j = ni == 1 ? distant_run<1>(i, j, jmax, fii, pii, fown.data(), pown.data(), at.data(), pop, next_mid, offset)
-                    : distant_run<4>(i, j, jmax, fii, pii, fown.data(), pown.data(), at.data(), pop, next_mid, offset);
-        if (j > jmax) break;
-      }
-      const int nj = iorbs(j), tj = nj * (nj + 1) / 2;
+      const int nj = iorbs(j);
       const bool j_active = in_set[j] != 0;
       if (nj == 0) continue;
       const bool active = mode == 0 || i_active || j_active;
@@ -555,47 +747,17 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
         if (middle) ++next_mid;
         continue;
       }
-      long kept_at = 0;
-      if (store) {
-        kept_at = next_kept;
-        next_kept += ti * tj;
-      }
-      if (active) {
-        View1<const double> cj_w = vj, cx_w = vx;
-        int k0 = kr;
-        if (store) {
-          cj_w = cx_w = stored;
-          k0 = static_cast<int>(kept_at);
-        } else if (direct) {
-          int kk = 1;
-          const View1<double> local(wjloc.data(), 2025);
-          double enuc = 0.0;
-          rotate(nat(i), nat(j), coord.ptr(1, i), coord.ptr(1, j), local, kk, View1<double>(e1b.data(), 45),
-                 View1<double>(e2a.data(), 45), enuc);
-          cj_w = cx_w = View1<const double>(wjloc.data(), 2025);
-          k0 = 0;
-        }
-        const bool self = j == i;
-        double* fij = self ? fii : &f(code + 1);
-        const double* pjj = &pown[at[j]];
-        const double* pij = &p(code + 1);
-        if (ni > 5 || nj > 5 || self || (ni == 1) != (nj == 1)) {
-          focd2z(ni, nj, fii, fjj, fij, pii, pjj, pij, cj_w, cx_w, self, k0);
-        } else if (ni == 1) {
-          const double g = cj_w(k0 + 1), gx = cx_w(k0 + 1);
-          fii[0] += g * pjj[0];
-          fjj[0] += g * pii[0];
-          fij[0] -= 0.5 * gx * pij[0];
-        } else {
-          const double* block = cj_w.data() + k0;
-          jab_for_vorlan(&sq((i - 1) * 81 + 1), &sq((j - 1) * 81 + 1), block, fii, fjj);
-          kab_for_vorlan(pij, cx_w.data() + k0, fij);
-        }
-      }
-      if (!direct) kr += ti * tj;
+      near_pair(i, j, code, active);
     }
     if (!direct) fock1_for_vorlan(fii, pii, vj, kr, ni, ti);
   }
+  if (swept)
+    for (int a = 1; a <= numat; ++a) {
+      double* faa = &fown[at[a]];
+      for (int m = 1; m <= iorbs(a); ++m) faa[m * (m + 1) / 2 - 1] += field.v[a];
+      if (iorbs(a) > 1)
+        for (int k = 0; k < 3; ++k) faa[(k + 2) * (k + 1) / 2] += field.e[3 * static_cast<std::size_t>(a) + k];
+    }
   for (int i = 1; i <= numat; ++i)
     for (int k = 0; k < iorbs(i) * (iorbs(i) + 1) / 2; ++k) f(own[i] + 1 + k) = fown[at[i] + k];
   if (direct) {
