@@ -300,7 +300,7 @@ void dipoles(int i, int nmid) {
 
 // The far and intermediate pairs (i, j), j = 1..jmax, of a full build of a
 // molecule in one sweep over contiguous arrays: the point-charge value u of
-// each pair, u pop(j) summed for i (eight partial sums, pair j into sum
+// each pair (as electrostatics gives it), u pop(j) summed for i (eight partial sums, pair j into sum
 // (j - 1) mod 8, then added pairwise), u pop(i) added to j's potential
 // v[j], and the intermediate partners listed (in mid, ascending) for their
 // dipole terms.  codes[j] the pair's class: a near pair (>= 0) takes no
@@ -311,6 +311,7 @@ struct Sweep {
   const int* codes = nullptr;
   bool by_distance = false;
   double cut1 = 0.0, pop_i = 0.0;
+  double ev = funcon_c::fpc(4), a02 = funcon_c::fpc(3) * funcon_c::fpc(3);
   int nmid = 0, nnear = 0;
 };
 
@@ -320,11 +321,10 @@ inline void sweep_pair(Sweep& s, int i, int j, double acc[8]) {
     field.near[s.nnear++] = j;
     return;
   }
-  const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), a02 = a0 * a0;
   const double d0 = field.x[i] - field.x[j], d1 = field.y[i] - field.y[j], d2 = field.z[i] - field.z[j];
   const double r2 = d0 * d0 + d1 * d1 + d2 * d2;
   const double rho = field.ham[i] + field.ham[j];
-  const double u = ev / std::sqrt(rho * rho + r2 / a02);
+  const double u = s.ev / std::sqrt(rho * rho + r2 / s.a02);
   acc[(j - 1) & 7] += u * field.pm[j];
   field.v[j] += u * s.pop_i;
   if (code == -2 || (s.by_distance && r2 <= s.cut1)) field.mid[s.nmid++] = j;
@@ -350,45 +350,75 @@ __attribute__((target("avx2"))) inline int append4(int* list, int n, int j, int 
   return n + __builtin_popcount(static_cast<unsigned>(bits));
 }
 
-// Pairs j..j+3 into the four partial sums acc.
-__attribute__((target("avx2"))) inline void sweep4(Sweep& s, int j, __m256d& acc, __m256d vxi, __m256d vyi, __m256d vzi,
-                                                   __m256d vhi, __m256d vpi, __m256d vev, __m256d va02, __m256d vcut,
-                                                   __m256d by_distance) {
-  const __m256i code = _mm256_cvtepi32_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s.codes + j)));
-  const __m256d near = _mm256_castsi256_pd(_mm256_cmpgt_epi64(code, _mm256_set1_epi64x(-1)));
-  const __m256d coded = _mm256_castsi256_pd(_mm256_cmpeq_epi64(code, _mm256_set1_epi64x(-2)));
-  const __m256d r2 = pair_kernels::squared_distances(vxi, vyi, vzi, field.x.data(), field.y.data(), field.z.data(), j);
-  const __m256d u = pair_kernels::monopoles(r2, vhi, field.ham.data(), j, vev, va02);
-  acc = _mm256_add_pd(acc, _mm256_andnot_pd(near, _mm256_mul_pd(u, _mm256_loadu_pd(field.pm.data() + j))));
-  double* v = field.v.data() + j;
-  _mm256_storeu_pd(v, _mm256_add_pd(_mm256_loadu_pd(v), _mm256_andnot_pd(near, _mm256_mul_pd(u, vpi))));
-  const __m256d within = _mm256_and_pd(by_distance, _mm256_cmp_pd(r2, vcut, _CMP_LE_OQ));
-  const int mid = _mm256_movemask_pd(_mm256_andnot_pd(near, _mm256_or_pd(coded, within)));
-  s.nmid = append4(field.mid.data(), s.nmid, j, mid);
-  const int listed = _mm256_movemask_pd(near);
-  s.nnear = append4(field.near.data(), s.nnear, j, listed);
-}
+// A row's sweep in AVX2 registers, its pointers and counts in members that
+// stay in registers (the lists' stores could alias those of field).
+struct SweepAvx2 {
+  const double *x, *y, *z, *ham, *pm;
+  const int* codes;
+  double* v;
+  int *mid, *near;
+  int nmid, nnear;
+  __m256d vxi, vyi, vzi, vhi, vpi, vev, va02, vcut, by_distance;
+  __m256i none, middle;
+  // Pairs j..j+3 into the four partial sums sum.
+  __attribute__((target("avx2"), always_inline)) inline void four(int j, __m256d& sum) {
+    const __m256i code = _mm256_cvtepi32_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(codes + j)));
+    const __m256d is_near = _mm256_castsi256_pd(_mm256_cmpgt_epi64(code, none));
+    const __m256d coded = _mm256_castsi256_pd(_mm256_cmpeq_epi64(code, middle));
+    const __m256d r2 = pair_kernels::squared_distances(vxi, vyi, vzi, x, y, z, j);
+    const __m256d u = pair_kernels::monopoles(r2, vhi, ham, j, vev, va02);
+    sum = _mm256_add_pd(sum, _mm256_andnot_pd(is_near, _mm256_mul_pd(u, _mm256_loadu_pd(pm + j))));
+    _mm256_storeu_pd(v + j, _mm256_add_pd(_mm256_loadu_pd(v + j), _mm256_andnot_pd(is_near, _mm256_mul_pd(u, vpi))));
+    const __m256d within = _mm256_and_pd(by_distance, _mm256_cmp_pd(r2, vcut, _CMP_LE_OQ));
+    const int listed = _mm256_movemask_pd(is_near);
+    const int dipoles = _mm256_movemask_pd(_mm256_andnot_pd(is_near, _mm256_or_pd(coded, within)));
+    if (listed | dipoles) {  // rare in the long runs of far pairs
+      nmid = append4(mid, nmid, j, dipoles);
+      nnear = append4(near, nnear, j, listed);
+    }
+  }
+};
 
 // The pairs of whole blocks of eight, then of four; returns the first pair
 // not taken, its partial sums in acc.
 __attribute__((target("avx2"))) int sweep_avx2(Sweep& s, int i, int jmax, double acc[8]) {
-  const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), a02 = a0 * a0;
-  const __m256d vxi = _mm256_set1_pd(field.x[i]), vyi = _mm256_set1_pd(field.y[i]), vzi = _mm256_set1_pd(field.z[i]);
-  const __m256d vhi = _mm256_set1_pd(field.ham[i]), vpi = _mm256_set1_pd(s.pop_i), vev = _mm256_set1_pd(ev);
-  const __m256d va02 = _mm256_set1_pd(a02), vcut = _mm256_set1_pd(s.cut1);
-  const __m256d by_distance = _mm256_castsi256_pd(_mm256_set1_epi64x(s.by_distance ? -1 : 0));
+  SweepAvx2 k;
+  k.x = field.x.data();
+  k.y = field.y.data();
+  k.z = field.z.data();
+  k.ham = field.ham.data();
+  k.pm = field.pm.data();
+  k.codes = s.codes;
+  k.v = field.v.data();
+  k.mid = field.mid.data();
+  k.near = field.near.data();
+  k.nmid = s.nmid;
+  k.nnear = s.nnear;
+  k.vxi = _mm256_set1_pd(k.x[i]);
+  k.vyi = _mm256_set1_pd(k.y[i]);
+  k.vzi = _mm256_set1_pd(k.z[i]);
+  k.vhi = _mm256_set1_pd(k.ham[i]);
+  k.vpi = _mm256_set1_pd(s.pop_i);
+  k.vev = _mm256_set1_pd(s.ev);
+  k.va02 = _mm256_set1_pd(s.a02);
+  k.vcut = _mm256_set1_pd(s.cut1);
+  k.by_distance = _mm256_castsi256_pd(_mm256_set1_epi64x(s.by_distance ? -1 : 0));
+  k.none = _mm256_set1_epi64x(-1);
+  k.middle = _mm256_set1_epi64x(-2);
   __m256d lo = _mm256_setzero_pd(), hi = _mm256_setzero_pd();
   int j = 1;
   for (; j + 7 <= jmax; j += 8) {
-    sweep4(s, j, lo, vxi, vyi, vzi, vhi, vpi, vev, va02, vcut, by_distance);
-    sweep4(s, j + 4, hi, vxi, vyi, vzi, vhi, vpi, vev, va02, vcut, by_distance);
+    k.four(j, lo);
+    k.four(j + 4, hi);
   }
   if (j + 3 <= jmax) {
-    sweep4(s, j, lo, vxi, vyi, vzi, vhi, vpi, vev, va02, vcut, by_distance);
+    k.four(j, lo);
     j += 4;
   }
   _mm256_storeu_pd(acc, lo);
   _mm256_storeu_pd(acc + 4, hi);
+  s.nmid = k.nmid;
+  s.nnear = k.nnear;
   return j;
 }
 #endif
@@ -469,6 +499,40 @@ double kept_budget() {
   return 0.125 * static_cast<double>(pages) * static_cast<double>(size);
 }
 
+// The near partners j < i of atom i, ascending, and their block offsets,
+// as ijbo classes them: down the table's column, or from i's pair lists
+// (a listed partner within cutof2; any other one is not near).
+template <typename Offset>
+void near_partners(int i, Offset offset, std::vector<int>& atoms, std::vector<long>& codes) {
+  using namespace vorlan_c;
+  atoms.clear();
+  codes.clear();
+  if (lijbo && nijbo.allocated()) {
+    const int* column = nijbo.ptr(1, i) - 1;
+    for (int j = 1; j < i; ++j)
+      if (column[j] >= 0) {
+        atoms.push_back(j);
+        codes.push_back(column[j]);
+      }
+    return;
+  }
+  if (lijbo) {  // every pair near
+    for (int j = 1; j < i; ++j) {
+      atoms.push_back(j);
+      codes.push_back(offset(j, i));
+    }
+    return;
+  }
+  for (int q = iij(i); q < numij(i); ++q) {
+    const int j = ijall(q);
+    const double r2 = vorlan_pair_r2(j, i);
+    if (j < i && !(r2 > overlaps_c::cutof1) && !(r2 > overlaps_c::cutof2)) {
+      atoms.push_back(j);
+      codes.push_back(iijj(q));
+    }
+  }
+}
+
 // The kept integrals of the present geometry, filled when they are missing
 // or belong to another; nullptr when they do not fit (the build then
 // recomputes them pair by pair).
@@ -481,11 +545,13 @@ const KeptIntegrals* kept_integrals(Offset offset) {
   kept.valid = false;
   const int numat = molkst_c::numat;
   long total = 0;
+  std::vector<int> atoms;
+  std::vector<long> codes;
   for (int i = 1; i <= numat; ++i) {
     const int ti = iorbs(i) * (iorbs(i) + 1) / 2;
     if (ti == 0) continue;
-    for (int j = 1; j < i; ++j)
-      if (iorbs(j) > 0 && offset(j, i) >= 0) total += static_cast<long>(ti) * (iorbs(j) * (iorbs(j) + 1) / 2);
+    near_partners(i, offset, atoms, codes);
+    for (int j : atoms) total += static_cast<long>(ti) * (iorbs(j) * (iorbs(j) + 1) / 2);
   }
   if (8.0 * static_cast<double>(total) > kept_budget() || total > std::numeric_limits<int>::max() - 2025L) {
     release_kept_integrals();
@@ -504,9 +570,10 @@ const KeptIntegrals* kept_integrals(Offset offset) {
   for (int i = 1; i <= numat; ++i) {
     const int ti = iorbs(i) * (iorbs(i) + 1) / 2;
     if (ti == 0) continue;
-    for (int j = 1; j < i; ++j) {
+    near_partners(i, offset, atoms, codes);
+    for (int j : atoms) {
       const int tj = iorbs(j) * (iorbs(j) + 1) / 2;
-      if (tj == 0 || offset(j, i) < 0) continue;
+      if (tj == 0) continue;
       int kk = 1;
       double enuc = 0.0;
       rotate(nat(i), nat(j), coord.ptr(1, i), coord.ptr(1, j), local, kk, View1<double>(e1b.data(), 45),
@@ -579,6 +646,8 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
   // and s-p elements (added to its block after the walk).
   const bool swept = together && mode == 0 && (!lijbo || nijbo.allocated());
   if (swept) field.take_populations(pop, pown, at);
+  std::vector<int> listed_atoms;
+  std::vector<long> listed_codes;
   // A full build of a molecule reads the near pairs' integrals from the kept
   // ones (the same values rotate gives) when they fit.
   const KeptIntegrals* store = direct && molecule == 1 && mode == 0 ? kept_integrals(offset) : nullptr;
@@ -651,11 +720,9 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
         // their distance, as ijbo gives them.
         s.by_distance = true;
         s.codes = field.classes.data();
-        for (int q = iij(i); q < numij(i); ++q) {
-          const int j = ijall(q);
-          const double r2 = vorlan_pair_r2(j, i);
-          if (j < i && !(r2 > overlaps_c::cutof1) && !(r2 > overlaps_c::cutof2)) field.classes[j] = iijj(q);
-        }
+        near_partners(i, offset, listed_atoms, listed_codes);
+        for (std::size_t q = 0; q < listed_atoms.size(); ++q)
+          field.classes[listed_atoms[q]] = static_cast<int>(listed_codes[q]);
       }
       const double row = sweep(s, i, jmax);
       int nmid = 0;
@@ -672,7 +739,7 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
         if (iorbs(j) > 0) near_pair(i, j, s.codes[j], true);
       }
       if (!lijbo)
-        for (int q = iij(i); q < numij(i); ++q) field.classes[ijall(q)] = -1;
+        for (int j : listed_atoms) field.classes[j] = -1;
       if (!direct) fock1_for_vorlan(fii, pii, vj, kr, ni, ti);
       continue;
     }
