@@ -19,6 +19,24 @@ const char* const thiol_water =
     "H -0.36 1 -0.51 1 0.89 1\nH -0.36 1 -0.51 1 -0.89 1\nO 3.9 1 2.2 1 0.5 1\nH 4.6 1 2.8 1 0.4 1\n"
     "H 3.3 1 2.5 1 1.2 1\n";
 
+// Methanethiol and 36 waters on a 3.1 A grid beside it, every class of pair
+// present under CUTOF2=4 CUTOF1=8; with charges, a point charge +1 among
+// the waters and one of -1 beyond them.
+std::string thiol_among_waters(bool charges) {
+  std::string geometry = thiol_water;
+  for (int a = 0; a < 3; ++a)
+    for (int b = 0; b < 3; ++b)
+      for (int c = 0; c < 4; ++c) {
+        const double x = 6.0 + 3.1 * a, y = 3.1 * b, z = 3.1 * c;
+        geometry += "O " + std::to_string(x) + " 1 " + std::to_string(y) + " 1 " + std::to_string(z) + " 1\n";
+        geometry += "H " + std::to_string(x + 0.96) + " 1 " + std::to_string(y) + " 1 " + std::to_string(z) + " 1\n";
+        geometry += "H " + std::to_string(x - 0.24) + " 1 " + std::to_string(y + 0.93) + " 1 " + std::to_string(z) + " 1\n";
+        if (charges && a == 1 && b == 1 && c == 1) geometry += "+ 9.0 1 1.5 1 1.5 1\n";
+        if (charges && a == 2 && b == 0 && c == 3) geometry += "- 14.0 1 -2.0 1 4.0 1\n";
+      }
+  return geometry;
+}
+
 TEST_F(VorlanTest, WaterBlocksFollowTheAtoms) {
   ASSERT_TRUE(vorlan_job("PM6 VORLAN 1SCF", water));
   // O block, (2,1), H2 block, (3,1), (3,2), H3 block
@@ -163,15 +181,7 @@ TEST_F(VorlanTest, ListsGiveWhatTheTableGives) {
 // of pair present.
 TEST_F(VorlanTest, PartnerWalkGivesThePairByPairCoreMatrix) {
   capacity_for(120);
-  std::string geometry = thiol_water;
-  for (int a = 0; a < 3; ++a)
-    for (int b = 0; b < 3; ++b)
-      for (int c = 0; c < 4; ++c) {
-        const double x = 6.0 + 3.1 * a, y = 3.1 * b, z = 3.1 * c;
-        geometry += "O " + std::to_string(x) + " 1 " + std::to_string(y) + " 1 " + std::to_string(z) + " 1\n";
-        geometry += "H " + std::to_string(x + 0.96) + " 1 " + std::to_string(y) + " 1 " + std::to_string(z) + " 1\n";
-        geometry += "H " + std::to_string(x - 0.24) + " 1 " + std::to_string(y + 0.93) + " 1 " + std::to_string(z) + " 1\n";
-      }
+  const std::string geometry = thiol_among_waters(false);
   for (double table_limit : {0.0, 1.0}) {
     Array1<double> core[2];
     double nuclear[2];
@@ -204,17 +214,7 @@ TEST_F(VorlanTest, PartnerWalkGivesThePairByPairCoreMatrix) {
 // partners far apart in the atom order, d orbitals and a point charge.
 TEST_F(VorlanTest, SweptFarPairsGiveThePairByPairFock) {
   capacity_for(130);
-  std::string geometry = thiol_water;
-  for (int a = 0; a < 3; ++a)
-    for (int b = 0; b < 3; ++b)
-      for (int c = 0; c < 4; ++c) {
-        const double x = 6.0 + 3.1 * c, y = 3.1 * b, z = 3.1 * a;
-        geometry += "O " + std::to_string(x) + " 1 " + std::to_string(y) + " 1 " + std::to_string(z) + " 1\n";
-        geometry += "H " + std::to_string(x + 0.96) + " 1 " + std::to_string(y) + " 1 " + std::to_string(z) + " 1\n";
-        geometry += "H " + std::to_string(x - 0.24) + " 1 " + std::to_string(y + 0.93) + " 1 " + std::to_string(z) + " 1\n";
-        if (a == 1 && b == 1 && c == 1) geometry += "+ 9.0 1 1.5 1 1.5 1\n";
-        if (a == 2 && b == 0 && c == 3) geometry += "- 14.0 1 -2.0 1 4.0 1\n";
-      }
+  const std::string geometry = thiol_among_waters(true);
   Array1<double> swept;
   double swept_energy = 0.0;
   for (double table_limit : {0.0, 1.0}) {
