@@ -686,8 +686,10 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
       double* fij = self ? fii : &f(code + 1);
       const double* pjj = &pown[at[j]];
       const double* pij = &p(code + 1);
-      if (ni > 5 || nj > 5 || self || (ni == 1) != (nj == 1)) {
+      if (ni > 5 || nj > 5 || self || ((ni == 1) != (nj == 1) && cj_w.data() != cx_w.data())) {
         focd2z(ni, nj, fii, fjj, fij, pii, pjj, pij, cj_w, cx_w, self, k0);
+      } else if ((ni == 1) != (nj == 1) && cj_w.data() == cx_w.data()) {
+        sps_for_vorlan(ni, pii, pjj, pij, cj_w.data() + k0, fii, fjj, fij);
       } else if (ni == 1) {
         const double g = cj_w(k0 + 1), gx = cx_w(k0 + 1);
         fii[0] += g * pjj[0];

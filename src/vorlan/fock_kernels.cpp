@@ -40,6 +40,61 @@ void jab_for_vorlan(const double* pja, const double* pjb, const double* w, doubl
   }
 }
 
+namespace {
+
+// The pair terms of focd2z (through fockdorbs) for NI orbitals on the
+// first atom and NJ on the second, sizes known: the same operations in
+// the same order on the same local triangle, so the same bits.
+template <int NI, int NJ>
+void pair_terms(const double* pii, const double* pjj, const double* pij, const double* w, double* fii, double* fjj,
+                double* fij) {
+  constexpr int n = NI + NJ, size = n * (n + 1) / 2;
+  auto at = [](int a, int b) { return a * (a - 1) / 2 + b; };  // a >= b, 1-based
+  double pt[size], ps[size], fl[size];
+  for (int k = 0; k < size; ++k) fl[k] = 0.0;
+  for (int a = 1; a <= NJ; ++a)
+    for (int b = 1; b <= a; ++b) pt[at(a, b) - 1] = pjj[at(a, b) - 1];
+  for (int a = 1; a <= NI; ++a) {
+    for (int b = 1; b <= NJ; ++b) pt[at(NJ + a, b) - 1] = pij[(a - 1) * NJ + b - 1];
+    for (int b = 1; b <= a; ++b) pt[at(NJ + a, NJ + b) - 1] = pii[at(a, b) - 1];
+  }
+  for (int k = 0; k < size; ++k) ps[k] = 0.5 * pt[k];
+  int pos = 0;
+  for (int i = NJ + 1; i <= n; ++i)
+    for (int j = NJ + 1; j <= i; ++j) {
+      const double aa = i == j ? 1.0 : 2.0;
+      for (int k = 1; k <= NJ; ++k)
+        for (int l = 1; l <= k; ++l) {
+          const double bb = k == l ? 1.0 : 2.0, v = w[pos++];
+          const int ij = at(i, j) - 1, kl = at(k, l) - 1;
+          fl[ij] += bb * v * pt[kl];
+          fl[kl] += aa * v * pt[ij];
+          const double x = 0.25 * aa * v * bb;
+          const int ik = at(i, k) - 1, il = at(i, l) - 1, jk = at(j, k) - 1, jl = at(j, l) - 1;
+          fl[ik] -= x * ps[jl];
+          fl[il] -= x * ps[jk];
+          fl[jk] -= x * ps[il];
+          fl[jl] -= x * ps[ik];
+        }
+    }
+  for (int a = 1; a <= NJ; ++a)
+    for (int b = 1; b <= a; ++b) fjj[at(a, b) - 1] += fl[at(a, b) - 1];
+  for (int a = 1; a <= NI; ++a) {
+    for (int b = 1; b <= NJ; ++b) fij[(a - 1) * NJ + b - 1] += fl[at(NJ + a, b) - 1];
+    for (int b = 1; b <= a; ++b) fii[at(a, b) - 1] += fl[at(NJ + a, NJ + b) - 1];
+  }
+}
+
+}  // namespace
+
+void sps_for_vorlan(int ni, const double* pii, const double* pjj, const double* pij, const double* w, double* fii,
+                    double* fjj, double* fij) {
+  if (ni == 4)
+    pair_terms<4, 1>(pii, pjj, pij, w, fii, fjj, fij);
+  else
+    pair_terms<1, 4>(pii, pjj, pij, w, fii, fjj, fij);
+}
+
 void kab_for_vorlan(const double* pab, const double* w, double* fab) {
   for (int mu = 1; mu <= 4; ++mu)
     for (int la = 1; la <= 4; ++la) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,34 @@ TEST_F(VorlanTest, SweptFarPairsGiveThePairByPairFock) {
     }
   }
   vorlan_c::table_limit = 0.0;
+}
+
+// The terms of a pair of an sp atom and an s atom, either way round: those
+// of the general pair kernel, bit for bit.
+TEST(VorlanKernels, SpAtomWithAnSAtomAsTheGeneralKernel) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> value(-1.0, 1.0);
+  for (int ni : {4, 1}) {
+    SCOPED_TRACE(ni);
+    const int nj = 5 - ni, ti = ni * (ni + 1) / 2, tj = nj * (nj + 1) / 2;
+    std::vector<double> pii(ti), pjj(tj), pij(4), w(10);
+    for (auto* v : {&pii, &pjj, &pij, &w})
+      for (double& x : *v) x = value(random);
+    std::vector<double> f[2][3];
+    for (auto& side : f) {
+      side[0].assign(ti, 0.5);
+      side[1].assign(tj, -0.25);
+      side[2].assign(4, 0.125);
+    }
+    int kr = 0;
+    const View1<const double> vw(w.data(), 10);
+    focd2z(ni, nj, f[0][0].data(), f[0][1].data(), f[0][2].data(), pii.data(), pjj.data(), pij.data(), vw, vw, false,
+           kr);
+    EXPECT_EQ(kr, 10);
+    sps_for_vorlan(ni, pii.data(), pjj.data(), pij.data(), w.data(), f[1][0].data(), f[1][1].data(), f[1][2].data());
+    for (int b = 0; b < 3; ++b)
+      for (std::size_t k = 0; k < f[0][b].size(); ++k) EXPECT_EQ(f[1][b][k], f[0][b][k]) << b << " " << k;
+  }
 }
 
 // The near pairs' integrals kept from one Fock build to the next give, bit
