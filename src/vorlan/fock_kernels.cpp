@@ -96,14 +96,16 @@ void sps_for_vorlan(int ni, const double* pii, const double* pjj, const double* 
 }
 
 void kab_for_vorlan(const double* pab, const double* w, double* fab) {
-  for (int mu = 1; mu <= 4; ++mu)
-    for (int la = 1; la <= 4; ++la) {
+  // pair[a][b] = packed(a + 1, b + 1) - 1, a table the loops unroll over.
+  static constexpr int pair[4][4] = {{0, 1, 3, 6}, {1, 2, 4, 7}, {3, 4, 5, 8}, {6, 7, 8, 9}};
+  for (int mu = 0; mu < 4; ++mu)
+    for (int la = 0; la < 4; ++la) {
       double sum = 0.0;
-      for (int nu = 1; nu <= 4; ++nu) {
-        const double* row = w + (packed(mu, nu) - 1) * 10;
-        for (int si = 1; si <= 4; ++si) sum += pab[(nu - 1) * 4 + si - 1] * row[packed(la, si) - 1];
+      for (int nu = 0; nu < 4; ++nu) {
+        const double* row = w + pair[mu][nu] * 10;
+        for (int si = 0; si < 4; ++si) sum += pab[nu * 4 + si] * row[pair[la][si]];
       }
-      fab[(mu - 1) * 4 + la - 1] -= 0.5 * sum;
+      fab[mu * 4 + la] -= 0.5 * sum;
     }
 }
 
