@@ -3,6 +3,7 @@
 // dipole electrostatics beyond the near cut-off.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <new>
 #include <vector>
@@ -331,25 +332,6 @@ inline void sweep_pair(Sweep& s, int i, int j, double acc[8]) {
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// Lane numbers of the set bits of a four-bit mask, packed to the front.
-struct Packed4 {
-  alignas(16) int lane[16][4];
-};
-constexpr Packed4 packed4 = [] {
-  Packed4 t{};
-  for (int m = 0; m < 16; ++m)
-    for (int l = 0, n = 0; l < 4; ++l)
-      if (m >> l & 1) t.lane[m][n++] = l;
-  return t;
-}();
-
-// Appends j + l for each set bit l of bits (the list has room for four more).
-__attribute__((target("avx2"))) inline int append4(int* list, int n, int j, int bits) {
-  const __m128i lanes = _mm_load_si128(reinterpret_cast<const __m128i*>(packed4.lane[bits]));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(list + n), _mm_add_epi32(lanes, _mm_set1_epi32(j)));
-  return n + __builtin_popcount(static_cast<unsigned>(bits));
-}
-
 // A row's sweep in AVX2 registers, its pointers and counts in members that
 // stay in registers (the lists' stores could alias those of field).
 struct SweepAvx2 {
@@ -360,8 +342,10 @@ struct SweepAvx2 {
   int nmid, nnear;
   __m256d vxi, vyi, vzi, vhi, vpi, vev, va02, vcut, by_distance;
   __m256i none, middle;
-  // Pairs j..j+3 into the four partial sums sum.
-  __attribute__((target("avx2"), always_inline)) inline void four(int j, __m256d& sum) {
+  // Pairs j..j+3 into the four partial sums sum; the intermediate and near
+  // ones marked in bits at..at+3 of marks_mid and marks_near.
+  __attribute__((target("avx2"), always_inline)) inline void four(int j, __m256d& sum, int at, std::uint64_t& marks_mid,
+                                                                  std::uint64_t& marks_near) {
     const __m256i code = _mm256_cvtepi32_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(codes + j)));
     const __m256d is_near = _mm256_castsi256_pd(_mm256_cmpgt_epi64(code, none));
     const __m256d coded = _mm256_castsi256_pd(_mm256_cmpeq_epi64(code, middle));
@@ -370,12 +354,15 @@ struct SweepAvx2 {
     sum = _mm256_add_pd(sum, _mm256_andnot_pd(is_near, _mm256_mul_pd(u, _mm256_loadu_pd(pm + j))));
     _mm256_storeu_pd(v + j, _mm256_add_pd(_mm256_loadu_pd(v + j), _mm256_andnot_pd(is_near, _mm256_mul_pd(u, vpi))));
     const __m256d within = _mm256_and_pd(by_distance, _mm256_cmp_pd(r2, vcut, _CMP_LE_OQ));
-    const int listed = _mm256_movemask_pd(is_near);
-    const int dipoles = _mm256_movemask_pd(_mm256_andnot_pd(is_near, _mm256_or_pd(coded, within)));
-    if (listed | dipoles) {  // rare in the long runs of far pairs
-      nmid = append4(mid, nmid, j, dipoles);
-      nnear = append4(near, nnear, j, listed);
-    }
+    const unsigned listed = _mm256_movemask_pd(is_near);
+    const unsigned dipoles = _mm256_movemask_pd(_mm256_andnot_pd(is_near, _mm256_or_pd(coded, within)));
+    marks_mid |= std::uint64_t{dipoles} << at;
+    marks_near |= std::uint64_t{listed} << at;
+  }
+  // The marked partners of pairs base..base+63 onto the lists, ascending.
+  void take(int base, std::uint64_t marks_mid, std::uint64_t marks_near) {
+    for (; marks_mid != 0; marks_mid &= marks_mid - 1) mid[nmid++] = base + __builtin_ctzll(marks_mid);
+    for (; marks_near != 0; marks_near &= marks_near - 1) near[nnear++] = base + __builtin_ctzll(marks_near);
   }
 };
 
@@ -406,15 +393,28 @@ __attribute__((target("avx2"))) int sweep_avx2(Sweep& s, int i, int jmax, double
   k.none = _mm256_set1_epi64x(-1);
   k.middle = _mm256_set1_epi64x(-2);
   __m256d lo = _mm256_setzero_pd(), hi = _mm256_setzero_pd();
+  // Runs of 64 pairs, their marks taken onto the lists after each (no
+  // branch on them in the run), then the blocks left.
   int j = 1;
+  for (; j + 63 <= jmax; j += 64) {
+    std::uint64_t marks_mid = 0, marks_near = 0;
+    for (int at = 0; at < 64; at += 8) {
+      k.four(j + at, lo, at, marks_mid, marks_near);
+      k.four(j + at + 4, hi, at + 4, marks_mid, marks_near);
+    }
+    k.take(j, marks_mid, marks_near);
+  }
+  std::uint64_t marks_mid = 0, marks_near = 0;
+  const int base = j;
   for (; j + 7 <= jmax; j += 8) {
-    k.four(j, lo);
-    k.four(j + 4, hi);
+    k.four(j, lo, j - base, marks_mid, marks_near);
+    k.four(j + 4, hi, j + 4 - base, marks_mid, marks_near);
   }
   if (j + 3 <= jmax) {
-    k.four(j, lo);
+    k.four(j, lo, j - base, marks_mid, marks_near);
     j += 4;
   }
+  k.take(base, marks_mid, marks_near);
   _mm256_storeu_pd(acc, lo);
   _mm256_storeu_pd(acc + 4, hi);
   s.nmid = k.nmid;
