@@ -132,6 +132,13 @@ struct PairField {
 };
 PairField field;
 
+// The sums of a row's dipole terms (dipole_terms), four partial sums each,
+// partner q into sum q mod 4: i's s-p elements e and potential d.
+struct DipoleSums {
+  double e[3][4] = {};
+  double d[4] = {};
+};
+
 #if defined(__x86_64__) && defined(__GNUC__)
 // Four pairs at a time in the lanes of AVX2 registers (the same correctly
 // rounded operations in the same order, no fused multiply-add); they return
@@ -161,7 +168,10 @@ __attribute__((target("avx2"))) inline __m256d gather4(const double* v, const in
   return _mm256_setr_pd(v[at[0]], v[at[1]], v[at[2]], v[at[3]]);
 }
 
-__attribute__((target("avx2"))) int dipoles_avx2(int i, int nmid) {
+// Fused: each block's terms taken at once into sums (as dipole_terms takes
+// them), in place of the coefficients stored in dip.
+template <bool Fused>
+__attribute__((target("avx2"))) int dipoles_avx2(int i, int nmid, bool pi, DipoleSums* sums) {
   const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), weight = 1.0;
   const double *x = field.x.data(), *y = field.y.data(), *z = field.z.data();
   const double *ham = field.ham.data(), *had = field.had.data(), *dd = field.dd.data();
@@ -173,6 +183,13 @@ __attribute__((target("avx2"))) int dipoles_avx2(int i, int nmid) {
   const __m256d vdi = _mm256_set1_pd(field.dd[i]), vhadi = _mm256_set1_pd(field.had[i]);
   const __m256d vhami = _mm256_set1_pd(field.ham[i]);
   const __m256d vxi = _mm256_set1_pd(field.x[i]), vyi = _mm256_set1_pd(field.y[i]), vzi = _mm256_set1_pd(field.z[i]);
+  const double *pm = field.pm.data(), *psp = field.psp.data();
+  double *v = field.v.data(), *e = field.e.data();
+  const __m256d two = _mm256_set1_pd(2.0), vpop_i = _mm256_set1_pd(field.pm[i]);
+  const __m256d psp_i[3] = {_mm256_set1_pd(field.psp[3 * static_cast<std::size_t>(i)]),
+                            _mm256_set1_pd(field.psp[3 * static_cast<std::size_t>(i) + 1]),
+                            _mm256_set1_pd(field.psp[3 * static_cast<std::size_t>(i) + 2])};
+  __m256d e_i[3] = {_mm256_setzero_pd(), _mm256_setzero_pd(), _mm256_setzero_pd()}, d_i = _mm256_setzero_pd();
   int q = 0;
   for (; q + 3 < nmid; q += 4) {
     const int* at = mid + q;
@@ -189,11 +206,37 @@ __attribute__((target("avx2"))) int dipoles_avx2(int i, int nmid) {
     const __m256d vi = _mm256_mul_pd(vvi, pot4(r, vdi, gi)), vj = _mm256_mul_pd(vvj, pot4(r, gather4(dd, at), gj));
     const __m256d c[6] = {_mm256_mul_pd(vi, e0), _mm256_mul_pd(vi, e1), _mm256_mul_pd(vi, e2),
                           _mm256_mul_pd(vj, e0), _mm256_mul_pd(vj, e1), _mm256_mul_pd(vj, e2)};
+    if (Fused) {
+      double lanes[4];
+      if (pi) {
+        const __m256d pm_j = gather4(pm, at);
+        for (int k = 0; k < 3; ++k) e_i[k] = _mm256_add_pd(e_i[k], _mm256_mul_pd(c[k], pm_j));
+        const __m256d dot = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(c[0], psp_i[0]), _mm256_mul_pd(c[1], psp_i[1])),
+                                          _mm256_mul_pd(c[2], psp_i[2]));
+        _mm256_storeu_pd(lanes, _mm256_mul_pd(two, dot));
+        for (int l = 0; l < 4; ++l) v[at[l]] += lanes[l];
+      }
+      __m256d g[3];
+      for (int k = 0; k < 3; ++k) {
+        _mm256_storeu_pd(lanes, _mm256_mul_pd(c[k + 3], vpop_i));
+        for (int l = 0; l < 4; ++l) e[3 * static_cast<std::size_t>(at[l]) + k] += lanes[l];
+        g[k] = _mm256_setr_pd(psp[3 * static_cast<std::size_t>(at[0]) + k], psp[3 * static_cast<std::size_t>(at[1]) + k],
+                              psp[3 * static_cast<std::size_t>(at[2]) + k], psp[3 * static_cast<std::size_t>(at[3]) + k]);
+      }
+      const __m256d dot = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(c[3], g[0]), _mm256_mul_pd(c[4], g[1])),
+                                        _mm256_mul_pd(c[5], g[2]));
+      d_i = _mm256_add_pd(d_i, _mm256_mul_pd(two, dot));
+      continue;
+    }
     double lanes[6][4];
     for (int k = 0; k < 6; ++k) _mm256_storeu_pd(lanes[k], c[k]);
     double* o = dip + 6 * q;
     for (int l = 0; l < 4; ++l)
       for (int k = 0; k < 6; ++k) o[6 * l + k] = lanes[k][l];
+  }
+  if (Fused) {
+    for (int k = 0; k < 3; ++k) _mm256_storeu_pd(sums->e[k], e_i[k]);
+    _mm256_storeu_pd(sums->d, d_i);
   }
   return q;
 }
@@ -231,7 +274,7 @@ void monopoles(int i, int n) {
   }
 }
 
-void dipoles(int i, int nmid) {
+void dipoles(int i, int q0, int nmid) {
   const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), weight = 1.0;
   const double xi = field.x[i], yi = field.y[i], zi = field.z[i];
   const double ddi = field.dd[i], hadi = field.had[i], hami = field.ham[i];
@@ -239,9 +282,9 @@ void dipoles(int i, int nmid) {
   const double *ham = field.ham.data(), *had = field.had.data(), *dd = field.dd.data();
   const int* mid = field.mid.data();
   double* dip = field.dip.data();
-  int q = 0;
+  int q = q0;
 #if defined(__x86_64__) && defined(__GNUC__)
-  if (have_avx2()) q = dipoles_avx2(i, nmid);
+  if (have_avx2() && q0 == 0) q = dipoles_avx2<false>(i, nmid, false, nullptr);
 #endif
 #if defined(__SSE2__)
   const __m128d half = _mm_set1_pd(0.5), one = _mm_set1_pd(1.0), edge = _mm_set1_pd(0.99999999);
@@ -434,21 +477,20 @@ double sweep(Sweep& s, int i, int jmax) {
   return ((acc[0] + acc[1]) + (acc[2] + acc[3])) + ((acc[4] + acc[5]) + (acc[6] + acc[7]));
 }
 
-// The dipole terms of row i's intermediate partners (mid[0..nmid-1], their
-// coefficients in dip): the s-p dipole of i with each partner's population
-// into e_i and that partner's potential, the partner's with i's population
-// into its s-p elements and i's potential (returned).  An atom with s
-// alone has no dipole coefficients and s-p densities of zero.
-double dipole_terms(int i, int nmid, bool pi, double e_i[3]) {
+// The dipole terms of row i's intermediate partners mid[q0..nmid-1] (their
+// coefficients in dip) into sums: the s-p dipole of i with each partner's
+// population into i's s-p elements and that partner's potential, the
+// partner's with i's population into its s-p elements and i's potential.
+// An atom with s alone has no dipole coefficients and s-p densities of 0.
+void dipole_terms(int i, int q0, int nmid, bool pi, DipoleSums& sums) {
   const double pop_i = field.pm[i], *psp_i = &field.psp[3 * static_cast<std::size_t>(i)];
-  double sum = 0.0;
-  for (int q = 0; q < nmid; ++q) {
-    const int j = field.mid[q];
+  for (int q = q0; q < nmid; ++q) {
+    const int j = field.mid[q], lane = q & 3;
     const double* o = &field.dip[6 * static_cast<std::size_t>(q)];
     if (pi) {
       double dot = 0.0;
       for (int k = 0; k < 3; ++k) {
-        e_i[k] += o[k] * field.pm[j];
+        sums.e[k][lane] += o[k] * field.pm[j];
         dot += o[k] * psp_i[k];
       }
       field.v[j] += 2.0 * dot;
@@ -460,9 +502,8 @@ double dipole_terms(int i, int nmid, bool pi, double e_i[3]) {
       e_j[k] += o[k + 3] * pop_i;
       dot += o[k + 3] * psp_j[k];
     }
-    sum += 2.0 * dot;
+    sums.d[lane] += 2.0 * dot;
   }
-  return sum;
 }
 
 // The near pairs' two-electron integrals of one geometry, as rotate gives
@@ -730,12 +771,19 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
       int nmid = 0;
       for (int q = 0; q < s.nmid; ++q)
         if (iorbs(field.mid[q]) > 0) field.mid[nmid++] = field.mid[q];
-      dipoles(i, nmid);
-      double e_i[3] = {0.0, 0.0, 0.0};
-      const double dipole = dipole_terms(i, nmid, ni > 1, e_i);
+      // Their dipole terms: whole blocks of four at once where AVX2 runs,
+      // the same sums in the same order.
+      DipoleSums sums;
+      int q = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+      if (have_avx2()) q = dipoles_avx2<true>(i, nmid, ni > 1, &sums);
+#endif
+      dipoles(i, q, nmid);
+      dipole_terms(i, q, nmid, ni > 1, sums);
+      auto total = [](const double* x) { return (x[0] + x[1]) + (x[2] + x[3]); };
       field.v[i] += row;
-      field.v[i] += dipole;
-      for (int k = 0; k < 3; ++k) field.e[3 * static_cast<std::size_t>(i) + k] += e_i[k];
+      field.v[i] += total(sums.d);
+      for (int k = 0; k < 3; ++k) field.e[3 * static_cast<std::size_t>(i) + k] += total(sums.e[k]);
       for (int q = 0; q < s.nnear; ++q) {
         const int j = field.near[q];
         if (iorbs(j) > 0) near_pair(i, j, s.codes[j], true);
@@ -753,7 +801,7 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
       // without orbitals, such as point charges).
       for (int j = 1; j <= jmax; ++j)
         if (iorbs(j) > 0 && offset(j, i) == -2) field.mid[nmid++] = j;
-      dipoles(i, nmid);
+      dipoles(i, 0, nmid);
     }
     for (int j = 1; j <= jmax; ++j) {
       const int nj = iorbs(j);
