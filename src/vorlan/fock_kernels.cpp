@@ -19,6 +19,31 @@ const Fixed1<int, 19> local_fact = [] {
   return t;
 }();
 
+// A pair's local triangle, the second atom's nj orbitals first, then the
+// first atom's ni: its density pt from the blocks, and half of it in ps.
+void local_density(int ni, int nj, const double* pii, const double* pjj, const double* pij, double* pt, double* ps) {
+  auto at = [](int a, int b) { return a * (a - 1) / 2 + b; };  // a >= b, 1-based
+  for (int a = 1; a <= nj; ++a)
+    for (int b = 1; b <= a; ++b) pt[at(a, b) - 1] = pjj[at(a, b) - 1];
+  for (int a = 1; a <= ni; ++a) {
+    for (int b = 1; b <= nj; ++b) pt[at(nj + a, b) - 1] = pij[(a - 1) * nj + b - 1];
+    for (int b = 1; b <= a; ++b) pt[at(nj + a, nj + b) - 1] = pii[at(a, b) - 1];
+  }
+  const int size = (ni + nj) * (ni + nj + 1) / 2;
+  for (int k = 0; k < size; ++k) ps[k] = 0.5 * pt[k];
+}
+
+// The local triangle's terms fl added to the blocks.
+void add_local(int ni, int nj, const double* fl, double* fii, double* fjj, double* fij) {
+  auto at = [](int a, int b) { return a * (a - 1) / 2 + b; };
+  for (int a = 1; a <= nj; ++a)
+    for (int b = 1; b <= a; ++b) fjj[at(a, b) - 1] += fl[at(a, b) - 1];
+  for (int a = 1; a <= ni; ++a) {
+    for (int b = 1; b <= nj; ++b) fij[(a - 1) * nj + b - 1] += fl[at(nj + a, b) - 1];
+    for (int b = 1; b <= a; ++b) fii[at(a, b) - 1] += fl[at(nj + a, nj + b) - 1];
+  }
+}
+
 }  // namespace
 
 void jab_for_vorlan(const double* pja, const double* pjb, const double* w, double* fa, double* fb) {
@@ -52,13 +77,7 @@ void pair_terms(const double* pii, const double* pjj, const double* pij, const d
   auto at = [](int a, int b) { return a * (a - 1) / 2 + b; };  // a >= b, 1-based
   double pt[size], ps[size], fl[size];
   for (int k = 0; k < size; ++k) fl[k] = 0.0;
-  for (int a = 1; a <= NJ; ++a)
-    for (int b = 1; b <= a; ++b) pt[at(a, b) - 1] = pjj[at(a, b) - 1];
-  for (int a = 1; a <= NI; ++a) {
-    for (int b = 1; b <= NJ; ++b) pt[at(NJ + a, b) - 1] = pij[(a - 1) * NJ + b - 1];
-    for (int b = 1; b <= a; ++b) pt[at(NJ + a, NJ + b) - 1] = pii[at(a, b) - 1];
-  }
-  for (int k = 0; k < size; ++k) ps[k] = 0.5 * pt[k];
+  local_density(NI, NJ, pii, pjj, pij, pt, ps);
   int pos = 0;
   for (int i = NJ + 1; i <= n; ++i)
     for (int j = NJ + 1; j <= i; ++j) {
@@ -77,12 +96,7 @@ void pair_terms(const double* pii, const double* pjj, const double* pij, const d
           fl[jl] -= x * ps[ik];
         }
     }
-  for (int a = 1; a <= NJ; ++a)
-    for (int b = 1; b <= a; ++b) fjj[at(a, b) - 1] += fl[at(a, b) - 1];
-  for (int a = 1; a <= NI; ++a) {
-    for (int b = 1; b <= NJ; ++b) fij[(a - 1) * NJ + b - 1] += fl[at(NJ + a, b) - 1];
-    for (int b = 1; b <= a; ++b) fii[at(a, b) - 1] += fl[at(NJ + a, NJ + b) - 1];
-  }
+  add_local(NI, NJ, fl, fii, fjj, fij);
 }
 
 }  // namespace
@@ -151,14 +165,7 @@ void focd2z(int ni, int nj, double* fii, double* fjj, double* fij, const double*
   std::fill(pt, pt + size, 0.0);
   std::fill(fl, fl + size, 0.0);
   std::fill(none, none + size, 0.0);
-  auto at = [](int a, int b) { return a * (a - 1) / 2 + b; };  // a >= b, 1-based
-  for (int a = 1; a <= nj; ++a)
-    for (int b = 1; b <= a; ++b) pt[at(a, b) - 1] = pjj[at(a, b) - 1];
-  for (int a = 1; a <= ni; ++a) {
-    for (int b = 1; b <= nj; ++b) pt[at(nj + a, b) - 1] = pij[(a - 1) * nj + b - 1];
-    for (int b = 1; b <= a; ++b) pt[at(nj + a, nj + b) - 1] = pii[at(a, b) - 1];
-  }
-  for (int k = 0; k < size; ++k) ps[k] = 0.5 * pt[k];
+  local_density(ni, nj, pii, pjj, pij, pt, ps);
   const View1<double> f(fl, size);
   const View1<const double> vt(pt, size), vs(ps, size), vn(none, size);
   const View1<const int> ifact(local_fact.data(), 19);
@@ -172,12 +179,7 @@ void focd2z(int ni, int nj, double* fii, double* fjj, double* fij, const double*
     fockdorbs(nj + 1, n, 1, nj, f, vs, vn, wk, kk, ifact);
   }
   kr = kk;
-  for (int a = 1; a <= nj; ++a)
-    for (int b = 1; b <= a; ++b) fjj[at(a, b) - 1] += fl[at(a, b) - 1];
-  for (int a = 1; a <= ni; ++a) {
-    for (int b = 1; b <= nj; ++b) fij[(a - 1) * nj + b - 1] += fl[at(nj + a, b) - 1];
-    for (int b = 1; b <= a; ++b) fii[at(a, b) - 1] += fl[at(nj + a, nj + b) - 1];
-  }
+  add_local(ni, nj, fl, fii, fjj, fij);
 }
 
 }  // namespace karvo
