@@ -3,6 +3,7 @@
 // dipole electrostatics beyond the near cut-off.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <new>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "cosmo/cosmo.h"
 #include "cosmo/cosmo_c.h"
 #include "integrals/integrals.h"
+#include "integrals/overlaps_c.h"
 #include "main/main.h"
 #include "modules/common_arrays_c.h"
 #include "modules/funcon_c.h"
@@ -87,11 +89,18 @@ void electrostatics(int i, int j, bool dipoles, double& u, double ci[3], double 
 struct PairField {
   std::vector<double> x, y, z, ham, had, dd, u, dip;
   std::vector<int> mid;
+  // The sweep's: populations (0 for atoms without orbitals), each atom's
+  // potential v and s-p elements e (3 per atom) from its far and
+  // intermediate pairs, its s-p density elements psp (3 per atom, 0 for an
+  // atom with s alone), the near partners of a row, the class of each
+  // partner of a row (pair lists: near ones only, the others -1).
+  std::vector<double> pm, v, e, psp;
+  std::vector<int> near, classes;
   void take_atoms() {
     using namespace parameters_c;
     const int numat = molkst_c::numat;
-    for (auto* v : {&x, &y, &z, &ham, &had, &dd, &u}) v->assign(static_cast<std::size_t>(numat) + 1, 0.0);
-    mid.assign(static_cast<std::size_t>(numat) + 1, 0);
+    for (auto* a : {&x, &y, &z, &ham, &had, &dd, &u}) a->assign(static_cast<std::size_t>(numat) + 1, 0.0);
+    mid.assign(static_cast<std::size_t>(numat) + 5, 0);
     dip.assign(6 * (static_cast<std::size_t>(numat) + 1), 0.0);
     for (int j = 1; j <= numat; ++j) {
       const int e = common_arrays_c::nat(j);
@@ -103,8 +112,32 @@ struct PairField {
       dd[j] = parameters_c::dd(e);
     }
   }
+  // The sweep's arrays for the populations pop and the atoms' own blocks of
+  // the density (pown, atom a's from at[a]).
+  void take_populations(const Array1<double>& pop, const std::vector<double>& pown, const std::vector<long>& at) {
+    using vorlan_c::iorbs;
+    const std::size_t n = static_cast<std::size_t>(molkst_c::numat) + 1;
+    pm.assign(n, 0.0);
+    v.assign(n, 0.0);
+    e.assign(3 * n, 0.0);
+    psp.assign(3 * n, 0.0);
+    near.assign(n + 4, 0);
+    classes.assign(n, -1);
+    for (int a = 1; a <= molkst_c::numat; ++a) {
+      if (iorbs(a) > 0) pm[a] = pop(a);
+      if (iorbs(a) > 1)
+        for (int k = 0; k < 3; ++k) psp[3 * a + k] = pown[at[a] + (k + 2) * (k + 1) / 2];
+    }
+  }
 };
 PairField field;
+
+// The sums of a row's dipole terms (dipole_terms), four partial sums each,
+// partner q into sum q mod 4: i's s-p elements e and potential d.
+struct DipoleSums {
+  double e[3][4] = {};
+  double d[4] = {};
+};
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // Four pairs at a time in the lanes of AVX2 registers (the same correctly
@@ -135,7 +168,10 @@ __attribute__((target("avx2"))) inline __m256d gather4(const double* v, const in
   return _mm256_setr_pd(v[at[0]], v[at[1]], v[at[2]], v[at[3]]);
 }
 
-__attribute__((target("avx2"))) int dipoles_avx2(int i, int nmid) {
+// Fused: each block's terms taken at once into sums (as dipole_terms takes
+// them), in place of the coefficients stored in dip.
+template <bool Fused>
+__attribute__((target("avx2"))) int dipoles_avx2(int i, int nmid, bool pi, DipoleSums* sums) {
   const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), weight = 1.0;
   const double *x = field.x.data(), *y = field.y.data(), *z = field.z.data();
   const double *ham = field.ham.data(), *had = field.had.data(), *dd = field.dd.data();
@@ -147,6 +183,13 @@ __attribute__((target("avx2"))) int dipoles_avx2(int i, int nmid) {
   const __m256d vdi = _mm256_set1_pd(field.dd[i]), vhadi = _mm256_set1_pd(field.had[i]);
   const __m256d vhami = _mm256_set1_pd(field.ham[i]);
   const __m256d vxi = _mm256_set1_pd(field.x[i]), vyi = _mm256_set1_pd(field.y[i]), vzi = _mm256_set1_pd(field.z[i]);
+  const double *pm = field.pm.data(), *psp = field.psp.data();
+  double *v = field.v.data(), *e = field.e.data();
+  const __m256d two = _mm256_set1_pd(2.0), vpop_i = _mm256_set1_pd(field.pm[i]);
+  const __m256d psp_i[3] = {_mm256_set1_pd(field.psp[3 * static_cast<std::size_t>(i)]),
+                            _mm256_set1_pd(field.psp[3 * static_cast<std::size_t>(i) + 1]),
+                            _mm256_set1_pd(field.psp[3 * static_cast<std::size_t>(i) + 2])};
+  __m256d e_i[3] = {_mm256_setzero_pd(), _mm256_setzero_pd(), _mm256_setzero_pd()}, d_i = _mm256_setzero_pd();
   int q = 0;
   for (; q + 3 < nmid; q += 4) {
     const int* at = mid + q;
@@ -163,11 +206,37 @@ __attribute__((target("avx2"))) int dipoles_avx2(int i, int nmid) {
     const __m256d vi = _mm256_mul_pd(vvi, pot4(r, vdi, gi)), vj = _mm256_mul_pd(vvj, pot4(r, gather4(dd, at), gj));
     const __m256d c[6] = {_mm256_mul_pd(vi, e0), _mm256_mul_pd(vi, e1), _mm256_mul_pd(vi, e2),
                           _mm256_mul_pd(vj, e0), _mm256_mul_pd(vj, e1), _mm256_mul_pd(vj, e2)};
+    if (Fused) {
+      double lanes[4];
+      if (pi) {
+        const __m256d pm_j = gather4(pm, at);
+        for (int k = 0; k < 3; ++k) e_i[k] = _mm256_add_pd(e_i[k], _mm256_mul_pd(c[k], pm_j));
+        const __m256d dot = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(c[0], psp_i[0]), _mm256_mul_pd(c[1], psp_i[1])),
+                                          _mm256_mul_pd(c[2], psp_i[2]));
+        _mm256_storeu_pd(lanes, _mm256_mul_pd(two, dot));
+        for (int l = 0; l < 4; ++l) v[at[l]] += lanes[l];
+      }
+      __m256d g[3];
+      for (int k = 0; k < 3; ++k) {
+        _mm256_storeu_pd(lanes, _mm256_mul_pd(c[k + 3], vpop_i));
+        for (int l = 0; l < 4; ++l) e[3 * static_cast<std::size_t>(at[l]) + k] += lanes[l];
+        g[k] = _mm256_setr_pd(psp[3 * static_cast<std::size_t>(at[0]) + k], psp[3 * static_cast<std::size_t>(at[1]) + k],
+                              psp[3 * static_cast<std::size_t>(at[2]) + k], psp[3 * static_cast<std::size_t>(at[3]) + k]);
+      }
+      const __m256d dot = _mm256_add_pd(_mm256_add_pd(_mm256_mul_pd(c[3], g[0]), _mm256_mul_pd(c[4], g[1])),
+                                        _mm256_mul_pd(c[5], g[2]));
+      d_i = _mm256_add_pd(d_i, _mm256_mul_pd(two, dot));
+      continue;
+    }
     double lanes[6][4];
     for (int k = 0; k < 6; ++k) _mm256_storeu_pd(lanes[k], c[k]);
     double* o = dip + 6 * q;
     for (int l = 0; l < 4; ++l)
       for (int k = 0; k < 6; ++k) o[6 * l + k] = lanes[k][l];
+  }
+  if (Fused) {
+    for (int k = 0; k < 3; ++k) _mm256_storeu_pd(sums->e[k], e_i[k]);
+    _mm256_storeu_pd(sums->d, d_i);
   }
   return q;
 }
@@ -205,7 +274,7 @@ void monopoles(int i, int n) {
   }
 }
 
-void dipoles(int i, int nmid) {
+void dipoles(int i, int q0, int nmid) {
   const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), weight = 1.0;
   const double xi = field.x[i], yi = field.y[i], zi = field.z[i];
   const double ddi = field.dd[i], hadi = field.had[i], hami = field.ham[i];
@@ -213,9 +282,9 @@ void dipoles(int i, int nmid) {
   const double *ham = field.ham.data(), *had = field.had.data(), *dd = field.dd.data();
   const int* mid = field.mid.data();
   double* dip = field.dip.data();
-  int q = 0;
+  int q = q0;
 #if defined(__x86_64__) && defined(__GNUC__)
-  if (have_avx2()) q = dipoles_avx2(i, nmid);
+  if (have_avx2() && q0 == 0) q = dipoles_avx2<false>(i, nmid, false, nullptr);
 #endif
 #if defined(__SSE2__)
   const __m128d half = _mm_set1_pd(0.5), one = _mm_set1_pd(1.0), edge = _mm_set1_pd(0.99999999);
@@ -273,6 +342,170 @@ void dipoles(int i, int nmid) {
   }
 }
 
+// The far and intermediate pairs (i, j), j = 1..jmax, of a full build of a
+// molecule in one sweep over contiguous arrays: the point-charge value u of
+// each pair (as electrostatics gives it), u pop(j) summed for i (eight partial sums, pair j into sum
+// (j - 1) mod 8, then added pairwise), u pop(i) added to j's potential
+// v[j], and the intermediate partners listed (in mid, ascending) for their
+// dipole terms.  codes[j] the pair's class: a near pair (>= 0) takes no
+// part and is listed in near; -2 an intermediate pair; -1 a far pair, or
+// with by_distance an intermediate one within cutof1 (as the pair lists
+// class it).  The vector forms take the same operations in the same order.
+struct Sweep {
+  const int* codes = nullptr;
+  bool by_distance = false;
+  double cut1 = 0.0, pop_i = 0.0;
+  double ev = funcon_c::fpc(4), a02 = funcon_c::fpc(3) * funcon_c::fpc(3);
+  int nmid = 0, nnear = 0;
+};
+
+inline void sweep_pair(Sweep& s, int i, int j, double acc[8]) {
+  const int code = s.codes[j];
+  if (code >= 0) {
+    field.near[s.nnear++] = j;
+    return;
+  }
+  const double d0 = field.x[i] - field.x[j], d1 = field.y[i] - field.y[j], d2 = field.z[i] - field.z[j];
+  const double r2 = d0 * d0 + d1 * d1 + d2 * d2;
+  const double rho = field.ham[i] + field.ham[j];
+  const double u = s.ev / std::sqrt(rho * rho + r2 / s.a02);
+  acc[(j - 1) & 7] += u * field.pm[j];
+  field.v[j] += u * s.pop_i;
+  if (code == -2 || (s.by_distance && r2 <= s.cut1)) field.mid[s.nmid++] = j;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// A row's sweep in AVX2 registers, its pointers and counts in members that
+// stay in registers (the lists' stores could alias those of field).
+struct SweepAvx2 {
+  const double *x, *y, *z, *ham, *pm;
+  const int* codes;
+  double* v;
+  int *mid, *near;
+  int nmid, nnear;
+  __m256d vxi, vyi, vzi, vhi, vpi, vev, va02, vcut, by_distance;
+  __m256i none, middle;
+  // Pairs j..j+3 into the four partial sums sum; the intermediate and near
+  // ones marked in bits at..at+3 of marks_mid and marks_near.
+  __attribute__((target("avx2"), always_inline)) inline void four(int j, __m256d& sum, int at, std::uint64_t& marks_mid,
+                                                                  std::uint64_t& marks_near) {
+    const __m256i code = _mm256_cvtepi32_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(codes + j)));
+    const __m256d is_near = _mm256_castsi256_pd(_mm256_cmpgt_epi64(code, none));
+    const __m256d coded = _mm256_castsi256_pd(_mm256_cmpeq_epi64(code, middle));
+    const __m256d r2 = pair_kernels::squared_distances(vxi, vyi, vzi, x, y, z, j);
+    const __m256d u = pair_kernels::monopoles(r2, vhi, ham, j, vev, va02);
+    sum = _mm256_add_pd(sum, _mm256_andnot_pd(is_near, _mm256_mul_pd(u, _mm256_loadu_pd(pm + j))));
+    _mm256_storeu_pd(v + j, _mm256_add_pd(_mm256_loadu_pd(v + j), _mm256_andnot_pd(is_near, _mm256_mul_pd(u, vpi))));
+    const __m256d within = _mm256_and_pd(by_distance, _mm256_cmp_pd(r2, vcut, _CMP_LE_OQ));
+    const unsigned listed = _mm256_movemask_pd(is_near);
+    const unsigned dipoles = _mm256_movemask_pd(_mm256_andnot_pd(is_near, _mm256_or_pd(coded, within)));
+    marks_mid |= std::uint64_t{dipoles} << at;
+    marks_near |= std::uint64_t{listed} << at;
+  }
+  // The marked partners of pairs base..base+63 onto the lists, ascending.
+  void take(int base, std::uint64_t marks_mid, std::uint64_t marks_near) {
+    for (; marks_mid != 0; marks_mid &= marks_mid - 1) mid[nmid++] = base + __builtin_ctzll(marks_mid);
+    for (; marks_near != 0; marks_near &= marks_near - 1) near[nnear++] = base + __builtin_ctzll(marks_near);
+  }
+};
+
+// The pairs of whole blocks of eight, then of four; returns the first pair
+// not taken, its partial sums in acc.
+__attribute__((target("avx2"))) int sweep_avx2(Sweep& s, int i, int jmax, double acc[8]) {
+  SweepAvx2 k;
+  k.x = field.x.data();
+  k.y = field.y.data();
+  k.z = field.z.data();
+  k.ham = field.ham.data();
+  k.pm = field.pm.data();
+  k.codes = s.codes;
+  k.v = field.v.data();
+  k.mid = field.mid.data();
+  k.near = field.near.data();
+  k.nmid = s.nmid;
+  k.nnear = s.nnear;
+  k.vxi = _mm256_set1_pd(k.x[i]);
+  k.vyi = _mm256_set1_pd(k.y[i]);
+  k.vzi = _mm256_set1_pd(k.z[i]);
+  k.vhi = _mm256_set1_pd(k.ham[i]);
+  k.vpi = _mm256_set1_pd(s.pop_i);
+  k.vev = _mm256_set1_pd(s.ev);
+  k.va02 = _mm256_set1_pd(s.a02);
+  k.vcut = _mm256_set1_pd(s.cut1);
+  k.by_distance = _mm256_castsi256_pd(_mm256_set1_epi64x(s.by_distance ? -1 : 0));
+  k.none = _mm256_set1_epi64x(-1);
+  k.middle = _mm256_set1_epi64x(-2);
+  __m256d lo = _mm256_setzero_pd(), hi = _mm256_setzero_pd();
+  // Runs of 64 pairs, their marks taken onto the lists after each (no
+  // branch on them in the run), then the blocks left.
+  int j = 1;
+  for (; j + 63 <= jmax; j += 64) {
+    std::uint64_t marks_mid = 0, marks_near = 0;
+    for (int at = 0; at < 64; at += 8) {
+      k.four(j + at, lo, at, marks_mid, marks_near);
+      k.four(j + at + 4, hi, at + 4, marks_mid, marks_near);
+    }
+    k.take(j, marks_mid, marks_near);
+  }
+  std::uint64_t marks_mid = 0, marks_near = 0;
+  const int base = j;
+  for (; j + 7 <= jmax; j += 8) {
+    k.four(j, lo, j - base, marks_mid, marks_near);
+    k.four(j + 4, hi, j + 4 - base, marks_mid, marks_near);
+  }
+  if (j + 3 <= jmax) {
+    k.four(j, lo, j - base, marks_mid, marks_near);
+    j += 4;
+  }
+  k.take(base, marks_mid, marks_near);
+  _mm256_storeu_pd(acc, lo);
+  _mm256_storeu_pd(acc + 4, hi);
+  s.nmid = k.nmid;
+  s.nnear = k.nnear;
+  return j;
+}
+#endif
+
+// The sweep of row i: returns the sum for i.
+double sweep(Sweep& s, int i, int jmax) {
+  double acc[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  int j = 1;
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (have_avx2()) j = sweep_avx2(s, i, jmax, acc);
+#endif
+  for (; j <= jmax; ++j) sweep_pair(s, i, j, acc);
+  return ((acc[0] + acc[1]) + (acc[2] + acc[3])) + ((acc[4] + acc[5]) + (acc[6] + acc[7]));
+}
+
+// The dipole terms of row i's intermediate partners mid[q0..nmid-1] (their
+// coefficients in dip) into sums: the s-p dipole of i with each partner's
+// population into i's s-p elements and that partner's potential, the
+// partner's with i's population into its s-p elements and i's potential.
+// An atom with s alone has no dipole coefficients and s-p densities of 0.
+void dipole_terms(int i, int q0, int nmid, bool pi, DipoleSums& sums) {
+  const double pop_i = field.pm[i], *psp_i = &field.psp[3 * static_cast<std::size_t>(i)];
+  for (int q = q0; q < nmid; ++q) {
+    const int j = field.mid[q], lane = q & 3;
+    const double* o = &field.dip[6 * static_cast<std::size_t>(q)];
+    if (pi) {
+      double dot = 0.0;
+      for (int k = 0; k < 3; ++k) {
+        sums.e[k][lane] += o[k] * field.pm[j];
+        dot += o[k] * psp_i[k];
+      }
+      field.v[j] += 2.0 * dot;
+    }
+    double* e_j = &field.e[3 * static_cast<std::size_t>(j)];
+    const double* psp_j = &field.psp[3 * static_cast<std::size_t>(j)];
+    double dot = 0.0;
+    for (int k = 0; k < 3; ++k) {
+      e_j[k] += o[k + 3] * pop_i;
+      dot += o[k + 3] * psp_j[k];
+    }
+    sums.d[lane] += 2.0 * dot;
+  }
+}
+
 // The near pairs' two-electron integrals of one geometry, as rotate gives
 // them, pair after pair in the walk's order (t(i) t(j) each), kept from one
 // Fock build to the next when they fit in the budget; the key tells the
@@ -307,6 +540,40 @@ double kept_budget() {
   return 0.125 * static_cast<double>(pages) * static_cast<double>(size);
 }
 
+// The near partners j < i of atom i, ascending, and their block offsets,
+// as ijbo classes them: down the table's column, or from i's pair lists
+// (a listed partner within cutof2; any other one is not near).
+template <typename Offset>
+void near_partners(int i, Offset offset, std::vector<int>& atoms, std::vector<long>& codes) {
+  using namespace vorlan_c;
+  atoms.clear();
+  codes.clear();
+  if (lijbo && nijbo.allocated()) {
+    const int* column = nijbo.ptr(1, i) - 1;
+    for (int j = 1; j < i; ++j)
+      if (column[j] >= 0) {
+        atoms.push_back(j);
+        codes.push_back(column[j]);
+      }
+    return;
+  }
+  if (lijbo) {  // every pair near
+    for (int j = 1; j < i; ++j) {
+      atoms.push_back(j);
+      codes.push_back(offset(j, i));
+    }
+    return;
+  }
+  for (int q = iij(i); q < numij(i); ++q) {
+    const int j = ijall(q);
+    const double r2 = vorlan_pair_r2(j, i);
+    if (j < i && !(r2 > overlaps_c::cutof1) && !(r2 > overlaps_c::cutof2)) {
+      atoms.push_back(j);
+      codes.push_back(iijj(q));
+    }
+  }
+}
+
 // The kept integrals of the present geometry, filled when they are missing
 // or belong to another; nullptr when they do not fit (the build then
 // recomputes them pair by pair).
@@ -319,11 +586,13 @@ const KeptIntegrals* kept_integrals(Offset offset) {
   kept.valid = false;
   const int numat = molkst_c::numat;
   long total = 0;
+  std::vector<int> atoms;
+  std::vector<long> codes;
   for (int i = 1; i <= numat; ++i) {
     const int ti = iorbs(i) * (iorbs(i) + 1) / 2;
     if (ti == 0) continue;
-    for (int j = 1; j < i; ++j)
-      if (iorbs(j) > 0 && offset(j, i) >= 0) total += static_cast<long>(ti) * (iorbs(j) * (iorbs(j) + 1) / 2);
+    near_partners(i, offset, atoms, codes);
+    for (int j : atoms) total += static_cast<long>(ti) * (iorbs(j) * (iorbs(j) + 1) / 2);
   }
   if (8.0 * static_cast<double>(total) > kept_budget() || total > std::numeric_limits<int>::max() - 2025L) {
     release_kept_integrals();
@@ -342,9 +611,10 @@ const KeptIntegrals* kept_integrals(Offset offset) {
   for (int i = 1; i <= numat; ++i) {
     const int ti = iorbs(i) * (iorbs(i) + 1) / 2;
     if (ti == 0) continue;
-    for (int j = 1; j < i; ++j) {
+    near_partners(i, offset, atoms, codes);
+    for (int j : atoms) {
       const int tj = iorbs(j) * (iorbs(j) + 1) / 2;
-      if (tj == 0 || offset(j, i) < 0) continue;
+      if (tj == 0) continue;
       int kk = 1;
       double enuc = 0.0;
       rotate(nat(i), nat(j), coord.ptr(1, i), coord.ptr(1, j), local, kk, View1<double>(e1b.data(), 45),
@@ -363,55 +633,6 @@ const KeptIntegrals* kept_integrals(Offset offset) {
   kept.pairs = vorlan_c::ij_dim;
   kept.valid = true;
   return &kept;
-}
-
-// The terms of atom i (N orbitals) with its far and intermediate partners
-// j, j + 1, ... up to the first near one (or past jmax), as the general walk
-// below adds them: i's diagonal and s-p elements in locals, each partner's
-// block of fown added to in place.  Returns the first partner not taken.
-template <int N, typename Offset>
-int distant_run(int i, int j, int jmax, double* fii, const double* pii, double* fown, const double* pown,
-                const long* at, const Array1<double>& pop, int& next_mid, Offset offset) {
-  using vorlan_c::iorbs;
-  constexpr int diag[4] = {0, 2, 5, 9}, sp[3] = {1, 3, 6};
-  double d[N], e[3] = {0.0, 0.0, 0.0};
-  for (int m = 0; m < N; ++m) d[m] = fii[diag[m]];
-  if (N > 1)
-    for (int k = 0; k < 3; ++k) e[k] = fii[sp[k]];
-  const double pop_i = pop(i);
-  for (; j <= jmax; ++j) {
-    const int nj = iorbs(j);
-    if (nj == 0) continue;
-    const long code = offset(j, i);
-    if (code >= 0) break;
-    const double u = field.u[j], pop_j = pop(j);
-    double* fjj = fown + at[j];
-    for (int m = 0; m < N; ++m) d[m] += u * pop_j;
-    for (int m = 1; m <= nj; ++m) fjj[m * (m + 1) / 2 - 1] += u * pop_i;
-    if (code != -2) continue;
-    const double* o = &field.dip[6 * static_cast<std::size_t>(next_mid++)];
-    if (N > 1) {
-      double dot = 0.0;
-      for (int k = 0; k < 3; ++k) {
-        e[k] += o[k] * pop_j;
-        dot += o[k] * pii[sp[k]];
-      }
-      for (int m = 1; m <= nj; ++m) fjj[m * (m + 1) / 2 - 1] += 2.0 * dot;
-    }
-    if (nj > 1) {
-      const double* pjj = pown + at[j];
-      double dot = 0.0;
-      for (int k = 0; k < 3; ++k) {
-        fjj[sp[k]] += o[k + 3] * pop_i;
-        dot += o[k + 3] * pjj[sp[k]];
-      }
-      for (int m = 0; m < N; ++m) d[m] += 2.0 * dot;
-    }
-  }
-  for (int m = 0; m < N; ++m) fii[diag[m]] = d[m];
-  if (N > 1)
-    for (int k = 0; k < 3; ++k) fii[sp[k]] = e[k];
-  return j;
 }
 
 // Two-electron terms into f; offset(i, j) the block offset or class code
@@ -461,6 +682,13 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
   // each atom i taken together before the walk over its partners.
   const bool together = semidr && molecule == 1 && !molkst_c::method_pm7;
   if (together) field.take_atoms();
+  // A full build of a molecule with a pair index sweeps the far and
+  // intermediate pairs of each atom at once, into each atom's potential
+  // and s-p elements (added to its block after the walk).
+  const bool swept = together && mode == 0 && (!lijbo || nijbo.allocated());
+  if (swept) field.take_populations(pop, pown, at);
+  std::vector<int> listed_atoms;
+  std::vector<long> listed_codes;
   // A full build of a molecule reads the near pairs' integrals from the kept
   // ones (the same values rotate gives) when they fit.
   const KeptIntegrals* store = direct && molecule == 1 && mode == 0 ? kept_integrals(offset) : nullptr;
@@ -468,6 +696,54 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
                                            : View1<const double>(wjloc.data(), 2025);
   long next_kept = 0;
   int kr = 0;
+  // The terms of near pair (i, j) (j <= i, block at code), in the walk's
+  // order (the kept integrals and w are read in it).
+  auto near_pair = [&](int i, int j, long code, bool active) {
+    const int ni = iorbs(i), ti = ni * (ni + 1) / 2, nj = iorbs(j), tj = nj * (nj + 1) / 2;
+    double* fii = &fown[at[i]];
+    double* fjj = &fown[at[j]];
+    const double* pii = &pown[at[i]];
+    long kept_at = 0;
+    if (store) {
+      kept_at = next_kept;
+      next_kept += ti * tj;
+    }
+    if (active) {
+      View1<const double> cj_w = vj, cx_w = vx;
+      int k0 = kr;
+      if (store) {
+        cj_w = cx_w = stored;
+        k0 = static_cast<int>(kept_at);
+      } else if (direct) {
+        int kk = 1;
+        const View1<double> local(wjloc.data(), 2025);
+        double enuc = 0.0;
+        rotate(nat(i), nat(j), coord.ptr(1, i), coord.ptr(1, j), local, kk, View1<double>(e1b.data(), 45),
+               View1<double>(e2a.data(), 45), enuc);
+        cj_w = cx_w = View1<const double>(wjloc.data(), 2025);
+        k0 = 0;
+      }
+      const bool self = j == i;
+      double* fij = self ? fii : &f(code + 1);
+      const double* pjj = &pown[at[j]];
+      const double* pij = &p(code + 1);
+      if (ni > 5 || nj > 5 || self || ((ni == 1) != (nj == 1) && cj_w.data() != cx_w.data())) {
+        focd2z(ni, nj, fii, fjj, fij, pii, pjj, pij, cj_w, cx_w, self, k0);
+      } else if ((ni == 1) != (nj == 1) && cj_w.data() == cx_w.data()) {
+        sps_for_vorlan(ni, pii, pjj, pij, cj_w.data() + k0, fii, fjj, fij);
+      } else if (ni == 1) {
+        const double g = cj_w(k0 + 1), gx = cx_w(k0 + 1);
+        fii[0] += g * pjj[0];
+        fjj[0] += g * pii[0];
+        fij[0] -= 0.5 * gx * pij[0];
+      } else {
+        const double* block = cj_w.data() + k0;
+        jab_for_vorlan(&sq((i - 1) * 81 + 1), &sq((j - 1) * 81 + 1), block, fii, fjj);
+        kab_for_vorlan(pij, cx_w.data() + k0, fij);
+      }
+    }
+    if (!direct) kr += ti * tj;
+  };
   for (int i = 1; i <= numat; ++i) {
     const int ni = iorbs(i), ti = ni * (ni + 1) / 2;
     const bool i_active = in_set[i] != 0;
@@ -475,6 +751,48 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
     double* fii = &fown[at[i]];
     const double* pii = &pown[at[i]];
     const int jmax = molecule == 1 ? i - 1 : i;
+    if (swept) {
+      // Far and intermediate partners in one sweep, then the near ones.
+      Sweep s;
+      s.pop_i = pop(i);
+      s.cut1 = overlaps_c::cutof1;
+      if (lijbo) {
+        s.codes = nijbo.ptr(1, i) - 1;
+      } else {
+        // Listed partners within cutof2 are near, the others classed by
+        // their distance, as ijbo gives them.
+        s.by_distance = true;
+        s.codes = field.classes.data();
+        near_partners(i, offset, listed_atoms, listed_codes);
+        for (std::size_t q = 0; q < listed_atoms.size(); ++q)
+          field.classes[listed_atoms[q]] = static_cast<int>(listed_codes[q]);
+      }
+      const double row = sweep(s, i, jmax);
+      int nmid = 0;
+      for (int q = 0; q < s.nmid; ++q)
+        if (iorbs(field.mid[q]) > 0) field.mid[nmid++] = field.mid[q];
+      // Their dipole terms: whole blocks of four at once where AVX2 runs,
+      // the same sums in the same order.
+      DipoleSums sums;
+      int q = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+      if (have_avx2()) q = dipoles_avx2<true>(i, nmid, ni > 1, &sums);
+#endif
+      dipoles(i, q, nmid);
+      dipole_terms(i, q, nmid, ni > 1, sums);
+      auto total = [](const double* x) { return (x[0] + x[1]) + (x[2] + x[3]); };
+      field.v[i] += row;
+      field.v[i] += total(sums.d);
+      for (int k = 0; k < 3; ++k) field.e[3 * static_cast<std::size_t>(i) + k] += total(sums.e[k]);
+      for (int q = 0; q < s.nnear; ++q) {
+        const int j = field.near[q];
+        if (iorbs(j) > 0) near_pair(i, j, s.codes[j], true);
+      }
+      if (!lijbo)
+        for (int j : listed_atoms) field.classes[j] = -1;
+      if (!direct) fock1_for_vorlan(fii, pii, vj, kr, ni, ti);
+      continue;
+    }
     int next_mid = 0;
     if (together) {
       monopoles(i, jmax);
@@ -483,19 +801,10 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
       // without orbitals, such as point charges).
       for (int j = 1; j <= jmax; ++j)
         if (iorbs(j) > 0 && offset(j, i) == -2) field.mid[nmid++] = j;
-      dipoles(i, nmid);
+      dipoles(i, 0, nmid);
     }
-    // A full build walks each run of far and intermediate partners with
-    // the elements of i's block that they add to held apart: the same terms
-    // in the same order, for atoms with one or four orbitals.
-    const bool runs = together && mode == 0 && (ni == 1 || ni == 4);
     for (int j = 1; j <= jmax; ++j) {
-      if (runs) {
-        j = ni == 1 ? distant_run<1>(i, j, jmax, fii, pii, fown.data(), pown.data(), at.data(), pop, next_mid, offset)
-                    : distant_run<4>(i, j, jmax, fii, pii, fown.data(), pown.data(), at.data(), pop, next_mid, offset);
-        if (j > jmax) break;
-      }
-      const int nj = iorbs(j), tj = nj * (nj + 1) / 2;
+      const int nj = iorbs(j);
       const bool j_active = in_set[j] != 0;
       if (nj == 0) continue;
       const bool active = mode == 0 || i_active || j_active;
@@ -555,47 +864,17 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
         if (middle) ++next_mid;
         continue;
       }
-      long kept_at = 0;
-      if (store) {
-        kept_at = next_kept;
-        next_kept += ti * tj;
-      }
-      if (active) {
-        View1<const double> cj_w = vj, cx_w = vx;
-        int k0 = kr;
-        if (store) {
-          cj_w = cx_w = stored;
-          k0 = static_cast<int>(kept_at);
-        } else if (direct) {
-          int kk = 1;
-          const View1<double> local(wjloc.data(), 2025);
-          double enuc = 0.0;
-          rotate(nat(i), nat(j), coord.ptr(1, i), coord.ptr(1, j), local, kk, View1<double>(e1b.data(), 45),
-                 View1<double>(e2a.data(), 45), enuc);
-          cj_w = cx_w = View1<const double>(wjloc.data(), 2025);
-          k0 = 0;
-        }
-        const bool self = j == i;
-        double* fij = self ? fii : &f(code + 1);
-        const double* pjj = &pown[at[j]];
-        const double* pij = &p(code + 1);
-        if (ni > 5 || nj > 5 || self || (ni == 1) != (nj == 1)) {
-          focd2z(ni, nj, fii, fjj, fij, pii, pjj, pij, cj_w, cx_w, self, k0);
-        } else if (ni == 1) {
-          const double g = cj_w(k0 + 1), gx = cx_w(k0 + 1);
-          fii[0] += g * pjj[0];
-          fjj[0] += g * pii[0];
-          fij[0] -= 0.5 * gx * pij[0];
-        } else {
-          const double* block = cj_w.data() + k0;
-          jab_for_vorlan(&sq((i - 1) * 81 + 1), &sq((j - 1) * 81 + 1), block, fii, fjj);
-          kab_for_vorlan(pij, cx_w.data() + k0, fij);
-        }
-      }
-      if (!direct) kr += ti * tj;
+      near_pair(i, j, code, active);
     }
     if (!direct) fock1_for_vorlan(fii, pii, vj, kr, ni, ti);
   }
+  if (swept)
+    for (int a = 1; a <= numat; ++a) {
+      double* faa = &fown[at[a]];
+      for (int m = 1; m <= iorbs(a); ++m) faa[m * (m + 1) / 2 - 1] += field.v[a];
+      if (iorbs(a) > 1)
+        for (int k = 0; k < 3; ++k) faa[(k + 2) * (k + 1) / 2] += field.e[3 * static_cast<std::size_t>(a) + k];
+    }
   for (int i = 1; i <= numat; ++i)
     for (int k = 0; k < iorbs(i) * (iorbs(i) + 1) / 2; ++k) f(own[i] + 1 + k) = fown[at[i] + k];
   if (direct) {

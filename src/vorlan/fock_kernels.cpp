@@ -19,6 +19,31 @@ const Fixed1<int, 19> local_fact = [] {
   return t;
 }();
 
+// A pair's local triangle, the second atom's nj orbitals first, then the
+// first atom's ni: its density pt from the blocks, and half of it in ps.
+void local_density(int ni, int nj, const double* pii, const double* pjj, const double* pij, double* pt, double* ps) {
+  auto at = [](int a, int b) { return a * (a - 1) / 2 + b; };  // a >= b, 1-based
+  for (int a = 1; a <= nj; ++a)
+    for (int b = 1; b <= a; ++b) pt[at(a, b) - 1] = pjj[at(a, b) - 1];
+  for (int a = 1; a <= ni; ++a) {
+    for (int b = 1; b <= nj; ++b) pt[at(nj + a, b) - 1] = pij[(a - 1) * nj + b - 1];
+    for (int b = 1; b <= a; ++b) pt[at(nj + a, nj + b) - 1] = pii[at(a, b) - 1];
+  }
+  const int size = (ni + nj) * (ni + nj + 1) / 2;
+  for (int k = 0; k < size; ++k) ps[k] = 0.5 * pt[k];
+}
+
+// The local triangle's terms fl added to the blocks.
+void add_local(int ni, int nj, const double* fl, double* fii, double* fjj, double* fij) {
+  auto at = [](int a, int b) { return a * (a - 1) / 2 + b; };
+  for (int a = 1; a <= nj; ++a)
+    for (int b = 1; b <= a; ++b) fjj[at(a, b) - 1] += fl[at(a, b) - 1];
+  for (int a = 1; a <= ni; ++a) {
+    for (int b = 1; b <= nj; ++b) fij[(a - 1) * nj + b - 1] += fl[at(nj + a, b) - 1];
+    for (int b = 1; b <= a; ++b) fii[at(a, b) - 1] += fl[at(nj + a, nj + b) - 1];
+  }
+}
+
 }  // namespace
 
 void jab_for_vorlan(const double* pja, const double* pjb, const double* w, double* fa, double* fb) {
@@ -40,15 +65,61 @@ void jab_for_vorlan(const double* pja, const double* pjb, const double* w, doubl
   }
 }
 
+namespace {
+
+// The pair terms of focd2z (through fockdorbs) for NI orbitals on the
+// first atom and NJ on the second, sizes known: the same operations in
+// the same order on the same local triangle, so the same bits.
+template <int NI, int NJ>
+void pair_terms(const double* pii, const double* pjj, const double* pij, const double* w, double* fii, double* fjj,
+                double* fij) {
+  constexpr int n = NI + NJ, size = n * (n + 1) / 2;
+  auto at = [](int a, int b) { return a * (a - 1) / 2 + b; };  // a >= b, 1-based
+  double pt[size], ps[size], fl[size];
+  for (int k = 0; k < size; ++k) fl[k] = 0.0;
+  local_density(NI, NJ, pii, pjj, pij, pt, ps);
+  int pos = 0;
+  for (int i = NJ + 1; i <= n; ++i)
+    for (int j = NJ + 1; j <= i; ++j) {
+      const double aa = i == j ? 1.0 : 2.0;
+      for (int k = 1; k <= NJ; ++k)
+        for (int l = 1; l <= k; ++l) {
+          const double bb = k == l ? 1.0 : 2.0, v = w[pos++];
+          const int ij = at(i, j) - 1, kl = at(k, l) - 1;
+          fl[ij] += bb * v * pt[kl];
+          fl[kl] += aa * v * pt[ij];
+          const double x = 0.25 * aa * v * bb;
+          const int ik = at(i, k) - 1, il = at(i, l) - 1, jk = at(j, k) - 1, jl = at(j, l) - 1;
+          fl[ik] -= x * ps[jl];
+          fl[il] -= x * ps[jk];
+          fl[jk] -= x * ps[il];
+          fl[jl] -= x * ps[ik];
+        }
+    }
+  add_local(NI, NJ, fl, fii, fjj, fij);
+}
+
+}  // namespace
+
+void sps_for_vorlan(int ni, const double* pii, const double* pjj, const double* pij, const double* w, double* fii,
+                    double* fjj, double* fij) {
+  if (ni == 4)
+    pair_terms<4, 1>(pii, pjj, pij, w, fii, fjj, fij);
+  else
+    pair_terms<1, 4>(pii, pjj, pij, w, fii, fjj, fij);
+}
+
 void kab_for_vorlan(const double* pab, const double* w, double* fab) {
-  for (int mu = 1; mu <= 4; ++mu)
-    for (int la = 1; la <= 4; ++la) {
+  // pair[a][b] = packed(a + 1, b + 1) - 1, a table the loops unroll over.
+  static constexpr int pair[4][4] = {{0, 1, 3, 6}, {1, 2, 4, 7}, {3, 4, 5, 8}, {6, 7, 8, 9}};
+  for (int mu = 0; mu < 4; ++mu)
+    for (int la = 0; la < 4; ++la) {
       double sum = 0.0;
-      for (int nu = 1; nu <= 4; ++nu) {
-        const double* row = w + (packed(mu, nu) - 1) * 10;
-        for (int si = 1; si <= 4; ++si) sum += pab[(nu - 1) * 4 + si - 1] * row[packed(la, si) - 1];
+      for (int nu = 0; nu < 4; ++nu) {
+        const double* row = w + pair[mu][nu] * 10;
+        for (int si = 0; si < 4; ++si) sum += pab[nu * 4 + si] * row[pair[la][si]];
       }
-      fab[(mu - 1) * 4 + la - 1] -= 0.5 * sum;
+      fab[mu * 4 + la] -= 0.5 * sum;
     }
 }
 
@@ -94,14 +165,7 @@ void focd2z(int ni, int nj, double* fii, double* fjj, double* fij, const double*
   std::fill(pt, pt + size, 0.0);
   std::fill(fl, fl + size, 0.0);
   std::fill(none, none + size, 0.0);
-  auto at = [](int a, int b) { return a * (a - 1) / 2 + b; };  // a >= b, 1-based
-  for (int a = 1; a <= nj; ++a)
-    for (int b = 1; b <= a; ++b) pt[at(a, b) - 1] = pjj[at(a, b) - 1];
-  for (int a = 1; a <= ni; ++a) {
-    for (int b = 1; b <= nj; ++b) pt[at(nj + a, b) - 1] = pij[(a - 1) * nj + b - 1];
-    for (int b = 1; b <= a; ++b) pt[at(nj + a, nj + b) - 1] = pii[at(a, b) - 1];
-  }
-  for (int k = 0; k < size; ++k) ps[k] = 0.5 * pt[k];
+  local_density(ni, nj, pii, pjj, pij, pt, ps);
   const View1<double> f(fl, size);
   const View1<const double> vt(pt, size), vs(ps, size), vn(none, size);
   const View1<const int> ifact(local_fact.data(), 19);
@@ -115,12 +179,7 @@ void focd2z(int ni, int nj, double* fii, double* fjj, double* fij, const double*
     fockdorbs(nj + 1, n, 1, nj, f, vs, vn, wk, kk, ifact);
   }
   kr = kk;
-  for (int a = 1; a <= nj; ++a)
-    for (int b = 1; b <= a; ++b) fjj[at(a, b) - 1] += fl[at(a, b) - 1];
-  for (int a = 1; a <= ni; ++a) {
-    for (int b = 1; b <= nj; ++b) fij[(a - 1) * nj + b - 1] += fl[at(nj + a, b) - 1];
-    for (int b = 1; b <= a; ++b) fii[at(a, b) - 1] += fl[at(nj + a, nj + b) - 1];
-  }
+  add_local(ni, nj, fl, fii, fjj, fij);
 }
 
 }  // namespace karvo

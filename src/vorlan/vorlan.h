@@ -137,6 +137,12 @@ void fz2(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Array1<doub
 // Coulomb terms of an sp-sp pair (100 integrals w, density squares pja, pjb
 // of 16) into the diagonal blocks fa, fb (10 each).
 void jab_for_vorlan(const double* pja, const double* pjb, const double* w, double* fa, double* fb);
+// Coulomb and exchange terms of a pair of an sp atom and an s atom (ni 4 or
+// 1 orbitals on the first, 5 - ni on the second) with the same integrals w
+// for both: those of focd2z, bit for bit, from the atoms' blocks pii, pjj,
+// fii, fjj and the pair's pij, fij (4 elements).
+void sps_for_vorlan(int ni, const double* pii, const double* pjj, const double* pij, const double* w, double* fii,
+                    double* fjj, double* fij);
 // Exchange terms of an sp-sp pair: pair density block pab (4 x 4, rows i's
 // orbitals), 100 integrals, pair block fab (4 x 4).
 void kab_for_vorlan(const double* pab, const double* w, double* fab);

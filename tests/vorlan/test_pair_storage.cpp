@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,24 @@ const char* const thiol_water =
     "C 0.0 1 0.0 1 0.0 1\nS 1.82 1 0.0 1 0.0 1\nH 2.15 1 1.33 1 0.0 1\nH -0.36 1 1.03 1 0.0 1\n"
     "H -0.36 1 -0.51 1 0.89 1\nH -0.36 1 -0.51 1 -0.89 1\nO 3.9 1 2.2 1 0.5 1\nH 4.6 1 2.8 1 0.4 1\n"
     "H 3.3 1 2.5 1 1.2 1\n";
+
+// Methanethiol and 36 waters on a 3.1 A grid beside it, every class of pair
+// present under CUTOF2=4 CUTOF1=8; with charges, a point charge +1 among
+// the waters and one of -1 beyond them.
+std::string thiol_among_waters(bool charges) {
+  std::string geometry = thiol_water;
+  for (int a = 0; a < 3; ++a)
+    for (int b = 0; b < 3; ++b)
+      for (int c = 0; c < 4; ++c) {
+        const double x = 6.0 + 3.1 * a, y = 3.1 * b, z = 3.1 * c;
+        geometry += "O " + std::to_string(x) + " 1 " + std::to_string(y) + " 1 " + std::to_string(z) + " 1\n";
+        geometry += "H " + std::to_string(x + 0.96) + " 1 " + std::to_string(y) + " 1 " + std::to_string(z) + " 1\n";
+        geometry += "H " + std::to_string(x - 0.24) + " 1 " + std::to_string(y + 0.93) + " 1 " + std::to_string(z) + " 1\n";
+        if (charges && a == 1 && b == 1 && c == 1) geometry += "+ 9.0 1 1.5 1 1.5 1\n";
+        if (charges && a == 2 && b == 0 && c == 3) geometry += "- 14.0 1 -2.0 1 4.0 1\n";
+      }
+  return geometry;
+}
 
 TEST_F(VorlanTest, WaterBlocksFollowTheAtoms) {
   ASSERT_TRUE(vorlan_job("PM6 VORLAN 1SCF", water));
@@ -163,15 +182,7 @@ TEST_F(VorlanTest, ListsGiveWhatTheTableGives) {
 // of pair present.
 TEST_F(VorlanTest, PartnerWalkGivesThePairByPairCoreMatrix) {
   capacity_for(120);
-  std::string geometry = thiol_water;
-  for (int a = 0; a < 3; ++a)
-    for (int b = 0; b < 3; ++b)
-      for (int c = 0; c < 4; ++c) {
-        const double x = 6.0 + 3.1 * a, y = 3.1 * b, z = 3.1 * c;
-        geometry += "O " + std::to_string(x) + " 1 " + std::to_string(y) + " 1 " + std::to_string(z) + " 1\n";
-        geometry += "H " + std::to_string(x + 0.96) + " 1 " + std::to_string(y) + " 1 " + std::to_string(z) + " 1\n";
-        geometry += "H " + std::to_string(x - 0.24) + " 1 " + std::to_string(y + 0.93) + " 1 " + std::to_string(z) + " 1\n";
-      }
+  const std::string geometry = thiol_among_waters(false);
   for (double table_limit : {0.0, 1.0}) {
     Array1<double> core[2];
     double nuclear[2];
@@ -193,6 +204,89 @@ TEST_F(VorlanTest, PartnerWalkGivesThePairByPairCoreMatrix) {
     ASSERT_EQ(core[0].size(), core[1].size());
     for (std::size_t k = 1; k <= core[0].size(); ++k) EXPECT_NEAR(core[0](k), core[1](k), 1e-10) << k;
     EXPECT_NEAR(nuclear[0], nuclear[1], 1e-12 * std::fabs(nuclear[1]));
+  }
+}
+
+// A full build sweeps each atom's far and intermediate partners at once
+// (in blocks of four and eight, the rest one by one) and walks its near
+// ones apart: element by element the Fock matrix and the energy of the
+// pair-by-pair walk over stored values (NODIRECT), with the table and the
+// lists (which give the same bits), for rows of every length, near
+// partners far apart in the atom order, d orbitals and a point charge.
+TEST_F(VorlanTest, SweptFarPairsGiveThePairByPairFock) {
+  capacity_for(130);
+  const std::string geometry = thiol_among_waters(true);
+  Array1<double> swept;
+  double swept_energy = 0.0;
+  for (double table_limit : {0.0, 1.0}) {
+    Array1<double> fock[2];
+    double energy[2];
+    int classes[3] = {0, 0, 0};
+    for (int k = 0; k < 2; ++k) {
+      vorlan_c::table_limit = table_limit;
+      ASSERT_TRUE(vorlan_job(std::string("PM6 VORLAN 1SCF CUTOF2=4 CUTOF1=8") + (k ? " NODIRECT" : ""), geometry));
+      ASSERT_EQ(numat, 119);
+      hcore_for_vorlan();
+      ASSERT_FALSE(karerr);
+      // A density of every pair: that of the atoms apart, with a little
+      // more on each near pair.
+      for (int i = 1; i <= numat; ++i) {
+        const long o = ijbo(i, i);
+        for (int m = 1; m <= vorlan_c::iorbs(i); ++m)
+          for (int l = 1; l <= m; ++l) p(o + m * (m - 1) / 2 + l) = m == l ? 0.9 + 0.01 * (i % 7) : 0.02 * (m - l);
+        for (int j = 1; j < i; ++j) {
+          const long b = ijbo(i, j);
+          ++classes[b >= 0 ? 0 : -b];
+          if (b >= 0)
+            for (long q = 1; q <= static_cast<long>(vorlan_c::iorbs(i)) * vorlan_c::iorbs(j); ++q) p(b + q) = 0.01 * (q % 5);
+        }
+      }
+      buildf(f, vorlan_c::partf, 0);
+      ASSERT_FALSE(karerr);
+      fock[k] = f;
+      energy[k] = helecz();
+      delete_vorlan_arrays();
+    }
+    for (int c : classes) EXPECT_GT(c, 500) << table_limit;
+    ASSERT_EQ(fock[0].size(), fock[1].size());
+    for (std::size_t k = 1; k <= fock[0].size(); ++k) EXPECT_NEAR(fock[0](k), fock[1](k), 1e-10) << k;
+    EXPECT_NEAR(energy[0], energy[1], 1e-9);
+    if (table_limit == 0.0) {
+      swept = fock[0];
+      swept_energy = energy[0];
+    } else {
+      for (std::size_t k = 1; k <= swept.size(); ++k) EXPECT_EQ(fock[0](k), swept(k)) << k;
+      EXPECT_EQ(energy[0], swept_energy);
+    }
+  }
+  vorlan_c::table_limit = 0.0;
+}
+
+// The terms of a pair of an sp atom and an s atom, either way round: those
+// of the general pair kernel, bit for bit.
+TEST(VorlanKernels, SpAtomWithAnSAtomAsTheGeneralKernel) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> value(-1.0, 1.0);
+  for (int ni : {4, 1}) {
+    SCOPED_TRACE(ni);
+    const int nj = 5 - ni, ti = ni * (ni + 1) / 2, tj = nj * (nj + 1) / 2;
+    std::vector<double> pii(ti), pjj(tj), pij(4), w(10);
+    for (auto* v : {&pii, &pjj, &pij, &w})
+      for (double& x : *v) x = value(random);
+    std::vector<double> f[2][3];
+    for (auto& side : f) {
+      side[0].assign(ti, 0.5);
+      side[1].assign(tj, -0.25);
+      side[2].assign(4, 0.125);
+    }
+    int kr = 0;
+    const View1<const double> vw(w.data(), 10);
+    focd2z(ni, nj, f[0][0].data(), f[0][1].data(), f[0][2].data(), pii.data(), pjj.data(), pij.data(), vw, vw, false,
+           kr);
+    EXPECT_EQ(kr, 10);
+    sps_for_vorlan(ni, pii.data(), pjj.data(), pij.data(), w.data(), f[1][0].data(), f[1][1].data(), f[1][2].data());
+    for (int b = 0; b < 3; ++b)
+      for (std::size_t k = 0; k < f[0][b].size(); ++k) EXPECT_EQ(f[1][b][k], f[0][b][k]) << b << " " << k;
   }
 }
 
