@@ -41,50 +41,37 @@ struct AtomLists {
   double scale;
 };
 
-// Offsets of the blocks of atom i with its partners below it, by partner
+// Offsets of the blocks of atom i with its partners up to i, by partner
 // number (column[j], negative for a pair without a block): the table's
-// column where there is a table, else i's list spread into a scratch
-// column, which is cleared again before the next atom.
+// column where there is a table, else i's list (or, without an index, all
+// atoms up to i) spread into a scratch column, cleared for the next atom.
 class PartnerColumn {
  public:
   PartnerColumn() {
     using namespace vorlan_c;
     table_ = lijbo && nijbo.allocated();
-    lists_ = !lijbo;
     if (!table_) slot_.assign(static_cast<std::size_t>(molkst_c::numat) + 1, -1);
   }
-  // Without an index the column holds only the atoms asked for, per call.
-  bool each_entry() const { return !table_ && !lists_; }
-  const int* column(int i, const int* atoms, int n, long* scratch) {
+  const int* column(int i) {
     using namespace vorlan_c;
     if (table_) return nijbo.ptr(1, i) - 1;
-    clear();
-    if (lists_) {
-      // i's listed partners (ascending, i itself last) looked up in one walk.
-      const int first = iij(i), count = numij(i) - first + 1;
-      const int* partners = ijall.data() + (first - 1);
-      found_.resize(static_cast<std::size_t>(count));
-      ijbo_column_search(i, partners, count, found_.data());
-      for (int q = 0; q < count; ++q) put(partners[q], found_[q]);
+    for (int j : set_) slot_[j] = -1;
+    if (!lijbo) {
+      // i's listed partners (ascending, i itself last), looked up in one walk.
+      set_.assign(ijall.data() + (iij(i) - 1), ijall.data() + numij(i));
     } else {
-      // No index (storage laid out by hand): the atoms asked for.
-      ijbo_column_search(i, atoms, n, scratch);
-      for (int q = 0; q < n; ++q) put(atoms[q], scratch[q]);
+      // No index (storage laid out by hand): every pair has its block.
+      set_.resize(static_cast<std::size_t>(i));
+      for (int j = 1; j <= i; ++j) set_[static_cast<std::size_t>(j - 1)] = j;
     }
+    found_.resize(set_.size());
+    ijbo_column_search(i, set_.data(), static_cast<int>(set_.size()), found_.data());
+    for (std::size_t q = 0; q < set_.size(); ++q) slot_[set_[q]] = static_cast<int>(found_[q]);
     return slot_.data();
   }
 
  private:
-  void put(int j, long o) {
-    if (o < 0 || slot_[j] >= 0) return;
-    slot_[j] = static_cast<int>(o);
-    set_.push_back(j);
-  }
-  void clear() {
-    for (int j : set_) slot_[j] = -1;
-    set_.clear();
-  }
-  bool table_ = false, lists_ = false;
+  bool table_ = false;
   std::vector<int> slot_, set_;
   std::vector<long> found_;
 };
@@ -130,10 +117,8 @@ KARVO_VECTOR_BODY void add_atoms_impl(double* out, const AtomLists& l) {
   using namespace vorlan_c;
   const int numat = molkst_c::numat;
   std::vector<double*> blocks(static_cast<std::size_t>(l.widest) + 1);
-  std::vector<long> offsets(static_cast<std::size_t>(l.widest) + 1);
   double scratch[81];
   PartnerColumn partners;
-  const bool each_entry = partners.each_entry();
   for (int t = 0; t < numat; ++t) {
     const int ia = l.order[t];
     if (l.held[ia] == l.held[ia + 1]) continue;
@@ -145,7 +130,7 @@ KARVO_VECTOR_BODY void add_atoms_impl(double* out, const AtomLists& l) {
       for (int m = 1; m <= n_a; ++m)
         for (int k = 1; k <= m; ++k) own_block[m * (m - 1) / 2 + k] += sy[m - 1] * y[k - 1];
     };
-    const int* column = each_entry ? nullptr : partners.column(ia, nullptr, 0, nullptr);
+    const int* column = partners.column(ia);
     for (long e = l.held[ia]; e < l.held[ia + 1]; ++e) {
       const int lmo = l.lmo[e], self = l.self[e];
       const int* atoms = l.atoms + l.listed[lmo];
@@ -167,12 +152,6 @@ KARVO_VECTOR_BODY void add_atoms_impl(double* out, const AtomLists& l) {
             own(ca);
             own(c + starts[r]);
           }
-      }
-      if (each_entry) {
-        // Heavy and light partners together (as one list for the look-up).
-        std::vector<int> both(atoms, atoms + nh);
-        both.insert(both.end(), atoms + h0, atoms + h0 + nl);
-        column = partners.column(ia, both.data(), nh + nl, offsets.data());
       }
       // A block's address, or the scratch block's, chosen without a branch.
       const auto spare = reinterpret_cast<std::uintptr_t>(scratch);
