@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "input/keywords.h"
@@ -167,38 +168,33 @@ KARVO_VECTOR_BODY void add_atoms_impl(double* out, const AtomLists& l) {
           if (atoms[r < nh ? r : h0 + r - nh] == ia) blocks[r] = scratch;
       // The light partners' coefficients, one each, lie one after another.
       const double* cl = nl > 0 ? c + starts[h0] : c;
-      if (n_a == 4) {
+      // Rows of NA orbitals (ia's): the heavy partners' blocks, then the
+      // light partners' (one column each).
+      auto rows = [&](auto na) {
+        constexpr int NA = decltype(na)::value;
         for (int r = 0; r < nh; ++r) {
           const int n_b = iorbs(atoms[r]);
           const double* cb = c + starts[r];
           double* block = blocks[r];
           if (n_b == 4) {
             const double y[4] = {cb[0], cb[1], cb[2], cb[3]};
-            for (int m = 0; m < 4; ++m)
+            for (int m = 0; m < NA; ++m)
               for (int k = 0; k < 4; ++k) block[4 * m + k] += sa[m] * y[k];
           } else {
-            for (int m = 0; m < 4; ++m, block += n_b)
+            for (int m = 0; m < NA; ++m, block += n_b)
               for (int k = 0; k < n_b; ++k) block[k] += sa[m] * cb[k];
           }
         }
         for (int r = 0; r < nl; ++r) {
           const double y = cl[r];
           double* block = blocks[nh + r];
-          for (int m = 0; m < 4; ++m) block[m] += sa[m] * y;
+          for (int m = 0; m < NA; ++m) block[m] += sa[m] * y;
         }
+      };
+      if (n_a == 4) {
+        rows(std::integral_constant<int, 4>{});
       } else if (n_a == 1) {
-        for (int r = 0; r < nh; ++r) {
-          const int n_b = iorbs(atoms[r]);
-          const double* cb = c + starts[r];
-          double* block = blocks[r];
-          if (n_b == 4) {
-            const double y[4] = {cb[0], cb[1], cb[2], cb[3]};
-            for (int k = 0; k < 4; ++k) block[k] += sa[0] * y[k];
-          } else {
-            for (int k = 0; k < n_b; ++k) block[k] += sa[0] * cb[k];
-          }
-        }
-        for (int r = 0; r < nl; ++r) blocks[nh + r][0] += sa[0] * cl[r];
+        rows(std::integral_constant<int, 1>{});
       } else {
         for (int r = 0; r < nh + nl; ++r) {
           const int at = r < nh ? r : h0 + r - nh, n_b = iorbs(atoms[at]);
