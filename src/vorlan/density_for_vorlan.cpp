@@ -2,9 +2,9 @@
 // storage.
 #include <algorithm>
 #include <cstdint>
-#include <utility>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "input/keywords.h"
@@ -26,11 +26,11 @@ bool first = true, prnt = false;
 // The occupied LMOs arranged atom by atom.  LMO l's atoms are
 // atoms[listed[l]] .. atoms[listed[l + 1] - 1]: first its atoms with more
 // than one orbital (heavy[l] of them), then those with one, each kind
-// ascending, with the offset of each atom's coefficients within the LMO in
-// start; twice[l] marks an LMO that lists an atom more than once.  The LMOs
-// that hold atom i are lmo[e] for e = held[i] .. held[i + 1] - 1,
-// ascending; self[e] is i's place in that LMO's list and other[e] the
-// number of the LMO's atoms of the other kind below i.
+// ascending; its coefficients, copied in that order, from coef[coef_at[l]]
+// on, each atom's from start; twice[l] marks an LMO that lists an atom more
+// than once.  The LMOs that hold atom i are lmo[e] for e = held[i] ..
+// held[i + 1] - 1, ascending; self[e] is i's place in that LMO's list and
+// other[e] the number of the LMO's atoms of the other kind below i.
 struct AtomLists {
   const long *listed, *coef_at;
   const double* coef;
@@ -118,7 +118,7 @@ KARVO_VECTOR_BODY void add_atoms_impl(double* out, const AtomLists& l) {
   using namespace vorlan_c;
   const int numat = molkst_c::numat;
   std::vector<double*> blocks(static_cast<std::size_t>(l.widest) + 1);
-  double scratch[81];
+  double scratch[81] = {};
   PartnerColumn partners;
   for (int t = 0; t < numat; ++t) {
     const int ia = l.order[t];
