@@ -48,14 +48,6 @@ inline void ijbo_column(int a, const int* atoms, int n, long* out) {
     ijbo_column_search(a, atoms, n, out);
   }
 }
-// Ask for the first element of each stored block of offsets[0..n-1] in x
-// (an array of the atom-pair storage, x[k] element k + 1) ahead of its use.
-inline void prefetch_blocks(const double* x, const long* offsets, int n) {
-#if defined(__GNUC__)
-  for (int q = 0; q < n; ++q)
-    if (offsets[q] >= 0) __builtin_prefetch(x + offsets[q]);
-#endif
-}
 // Atoms that have a block with each atom (itself apart), ascending: those of
 // atom a are atoms[start[a]] .. atoms[start[a + 1] - 1], the ones below a
 // first.  Rebuilt when the pair storage has changed; a listed pair is
@@ -106,9 +98,6 @@ void eimp();
 void cnvgz(Array1<double>& p, Array1<double>& pold, Array1<double>& p1, Array1<double>& p2, Array1<double>& p3,
            int niter, const Array1<int>& idiag);
 
-// Elements of the atom-pair storage in one band of consecutive atoms, whose
-// blocks the density takes from every LMO before it goes to the next band.
-inline long density_band_elements = 262144;
 // Density of the occupied LMOs 1..nocc: mode 0 pout = D, 1 pout = pin + D,
 // -1 pout = pin - D.
 void density_for_vorlan(Array1<double>& pout, int mode, int nocc, Array1<double>& pin);

@@ -147,20 +147,15 @@ TEST_F(VorlanScf, ListsGiveTheTablesHeat) {
   EXPECT_EQ(heats[1], heats[0]);
 }
 
-// The density taken band by band (here one atom per band, so that every
-// LMO crosses bands) and the near pairs' integrals kept between Fock builds
-// give the heat of one band and of integrals recomputed at every build,
-// exactly, over the whole SCF with every distance class.
-TEST_F(VorlanScf, DensityBandsAndKeptIntegralsLeaveTheHeat) {
+// The near pairs' integrals kept between Fock builds give the heat of
+// integrals recomputed at every build, exactly, over the whole SCF with
+// every distance class.
+TEST_F(VorlanScf, KeptIntegralsLeaveTheHeat) {
   const std::string geometry = heats_geometry("pm6_acetone");
-  const struct {
-    long band;
-    double limit;
-  } cases[] = {{1L << 40, 1.0}, {1, 1.0}, {1L << 40, 0.0}, {1, 0.0}};
-  double heats[4];
-  for (int k = 0; k < 4; ++k) {
-    density_band_elements = cases[k].band;
-    kept_integral_limit = cases[k].limit;
+  const double limits[] = {1.0, 0.0};
+  double heats[2];
+  for (int k = 0; k < 2; ++k) {
+    kept_integral_limit = limits[k];
     heats[k] = vorlan_heat("PM6 VORLAN 1SCF CUTOF2=2.5 CUTOF1=3.5", geometry);
     ASSERT_FALSE(karerr);
     EXPECT_EQ(heats[k], heats[0]) << k;

@@ -28,7 +28,6 @@ class VorlanTest : public gradient_test::JobTest {
     vorlan_c::rapid = false;
     vorlan_c::table_limit = 0.0;
     kept_integral_limit = 0.0;
-    density_band_elements = 262144;
     gradient_test::JobTest::TearDown();
   }
 
