@@ -117,6 +117,9 @@ void setupk(int nocc);
 
 // SCF cycle over the LMOs; ee the electronic energy (eV).
 void iter_for_vorlan(double& ee);
+// CPU seconds of the job after which each cycle shows a progress line
+// (cycle, change of the heat, time) on the screen channel.
+inline double progress_after_seconds = 10.0;
 // SCF criterion (kcal/mol) from the keywords.
 void scfcri(double& selcon);
 // Self-consistency test; okscf true: stop cycling.  Sets iscf.

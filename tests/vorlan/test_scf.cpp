@@ -158,6 +158,36 @@ TEST_F(VorlanScf, ListsGiveTheTablesHeat) {
   }
 }
 
+// A long run shows each cycle on the screen channel (keyword LOG): its
+// number, the change of the heat and the CPU time; a short one shows none.
+TEST_F(VorlanScf, LongRunsShowEachCycleOnTheScreen) {
+  for (const double after : {0.0, 1.0e9}) {
+    progress_after_seconds = after;
+    chanel_c::iw0 = 0;
+    testing::internal::CaptureStderr();
+    const double heat = vorlan_heat("PM6 VORLAN 1SCF", heats_geometry("pm6_acetone"));
+    const std::string screen = testing::internal::GetCapturedStderr();
+    chanel_c::iw0 = -1;
+    progress_after_seconds = 10.0;
+    ASSERT_NE(heat, 0.0);
+    std::istringstream in(screen);
+    int cycles = 0;
+    for (std::string l; std::getline(in, l);) {
+      if (l.rfind(" VORLAN CYCLE", 0) != 0) continue;
+      ++cycles;
+      EXPECT_EQ(std::stoi(l.substr(13, 6)), cycles) << l;
+      EXPECT_NE(l.find("  DELTAE"), std::string::npos) << l;
+      EXPECT_EQ(l.substr(l.size() - 8), " SECONDS") << l;
+    }
+    if (after == 0.0) {
+      EXPECT_GT(cycles, 2) << screen;
+      EXPECT_EQ(cycles, scf_cycles) << screen;
+    } else {
+      EXPECT_EQ(cycles, 0) << screen;
+    }
+  }
+}
+
 // The density taken band by band (here one atom per band, so that every
 // LMO crosses bands) and the near pairs' integrals kept between Fock builds
 // give the heat of one band and of integrals recomputed at every build,
