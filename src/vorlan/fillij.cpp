@@ -30,6 +30,11 @@ int last_numcal = -1;   // calculation of the last add_more_interactions
 // Atom of the last single search in the lists, and the searches of that
 // atom in a row.
 int last_searched = 0, searches_in_row = 0;
+// Cells of the atoms at the present geometry, for the partners within the
+// intermediate cut-off of an atom whose whole column is made.
+CellList class_cells;
+bool class_cells_made = false;
+std::vector<int> class_candidates;
 
 // Value of a keyword given as " WORD=d"; false when the keyword is absent.
 bool value_of(std::string_view word, double& v) {
@@ -334,19 +339,26 @@ long ijbo_search(int i, int j) {
   }
   const Column c = column_of(a);
   if (++searches_in_row == 32 && molkst_c::id == 0) {
-    // The whole column of a in the row: what the column holds, the
-    // distance classes of the rest.
-    const double* x = common_arrays_c::coord.ptr(1, a);
-    const double* y = common_arrays_c::coord.ptr(1, 1);
-    const double cut = overlaps_c::cutof1;
-    row.resize(static_cast<std::size_t>(molkst_c::numat) + 1);
-    for (int k = 1; k < a; ++k, y += 3) {
-      const ColumnEntry& e = c.entry[k];
-      const double d[3] = {y[0] - x[0], y[1] - x[1], y[2] - x[2]};
-      const int cls = d[0] * d[0] + d[1] * d[1] + d[2] * d[2] > cut ? -1 : -2;
-      row[k] = e.stamp == c.stamp ? e.value : cls;
+    // The whole column of a in the row: far (-1) but for the partners within
+    // the intermediate cut-off (-2) and those with blocks.
+    const int numat = molkst_c::numat;
+    const double reach = std::sqrt(overlaps_c::cutof1);
+    if (!class_cells_made) {
+      class_cells = CellList(View2<const double>(common_arrays_c::coord.data(), 3, numat), numat, std::max(1.0, 0.5 * reach));
+      class_cells_made = true;
     }
-    row[a] = iijj(numij(a));
+    row.resize(static_cast<std::size_t>(numat) + 1);
+    std::fill(row.begin() + 1, row.begin() + a, -1);
+    const double* x = common_arrays_c::coord.ptr(1, a);
+    class_cells.around(x, reach, class_candidates);
+    for (int k : class_candidates)
+      if (k < a) {
+        const double* y = common_arrays_c::coord.ptr(1, k);
+        const double d[3] = {y[0] - x[0], y[1] - x[1], y[2] - x[2]};
+        if (!(d[0] * d[0] + d[1] * d[1] + d[2] * d[2] > overlaps_c::cutof1)) row[k] = -2;
+      }
+    for (int q = iij(a); q <= numij(a); ++q) row[ijall(q)] = iijj(q);
+    row_values = row.data();
     row_atom = a;
     return row[b];
   }
@@ -410,6 +422,10 @@ void release_columns() {
   using namespace vorlan_c;
   last_searched = searches_in_row = row_atom = 0;
   std::vector<int>().swap(row);
+  row_values = nullptr;
+  class_cells = CellList();
+  class_cells_made = false;
+  std::vector<int>().swap(class_candidates);
   column_rows = column_next_stamp = 0;
   std::vector<int>().swap(column_atom);
   std::vector<int>().swap(column_stamp);
@@ -420,6 +436,7 @@ void forget_columns() {
   using namespace vorlan_c;
   std::fill(column_atom.begin(), column_atom.end(), 0);
   last_searched = searches_in_row = row_atom = 0;
+  class_cells_made = false;
 }
 
 void reset_fillij_state() {

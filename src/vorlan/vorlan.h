@@ -41,9 +41,9 @@ void fillij(bool count_only);
 long ijbo_search(int i, int j);
 inline long ijbo(int i, int j) {
   using namespace vorlan_c;
-  if (lijbo) return nijbo.allocated() ? nijbo(i, j) : ijbo_search(i, j);
   const int a = i > j ? i : j, b = i > j ? j : i;
-  if (a == row_atom) return row[b];
+  if (a == row_atom) return row_values[b];
+  if (lijbo) return nijbo.allocated() ? nijbo(i, j) : ijbo_search(i, j);
   if (i == j && numij.allocated()) return iijj(numij(i));
   if (!column_atom.empty()) {
     const int s = a % column_slots;

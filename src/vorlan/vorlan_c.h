@@ -43,6 +43,7 @@ inline int column_rows = 0, column_next_stamp = 0;
 // The whole column of one atom (row_atom): offsets and classes of every
 // partner b <= row_atom, made for a walk along all its partners.
 inline std::vector<int> row;
+inline const int* row_values = nullptr;  // row.data()
 inline int row_atom = 0;
 // Bytes the full table may take; 0: four times the lists' bytes, or
 // table_floor when that is more.
