@@ -89,6 +89,8 @@ double vorlan_bytes() {
   // Per orbital and per atom vectors and work of the cycles, and the
   // geometry and gradient arrays.
   bytes += 8.0 * (24.0 * norbs + 64.0 * numat);
+  // The program, its libraries and their work areas.
+  bytes += 2.0e8;
   return bytes;
 }
 

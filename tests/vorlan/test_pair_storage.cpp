@@ -456,9 +456,9 @@ TEST_F(VorlanTest, StorageGrowsWithTheAtoms) {
     double most_bytes;  // estimate at most
   };
   const Case cases[] = {
-      {"droplet of 400 waters", droplet(400), true, 0.2e9},
+      {"droplet of 400 waters", droplet(400), true, 0.4e9},
       {"droplet of 3,000 waters", droplet(3000), false, 1.6e9},
-      {"chain of 3,000 waters", chain(3000), false, 0.6e9},
+      {"chain of 3,000 waters", chain(3000), false, 0.8e9},
       {"droplet of 17,280 waters", droplet(17280), false, 8.0e9},
   };
   for (const Case& c : cases) {
