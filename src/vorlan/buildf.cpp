@@ -23,6 +23,7 @@
 #include "main/main.h"
 #include "modules/common_arrays_c.h"
 #include "modules/funcon_c.h"
+#include "modules/memory.h"
 #include "modules/molkst_c.h"
 #include "modules/parameters_c.h"
 #include "results/results.h"
@@ -537,7 +538,9 @@ double kept_budget() {
   if (kept_integral_limit > 0.0) return kept_integral_limit;
   const long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
   if (pages <= 0 || size <= 0) return 0.0;
-  return 0.125 * static_cast<double>(pages) * static_cast<double>(size);
+  // An eighth of the physical memory, and no more than half of what is
+  // still available (the job's own arrays have been made).
+  return std::min(0.125 * static_cast<double>(pages) * static_cast<double>(size), 0.5 * memory_available());
 }
 
 // The near partners j < i of atom i, ascending, and their block offsets,

@@ -1,9 +1,8 @@
 // The atom-pair index of the VORLAN storage: distance classes of all pairs,
 // block offsets of the near pairs and of the atoms, and its later growth.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <new>
 #include <utility>
 #include <vector>
@@ -27,6 +26,15 @@ namespace {
 
 long npairs = 0;        // running count of stored pairs
 int last_numcal = -1;   // calculation of the last add_more_interactions
+
+// Atom of the last single search in the lists, and the searches of that
+// atom in a row.
+int last_searched = 0, searches_in_row = 0;
+// Cells of the atoms at the present geometry, for the partners within the
+// intermediate cut-off of an atom whose whole column is made.
+CellList class_cells;
+bool class_cells_made = false;
+std::vector<int> class_candidates;
 
 // Value of a keyword given as " WORD=d"; false when the keyword is absent.
 bool value_of(std::string_view word, double& v) {
@@ -76,18 +84,16 @@ void set_cut_offs() {
   }
 }
 
-// Whether the full table of numat^2 offsets fits: beyond a quarter of the
-// physical memory its allocation may succeed under overcommit and filling
-// it then kills the job, so the lists are used instead.
-bool table_fits() {
+// Whether the full table of numat^2 offsets is worth its memory: it answers
+// a lookup at once, but grows with the square of the atoms where the lists
+// grow with the stored pairs.  It is used while it takes no more than four
+// times the lists or table_floor bytes; table_limit, when set, replaces the
+// rule.
+bool table_fits(long pairs) {
   const double bytes = 4.0 * molkst_c::numat * static_cast<double>(molkst_c::numat);
-  double limit = vorlan_c::table_limit;
-  if (limit <= 0.0) {
-    const long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
-    if (pages <= 0 || size <= 0) return true;
-    limit = 0.25 * static_cast<double>(pages) * static_cast<double>(size);
-  }
-  return bytes <= limit;
+  if (vorlan_c::table_limit > 0.0) return bytes <= vorlan_c::table_limit;
+  const double lists = 4.0 * (2.0 * static_cast<double>(pairs) + 2.0 * molkst_c::natoms);
+  return bytes <= std::max(vorlan_c::table_floor, 4.0 * lists);
 }
 
 // Atoms j < i within reach of atom i, in no particular order; the cell list
@@ -153,9 +159,7 @@ void fillij(bool count_only) {
     npairs = 0;
     morb = molkst_c::ispd > 0 ? 9 : 4;
   }
-  if (count_only) {
-    lijbo = table_fits();
-  } else if (first) {
+  if (!count_only && first) {
     if (lijbo) {
       try {
         nijbo.allocate_fill(-1, numat, numat);
@@ -165,6 +169,7 @@ void fillij(bool count_only) {
     }
     if (!lijbo) {
       try {
+        release_columns();
         iijj.allocate_fill(0, ij_dim);
         ijall.allocate_fill(0, ij_dim);
         iij.allocate_fill(0, molkst_c::natoms);
@@ -241,7 +246,10 @@ void fillij(bool count_only) {
     }
   }
   mpack = static_cast<int>(size);
-  if (count_only) ij_dim = static_cast<int>(npairs);
+  if (count_only) {
+    ij_dim = static_cast<int>(npairs);
+    lijbo = table_fits(npairs);
+  }
   if (first) {
     n2 = std::max<long>(n2, 2025) + 10;
     if (direct) n2 += molkst_c::ispd > 0 ? 2025 : 100;
@@ -250,11 +258,36 @@ void fillij(bool count_only) {
   }
 }
 
-long ijbo_search(int i, int j) {
+namespace {
+
+// The column of atom a, made in its slot when the slot holds another atom.
+struct Column {
+  vorlan_c::ColumnEntry* entry;
+  int stamp;
+};
+Column column_of(int a) {
   using namespace vorlan_c;
-  if (lijbo) return every_pair_offset(i, j);
-  const int a = std::max(i, j), b = std::min(i, j);
-  if (a == b) return iijj(numij(a));  // the atom's own block, last of its list
+  const int n = molkst_c::numat;
+  if (column_rows != n + 1 || column_atom.empty() || column_next_stamp == std::numeric_limits<int>::max()) {
+    column_rows = n + 1;
+    column_next_stamp = 0;
+    column_atom.assign(column_slots, 0);
+    column_stamp.assign(column_slots, 0);
+    column_entries.assign(static_cast<std::size_t>(column_slots) * (n + 1), ColumnEntry{0, 0});
+  }
+  const int s = a % column_slots;
+  ColumnEntry* e = column_entries.data() + static_cast<std::size_t>(s) * (n + 1);
+  if (column_atom[s] != a) {
+    const int stamp = ++column_next_stamp;
+    for (int q = iij(a); q < numij(a); ++q) e[ijall(q)] = ColumnEntry{stamp, iijj(q)};
+    column_atom[s] = a;
+    column_stamp[s] = stamp;
+  }
+  return {e, column_stamp[s]};
+}
+
+// Class of a pair that has no block: -1 far, -2 intermediate.
+long unlisted_class(int i, int j) {
   double r2;
   if (molkst_c::id == 0) {
     const double* x = common_arrays_c::coord.ptr(1, i);
@@ -264,18 +297,72 @@ long ijbo_search(int i, int j) {
   } else {
     r2 = vorlan_pair_r2(i, j);
   }
-  if (r2 > overlaps_c::cutof1) return -1;
-  if (r2 > overlaps_c::cutof2) return -2;
-  // Among the partners of a (ascending, a itself last): the last one not
-  // above b, found without branches on the data.
-  const int first = iij(a);
-  const int* p = ijall.data() + (first - 1);
-  for (int len = numij(a) - first + 1; len > 1;) {
-    const int half = len / 2;
-    p += p[half] <= b ? half : 0;
-    len -= half;
+  return r2 > overlaps_c::cutof1 ? -1 : -2;
+}
+
+// Entry b (< a) of the column of a, its class found and kept when new.
+long column_entry(const Column& c, int b, int a) {
+  vorlan_c::ColumnEntry& x = c.entry[b];
+  if (x.stamp == c.stamp) return x.value;
+  const long v = unlisted_class(b, a);
+  x = vorlan_c::ColumnEntry{c.stamp, static_cast<int>(v)};
+  return v;
+}
+
+}  // namespace
+
+long ijbo_search(int i, int j) {
+  using namespace vorlan_c;
+  if (lijbo) return every_pair_offset(i, j);
+  const int a = std::max(i, j), b = std::min(i, j);
+  if (a == b) return iijj(numij(a));  // the atom's own block, last of its list
+  // The first search among the partners of an atom whose column is not at
+  // hand: the first partner not below b in its list (ascending, a itself
+  // last), found without branches on the data.  Searches of one atom in a
+  // row read its column; a long run (a walk along all the partners) has
+  // the classes of all partners below it found at once.
+  if (a != last_searched) {
+    last_searched = a;
+    searches_in_row = 0;
+    if (column_atom.empty() || column_atom[a % column_slots] != a) {
+      const int* partner = ijall.data() - 1;
+      const int first = iij(a);
+      const int* p = partner + first;
+      for (int len = numij(a) - first + 1; len > 1;) {
+        const int half = len / 2;
+        p += p[half - 1] < b ? half : 0;
+        len -= half;
+      }
+      const int pos = static_cast<int>(p - partner) + (*p < b ? 1 : 0);
+      return partner[pos] == b ? iijj(pos) : unlisted_class(i, j);
+    }
   }
-  return *p == b ? iijj(first + static_cast<int>(p - (ijall.data() + (first - 1)))) : -2;
+  const Column c = column_of(a);
+  if (++searches_in_row == 32 && molkst_c::id == 0) {
+    // The whole column of a in the row: far (-1) but for the partners within
+    // the intermediate cut-off (-2) and those with blocks.
+    const int numat = molkst_c::numat;
+    const double reach = std::sqrt(overlaps_c::cutof1);
+    if (!class_cells_made) {
+      class_cells = CellList(View2<const double>(common_arrays_c::coord.data(), 3, numat), numat, std::max(1.0, 0.5 * reach));
+      class_cells_made = true;
+    }
+    row.resize(static_cast<std::size_t>(numat) + 1);
+    std::fill(row.begin() + 1, row.begin() + a, -1);
+    const double* x = common_arrays_c::coord.ptr(1, a);
+    class_cells.around(x, reach, class_candidates);
+    for (int k : class_candidates)
+      if (k < a) {
+        const double* y = common_arrays_c::coord.ptr(1, k);
+        const double d[3] = {y[0] - x[0], y[1] - x[1], y[2] - x[2]};
+        if (!(d[0] * d[0] + d[1] * d[1] + d[2] * d[2] > overlaps_c::cutof1)) row[k] = -2;
+      }
+    for (int q = iij(a); q <= numij(a); ++q) row[ijall(q)] = iijj(q);
+    row_values = row.data();
+    row_atom = a;
+    return row[b];
+  }
+  return column_entry(c, b, a);
 }
 
 void ijbo_column_search(int a, const int* atoms, int n, long* out) {
@@ -284,30 +371,12 @@ void ijbo_column_search(int a, const int* atoms, int n, long* out) {
     for (int q = 0; q < n; ++q) out[q] = ijbo_search(atoms[q], a);
     return;
   }
-  // Partners below a met in ascending order walk a's list once (it ends
-  // with a itself, so the walk stops there); any other one is searched.
-  const double* x = common_arrays_c::coord.ptr(1, a);
-  const int end = numij(a);
-  int pos = iij(a), last = 0;
+  // Partners below a read from a's column; any other one is searched.
+  // Only a pair without a block needs its distance.
+  const Column column = column_of(a);
   for (int q = 0; q < n; ++q) {
     const int b = atoms[q];
-    if (b >= a || b < last) {
-      out[q] = ijbo_search(b, a);
-      continue;
-    }
-    last = b;
-    const double* y = common_arrays_c::coord.ptr(1, b);
-    const double d[3] = {y[0] - x[0], y[1] - x[1], y[2] - x[2]};
-    const double r2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
-    if (r2 > overlaps_c::cutof1) {
-      out[q] = -1;
-    } else if (r2 > overlaps_c::cutof2) {
-      out[q] = -2;
-    } else {
-      while (pos + 8 < end && ijall(pos + 8) < b) pos += 8;
-      while (ijall(pos) < b) ++pos;
-      out[q] = ijall(pos) == b ? iijj(pos) : -2;
-    }
+    out[q] = b < a ? column_entry(column, b, a) : ijbo_search(b, a);
   }
 }
 
@@ -349,6 +418,30 @@ void add_more_interactions() {
   }
 }
 
-void reset_fillij_state() { last_numcal = -1; }
+void release_columns() {
+  using namespace vorlan_c;
+  last_searched = searches_in_row = row_atom = 0;
+  std::vector<int>().swap(row);
+  row_values = nullptr;
+  class_cells = CellList();
+  class_cells_made = false;
+  std::vector<int>().swap(class_candidates);
+  column_rows = column_next_stamp = 0;
+  std::vector<int>().swap(column_atom);
+  std::vector<int>().swap(column_stamp);
+  std::vector<ColumnEntry>().swap(column_entries);
+}
+
+void forget_columns() {
+  using namespace vorlan_c;
+  std::fill(column_atom.begin(), column_atom.end(), 0);
+  last_searched = searches_in_row = row_atom = 0;
+  class_cells_made = false;
+}
+
+void reset_fillij_state() {
+  last_numcal = -1;
+  release_columns();
+}
 
 }  // namespace karvo

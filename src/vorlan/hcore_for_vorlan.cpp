@@ -187,6 +187,7 @@ void hcore_for_vorlan() {
   const bool debug = has_keyword("HCORE");
   add_more_interactions();
   if (molkst_c::karerr) return;
+  forget_columns();  // their distance classes belong to the last geometry
   const bool periodic = molkst_c::id > 0;
   if (molkst_c::numcal != icalcn) {
     if (debug || periodic) {

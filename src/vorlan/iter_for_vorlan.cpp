@@ -151,7 +151,7 @@ void iteration_lines(double escf, double diff) {
 // of the heat of formation and the CPU time so far.
 void progress_line(double diff) {
   const double t = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-  if (t < 10.0) return;
+  if (t < progress_after_seconds) return;
   const double shown_diff = std::fabs(diff) > 9999.0 ? 0.0 : diff;
   to_screen(" VORLAN CYCLE" + fmt::I(niter, 6) + "  DELTAE" + fmt::F(shown_diff, 13, 7) + "  TIME" + fmt::F(t, 11, 2) +
             " SECONDS");

@@ -9,6 +9,7 @@
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
 #include "modules/files.h"
+#include "modules/memory.h"
 #include "modules/molkst_c.h"
 #include "scf/iter_c.h"
 #include "vorlan/vorlan.h"
@@ -46,6 +47,53 @@ bool closed_shell() {
 
 }  // namespace
 
+int size_vorlan_arrays() {
+  using namespace vorlan_c;
+  using common_arrays_c::nfirst;
+  using common_arrays_c::nlast;
+  using molkst_c::norbs;
+  using molkst_c::numat;
+  const int fails = group([&] { iorbs.allocate(numat); });
+  if (fails != 0) return fails;
+  for (int i = 1; i <= numat; ++i) iorbs(i) = nlast(i) - nfirst(i) + 1;
+  fillij(true);
+  noccupied = molkst_c::nelecs / 2;
+  nvirtual = norbs - noccupied;
+  const float root = std::pow(static_cast<float>(std::max(numat, 1)), 0.25f);
+  ipad2 = static_cast<int>(std::lround(50.0f * root));
+  ipad2 = std::min(ipad2, numat + 10);
+  ipad4 = static_cast<int>(std::lround(static_cast<float>(norbs) * static_cast<float>(ipad2) /
+                                       static_cast<float>(std::max(numat, 1))));
+  icocc_dim = noccupied * ipad2 + 1000;
+  icvir_dim = nvirtual * ipad2 + 1000;
+  cocc_dim = noccupied * ipad4 + 1000;
+  cvir_dim = nvirtual * ipad4 + 1000;
+  fmo_dim = std::min(norbs, 300) * norbs;
+  return fails;
+}
+
+double vorlan_bytes() {
+  using namespace vorlan_c;
+  const double numat = molkst_c::numat, norbs = molkst_c::norbs, m = molkst_c::mpack, n2 = molkst_c::n2elec;
+  // Atom-pair storage: h, p, f, the density before, and the frozen parts
+  // of RAPID; the integral stores.
+  double bytes = 8.0 * ((rapid ? 7.0 : 4.0) * m + (molkst_c::id > 0 ? 2.0 : 1.0) * n2);
+  // The pair index: the full table, or the lists and the columns made from
+  // them; the near-atom index of the cycles beside it.
+  bytes += lijbo ? 4.0 * numat * numat : 8.0 * (ij_dim + numat) + (8.0 * column_slots + 4.0) * (numat + 1.0);
+  bytes += 8.0 * ij_dim;
+  // LMO stores (atoms and coefficients) and the weight of each atom entry
+  // that the annihilation keeps; the occupied-virtual list.
+  bytes += 4.0 * (icocc_dim + icvir_dim) + 8.0 * (cocc_dim + cvir_dim) + 8.0 * icocc_dim;
+  bytes += 16.0 * fmo_dim;
+  // Per orbital and per atom vectors and work of the cycles, and the
+  // geometry and gradient arrays.
+  bytes += 8.0 * (24.0 * norbs + 64.0 * numat);
+  // The program, its libraries and their work areas.
+  bytes += 2.0e8;
+  return bytes;
+}
+
 void set_up_vorlan_arrays() {
   using namespace vorlan_c;
   using namespace common_arrays_c;
@@ -62,23 +110,11 @@ void set_up_vorlan_arrays() {
     karend(t);
     return;
   }
-  int fails = group([&] { iorbs.allocate(numat); });
-  if (fails == 0)
-    for (int i = 1; i <= numat; ++i) iorbs(i) = nlast(i) - nfirst(i) + 1;
-  fillij(true);
-  noccupied = molkst_c::nelecs / 2;
-  nvirtual = norbs - noccupied;
-  const float root = std::pow(static_cast<float>(std::max(numat, 1)), 0.25f);
-  ipad2 = static_cast<int>(std::lround(50.0f * root));
-  ipad2 = std::min(ipad2, numat + 10);
-  ipad4 = static_cast<int>(std::lround(static_cast<float>(norbs) * static_cast<float>(ipad2) /
-                                       static_cast<float>(std::max(numat, 1))));
-  icocc_dim = noccupied * ipad2 + 1000;
-  icvir_dim = nvirtual * ipad2 + 1000;
-  cocc_dim = noccupied * ipad4 + 1000;
-  cvir_dim = nvirtual * ipad4 + 1000;
-  fmo_dim = std::min(norbs, 300) * norbs;
+  int fails = size_vorlan_arrays();
   const int m = mpack, n2 = molkst_c::n2elec, nat3 = 3 * numat * molkst_c::l123;
+  if (!memory_fits(vorlan_bytes(), "the VORLAN arrays of this calculation",
+                   "Run the job where more memory is available."))
+    return;
   fails += group([&] { h.allocate(m); }, [&] { w.allocate(n2); });
   if (molkst_c::id > 0) fails += group([&] { wk.allocate(n2); });
   fails += group([&] { iter_c::pold.allocate(m); }, [&] { iter_c::pold2.allocate(1); },
@@ -155,6 +191,7 @@ void delete_vorlan_arrays() {
   idiag.deallocate();
   iorbs.deallocate();
   nijbo.deallocate();
+  release_columns();
   for (auto* a : {&iijj, &ijall, &iij, &numij}) a->deallocate();
 }
 

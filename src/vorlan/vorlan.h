@@ -17,8 +17,15 @@ namespace karvo {
 
 // Atom-pair storage.
 
-// Size and allocate every array of a VORLAN job (karerr on failure).
+// Size and allocate every array of a VORLAN job (karerr on failure, and
+// when the estimate below does not fit the memory available).
 void set_up_vorlan_arrays();
+// The orbital counts of the atoms, the pair counts (fillij(true)) and the
+// sizes of the LMO stores, nothing else allocated; 1 when the first fails.
+int size_vorlan_arrays();
+// Bytes a VORLAN job takes, estimated from those sizes, the kept integrals
+// apart: the Fock build keeps them only where they fit.
+double vorlan_bytes();
 // Why a VORLAN job with an unpaired electron or a spin state ends.
 inline constexpr const char* vorlan_closed_shell_only =
     " The VORLAN SCF needs every electron paired: an even number of electrons and no spin state other than SINGLET";
@@ -33,13 +40,28 @@ void fillij(bool count_only);
 // table answers at once; ijbo_search answers from the lists.
 long ijbo_search(int i, int j);
 inline long ijbo(int i, int j) {
-  if (vorlan_c::lijbo && vorlan_c::nijbo.allocated()) return vorlan_c::nijbo(i, j);
+  using namespace vorlan_c;
+  const int a = i > j ? i : j, b = i > j ? j : i;
+  if (a == row_atom) return row_values[b];
+  if (lijbo) return nijbo.allocated() ? nijbo(i, j) : ijbo_search(i, j);
+  if (i == j && numij.allocated()) return iijj(numij(i));
+  if (!column_atom.empty()) {
+    const int s = a % column_slots;
+    if (column_atom[s] == a) {
+      const ColumnEntry& x = column_entries[static_cast<std::size_t>(s) * column_rows + b];
+      if (x.stamp == column_stamp[s]) return x.value;
+    }
+  }
   return ijbo_search(i, j);
 }
 // ijbo(atoms[q], a) for q = 0..n-1 into out: the lookups of an LMO's atoms
 // against one of them, taken together (independent loads down one column
 // of the table, or one walk along a's list) before the blocks are used.
 void ijbo_column_search(int a, const int* atoms, int n, long* out);
+// Free the columns made from the lists; forget what they hold (a new
+// geometry: the classes of the pairs without blocks follow the distances).
+void release_columns();
+void forget_columns();
 inline void ijbo_column(int a, const int* atoms, int n, long* out) {
   if (vorlan_c::lijbo && vorlan_c::nijbo.allocated()) {
     const int* column = vorlan_c::nijbo.ptr(1, a) - 1;
@@ -87,6 +109,9 @@ void setupk(int nocc);
 
 // SCF cycle over the LMOs; ee the electronic energy (eV).
 void iter_for_vorlan(double& ee);
+// CPU seconds of the job after which each cycle shows a progress line
+// (cycle, change of the heat, time) on the screen channel.
+inline double progress_after_seconds = 10.0;
 // SCF criterion (kcal/mol) from the keywords.
 void scfcri(double& selcon);
 // Self-consistency test; okscf true: stop cycling.  Sets iscf.
@@ -109,7 +134,8 @@ double helecz();
 void buildf(Array1<double>& fout, Array1<double>& part, int mode);
 // Bytes that the near pairs' two-electron integrals may take when they are
 // kept from one Fock build to the next at one geometry; 0: an eighth of the
-// physical memory.  Beyond it each build recomputes them.
+// physical memory, and at most half of what is available when they are
+// made.  Beyond it each build recomputes them.
 inline double kept_integral_limit = 0.0;
 // Free the kept integrals.
 void release_kept_integrals();

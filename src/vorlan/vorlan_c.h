@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "modules/array.h"
 
@@ -23,8 +24,31 @@ inline bool lijbo = true;
 inline Array2<int> nijbo;
 inline Array1<int> iij, numij, ijall, iijj;
 inline int ij_dim = 0;  // stored pairs, the numat diagonal pairs included
-// Bytes the full table may take; 0: a quarter of the physical memory.
+// Columns of the table made from the lists for the atoms asked for most
+// recently (ijbo reads them, fillij makes them): slot s holds, for atom
+// column_atom[s], entries b = 0..numat (column_rows of them, after those
+// of the slots before) with the offset of the block (b, atom) of each
+// listed partner b below it and the class (-1, -2) of each other partner
+// met so far.  An entry belongs to the slot's atom when its stamp is the
+// slot's; an atom goes to slot atom mod column_slots.  Loops that ask for
+// many partners of one atom thus read as from the table, in memory that
+// grows with the atoms only.
+struct ColumnEntry {
+  int stamp, value;
+};
+inline constexpr int column_slots = 256;
+inline std::vector<int> column_atom, column_stamp;
+inline std::vector<ColumnEntry> column_entries;
+inline int column_rows = 0, column_next_stamp = 0;
+// The whole column of one atom (row_atom): offsets and classes of every
+// partner b <= row_atom, made for a walk along all its partners.
+inline std::vector<int> row;
+inline const int* row_values = nullptr;  // row.data()
+inline int row_atom = 0;
+// Bytes the full table may take; 0: four times the lists' bytes, or
+// table_floor when that is more.
 inline double table_limit = 0.0;
+inline double table_floor = 256.0e6;
 // Orbitals of each atom (1, 4 or 9); largest orbital count of one atom (4 or 9).
 inline Array1<int> iorbs;
 inline int morb = 4;

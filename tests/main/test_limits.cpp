@@ -135,6 +135,12 @@ const std::vector<Limit>& cases() {
        {" Not enough memory for the matrices of this calculation", " Memory needed, estimated:", " Memory available:",
         "Use keyword VORLAN"},
        {}, true},
+      // 9,000 atoms of VORLAN under 400 MB: the arrays' estimate passes what
+      // the limit leaves, and the job ends before any is made.
+      {"vorlan_memory_estimate", data_set("PM6 1SCF VORLAN", "3000 waters", water_box(3000)) + last, 400000, 0,
+       {" Not enough memory for the VORLAN arrays of this calculation", " Memory needed, estimated:",
+        " Memory available:", "Run the job where more memory is available."},
+       {}, true},
       // A refused job's microstate count once sized the next job's symmetry
       // labels (5 GB for water).
       {"refused_ci_then_water", data_set("PM6 1SCF C.I.=16", "benzene", benzene_atoms) + last, 3000000, 3000,

@@ -2,12 +2,14 @@
 // matrix of VORLAN runs against the packed matrices of the conventional code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "molecules.h"
 #include "vorlan_fixture.h"
 
 namespace karvo::vorlan_test {
@@ -525,6 +527,43 @@ TEST_F(VorlanTest, SplitBuildsGiveTheFullMatrices) {
   hcore_for_vorlan();
   for (int k = 1; k <= mpack; ++k) EXPECT_NEAR(split(k), h(k), 1e-10) << k;
   EXPECT_NEAR(split_nuclear, enuclr, 1e-10);
+}
+
+// Storage that grows with the atoms: the full pair table (4 numat^2 bytes)
+// only while it is small beside the pair lists, and an estimate of the
+// whole that a water box of 51,840 atoms keeps under 8 GB.  Sizes only,
+// nothing allocated beyond the atoms' orbital counts.
+TEST_F(VorlanTest, StorageGrowsWithTheAtoms) {
+  auto chain = [](int waters) {
+    std::string g;
+    for (int w = 0; w < waters; ++w) {
+      const double x = 3.1 * w;
+      g += "O " + std::to_string(x) + " 0 0 0 0 0\nH " + std::to_string(x + 0.96) + " 0 0 0 0 0\nH " +
+           std::to_string(x - 0.24) + " 0 0.93 0 0 0\n";
+    }
+    return g;
+  };
+  struct Case {
+    const char* what;
+    std::string geometry;
+    bool table;
+    double most_bytes;  // estimate at most
+  };
+  const Case cases[] = {
+      {"droplet of 400 waters", droplet(400), true, 0.4e9},
+      {"droplet of 3,000 waters", droplet(3000), false, 1.6e9},
+      {"chain of 3,000 waters", chain(3000), false, 0.8e9},
+      {"droplet of 17,280 waters", droplet(17280), false, 8.0e9},
+  };
+  for (const Case& c : cases) {
+    const int n = static_cast<int>(std::count(c.geometry.begin(), c.geometry.end(), '\n'));
+    capacity_for(n);
+    ASSERT_TRUE(job("PM6 VORLAN 1SCF", c.geometry)) << c.what;
+    ASSERT_EQ(size_vorlan_arrays(), 0) << c.what;
+    EXPECT_EQ(vorlan_c::lijbo, c.table) << c.what;
+    EXPECT_LT(vorlan_bytes(), c.most_bytes) << c.what;
+    delete_vorlan_arrays();
+  }
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 
 #include "numerics/numerics.h"
 #include "perception/perception.h"
+#include "scf/model.h"
 #include "vorlan/lmo.h"
+#include "molecules.h"
 #include "vorlan_fixture.h"
 
 namespace karvo::vorlan_test {
@@ -134,17 +136,56 @@ TEST_F(VorlanScf, CanonicalEnergiesAreTheConventionalEigenvalues) {
 // The whole SCF (density, Fock build, couplings and rotations) over the
 // pair lists, as for a table beyond a quarter of the memory, with short
 // cut-offs so that every distance class occurs: the table's heat exactly.
+// The lists give the table's heat exactly: acetone, and a droplet of 300
+// atoms, more than the columns made from the lists can hold at once.
 TEST_F(VorlanScf, ListsGiveTheTablesHeat) {
-  const std::string geometry = heats_geometry("pm6_acetone");
-  double heats[2];
-  for (int lists = 0; lists < 2; ++lists) {
-    vorlan_c::table_limit = lists ? 1.0 : 0.0;
-    heats[lists] = vorlan_heat("PM6 VORLAN 1SCF CUTOF2=2.5 CUTOF1=3.5", geometry);
-    ASSERT_FALSE(karerr);
-    EXPECT_EQ(vorlan_c::lijbo, lists == 0);
+  const struct {
+    std::string geometry, keys;
+  } cases[] = {{heats_geometry("pm6_acetone"), "PM6 VORLAN 1SCF CUTOF2=2.5 CUTOF1=3.5"},
+               {droplet(100), "PM6 VORLAN 1SCF CUTOF2=5 CUTOF1=9"}};
+  for (const auto& c : cases) {
+    capacity_for(400);
+    karvo::test::OutputFile out{"lists"};
+    double heats[2];
+    for (int lists = 0; lists < 2; ++lists) {
+      vorlan_c::table_limit = lists ? 1.0 : 0.0;
+      heats[lists] = vorlan_heat(c.keys, c.geometry);
+      ASSERT_FALSE(karerr) << out.text();
+      EXPECT_EQ(vorlan_c::lijbo, lists == 0);
+    }
+    EXPECT_NE(heats[0], 0.0);
+    EXPECT_EQ(heats[1], heats[0]) << c.keys;
   }
-  EXPECT_NE(heats[0], 0.0);
-  EXPECT_EQ(heats[1], heats[0]);
+}
+
+// A long run shows each cycle on the screen channel (keyword LOG): its
+// number, the change of the heat and the CPU time; a short one shows none.
+TEST_F(VorlanScf, LongRunsShowEachCycleOnTheScreen) {
+  for (const double after : {0.0, 1.0e9}) {
+    progress_after_seconds = after;
+    chanel_c::iw0 = 0;
+    testing::internal::CaptureStderr();
+    const double heat = vorlan_heat("PM6 VORLAN 1SCF", heats_geometry("pm6_acetone"));
+    const std::string screen = testing::internal::GetCapturedStderr();
+    chanel_c::iw0 = -1;
+    progress_after_seconds = 10.0;
+    ASSERT_NE(heat, 0.0);
+    std::istringstream in(screen);
+    int cycles = 0;
+    for (std::string l; std::getline(in, l);) {
+      if (l.rfind(" VORLAN CYCLE", 0) != 0) continue;
+      ++cycles;
+      EXPECT_EQ(std::stoi(l.substr(13, 6)), cycles) << l;
+      EXPECT_NE(l.find("  DELTAE"), std::string::npos) << l;
+      EXPECT_EQ(l.substr(l.size() - 8), " SECONDS") << l;
+    }
+    if (after == 0.0) {
+      EXPECT_GT(cycles, 2) << screen;
+      EXPECT_EQ(cycles, scf_cycles) << screen;
+    } else {
+      EXPECT_EQ(cycles, 0) << screen;
+    }
+  }
 }
 
 // The near pairs' integrals kept between Fock builds give the heat of
