@@ -2,7 +2,9 @@
 // approaches): LMOs on either side share no atom, so the annihilation never
 // sees their coupling; a nominal coupling seeds a rotation between them.
 #include <algorithm>
+#include <iterator>
 #include <new>
+#include <vector>
 
 #include "main/main.h"
 #include "modules/common_arrays_c.h"
@@ -18,6 +20,17 @@ void hbonds(Array1<double>& f, int nocc, int nvir, View1<int> collected, int& n,
   using common_arrays_c::p;
   n = 0;
   const NearPartners& near = near_atom_index();
+  // The LMOs of each set by their leading atoms: those of a contact (i, j)
+  // are the union of the lists of i and j, ascending.
+  std::vector<int> occ_start, occ_lmos, vir_start, vir_lmos, occ_found, vir_found;
+  index_by_leading_atoms(ncf, nncf, icocc, nocc, molkst_c::numat, occ_start, occ_lmos);
+  index_by_leading_atoms(nce, nnce, icvir, nvir, molkst_c::numat, vir_start, vir_lmos);
+  auto lmos_of = [](const std::vector<int>& start, const std::vector<int>& lmos, int i, int j, std::vector<int>& found) {
+    found.clear();
+    std::merge(lmos.begin() + start[i], lmos.begin() + start[i + 1], lmos.begin() + start[j], lmos.begin() + start[j + 1],
+               std::back_inserter(found));
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+  };
   for (int i = 2; i <= molkst_c::numat; ++i)
     for (int q = near.start[i]; q < near.start[i + 1] && near.atoms[q] < i; ++q) {
       const int j = near.atoms[q];
@@ -30,12 +43,12 @@ void hbonds(Array1<double>& f, int nocc, int nvir, View1<int> collected, int& n,
         sp += p(off + q) * p(off + q);
       }
       if (sp >= 1.0e-10 || sf <= limit) continue;
-      int count = 0, a1, a2;
-      for (int o = 1; o <= nocc; ++o)
-        if (leading_atoms(ncf, nncf, icocc, o, a1, a2) && (a1 == i || a1 == j || a2 == i || a2 == j)) collected(++count) = o;
+      lmos_of(occ_start, occ_lmos, i, j, occ_found);
+      const int count = static_cast<int>(occ_found.size());
       if (count == 0) continue;
-      for (int l = 1; l <= nvir; ++l) {
-        if (!leading_atoms(nce, nnce, icvir, l, a1, a2) || !(a1 == i || a1 == j || a2 == i || a2 == j)) continue;
+      for (int q = 0; q < count; ++q) collected(q + 1) = occ_found[q];
+      lmos_of(vir_start, vir_lmos, i, j, vir_found);
+      for (int l : vir_found) {
         for (int q = 0; q < count; ++q) {
           if (n >= fmo_dim) return;
           ++n;

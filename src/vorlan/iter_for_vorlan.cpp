@@ -319,13 +319,14 @@ void iter_for_vorlan(double& ee) {
       if (molkst_c::karerr) return;
       ++idiagg;
     }
+    // Before the contacts' rotations: their interval is that of DIAGG2.
+    trace(" After DENSIT in ITER");
     ++niter;
     if (niter % 3 == 0 && nhb < 4) {
       ++nhb;
       addhb(nocc1, nvir1, idiagg, nij, nhb);
       if (nij != 0 && idiagg % 2 != 0) ++idiagg;
     }
-    trace(" After DENSIT in ITER");
     if (use_three_point_extrap) cnvgz(p, iter_c::pold, p1, p2, p3, niter, idiag);
     trace(" After CNVG   in ITER");
     if (prtden) print_matrix(" DENSITY MATRIX ON ITERATION" + fmt::I(niter, 4), p);
