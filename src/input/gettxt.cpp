@@ -78,7 +78,10 @@ void setup_failure(const std::string& file, bool long_report) {
     files::write_line(0, "");
     files::write_line(0, "");
   }
-  numcal = 2;
+  // The failure counts as past the first data set; the counter never goes
+  // back (a routine that saw a later calculation would take the next one
+  // for its own and keep its settings, such as the C.I. active space).
+  numcal = std::max(numcal, 2);
   karend("SETUP FILE MISSING, EMPTY OR CORRUPT");
   pass_text_lines(0);
 }

@@ -472,6 +472,14 @@ void unit_cells(std::string& allkey) {
     mers(j) = nint(reada(keywrd, comma + 1));
     pos = comma;
   }
+  for (int j = 1; j <= 3; ++j)
+    if (mers(j) < 0 || mers(j) > 999) {
+      const std::string text = " MERS=(n1,n2,n3) takes whole numbers of repeat units from 0 to 999";
+      put(fmt::ld(text));
+      karend(text);
+      for (int k = 1; k <= 3; ++k) mers(k) = 0;
+      return;
+    }
   int cells = 1;
   for (int j = 1; j <= 3 && mers(j) != 0; ++j) cells *= mers(j);
   put(" *  MERS=N   - NUMBER OF FUNDAMENTAL UNIT CELLS USED:" + I(cells, 3));

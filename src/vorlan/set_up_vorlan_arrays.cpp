@@ -128,10 +128,11 @@ void set_up_vorlan_arrays() {
                  [&] { q.allocate(numat); });
   fails += group([&] { ifact.allocate(norbs); });
   fails += group([&] { cocc.allocate(cocc_dim); }, [&] { cvir.allocate(cvir_dim); });
-  if (!has_keyword(" 1SCF") || has_keyword(" RESTART") || has_keyword(" GRAD")) {
-    if (rapid) fails += group([&] { part_dxyz.allocate(3, numat * molkst_c::l123); });
-    fails += group([&] { dxyz.allocate(3, numat * molkst_c::l123); }, [&] { errfn.allocate(nat3); });
-  }
+  // The gradient arrays whatever the keywords: 1SCF does not mean that no
+  // gradient is taken (DRC, IRC, FORCE, NLLSQ and the other jobs chosen
+  // before the single point take them with 1SCF too), and they are small.
+  if (rapid) fails += group([&] { part_dxyz.allocate(3, numat * molkst_c::l123); });
+  fails += group([&] { dxyz.allocate(3, numat * molkst_c::l123); }, [&] { errfn.allocate(nat3); });
   fails += group([&] { p1.allocate(norbs); }, [&] { p2.allocate(norbs); }, [&] { p3.allocate(norbs); },
                  [&] { nfmo.allocate(norbs); }, [&] { idiag.allocate(norbs); });
   fails += group([&] { ws.allocate(norbs); }, [&] { eigs.allocate(norbs); });

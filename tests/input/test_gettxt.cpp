@@ -80,6 +80,14 @@ TEST_F(Gettxt, SetupFiles) {
   EXPECT_TRUE(karerr);
   EXPECT_EQ(numcal, 2);
   EXPECT_TRUE(printed(" SETUP FILE MISSING, EMPTY OR CORRUPT\n (Setup file name: '" + path("SETUP") + "')"));
+  // In a later data set the failure leaves the calculation count as it is:
+  // a count that went back would meet values the routines kept from
+  // earlier calculations.
+  karerr = false;
+  numcal = 7;
+  read("PM6 SETUP\ncomment\ntitle\n");
+  EXPECT_TRUE(karerr);
+  EXPECT_EQ(numcal, 7);
 
   // A missing SETUP file named on a continuation line adds nothing and is not created.
   karerr = false;

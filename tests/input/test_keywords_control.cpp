@@ -203,6 +203,17 @@ TEST_F(KeywordTest, UnitCells) {
   EXPECT_EQ(molkst_c::mers(3), 1);
   check("XYZ");
   EXPECT_EQ(molkst_c::mers(1), 0);
+  // A count that cannot be one of repeat units ends the job (the product of
+  // three huge ones overflowed).
+  for (const char* k : {"MERS=2,23333333333", "MERS=(2,-1,1)", "MERS=(1000)"}) {
+    lines = check(k);
+    EXPECT_TRUE(molkst_c::karerr) << k;
+    EXPECT_TRUE(has_line(lines, "  MERS=(n1,n2,n3) takes whole numbers of repeat units from 0 to 999")) << k << "\n" << dump(lines);
+    EXPECT_EQ(molkst_c::mers(1), 0) << k;
+  }
+  lines = check("MERS=(999,1,0)");
+  EXPECT_FALSE(molkst_c::karerr);
+  EXPECT_TRUE(has_line(lines, " *  MERS=N   - NUMBER OF FUNDAMENTAL UNIT CELLS USED:999")) << dump(lines);
 }
 
 TEST_F(KeywordTest, DynamicsKeywords) {
