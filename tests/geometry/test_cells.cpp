@@ -139,6 +139,10 @@ TEST_F(CellLines, FormulaUnits) {
       {{{6, 2}}, "Z=3", {2, 1, 2}, 12},
       {{{6, 2}}, "Z=3 BCC", {2, 1, 2}, 6},
       {{{6, 2}}, "Z=4", {0, 0, 0}, 4},  // no MERS=: each entry counts as one
+      // A Z= beyond any cell (its product once overflowed an int) or below
+      // one is passed over for the count of the elements.
+      {{{6, 2}}, "Z=4000000000", {2, 1, 2}, 2},
+      {{{6, 2}}, "Z=-3", {1, 1, 1}, 2},
   };
   for (const auto& c : cases) {
     atoms(c.counts);
