@@ -399,12 +399,18 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
     for (const Met& h : found) met[fill[h.lmo]++] = h;
   };
   // <i|F|j> over the marked atoms of occupied LMO i; `took` tells whether
-  // any atom of i entered.  A pair that shares atoms also takes the leading
-  // two atoms of i that j does not reach: without them the coupling of a
-  // bond whose second atom lies outside j jumped by the whole term of that
-  // atom whenever a rotation added the atom to j and the housekeeping
-  // dropped it again, and the couplings of water clusters swung near
-  // 1e-3 eV (the SCF met a tight criterion only by chance).
+  // any atom of i entered.  A pair that shares atoms also takes the atoms
+  // of i that j does not reach: its leading two, and every other one that
+  // weighs at least `outside_weight` in i (the rest of its molecule).
+  // Without them the coupling jumped by the whole term of such an atom
+  // whenever a rotation added it to j and the housekeeping dropped it
+  // again, as F c_j on it stays large: for a bond's second atom the
+  // couplings of water clusters swung near 1e-3 eV (the SCF met a tight
+  // criterion only by chance); for the other H of a water (weight 1e-2 in
+  // an O-H bond) one coupling of a 10,368-water box read 0.085 eV where
+  // the full sum gives 3.5e-5, and its rotation cost a level shift and
+  // two cycles.
+  const double outside_weight = 1.0e-3;
   auto project = [&](int i, int j, bool& took) {
     double fij = 0.0;
     took = group[i] == stamp;
@@ -418,9 +424,9 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
       for (int m = 1; m <= nx; ++m) fij += w[m - 1] * cocc(g[h].pos + m);
     }
     long pos = ncocc(i);
-    for (int q = 1; q <= std::min(2, ncf(i)); ++q) {
+    for (int q = 1; q <= ncf(i); ++q) {
       const int x = icocc(nncf(i) + q), nx = iorbs(x);
-      if (!marks(x)) {
+      if (!marks(x) && (q <= 2 || entry_weight(nncf(i) + q) >= outside_weight)) {
         const double* w = outside_product(x, j);
         double dx = 0.0, term = 0.0;
         for (int m = 1; m <= nx; ++m) {

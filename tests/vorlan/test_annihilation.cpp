@@ -88,7 +88,8 @@ TEST_F(Annihilation, RotationsReachTheConventionalEnergy) {
 // weight at least u), the terms taken in the order of the LMO lists; each
 // occupied LMO with a block between its leading atoms and those of the
 // virtual one projected over the atoms of the virtual one whose entry
-// weight times d(x) is at least u, and on its leading atoms outside it.
+// weight times d(x) is at least u, and on the atoms outside it that lead it
+// or weigh at least 1e-3 in it.
 struct PairByPair {
   std::vector<double> evir, eocc, f;
   std::vector<std::array<int, 2>> list;
@@ -162,9 +163,9 @@ PairByPair pair_by_pair(double u, double t, bool reuse) {
       }
       if (!took) return fij;
       pos = ncocc(i);
-      for (int q = 1; q <= std::min(2, ncf(i)); ++q) {
+      for (int q = 1; q <= ncf(i); ++q) {
         const int x = icocc(nncf(i) + q);
-        if (!marks[x]) {
+        if (!marks[x] && (q <= 2 || weight(cocc, pos, iorbs(x)) >= 1.0e-3)) {
           product(icvir, first, nce(j), cvir, ncvir(j), x, y.data());
           double dx = 0.0, term = 0.0;
           for (int m = 0; m < iorbs(x); ++m) {
@@ -291,6 +292,74 @@ TEST_F(Annihilation, ScreensGiveThePairByPairCouplings) {
     EXPECT_GT(want.passed, 0);
     EXPECT_GT(want.failed, 0);
   }
+  reset_diagg_state();
+  delete_vorlan_arrays();
+}
+
+// An occupied LMO of a water whose third atom (past its two leading ones)
+// weighs above 1e-3 in it (an O lone pair with 2e-2 on each H after the
+// rotations, as a bond LMO of a water among others has on the other H),
+// against a virtual LMO that lacks that atom, as when the housekeeping
+// drops it at the threshold: F c_j on the atom stays large (its blocks with
+// the O), and the coupling is still <i|F|j> summed over every atom of both
+// LMOs.
+TEST_F(Annihilation, CouplingKeepsAThirdAtomOutsideTheVirtualLmo) {
+  using namespace vorlan_c;
+  ASSERT_TRUE(job("PM6 VORLAN 1SCF OLDENS DAMP=0.7", water_geometry));
+  geochk();
+  set_up_vorlan_arrays();
+  hcore_for_vorlan();
+  makvec();
+  ASSERT_FALSE(karerr);
+  thresh = 1.0e-20;
+  shift = 0.0;
+  tiny = 0.0;
+  cycle(30);
+  ASSERT_FALSE(karerr);
+  // Each virtual LMO cut to its two leading atoms (a water has three).
+  for (int j = 1; j <= nvirtual; ++j) nce(j) = std::min(nce(j), 2);
+  pair_weights();
+  ++numcal;
+  Array1<double> ws(norbs), aw(std::max(norbs, numat)), ew(icocc_dim), norms(numat);
+  Array1<int> marks(numat);
+  ws.fill(0.0);
+  aw.fill(0.0);
+  norms.fill(0.0);
+  marks.fill(0);
+  View1<double> eigv = View1<double>(eigs).from(noccupied + 1);
+  int n = fmo_dim;
+  diagg1(f, noccupied, nvirtual, eigv, ws, marks, ifmo, fmo, fmo_dim, n, 0, aw, ew, norms);
+  ASSERT_FALSE(karerr);
+  int shown = 0;
+  for (int q = 1; q <= n; ++q) {
+    const int j = ifmo(1, q), i = ifmo(2, q);
+    std::vector<int> in_j(numat + 1, 0);
+    for (int t = 1; t <= nce(j); ++t) in_j[icvir(nnce(j) + t)] = 1;
+    // The full sum, and whether j lacks an atom of i past its leading two
+    // of weight above 1e-3.
+    double full = 0.0;
+    bool third_outside = false;
+    long pa = ncocc(i);
+    for (int qa = 1; qa <= ncf(i); ++qa) {
+      const int a = icocc(nncf(i) + qa);
+      double w = 0.0, y[9] = {0.0};
+      for (int m = 1; m <= iorbs(a); ++m) w += cocc(pa + m) * cocc(pa + m);
+      if (qa > 2 && !in_j[a] && w > 1.0e-3) third_outside = true;
+      long pb = ncvir(j);
+      for (int qb = 1; qb <= nce(j); ++qb) {
+        const int b = icvir(nnce(j) + qb);
+        const long off = ijbo(a, b);
+        if (off >= 0) vorlan_blocks::add_product(f.data() + off, a, iorbs(a), b, iorbs(b), cvir.data() + pb, y);
+        pb += iorbs(b);
+      }
+      for (int m = 0; m < iorbs(a); ++m) full += cocc(pa + m + 1) * y[m];
+      pa += iorbs(a);
+    }
+    if (!third_outside) continue;
+    ++shown;
+    EXPECT_NEAR(fmo(q), full, 1.0e-6) << "virtual " << j << ", occupied " << i;
+  }
+  EXPECT_GT(shown, 0);
   reset_diagg_state();
   delete_vorlan_arrays();
 }
