@@ -265,17 +265,32 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
   }
   const double* fp = f.data();
   // The largest weight of any LMO on any atom bounds the screens below.
+  // Of each occupied LMO, in list order, the entries whose terms count
+  // where a virtual LMO lacks their atom (see project): its two leading
+  // atoms and every other one that weighs at least outside_weight in it.
+  const double outside_weight = 1.0e-3;
+  struct Heavy {
+    int atom;
+    long pos, entry;
+  };
+  static std::vector<Heavy> heavy;
+  static std::vector<long> heavy_start;
+  heavy.clear();
+  heavy_start.assign(static_cast<std::size_t>(nocc) + 2, 0);
   double wmax = 0.0;
   for (int i = 1; i <= nocc; ++i) {
+    heavy_start[i] = static_cast<long>(heavy.size());
     long pos = ncocc(i);
     for (int q = 1; q <= ncf(i); ++q) {
       const int x = icocc(nncf(i) + q);
       const double w = coefficient_weight(cocc, pos, iorbs(x));
       entry_weight(nncf(i) + q) = w;
       if (w > wmax) wmax = w;
+      if (q <= 2 || w >= outside_weight) heavy.push_back({x, pos, nncf(i) + q});
       pos += iorbs(x);
     }
   }
+  heavy_start[nocc + 1] = static_cast<long>(heavy.size());
   for (int j = 1; j <= nvir; ++j) {
     long pos = ncvir(j);
     for (int q = 1; q <= nce(j); ++q) {
@@ -399,12 +414,17 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
     for (const Met& h : found) met[fill[h.lmo]++] = h;
   };
   // <i|F|j> over the marked atoms of occupied LMO i; `took` tells whether
-  // any atom of i entered.  A pair that shares atoms also takes the leading
-  // two atoms of i that j does not reach: without them the coupling of a
-  // bond whose second atom lies outside j jumped by the whole term of that
-  // atom whenever a rotation added the atom to j and the housekeeping
-  // dropped it again, and the couplings of water clusters swung near
-  // 1e-3 eV (the SCF met a tight criterion only by chance).
+  // any atom of i entered.  A pair that shares atoms also takes the atoms
+  // of i that j does not reach: its leading two, and every other one that
+  // weighs at least outside_weight in i (the rest of its molecule).
+  // Without them the coupling jumped by the whole term of such an atom
+  // whenever a rotation added it to j and the housekeeping dropped it
+  // again, as F c_j on it stays large: for a bond's second atom the
+  // couplings of water clusters swung near 1e-3 eV (the SCF met a tight
+  // criterion only by chance); for the other H of a water (weight 1e-2 in
+  // an O-H bond) one coupling of a 10,368-water box read 0.085 eV where
+  // the full sum gives 3.5e-5, and its rotation cost a level shift and
+  // two cycles.
   auto project = [&](int i, int j, bool& took) {
     double fij = 0.0;
     took = group[i] == stamp;
@@ -417,19 +437,17 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
       const double* w = ws + nfirst(x) - 1;
       for (int m = 1; m <= nx; ++m) fij += w[m - 1] * cocc(g[h].pos + m);
     }
-    long pos = ncocc(i);
-    for (int q = 1; q <= std::min(2, ncf(i)); ++q) {
-      const int x = icocc(nncf(i) + q), nx = iorbs(x);
-      if (!marks(x)) {
-        const double* w = outside_product(x, j);
-        double dx = 0.0, term = 0.0;
-        for (int m = 1; m <= nx; ++m) {
-          dx += w[m - 1] * w[m - 1];
-          term += w[m - 1] * cocc(pos + m);
-        }
-        if (entry_weight(nncf(i) + q) * dx >= u) fij += term;
+    for (long h = heavy_start[i]; h < heavy_start[i + 1]; ++h) {
+      const Heavy& hv = heavy[h];
+      const int x = hv.atom, nx = iorbs(x);
+      if (marks(x)) continue;
+      const double* w = outside_product(x, j);
+      double dx = 0.0, term = 0.0;
+      for (int m = 1; m <= nx; ++m) {
+        dx += w[m - 1] * w[m - 1];
+        term += w[m - 1] * cocc(hv.pos + m);
       }
-      pos += nx;
+      if (entry_weight(hv.entry) * dx >= u) fij += term;
     }
     return fij;
   };

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "molecules.h"
@@ -29,6 +30,34 @@ class Annihilation : public VorlanTest {
         for (long q = 1; q <= static_cast<long>(vorlan_c::iorbs(i)) * vorlan_c::iorbs(j); ++q) s += f(o + q) * f(o + q);
         p(o + 1) = s;
       }
+  }
+  // The data set set up for VORLAN with its starting LMOs; no atom dropped
+  // from an LMO (a threshold of 1e-20), no level shift.
+  bool start(const std::string& keys, const std::string& geometry) {
+    if (!job(keys, geometry)) return false;
+    geochk();
+    set_up_vorlan_arrays();
+    hcore_for_vorlan();
+    makvec();
+    vorlan_c::thresh = 1.0e-20;
+    vorlan_c::shift = 0.0;
+    vorlan_c::tiny = 0.0;
+    return !karerr;
+  }
+  // diagg1 on the present LMOs as at pass k: the number of couplings stored
+  // (in fmo and ifmo), the virtual LMO energies in eigs after the occupied.
+  static int couplings(int k) {
+    using namespace vorlan_c;
+    Array1<double> ws(norbs), aw(std::max(norbs, numat)), ew(icocc_dim), norms(numat);
+    Array1<int> marks(numat);
+    ws.fill(0.0);
+    aw.fill(0.0);
+    norms.fill(0.0);
+    marks.fill(0);
+    View1<double> eigv = View1<double>(eigs).from(noccupied + 1);
+    int n = fmo_dim;
+    diagg1(f, noccupied, nvirtual, eigv, ws, marks, ifmo, fmo, fmo_dim, n, k, aw, ew, norms);
+    return n;
   }
   // Electronic energy after the given number of rotation passes; contact
   // passes after every third one, four in all, as the SCF makes them.
@@ -65,15 +94,7 @@ class Annihilation : public VorlanTest {
 TEST_F(Annihilation, RotationsReachTheConventionalEnergy) {
   for (const char* geometry : {water_geometry, thiol_water_geometry}) {
     ASSERT_TRUE(conventional("PM6", geometry));
-    ASSERT_TRUE(job("PM6 VORLAN 1SCF DAMP=0.7", geometry));
-    geochk();
-    set_up_vorlan_arrays();
-    hcore_for_vorlan();
-    makvec();
-    ASSERT_FALSE(karerr);
-    vorlan_c::thresh = 1.0e-20;
-    vorlan_c::shift = 0.0;
-    vorlan_c::tiny = 0.0;
+    ASSERT_TRUE(start("PM6 VORLAN 1SCF DAMP=0.7", geometry));
     const double e = cycle(300);
     ASSERT_FALSE(karerr);
     EXPECT_NEAR(e, elect0, 1e-6);
@@ -88,7 +109,8 @@ TEST_F(Annihilation, RotationsReachTheConventionalEnergy) {
 // weight at least u), the terms taken in the order of the LMO lists; each
 // occupied LMO with a block between its leading atoms and those of the
 // virtual one projected over the atoms of the virtual one whose entry
-// weight times d(x) is at least u, and on its leading atoms outside it.
+// weight times d(x) is at least u, and on the atoms outside it that lead it
+// or weigh at least 1e-3 in it.
 struct PairByPair {
   std::vector<double> evir, eocc, f;
   std::vector<std::array<int, 2>> list;
@@ -162,9 +184,9 @@ PairByPair pair_by_pair(double u, double t, bool reuse) {
       }
       if (!took) return fij;
       pos = ncocc(i);
-      for (int q = 1; q <= std::min(2, ncf(i)); ++q) {
+      for (int q = 1; q <= ncf(i); ++q) {
         const int x = icocc(nncf(i) + q);
-        if (!marks[x]) {
+        if (!marks[x] && (q <= 2 || weight(cocc, pos, iorbs(x)) >= 1.0e-3)) {
           product(icvir, first, nce(j), cvir, ncvir(j), x, y.data());
           double dx = 0.0, term = 0.0;
           for (int m = 0; m < iorbs(x); ++m) {
@@ -244,15 +266,7 @@ PairByPair pair_by_pair(double u, double t, bool reuse) {
 // refresh of the stored list that follows.
 TEST_F(Annihilation, ScreensGiveThePairByPairCouplings) {
   using namespace vorlan_c;
-  ASSERT_TRUE(job("PM6 VORLAN 1SCF OLDENS CUTOF2=4.0 CUTOF1=6.0", droplet(10)));
-  geochk();
-  set_up_vorlan_arrays();
-  hcore_for_vorlan();
-  makvec();
-  ASSERT_FALSE(karerr);
-  thresh = 1.0e-20;
-  shift = 0.0;
-  tiny = 0.0;
+  ASSERT_TRUE(start("PM6 VORLAN 1SCF OLDENS CUTOF2=4.0 CUTOF1=6.0", droplet(10)));
   cycle(12);
   ASSERT_FALSE(karerr);
   // Every other virtual LMO cut to its first three atoms: the leading
@@ -271,26 +285,70 @@ TEST_F(Annihilation, ScreensGiveThePairByPairCouplings) {
     if (k == 0) ++numcal;  // a new calculation: OLDENS read, every candidate evaluated
     const double u = k > 5 ? std::max(1.0e-10, 10.0 * 1.0e-10 * vorlan_c::tiny) : 1.0e-10;
     const PairByPair want = pair_by_pair(u, 0.0, k == 7);
-    Array1<double> ws(norbs), aw(std::max(norbs, numat)), ew(icocc_dim), norms(numat);
-    Array1<int> marks(numat);
-    ws.fill(0.0);
-    aw.fill(0.0);
-    norms.fill(0.0);
-    marks.fill(0);
-    View1<double> eigv = View1<double>(eigs).from(noccupied + 1);
-    int n = fmo_dim;
-    diagg1(f, noccupied, nvirtual, eigv, ws, marks, ifmo, fmo, fmo_dim, n, k, aw, ew, norms);
+    const int n = couplings(k);
     ASSERT_EQ(n, static_cast<int>(want.list.size()));
     for (int q = 1; q <= n; ++q) {
       EXPECT_EQ(ifmo(1, q), want.list[q - 1][0]) << q;
       EXPECT_EQ(ifmo(2, q), want.list[q - 1][1]) << q;
       EXPECT_EQ(fmo(q), want.f[q - 1]) << q;
     }
-    for (int j = 1; j <= nvirtual; ++j) EXPECT_EQ(eigv(j), want.evir[j - 1]) << j;
+    for (int j = 1; j <= nvirtual; ++j) EXPECT_EQ(eigs(noccupied + j), want.evir[j - 1]) << j;
     for (int i = 0; i < static_cast<int>(want.eocc.size()); ++i) EXPECT_EQ(eigs(i + 1), want.eocc[i]) << i + 1;
     EXPECT_GT(want.passed, 0);
     EXPECT_GT(want.failed, 0);
   }
+  reset_diagg_state();
+  delete_vorlan_arrays();
+}
+
+// An occupied LMO of a water whose third atom (past its two leading ones)
+// weighs above 1e-3 in it (an O lone pair with 2e-2 on each H after the
+// rotations, as a bond LMO of a water among others has on the other H),
+// against a virtual LMO that lacks that atom, as when the housekeeping
+// drops it at the threshold: F c_j on the atom stays large (its blocks with
+// the O), and the coupling is still <i|F|j> summed over every atom of both
+// LMOs.
+TEST_F(Annihilation, CouplingKeepsAThirdAtomOutsideTheVirtualLmo) {
+  using namespace vorlan_c;
+  ASSERT_TRUE(start("PM6 VORLAN 1SCF OLDENS DAMP=0.7", water_geometry));
+  cycle(30);
+  ASSERT_FALSE(karerr);
+  // Each virtual LMO cut to its two leading atoms (a water has three).
+  for (int j = 1; j <= nvirtual; ++j) nce(j) = std::min(nce(j), 2);
+  pair_weights();
+  ++numcal;  // a new calculation: OLDENS read, every candidate evaluated
+  const int n = couplings(0);
+  ASSERT_FALSE(karerr);
+  int shown = 0;
+  for (int q = 1; q <= n; ++q) {
+    const int j = ifmo(1, q), i = ifmo(2, q);
+    std::vector<int> in_j(numat + 1, 0);
+    for (int t = 1; t <= nce(j); ++t) in_j[icvir(nnce(j) + t)] = 1;
+    // The full sum, and whether j lacks an atom of i past its leading two
+    // of weight above 1e-3.
+    double full = 0.0;
+    bool third_outside = false;
+    long pa = ncocc(i);
+    for (int qa = 1; qa <= ncf(i); ++qa) {
+      const int a = icocc(nncf(i) + qa);
+      double w = 0.0, y[9] = {0.0};
+      for (int m = 1; m <= iorbs(a); ++m) w += cocc(pa + m) * cocc(pa + m);
+      if (qa > 2 && !in_j[a] && w > 1.0e-3) third_outside = true;
+      long pb = ncvir(j);
+      for (int qb = 1; qb <= nce(j); ++qb) {
+        const int b = icvir(nnce(j) + qb);
+        const long off = ijbo(a, b);
+        if (off >= 0) vorlan_blocks::add_product(f.data() + off, a, iorbs(a), b, iorbs(b), cvir.data() + pb, y);
+        pb += iorbs(b);
+      }
+      for (int m = 0; m < iorbs(a); ++m) full += cocc(pa + m + 1) * y[m];
+      pa += iorbs(a);
+    }
+    if (!third_outside) continue;
+    ++shown;
+    EXPECT_NEAR(fmo(q), full, 1.0e-6) << "virtual " << j << ", occupied " << i;
+  }
+  EXPECT_GT(shown, 0);
   reset_diagg_state();
   delete_vorlan_arrays();
 }

@@ -15,11 +15,11 @@ PM6 VORLAN 1SCF VECTORS
     1SCF WAS SPECIFIED, SO BFGS WAS NOT USED
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -91.04660 KCAL/MOL =    -380.93895 KJ/MOL
+          HEAT OF FORMATION       =        -91.04660 KCAL/MOL =    -380.93896 KJ/MOL
           TOTAL ENERGY            =      -1075.97537 EV
           ELECTRONIC ENERGY       =      -3421.84871 EV
           CORE-CORE REPULSION     =       2345.87334 EV
-          DIPOLE                  =          1.29011 DEBYE
+          DIPOLE                  =          1.29010 DEBYE
           NO. OF FILLED LEVELS    =         15
           MOLECULAR WEIGHT        =         75.067
 

@@ -15,24 +15,24 @@ PM6 VORLAN EPS=78.4
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =       -104.91707 KCAL/MOL =    -438.97300 KJ/MOL
-          TOTAL ENERGY            =      -1076.57685 EV
-          ELECTRONIC ENERGY       =      -3399.04872 EV
-          CORE-CORE REPULSION     =       2322.64073 EV
-          DIELECTRIC ENERGY       =         -0.57193 EV
-          GRADIENT NORM           =          0.84411
-          DIPOLE                  =          1.77518 DEBYE
+          HEAT OF FORMATION       =       -104.91767 KCAL/MOL =    -438.97551 KJ/MOL
+          TOTAL ENERGY            =      -1076.57688 EV
+          ELECTRONIC ENERGY       =      -3399.11291 EV
+          CORE-CORE REPULSION     =       2322.70420 EV
+          DIELECTRIC ENERGY       =         -0.57196 EV
+          GRADIENT NORM           =          0.88975
+          DIPOLE                  =          1.77708 DEBYE
           NO. OF FILLED LEVELS    =         15
           MOLECULAR WEIGHT        =         75.067
-          COSMO AREA              =        106.75 SQUARE ANGSTROMS
-          COSMO VOLUME            =         90.54 CUBIC ANGSTROMS
+          COSMO AREA              =        106.77 SQUARE ANGSTROMS
+          COSMO VOLUME            =         90.55 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     9    H     6     4.67492
-            O     4    H     8     3.10828
-            H    10    H     7     2.45843
+            H     9    H     6     4.67454
+            O     4    H     8     3.10824
+            H    10    H     7     2.45842
           SCF CALCULATIONS        =         24
 COMPUTATIONTIME=SECONDS
 
@@ -41,16 +41,16 @@ COMPUTATIONTIME=SECONDS
 PM6 VORLAN EPS=78.4
  glycine optimised in water, localized orbitals
 
-  N    -1.99057383 +1   0.24345559 +1  -0.00075121 +1                        -0.5146
-  C    -0.55834819 +1   0.60123225 +1   0.00029785 +1                        -0.2701
-  C     0.38127978 +1  -0.58391945 +1  -0.00036744 +1                         0.6402
-  O     0.11394532 +1  -1.77161439 +1  -0.00003646 +1                        -0.6074
-  O     1.67830819 +1  -0.17011215 +1  -0.00089601 +1                        -0.5378
-  H     2.34725274 +1  -0.92897409 +1   0.00192848 +1                         0.3831
-  H    -0.33238973 +1   1.24582225 +1   0.89177046 +1                         0.2133
-  H    -0.33170962 +1   1.24822731 +1  -0.88908803 +1                         0.2134
-  H    -2.21602525 +1  -0.32661536 +1   0.81958766 +1                         0.2411
-  H    -2.21320390 +1  -0.33224265 +1  -0.81744282 +1                         0.2387
+  N    -1.99044983 +1   0.24325369 +1  -0.00072619 +1                        -0.5146
+  C    -0.55829640 +1   0.60136384 +1   0.00026993 +1                        -0.2701
+  C     0.38129847 +1  -0.58384273 +1  -0.00038939 +1                         0.6402
+  O     0.11356955 +1  -1.77142833 +1  -0.00003379 +1                        -0.6074
+  O     1.67832024 +1  -0.17015760 +1  -0.00087436 +1                        -0.5377
+  H     2.34730287 +1  -0.92897468 +1   0.00195170 +1                         0.3831
+  H    -0.33239706 +1   1.24586744 +1   0.89178047 +1                         0.2133
+  H    -0.33175966 +1   1.24827673 +1  -0.88913692 +1                         0.2134
+  H    -2.21563822 +1  -0.32698467 +1   0.81957455 +1                         0.2411
+  H    -2.21284008 +1  -0.33249408 +1  -0.81743202 +1                         0.2387
 
 
 

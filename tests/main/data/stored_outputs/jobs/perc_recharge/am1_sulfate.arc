@@ -15,11 +15,11 @@ AM1 1SCF VORLAN CHARGE=-1
     1SCF WAS SPECIFIED, SO BFGS WAS NOT USED
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =       -204.30772 KCAL/MOL =    -854.82350 KJ/MOL
-          TOTAL ENERGY            =      -1491.85596 EV
+          HEAT OF FORMATION       =       -204.30773 KCAL/MOL =    -854.82355 KJ/MOL
+          TOTAL ENERGY            =      -1491.85597 EV
           ELECTRONIC ENERGY       =      -4091.58637 EV
           CORE-CORE REPULSION     =       2599.73041 EV
-          DIPOLE                  =          4.94192 DEBYE
+          DIPOLE                  =          4.94203 DEBYE
           NO. OF FILLED LEVELS    =         16
           CHARGE ON SYSTEM        =         -1
           MOLECULAR WEIGHT        =         97.069
@@ -39,7 +39,7 @@ AM1 1SCF VORLAN CHARGE=-1
  sulfate
 
   S     0.00000000 +1   0.00000000 +1   0.00000000 +1                         2.7708
-  O     1.45000000 +1   0.00000000 +1   0.00000000 +1                        -1.0500
+  O     1.45000000 +1   0.00000000 +1   0.00000000 +1                        -1.0501
   O    -0.48000000 +1   1.37000000 +1   0.00000000 +1                        -1.0906
   O    -0.48000000 +1  -0.68000000 +1   1.19000000 +1                        -0.8071
   O    -0.48000000 +1  -0.68000000 +1  -1.19000000 +1                        -1.0925

@@ -19,7 +19,7 @@ PM6 1SCF VORLAN CHARGE=1
           TOTAL ENERGY            =       -780.75805 EV
           ELECTRONIC ENERGY       =      -3016.90449 EV
           CORE-CORE REPULSION     =       2236.14644 EV
-          DIPOLE                  =          1.26453 DEBYE
+          DIPOLE                  =          1.26454 DEBYE
           NO. OF FILLED LEVELS    =         13
           CHARGE ON SYSTEM        =          1
           MOLECULAR WEIGHT        =         69.087
@@ -38,7 +38,7 @@ COMPUTATIONTIME=SECONDS
 PM6 1SCF VORLAN CHARGE=1
  imidazolium
 
-  N     0.00000000 +1   1.09000000 +1   0.00000000 +1                         0.2638
+  N     0.00000000 +1   1.09000000 +1   0.00000000 +1                         0.2637
   C     1.06000000 +1   0.68000000 +1   0.00000000 +1                        -0.2083
   N     0.67000000 +1  -0.60000000 +1   0.00000000 +1                        -0.0580
   C    -0.68000000 +1  -0.68000000 +1   0.00000000 +1                        -0.0477

@@ -15,11 +15,11 @@ PM6 1SCF VORLAN CHARGE=-1
     1SCF WAS SPECIFIED, SO BFGS WAS NOT USED
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =       -242.22636 KCAL/MOL =   -1013.47508 KJ/MOL
+          HEAT OF FORMATION       =       -242.22636 KCAL/MOL =   -1013.47511 KJ/MOL
           TOTAL ENERGY            =      -1339.30130 EV
           ELECTRONIC ENERGY       =      -3697.91885 EV
           CORE-CORE REPULSION     =       2358.61754 EV
-          DIPOLE                  =          8.00632 DEBYE
+          DIPOLE                  =          8.00633 DEBYE
           NO. OF FILLED LEVELS    =         16
           CHARGE ON SYSTEM        =         -1
           MOLECULAR WEIGHT        =         96.986

@@ -15,11 +15,11 @@ AM1 1SCF VORLAN
     1SCF WAS SPECIFIED, SO BFGS WAS NOT USED
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =         28.64619 KCAL/MOL =     119.85564 KJ/MOL
+          HEAT OF FORMATION       =         28.64617 KCAL/MOL =     119.85558 KJ/MOL
           TOTAL ENERGY            =       -760.89766 EV
           ELECTRONIC ENERGY       =      -2539.22068 EV
           CORE-CORE REPULSION     =       1778.32301 EV
-          DIPOLE                  =          0.11923 DEBYE
+          DIPOLE                  =          0.11920 DEBYE
           NO. OF FILLED LEVELS    =         13
           MOLECULAR WEIGHT        =         84.141
 

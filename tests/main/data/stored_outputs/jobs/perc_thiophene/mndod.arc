@@ -15,11 +15,11 @@ MNDOD 1SCF VORLAN
     1SCF WAS SPECIFIED, SO BFGS WAS NOT USED
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =         32.52385 KCAL/MOL =     136.07978 KJ/MOL
+          HEAT OF FORMATION       =         32.52385 KCAL/MOL =     136.07981 KJ/MOL
           TOTAL ENERGY            =       -755.45385 EV
           ELECTRONIC ENERGY       =      -2547.72892 EV
           CORE-CORE REPULSION     =       1792.27507 EV
-          DIPOLE                  =          0.30394 DEBYE
+          DIPOLE                  =          0.30393 DEBYE
           NO. OF FILLED LEVELS    =         13
           MOLECULAR WEIGHT        =         84.141
 

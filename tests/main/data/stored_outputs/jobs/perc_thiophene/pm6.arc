@@ -19,7 +19,7 @@ PM6 1SCF VORLAN
           TOTAL ENERGY            =       -717.70683 EV
           ELECTRONIC ENERGY       =      -2512.38231 EV
           CORE-CORE REPULSION     =       1794.67548 EV
-          DIPOLE                  =          0.18320 DEBYE
+          DIPOLE                  =          0.18321 DEBYE
           NO. OF FILLED LEVELS    =         13
           MOLECULAR WEIGHT        =         84.141
 
@@ -37,7 +37,7 @@ COMPUTATIONTIME=SECONDS
 PM6 1SCF VORLAN
  thiophene, sulfur fourth
 
-  C     1.38753000 +1  -0.70555000 +1   0.00148000 +1                        -0.1444
+  C     1.38753000 +1  -0.70555000 +1   0.00148000 +1                        -0.1445
   C     1.38299000 +1   0.71962000 +1   0.00139000 +1                        -0.1404
   C     0.10408000 +1   1.23205000 +1  -0.00493000 +1                        -0.2832
   S    -1.08316000 +1  -0.00088000 +1  -0.01000000 +1                         0.1772

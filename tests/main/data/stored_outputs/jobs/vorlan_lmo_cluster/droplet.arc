@@ -15,11 +15,11 @@ PM6 VORLAN 1SCF SCFCRT=0.0001 ITRY=40
     1SCF WAS SPECIFIED, SO BFGS WAS NOT USED
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =      -2999.84744 KCAL/MOL =  -12551.36169 KJ/MOL
+          HEAT OF FORMATION       =      -2999.84744 KCAL/MOL =  -12551.36168 KJ/MOL
           TOTAL ENERGY            =     -17549.82746 EV
           ELECTRONIC ENERGY       =    -225755.24366 EV
           CORE-CORE REPULSION     =     208205.41620 EV
-          DIPOLE                  =          6.10313 DEBYE
+          DIPOLE                  =          6.10310 DEBYE
           NO. OF FILLED LEVELS    =        220
           MOLECULAR WEIGHT        =        990.814
 

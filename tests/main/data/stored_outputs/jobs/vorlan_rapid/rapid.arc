@@ -15,16 +15,16 @@ PM6 VORLAN RAPID
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =       -277.67060 KCAL/MOL =   -1161.77381 KJ/MOL
-          TOTAL ENERGY            =      -1595.65382 EV
-          ELECTRONIC ENERGY       =      -4502.62371 EV
-          CORE-CORE REPULSION     =       2906.96989 EV
-          GRADIENT NORM           =          0.63305
+          HEAT OF FORMATION       =       -277.66043 KCAL/MOL =   -1161.73125 KJ/MOL
+          TOTAL ENERGY            =      -1595.65338 EV
+          ELECTRONIC ENERGY       =      -4502.96681 EV
+          CORE-CORE REPULSION     =       2907.31342 EV
+          GRADIENT NORM           =          0.43069
           WARNING -- GEOMETRY IS NOT AT A STATIONARY POINT
 
            For more information, see: https://karvo.invalid/manual/Warning_geometry.html
 
-          DIPOLE                  =          3.90029 DEBYE
+          DIPOLE                  =          3.89329 DEBYE
           NO. OF FILLED LEVELS    =         20
           MOLECULAR WEIGHT        =         90.074
 
@@ -34,7 +34,7 @@ PM6 VORLAN RAPID
             H    15    H    12     6.93612
             H     5    H     9     5.75827
             H    12    H     6     3.72245
-          SCF CALCULATIONS        =         54
+          SCF CALCULATIONS        =         58
 COMPUTATIONTIME=SECONDS
 
 
@@ -42,9 +42,9 @@ COMPUTATIONTIME=SECONDS
 PM6 VORLAN RAPID
  one water re-optimised in a cluster of five, the others fixed
 
-  O     0.30630770 +1   0.19285235 +1   0.10890602 +1                        -0.6558
-  H    -0.30066182 +1   0.44204203 +1  -0.58799107 +1                         0.3278
-  H     0.13928051 +1  -0.72942236 +1   0.31114682 +1                         0.3272
+  O     0.30603185 +1   0.18799681 +1   0.11478912 +1                        -0.6560
+  H    -0.28800211 +1   0.44401342 +1  -0.59095939 +1                         0.3279
+  H     0.12925656 +1  -0.73336463 +1   0.31204944 +1                         0.3274
   O    -3.10000000 +0   0.00000000 +0   0.00000000 +0                        -0.6184
   H    -3.03201900 +0   0.60980200 +0   0.73832300 +0                         0.3127
   H    -3.16798300 +0  -0.86589900 +0   0.40889800 +0                         0.3058

@@ -17,10 +17,10 @@ PM6 VORLAN 1SCF EPS=78.4
 
           HEAT OF FORMATION       =       -303.22572 KCAL/MOL =   -1268.69641 KJ/MOL
           TOTAL ENERGY            =      -1596.76200 EV
-          ELECTRONIC ENERGY       =      -4501.08768 EV
+          ELECTRONIC ENERGY       =      -4501.08767 EV
           CORE-CORE REPULSION     =       2900.36286 EV
           DIELECTRIC ENERGY       =         -1.36443 EV
-          DIPOLE                  =          5.95973 DEBYE
+          DIPOLE                  =          5.95972 DEBYE
           NO. OF FILLED LEVELS    =         20
           MOLECULAR WEIGHT        =         90.074
           COSMO AREA              =        168.74 SQUARE ANGSTROMS

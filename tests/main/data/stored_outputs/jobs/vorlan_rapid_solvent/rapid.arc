@@ -15,17 +15,17 @@ PM6 VORLAN RAPID EPS=78.4
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =       -302.57083 KCAL/MOL =   -1265.95634 KJ/MOL
+          HEAT OF FORMATION       =       -302.57080 KCAL/MOL =   -1265.95622 KJ/MOL
           TOTAL ENERGY            =      -1596.73360 EV
-          ELECTRONIC ENERGY       =      -4501.70682 EV
-          CORE-CORE REPULSION     =       2901.06414 EV
+          ELECTRONIC ENERGY       =      -4501.70764 EV
+          CORE-CORE REPULSION     =       2901.06497 EV
           DIELECTRIC ENERGY       =         -1.34472 EV
-          GRADIENT NORM           =          0.44352
+          GRADIENT NORM           =          0.44500
           WARNING -- GEOMETRY IS NOT AT A STATIONARY POINT
 
            For more information, see: https://karvo.invalid/manual/Warning_geometry.html
 
-          DIPOLE                  =          5.63893 DEBYE
+          DIPOLE                  =          5.63892 DEBYE
           NO. OF FILLED LEVELS    =         20
           MOLECULAR WEIGHT        =         90.074
           COSMO AREA              =        168.31 SQUARE ANGSTROMS
@@ -45,9 +45,9 @@ COMPUTATIONTIME=SECONDS
 PM6 VORLAN RAPID EPS=78.4
  one water re-optimised in a cluster of five in water, the others fixed
 
-  O     0.22270825 +1   0.28085695 +1   0.09335123 +1                        -0.6755
-  H     0.73354254 +1   0.26136775 +1  -0.72007446 +1                         0.3381
-  H    -0.24873604 +1  -0.55588972 +1   0.13655285 +1                         0.3362
+  O     0.22269991 +1   0.28084912 +1   0.09335331 +1                        -0.6755
+  H     0.73354556 +1   0.26139015 +1  -0.72006678 +1                         0.3381
+  H    -0.24873972 +1  -0.55590017 +1   0.13651694 +1                         0.3362
   O    -3.10000000 +0   0.00000000 +0   0.00000000 +0                        -0.6789
   H    -3.03201900 +0   0.60980200 +0   0.73832300 +0                         0.3393
   H    -3.16798300 +0  -0.86589900 +0   0.40889800 +0                         0.3396
