@@ -283,6 +283,22 @@ TEST(Frequencies, AgreeWithCp2kAtOwnStationaryPoint) {
 namespace karvo::vib_test {
 namespace {
 
+// The atoms turned by Euler angles t (degrees) and moved by shift.
+std::vector<Atom> turned(const std::vector<Atom>& atoms, const double* t, const double* shift) {
+  const double a = t[0] * M_PI / 180, b = t[1] * M_PI / 180, c = t[2] * M_PI / 180;
+  const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b), cc = std::cos(c),
+               sc = std::sin(c);
+  const double r[3][3] = {{ca * cc - sa * cb * sc, -ca * sc - sa * cb * cc, sa * sb},
+                          {sa * cc + ca * cb * sc, -sa * sc + ca * cb * cc, -ca * sb},
+                          {sb * sc, sb * cc, cb}};
+  std::vector<Atom> v;
+  for (const Atom& p : atoms)
+    v.push_back({p.el, r[0][0] * p.x + r[0][1] * p.y + r[0][2] * p.z + shift[0],
+                 r[1][0] * p.x + r[1][1] * p.y + r[1][2] * p.z + shift[1],
+                 r[2][0] * p.x + r[2][1] * p.y + r[2][2] * p.z + shift[2]});
+  return v;
+}
+
 // Every genuine mode at this program's stationary points (gradient norm at
 // most 0.03) against second differences of its own heat along the mode
 // (1SCF, SCFCRT=1.D-12, the heat in kJ/mol, curvatures at four steps fitted
@@ -325,19 +341,7 @@ TEST(Frequencies, SameInEveryOrientationAndAsSecondDifferencesOfTheHeat) {
   // Euler angles (degrees) of the turned copies
   const double turns[][3] = {{0, 0, 0},          {30, 40, 50},        {17, 123, 211},
                              {20.9, 182.7, 13.5}, {156.1, 25.1, 32.7}, {207.8, 142.8, 351.5}};
-  auto turned = [](const std::vector<Atom>& atoms, const double* t) {
-    const double a = t[0] * M_PI / 180, b = t[1] * M_PI / 180, c = t[2] * M_PI / 180;
-    const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b), cc = std::cos(c),
-                 sc = std::sin(c);
-    const double r[3][3] = {{ca * cc - sa * cb * sc, -ca * sc - sa * cb * cc, sa * sb},
-                            {sa * cc + ca * cb * sc, -sa * sc + ca * cb * cc, -ca * sb},
-                            {sb * sc, sb * cc, cb}};
-    std::vector<Atom> v;
-    for (const Atom& p : atoms)
-      v.push_back({p.el, r[0][0] * p.x + r[0][1] * p.y + r[0][2] * p.z + 0.3,
-                   r[1][0] * p.x + r[1][1] * p.y + r[1][2] * p.z + 0.6, r[2][0] * p.x + r[2][1] * p.y + r[2][2] * p.z + 0.9});
-    return v;
-  };
+  const double shift[3] = {0.3, 0.6, 0.9};
   for (const Mode& m : cases) {
     SCOPED_TRACE(m.name);
     const std::size_t n = m.second_differences.size();
@@ -348,7 +352,7 @@ TEST(Frequencies, SameInEveryOrientationAndAsSecondDifferencesOfTheHeat) {
     for (const auto& t : turns) {
       SCOPED_TRACE("turned " + std::to_string(t[0]) + " " + std::to_string(t[1]) + " " + std::to_string(t[2]));
       const std::vector<double> g =
-          run(data_set(std::string(m.method) + " FORCE LARGE NOREOR", turned(m.atoms, t))).frequencies();
+          run(data_set(std::string(m.method) + " FORCE LARGE NOREOR", turned(m.atoms, t, shift))).frequencies();
       ASSERT_GE(g.size(), n);
       for (std::size_t k = 0; k < n; ++k) {
         EXPECT_NEAR(g[k], m.second_differences[k], 2.0) << "mode " << k + 1;
@@ -370,16 +374,8 @@ TEST(Frequencies, BenzeneTurnedSlightlyOffItsAxes) {
   ASSERT_GE(f.size(), 30u);
   for (const auto& t : {std::array<double, 3>{1, 2, 1}, std::array<double, 3>{20.9, 182.7, 13.5}}) {
     SCOPED_TRACE(std::to_string(t[0]) + " " + std::to_string(t[1]) + " " + std::to_string(t[2]));
-    const double a = t[0] * M_PI / 180, b = t[1] * M_PI / 180, g = t[2] * M_PI / 180;
-    const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b), cg = std::cos(g),
-                 sg = std::sin(g);
-    const double r[3][3] = {{ca * cg - sa * cb * sg, -ca * sg - sa * cb * cg, sa * sb},
-                            {sa * cg + ca * cb * sg, -sa * sg + ca * cb * cg, -ca * sb},
-                            {sb * sg, sb * cg, cb}};
-    std::vector<Atom> v;
-    for (const Atom& p : c.atoms)
-      v.push_back({p.el, r[0][0] * p.x + r[0][1] * p.y + r[0][2] * p.z, r[1][0] * p.x + r[1][1] * p.y + r[1][2] * p.z,
-                   r[2][0] * p.x + r[2][1] * p.y + r[2][2] * p.z});
+    const double none[3] = {0.0, 0.0, 0.0};
+    const std::vector<Atom> v = turned(c.atoms, t.data(), none);
     const std::vector<double> h = run(data_set("PM6 FORCE LARGE NOREOR", v)).frequencies();
     ASSERT_GE(h.size(), 30u);
     for (int k = 0; k < 30; ++k) EXPECT_NEAR(h[k], f[k], 0.5) << "mode " << k + 1;
