@@ -552,12 +552,7 @@ void near_partners(int i, Offset offset, std::vector<int>& atoms, std::vector<lo
   atoms.clear();
   codes.clear();
   if (lijbo && nijbo.allocated()) {
-    const int* column = nijbo.ptr(1, i) - 1;
-    for (int j = 1; j < i; ++j)
-      if (column[j] >= 0) {
-        atoms.push_back(j);
-        codes.push_back(column[j]);
-      }
+    table_column_partners(i, [](int code) { return code >= 0; }, atoms, codes);
     return;
   }
   if (lijbo) {  // every pair near

@@ -139,12 +139,7 @@ struct Partners {
     atoms.clear();
     codes.clear();
     if (lijbo && nijbo.allocated()) {
-      const int* column = nijbo.ptr(1, i) - 1;
-      for (int j = 1; j < i; ++j)
-        if (column[j] != -1) {
-          atoms.push_back(j);
-          codes.push_back(column[j]);
-        }
+      table_column_partners(i, [](int code) { return code != -1; }, atoms, codes);  // near and intermediate
       return;
     }
     for (int q = iij(i); q < numij(i); ++q) listed[ijall(q)] = iijj(q);

@@ -70,6 +70,17 @@ inline void ijbo_column(int a, const int* atoms, int n, long* out) {
     ijbo_column_search(a, atoms, n, out);
   }
 }
+// The partners j < i of atom i down the full table's column whose code
+// passes keep, ascending, with their codes (the table must be in use).
+template <typename Keep>
+void table_column_partners(int i, Keep keep, std::vector<int>& atoms, std::vector<long>& codes) {
+  const int* column = vorlan_c::nijbo.ptr(1, i) - 1;
+  for (int j = 1; j < i; ++j)
+    if (keep(column[j])) {
+      atoms.push_back(j);
+      codes.push_back(column[j]);
+    }
+}
 // Atoms that have a block with each atom (itself apart), ascending: those of
 // atom a are atoms[start[a]] .. atoms[start[a + 1] - 1], the ones below a
 // first.  Rebuilt when the pair storage has changed; a listed pair is
