@@ -154,7 +154,7 @@ TEST_P(Job, Output) {
           break;
         }
       EXPECT_TRUE(found) << current.filename() << ": [" << arg << "] not found in order";
-    } else if (key == "number") {
+    } else if (key == "number" || key == "before") {
       // TEXT VALUE TOL: the last two words are the value and the tolerance
       auto p2 = arg.find_last_of(' ');
       auto p1 = arg.find_last_of(' ', p2 - 1);
@@ -162,11 +162,30 @@ TEST_P(Job, Output) {
       double want = std::stod(arg.substr(p1 + 1, p2 - p1 - 1));
       double tol = std::stod(arg.substr(p2 + 1));
       double got = NAN;
-      for (auto& l : lines) {
-        if (l.find(text) != std::string::npos) {
-          got = number_after(l, text);
-          break;
+      if (key == "number") {
+        for (auto& l : lines) {
+          if (l.find(text) != std::string::npos) {
+            got = number_after(l, text);
+            break;
+          }
         }
+      } else {
+        // The last table row (a line led by an integer) before the next
+        // line holding TEXT, as `order` finds it: the number after the
+        // row's leading integer.
+        std::size_t i = order_pos;
+        while (i < lines.size() && !line_contains(lines[i], text)) ++i;
+        EXPECT_LT(i, lines.size()) << current.filename() << ": [" << text << "] not found in order";
+        for (std::size_t k = i; k-- > order_pos && i < lines.size();) {
+          std::istringstream row(lines[k]);
+          long lead = 0;
+          std::string rest;
+          if (row >> lead && row.peek() == ' ' && std::getline(row, rest)) {
+            got = number_after(rest, "");
+            break;
+          }
+        }
+        order_pos = std::min(i + 1, lines.size());
       }
       EXPECT_FALSE(std::isnan(got)) << current.filename() << ": no number after [" << text << "]";
       EXPECT_NEAR(got, want, tol) << current.filename() << ": [" << text << "]";
