@@ -422,7 +422,7 @@ void diagg1(Array1<double>& f, int nocc, int nvir, View1<double> eigv, View1<dou
   // again, as F c_j on it stays large: for a bond's second atom the
   // couplings of water clusters swung near 1e-3 eV (the SCF met a tight
   // criterion only by chance); for the other H of a water (weight 1e-2 in
-  // an O-H bond) one coupling of a 10,368-water box read 0.085 eV where
+  // an O-H bond) one coupling of a water box of 10,368 atoms read 0.085 eV where
   // the full sum gives 3.5e-5, and its rotation cost a level shift and
   // two cycles.
   auto project = [&](int i, int j, bool& took) {
