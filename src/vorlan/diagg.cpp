@@ -62,13 +62,33 @@ void update_near_atoms() {
   near_key = key;
   std::vector<int> count(static_cast<std::size_t>(numat) + 2, 0);
   std::vector<std::pair<int, int>> pairs;
-  for (int i = 2; i <= numat; ++i)
-    for (int j = 1; j < i; ++j)
-      if (ijbo(j, i) >= 0) {
-        pairs.emplace_back(i, j);
-        ++count[i];
-        ++count[j];
-      }
+  auto take = [&](int i, int j) {
+    pairs.emplace_back(i, j);
+    ++count[i];
+    ++count[j];
+  };
+  // The pairs with blocks as the storage holds them: down the table's
+  // columns, or along the lists (each atom's partners below it, ascending,
+  // the atom itself last).  Without either (matrices laid out by hand)
+  // every pair is asked.
+  using namespace vorlan_c;
+  if (lijbo && nijbo.allocated()) {
+    std::vector<int> atoms;
+    std::vector<long> codes;
+    for (int i = 2; i <= numat; ++i) {
+      atoms.clear();
+      codes.clear();
+      table_column_partners(i, [](int code) { return code >= 0; }, atoms, codes);
+      for (int j : atoms) take(i, j);
+    }
+  } else if (!lijbo && numij.allocated()) {
+    for (int i = 2; i <= numat; ++i)
+      for (int q = iij(i); q < numij(i); ++q) take(i, ijall(q));
+  } else {
+    for (int i = 2; i <= numat; ++i)
+      for (int j = 1; j < i; ++j)
+        if (ijbo(j, i) >= 0) take(i, j);
+  }
   near_atoms.start.assign(static_cast<std::size_t>(numat) + 2, 0);
   for (int a = 1; a <= numat; ++a) near_atoms.start[a + 1] = near_atoms.start[a] + count[a];
   near_atoms.atoms.assign(static_cast<std::size_t>(near_atoms.start[numat + 1]), 0);

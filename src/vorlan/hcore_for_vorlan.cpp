@@ -22,6 +22,7 @@
 #include "modules/funcon_c.h"
 #include "modules/molkst_c.h"
 #include "modules/parameters_c.h"
+#include "numerics/vector_paths.h"
 #include "results/results.h"
 #include "scf/scf.h"
 #include "vorlan/pair_kernels.h"
@@ -108,10 +109,78 @@ __attribute__((target("avx2"))) int far_avx2(FarPairs& f, int i, int n) {
 void far_pairs(FarPairs& f, int i) {
   int j = 1;
 #if defined(__x86_64__) && defined(__GNUC__)
-  static const bool avx2 = __builtin_cpu_supports("avx2");
+  static const bool avx2 = use_avx2();
   if (avx2) j = far_avx2(f, i, i - 1);
 #endif
   far_scalar(f, i, j, i - 1);
+}
+
+// The diagonal elements of the atoms' own blocks during a full build, one
+// contiguous row per orbital index: d[m][j] is element m + 1 of atom j
+// (rows beyond an atom's orbitals are never read).
+struct Diagonals {
+  std::vector<double> d[9];
+  int rows = 0;
+  void set_up(int numat, int n) {
+    rows = n > 1 ? std::max(n, 4) : n;
+    for (int m = 0; m < 9; ++m) d[m].assign(m < rows ? static_cast<std::size_t>(numat) + 1 : 0, 0.0);
+  }
+};
+
+// The far terms of row i to the atoms j < i: d[m][j] += -g[j] tore_i for
+// every m below n (g zero for the listed partners, whose term -0.0 adds
+// nothing), one pass over contiguous rows.
+KARVO_VECTOR_BODY void far_rows_impl(Diagonals& s, const double* g, double tore_i, int i, int n) {
+  const double t = -tore_i;
+  double* __restrict d0 = s.d[0].data();
+  double* __restrict d1 = n > 1 ? s.d[1].data() : nullptr;
+  double* __restrict d2 = n > 1 ? s.d[2].data() : nullptr;
+  double* __restrict d3 = n > 1 ? s.d[3].data() : nullptr;
+  if (n <= 1) {
+    for (int j = 1; j < i; ++j) d0[j] += g[j] * t;
+  } else {
+    for (int j = 1; j < i; ++j) {
+      const double a = g[j] * t;
+      d0[j] += a;
+      d1[j] += a;
+      d2[j] += a;
+      d3[j] += a;
+    }
+  }
+  for (int m = 4; m < n; ++m) {
+    double* __restrict dm = s.d[m].data();
+    for (int j = 1; j < i; ++j) dm[j] += g[j] * t;
+  }
+}
+KARVO_AVX2_KERNEL(void, far_rows, (Diagonals & s, const double* g, double tore_i, int i, int n), (s, g, tore_i, i, n))
+
+// Atom i's own diagonal elements e[0..N-1] and the core-core energy along
+// row i, in the pair walk's order: the far terms of j = from..to-1.
+template <int N>
+inline void own_far_terms(const FarPairs& f, int from, int to, double tore_i, double* e, int n, double& enuc) {
+  const double* g = f.g.data();
+  const double* tore = f.tore.data();
+  const int count = N >= 0 ? N : n;
+  double s[9];
+  for (int m = 0; m < count; ++m) s[m] = e[m];
+  double c = enuc;
+  for (int j = from; j < to; ++j) {
+    const double tore_j = tore[j], gj = g[j];
+    c += tore_i * tore_j * gj;
+    const double a = -gj * tore_j;
+    for (int m = 0; m < count; ++m) s[m] += a;
+  }
+  for (int m = 0; m < count; ++m) e[m] = s[m];
+  enuc = c;
+}
+void own_far(const FarPairs& f, int from, int to, double tore_i, double* e, int n, double& enuc) {
+  switch (n) {
+    case 0: return own_far_terms<0>(f, from, to, tore_i, e, n, enuc);
+    case 1: return own_far_terms<1>(f, from, to, tore_i, e, n, enuc);
+    case 4: return own_far_terms<4>(f, from, to, tore_i, e, n, enuc);
+    case 9: return own_far_terms<9>(f, from, to, tore_i, e, n, enuc);
+    default: return own_far_terms<-1>(f, from, to, tore_i, e, n, enuc);
+  }
 }
 
 // Near and intermediate partners j < i of atom i with their class codes (as
@@ -215,16 +284,19 @@ void hcore_for_vorlan() {
   const bool full = mode == 0 && !periodic && direct && semidr && !molkst_c::method_pm7;
   static FarPairs far;
   static Partners partners;
+  static Diagonals diag;
   std::vector<long> own;
-  std::vector<double> diag;
+  std::vector<double> listed_enuc, listed_e1b;
   if (full) {
     far.take_atoms();
-    diag.assign((static_cast<std::size_t>(numat) + 1) * 9, 0.0);
+    int most = 0;
+    for (int a = 1; a <= numat; ++a) most = std::max(most, iorbs(a));
+    diag.set_up(numat, most);
     partners.set_up();
     own.resize(static_cast<std::size_t>(numat) + 1);
     for (int a = 1; a <= numat; ++a) own[a] = ijbo(a, a);
   }
-  int kr = 1, next_i = 1;
+  int kr = 1, next_i = 1, most_below = 0;
   for (int i = 1; i <= numat; ++i) {
     const int ni = nat(i), n_i = iorbs(i), ti = n_i * (n_i + 1) / 2;
     const double* xi = coord.ptr(1, i);
@@ -246,32 +318,26 @@ void hcore_for_vorlan() {
     }
     if (field && mode == 0) enuclr += phi * parameters_c::tore(ni);
     if (full) {
-      // Every pair j < i in ascending order, as the pair-by-pair walk takes
-      // them: near and intermediate partners with their own terms, the far
-      // ones from g.  The atoms' diagonal elements are held in diag (from
-      // h, and back into h at the end), so that each receives its terms in
-      // the same order as there.
+      // Every pair j < i as the pair-by-pair walk takes them, so that each
+      // sum receives its terms in the same order: the near and
+      // intermediate partners first with their own terms (those of atom i
+      // and the core-core energy kept), their g then zero; the far terms
+      // to the other atoms in one pass over the rows of diag; atom i's own
+      // elements and enuclr along the row, the partners' kept terms in
+      // their places.
       partners.of(i);
       far_pairs(far, i);
-      double* di_diag = diag.data() + static_cast<std::size_t>(i) * 9;
+      double di_diag[9];
       for (int m = 1; m <= n_i; ++m) di_diag[m - 1] = h(bii + m * (m + 1) / 2);
       const double tore_i = far.tore[i];
       const int* listed = partners.atoms.data();
       const std::size_t count = partners.atoms.size();
-      std::size_t q = 0;
-      for (int j = 1; j < i; ++j) {
-        double* dj_diag = diag.data() + static_cast<std::size_t>(j) * 9;
-        const int n_j = iorbs(j);
-        if (q == count || listed[q] != j) {
-          const double g = far.g[j], tore_j = far.tore[j];
-          enuclr += tore_i * tore_j * g;
-          const double ai = -g * tore_j, aj = -g * tore_i;
-          for (int m = 0; m < n_i; ++m) di_diag[m] += ai;
-          for (int m = 0; m < n_j; ++m) dj_diag[m] += aj;
-          continue;
-        }
-        const long code = partners.codes[q++];
-        const int nj = nat(j);
+      listed_enuc.resize(count);
+      listed_e1b.resize(count * 9);
+      for (std::size_t q = 0; q < count; ++q) {
+        const int j = listed[q];
+        const long code = partners.codes[q];
+        const int nj = nat(j), n_j = iorbs(j);
         const double* xj = coord.ptr(1, j);
         double enuc = 0.0;
         if (code >= 0) {
@@ -284,18 +350,33 @@ void hcore_for_vorlan() {
           int k0 = kr;
           outer2(ni, nj, xi, xj, View1<double>(w).from(kr), k0, ve1b, ve2a, enuc, false, true);
         }
-        enuclr += enuc;
-        auto add = [&](long block, int n, double* d, const Fixed1<double, 45>& e) {
-          for (int m = 1, k = 1; m <= n; ++m)
-            for (int l = 1; l <= m; ++l, ++k)
-              if (l == m)
-                d[m - 1] += e(k);
-              else
-                h(block + k) += e(k);
-        };
-        add(bii, n_i, di_diag, e1b);
-        add(own[j], n_j, dj_diag, e2a);
+        listed_enuc[q] = enuc;
+        far.g[j] = 0.0;
+        for (int m = 1, k = 1; m <= n_i; ++m)
+          for (int l = 1; l <= m; ++l, ++k)
+            if (l == m)
+              listed_e1b[q * 9 + m - 1] = e1b(k);
+            else
+              h(bii + k) += e1b(k);
+        const long bjj = own[j];
+        for (int m = 1, k = 1; m <= n_j; ++m)
+          for (int l = 1; l <= m; ++l, ++k)
+            if (l == m)
+              diag.d[m - 1][j] += e2a(k);
+            else
+              h(bjj + k) += e2a(k);
       }
+      if (most_below > 0) far_rows(diag, far.g.data(), tore_i, i, most_below);
+      int from = 1;
+      for (std::size_t q = 0; q < count; ++q) {
+        own_far(far, from, listed[q], tore_i, di_diag, n_i, enuclr);
+        enuclr += listed_enuc[q];
+        for (int m = 0; m < n_i; ++m) di_diag[m] += listed_e1b[q * 9 + m];
+        from = listed[q] + 1;
+      }
+      own_far(far, from, i, tore_i, di_diag, n_i, enuclr);
+      for (int m = 0; m < n_i; ++m) diag.d[m][i] = di_diag[m];
+      most_below = std::max(most_below, n_i);
       if (kr > molkst_c::n2elec + 1 && i != numat) {
         out_of_w(kr, i);
         return;
@@ -375,7 +456,7 @@ void hcore_for_vorlan() {
   }
   if (full)
     for (int a = 1; a <= numat; ++a)
-      for (int m = 1; m <= iorbs(a); ++m) h(own[a] + m * (m + 1) / 2) = diag[static_cast<std::size_t>(a) * 9 + m - 1];
+      for (int m = 1; m <= iorbs(a); ++m) h(own[a] + m * (m + 1) / 2) = diag.d[m - 1][a];
   if (mode == -1) {
     for (int k = 1; k <= mpack; ++k) parth(k) = -h(k);
     refnuc = -enuclr;

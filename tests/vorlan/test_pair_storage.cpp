@@ -209,6 +209,80 @@ TEST_F(VorlanTest, PartnerWalkGivesThePairByPairCoreMatrix) {
   }
 }
 
+// The full build's far terms go to the atoms' diagonal elements one row of
+// pairs at a time, over contiguous rows, and atom i's own elements and the
+// core-core energy along the row: bit for bit the h and enuclr of the
+// pair-by-pair walk (SEMIDIRECT), with the table and with the lists, for
+// s, sp and d atoms, point charges (atoms without orbitals) and a droplet
+// that is mostly far pairs.  (Run also under KARVO_NO_AVX.)
+TEST_F(VorlanTest, RowOfFarTermsGivesThePairByPairCoreMatrixBitForBit) {
+  const struct {
+    const char* name;
+    std::string geometry, cut_offs;
+    int atoms;
+    bool mostly_far;
+  } cases[] = {
+      {"thiol among waters, charges", thiol_among_waters(true), " CUTOF2=4 CUTOF1=8", 119, false},
+      {"droplet of 100 waters", droplet(100), " CUTOF2=3 CUTOF1=5", 300, true},
+  };
+  for (const auto& c : cases) {
+    capacity_for(c.atoms + 10);
+    for (double table_limit : {0.0, 1.0}) {
+      Array1<double> core[2];
+      double nuclear[2];
+      int classes[3] = {0, 0, 0};
+      for (int k = 0; k < 2; ++k) {
+        vorlan_c::table_limit = table_limit;
+        ASSERT_TRUE(vorlan_job(std::string("PM6 VORLAN 1SCF") + c.cut_offs + (k ? " SEMIDIRECT" : ""), c.geometry));
+        ASSERT_EQ(numat, c.atoms);
+        EXPECT_EQ(vorlan_c::lijbo, table_limit == 0.0);
+        hcore_for_vorlan();
+        ASSERT_FALSE(karerr);
+        core[k] = h;
+        nuclear[k] = enuclr;
+        if (k == 0)
+          for (int i = 2; i <= numat; ++i)
+            for (int j = 1; j < i; ++j) ++classes[ijbo(i, j) >= 0 ? 0 : -ijbo(i, j)];
+        delete_vorlan_arrays();
+      }
+      for (int n : classes) EXPECT_GT(n, 200) << c.name << " " << table_limit;
+      if (c.mostly_far) EXPECT_GT(classes[1], 2 * (classes[0] + classes[2])) << c.name;
+      ASSERT_EQ(core[0].size(), core[1].size());
+      for (std::size_t k = 1; k <= core[0].size(); ++k) EXPECT_EQ(core[0](k), core[1](k)) << c.name << " " << k;
+      EXPECT_EQ(nuclear[0], nuclear[1]) << c.name << " " << table_limit;
+    }
+  }
+  vorlan_c::table_limit = 0.0;
+}
+
+// The index of each atom's near partners, made from the pair storage, is
+// the one a test of every pair through ijbo gives, with the table and the
+// lists.
+TEST_F(VorlanTest, NearPartnerIndexFromTheStorage) {
+  capacity_for(130);
+  for (double table_limit : {0.0, 1.0}) {
+    vorlan_c::table_limit = table_limit;
+    ASSERT_TRUE(vorlan_job("PM6 VORLAN 1SCF CUTOF2=4 CUTOF1=8", thiol_among_waters(true)));
+    EXPECT_EQ(vorlan_c::lijbo, table_limit == 0.0);
+    std::vector<std::vector<int>> brute(numat + 1);
+    for (int a = 1; a <= numat; ++a)
+      for (int b = 1; b <= numat; ++b)
+        if (b != a && ijbo(a, b) >= 0) brute[a].push_back(b);
+    const NearPartners& index = near_atom_index();
+    ASSERT_EQ(index.start.size(), static_cast<std::size_t>(numat) + 2);
+    std::size_t pairs = 0;
+    for (int a = 1; a <= numat; ++a) {
+      const std::vector<int> got(index.atoms.begin() + index.start[a], index.atoms.begin() + index.start[a + 1]);
+      EXPECT_EQ(got, brute[a]) << a << " " << table_limit;
+      pairs += brute[a].size();
+    }
+    EXPECT_GT(pairs, 400u);
+    EXPECT_LT(pairs, static_cast<std::size_t>(numat) * (numat - 1) / 2);
+    delete_vorlan_arrays();
+  }
+  vorlan_c::table_limit = 0.0;
+}
+
 // A full build sweeps each atom's far and intermediate partners at once
 // (in blocks of four and eight, the rest one by one) and walks its near
 // ones apart: element by element the Fock matrix and the energy of the
