@@ -190,6 +190,7 @@ struct Partners {
   CellList cells;
   std::vector<int> candidates, atoms;
   std::vector<long> codes, listed;
+  std::vector<double> r2;
   std::vector<std::uint64_t> marks;
   double reach = 0.0;
   void set_up() {
@@ -201,6 +202,7 @@ struct Partners {
     reach = std::sqrt(overlaps_c::cutof1);
     cells = CellList(View2<const double>(common_arrays_c::coord.data(), 3, numat), numat, std::max(1.0, 0.25 * reach));
     listed.assign(static_cast<std::size_t>(numat) + 1, -1);
+    r2.assign(static_cast<std::size_t>(numat) + 1, 0.0);
     marks.assign(static_cast<std::size_t>(numat) / 64 + 1, 0);
   }
   void of(int i) {
@@ -217,13 +219,19 @@ struct Partners {
     cells.around(xi, reach, candidates);
     // Marks of the partners within reach, read back in ascending order (the
     // table's), so that both forms add the same terms in the same order.
-    for (int j : candidates)
-      if (j < i && !(vorlan_pair_r2(j, i) > overlaps_c::cutof1)) marks[j >> 6] |= std::uint64_t{1} << (j & 63);
+    // (The squared distances as vorlan_pair_r2 gives them for a molecule.)
+    for (int j : candidates) {
+      if (j >= i) continue;
+      const double d[3] = {coord(1, j) - xi[0], coord(2, j) - xi[1], coord(3, j) - xi[2]};
+      const double rr = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+      r2[j] = rr;
+      if (!(rr > overlaps_c::cutof1)) marks[j >> 6] |= std::uint64_t{1} << (j & 63);
+    }
     for (int word = 0; word <= (i - 1) >> 6; ++word) {
       for (std::uint64_t bits = marks[word]; bits != 0; bits &= bits - 1) {
         const int j = word * 64 + __builtin_ctzll(bits);
         atoms.push_back(j);
-        codes.push_back(vorlan_pair_r2(j, i) > overlaps_c::cutof2 || listed[j] < 0 ? -2 : listed[j]);
+        codes.push_back(r2[j] > overlaps_c::cutof2 || listed[j] < 0 ? -2 : listed[j]);
       }
       marks[word] = 0;
     }
@@ -285,8 +293,10 @@ void hcore_for_vorlan() {
   static FarPairs far;
   static Partners partners;
   static Diagonals diag;
-  std::vector<long> own;
-  std::vector<double> listed_enuc, listed_e1b;
+  // The atoms' own blocks apart from the diagonal, together in own_block
+  // (atom a's from own_block[own_start[a]]), not scattered through h.
+  std::vector<long> own, own_start;
+  std::vector<double> own_block, listed_enuc, listed_e1b;
   if (full) {
     far.take_atoms();
     int most = 0;
@@ -294,7 +304,13 @@ void hcore_for_vorlan() {
     diag.set_up(numat, most);
     partners.set_up();
     own.resize(static_cast<std::size_t>(numat) + 1);
-    for (int a = 1; a <= numat; ++a) own[a] = ijbo(a, a);
+    own_start.resize(static_cast<std::size_t>(numat) + 2);
+    own_start[1] = 0;
+    for (int a = 1; a <= numat; ++a) {
+      own[a] = ijbo(a, a);
+      own_start[a + 1] = own_start[a] + iorbs(a) * (iorbs(a) + 1) / 2;
+    }
+    own_block.assign(static_cast<std::size_t>(own_start[numat + 1]) + 1, 0.0);
   }
   int kr = 1, next_i = 1, most_below = 0;
   for (int i = 1; i <= numat; ++i) {
@@ -329,6 +345,8 @@ void hcore_for_vorlan() {
       far_pairs(far, i);
       double di_diag[9];
       for (int m = 1; m <= n_i; ++m) di_diag[m - 1] = h(bii + m * (m + 1) / 2);
+      double* oi = own_block.data() + own_start[i] - 1;  // oi[k] is h(bii + k)
+      for (int k = 1; k <= ti; ++k) oi[k] = h(bii + k);
       const double tore_i = far.tore[i];
       const int* listed = partners.atoms.data();
       const std::size_t count = partners.atoms.size();
@@ -357,14 +375,14 @@ void hcore_for_vorlan() {
             if (l == m)
               listed_e1b[q * 9 + m - 1] = e1b(k);
             else
-              h(bii + k) += e1b(k);
-        const long bjj = own[j];
+              oi[k] += e1b(k);
+        double* oj = own_block.data() + own_start[j] - 1;
         for (int m = 1, k = 1; m <= n_j; ++m)
           for (int l = 1; l <= m; ++l, ++k)
             if (l == m)
               diag.d[m - 1][j] += e2a(k);
             else
-              h(bjj + k) += e2a(k);
+              oj[k] += e2a(k);
       }
       if (most_below > 0) far_rows(diag, far.g.data(), tore_i, i, most_below);
       int from = 1;
@@ -456,7 +474,9 @@ void hcore_for_vorlan() {
   }
   if (full)
     for (int a = 1; a <= numat; ++a)
-      for (int m = 1; m <= iorbs(a); ++m) h(own[a] + m * (m + 1) / 2) = diag.d[m - 1][a];
+      for (int m = 1, k = 1; m <= iorbs(a); ++m)
+        for (int l = 1; l <= m; ++l, ++k)
+          h(own[a] + k) = l == m ? diag.d[m - 1][a] : own_block[own_start[a] + k - 1];
   if (mode == -1) {
     for (int k = 1; k <= mpack; ++k) parth(k) = -h(k);
     refnuc = -enuclr;
