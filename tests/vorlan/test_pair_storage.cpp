@@ -177,51 +177,22 @@ TEST_F(VorlanTest, ListsGiveWhatTheTableGives) {
 }
 
 // A full build takes each atom's near and intermediate partners from the
-// pair storage and the far pairs' values a row at a time; a build that
-// keeps the near pairs' integrals (SEMIDIRECT) asks the index pair by pair.
-// Both give the same h and core-core energy, with the table and with the
-// lists: 36 waters and a methanethiol (d orbitals on sulfur), every class
-// of pair present.
+// pair storage and the far pairs' values a row at a time, their terms to
+// the other atoms in one pass over contiguous rows, atom i's own elements
+// and the core-core energy along the row; a build that keeps the near
+// pairs' integrals (SEMIDIRECT) asks the index pair by pair.  Both give the
+// same h and core-core energy bit for bit, with the table and with the
+// lists: 36 waters and a methanethiol (s, sp and d atoms, every class of
+// pair present), the same with point charges (atoms without orbitals), and
+// a droplet that is mostly far pairs.  (Run also under KARVO_NO_AVX.)
 TEST_F(VorlanTest, PartnerWalkGivesThePairByPairCoreMatrix) {
-  capacity_for(120);
-  const std::string geometry = thiol_among_waters(false);
-  for (double table_limit : {0.0, 1.0}) {
-    Array1<double> core[2];
-    double nuclear[2];
-    int classes[3] = {0, 0, 0};
-    for (int k = 0; k < 2; ++k) {
-      vorlan_c::table_limit = table_limit;
-      ASSERT_TRUE(vorlan_job(std::string("PM6 VORLAN 1SCF CUTOF2=4 CUTOF1=8") + (k ? " SEMIDIRECT" : ""), geometry));
-      ASSERT_EQ(numat, 117);
-      EXPECT_EQ(vorlan_c::lijbo, table_limit == 0.0);
-      hcore_for_vorlan();
-      ASSERT_FALSE(karerr);
-      core[k] = h;
-      nuclear[k] = enuclr;
-      for (int i = 2; i <= numat; ++i)
-        for (int j = 1; j < i; ++j) ++classes[ijbo(i, j) >= 0 ? 0 : -ijbo(i, j)];
-      delete_vorlan_arrays();
-    }
-    for (int c : classes) EXPECT_GT(c, 200) << table_limit;
-    ASSERT_EQ(core[0].size(), core[1].size());
-    for (std::size_t k = 1; k <= core[0].size(); ++k) EXPECT_NEAR(core[0](k), core[1](k), 1e-10) << k;
-    EXPECT_NEAR(nuclear[0], nuclear[1], 1e-12 * std::fabs(nuclear[1]));
-  }
-}
-
-// The full build's far terms go to the atoms' diagonal elements one row of
-// pairs at a time, over contiguous rows, and atom i's own elements and the
-// core-core energy along the row: bit for bit the h and enuclr of the
-// pair-by-pair walk (SEMIDIRECT), with the table and with the lists, for
-// s, sp and d atoms, point charges (atoms without orbitals) and a droplet
-// that is mostly far pairs.  (Run also under KARVO_NO_AVX.)
-TEST_F(VorlanTest, RowOfFarTermsGivesThePairByPairCoreMatrixBitForBit) {
   const struct {
     const char* name;
     std::string geometry, cut_offs;
     int atoms;
     bool mostly_far;
   } cases[] = {
+      {"thiol among waters", thiol_among_waters(false), " CUTOF2=4 CUTOF1=8", 117, false},
       {"thiol among waters, charges", thiol_among_waters(true), " CUTOF2=4 CUTOF1=8", 119, false},
       {"droplet of 100 waters", droplet(100), " CUTOF2=3 CUTOF1=5", 300, true},
   };
