@@ -35,6 +35,9 @@ int last_searched = 0, searches_in_row = 0;
 CellList class_cells;
 bool class_cells_made = false;
 std::vector<int> class_candidates;
+// Entries of the whole row that hold other than -1 (far), put back on the
+// next atom's row: a row costs its partners, not numat.
+std::vector<int> row_set;
 
 // Value of a keyword given as " WORD=d"; false when the keyword is absent.
 bool value_of(std::string_view word, double& v) {
@@ -347,17 +350,27 @@ long ijbo_search(int i, int j) {
       class_cells = CellList(View2<const double>(common_arrays_c::coord.data(), 3, numat), numat, std::max(1.0, 0.5 * reach));
       class_cells_made = true;
     }
-    row.resize(static_cast<std::size_t>(numat) + 1);
-    std::fill(row.begin() + 1, row.begin() + a, -1);
+    if (row.size() != static_cast<std::size_t>(numat) + 1) {
+      row.assign(static_cast<std::size_t>(numat) + 1, -1);
+      row_set.clear();
+    }
+    for (int k : row_set) row[k] = -1;
+    row_set.clear();
     const double* x = common_arrays_c::coord.ptr(1, a);
     class_cells.around(x, reach, class_candidates);
     for (int k : class_candidates)
       if (k < a) {
         const double* y = common_arrays_c::coord.ptr(1, k);
         const double d[3] = {y[0] - x[0], y[1] - x[1], y[2] - x[2]};
-        if (!(d[0] * d[0] + d[1] * d[1] + d[2] * d[2] > overlaps_c::cutof1)) row[k] = -2;
+        if (!(d[0] * d[0] + d[1] * d[1] + d[2] * d[2] > overlaps_c::cutof1)) {
+          row[k] = -2;
+          row_set.push_back(k);
+        }
       }
-    for (int q = iij(a); q <= numij(a); ++q) row[ijall(q)] = iijj(q);
+    for (int q = iij(a); q <= numij(a); ++q) {
+      row[ijall(q)] = iijj(q);
+      row_set.push_back(ijall(q));
+    }
     row_values = row.data();
     row_atom = a;
     return row[b];
@@ -422,6 +435,7 @@ void release_columns() {
   using namespace vorlan_c;
   last_searched = searches_in_row = row_atom = 0;
   std::vector<int>().swap(row);
+  std::vector<int>().swap(row_set);
   row_values = nullptr;
   class_cells = CellList();
   class_cells_made = false;

@@ -217,7 +217,9 @@ TEST_F(VorlanTest, PartnerWalkGivesThePairByPairCoreMatrix) {
         delete_vorlan_arrays();
       }
       for (int n : classes) EXPECT_GT(n, 200) << c.name << " " << table_limit;
-      if (c.mostly_far) EXPECT_GT(classes[1], 2 * (classes[0] + classes[2])) << c.name;
+      if (c.mostly_far) {
+        EXPECT_GT(classes[1], 2 * (classes[0] + classes[2])) << c.name;
+      }
       ASSERT_EQ(core[0].size(), core[1].size());
       for (std::size_t k = 1; k <= core[0].size(); ++k) EXPECT_EQ(core[0](k), core[1](k)) << c.name << " " << k;
       EXPECT_EQ(nuclear[0], nuclear[1]) << c.name << " " << table_limit;
