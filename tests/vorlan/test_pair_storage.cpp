@@ -230,17 +230,26 @@ TEST_F(VorlanTest, PartnerWalkGivesThePairByPairCoreMatrix) {
 
 // The index of each atom's near partners, made from the pair storage, is
 // the one a test of every pair through ijbo gives, with the table and the
-// lists.
+// lists; the walk along every atom's partners (whole rows of classes made
+// from the lists, one after the other) gives the table's codes.
 TEST_F(VorlanTest, NearPartnerIndexFromTheStorage) {
   capacity_for(130);
+  std::vector<long> table_codes;
   for (double table_limit : {0.0, 1.0}) {
     vorlan_c::table_limit = table_limit;
     ASSERT_TRUE(vorlan_job("PM6 VORLAN 1SCF CUTOF2=4 CUTOF1=8", thiol_among_waters(true)));
     EXPECT_EQ(vorlan_c::lijbo, table_limit == 0.0);
     std::vector<std::vector<int>> brute(numat + 1);
+    std::vector<long> codes;
     for (int a = 1; a <= numat; ++a)
-      for (int b = 1; b <= numat; ++b)
-        if (b != a && ijbo(a, b) >= 0) brute[a].push_back(b);
+      for (int b = 1; b <= numat; ++b) {
+        codes.push_back(ijbo(a, b));
+        if (b != a && codes.back() >= 0) brute[a].push_back(b);
+      }
+    if (table_limit == 0.0)
+      table_codes = codes;
+    else
+      EXPECT_EQ(codes, table_codes);
     const NearPartners& index = near_atom_index();
     ASSERT_EQ(index.start.size(), static_cast<std::size_t>(numat) + 2);
     std::size_t pairs = 0;
