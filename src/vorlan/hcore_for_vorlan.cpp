@@ -292,7 +292,7 @@ void hcore_for_vorlan() {
   const bool full = mode == 0 && !periodic && direct && semidr && !molkst_c::method_pm7;
   static FarPairs far;
   static Partners partners;
-  static Diagonals diag;
+  Diagonals diag;
   // The atoms' own blocks apart from the diagonal, together in own_block
   // (atom a's from own_block[own_start[a]]), not scattered through h.
   std::vector<long> own, own_start;
