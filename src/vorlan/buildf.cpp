@@ -142,18 +142,19 @@ struct DipoleSums {
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // Four pairs at a time in the lanes of AVX2 registers (the same correctly
-// rounded operations in the same order, no fused multiply-add); they return
-// where the narrower loops go on.
-__attribute__((target("avx2"))) int monopoles_avx2(int i, int n) {
+// rounded operations in the same order, no fused multiply-add, except for
+// the far pairs' values, within three units of their last place); they
+// return where the narrower loops go on.
+__attribute__((target("avx2,fma"))) int monopoles_avx2(int i, int n) {
   const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), a02 = a0 * a0;
   const double *x = field.x.data(), *y = field.y.data(), *z = field.z.data(), *ham = field.ham.data();
   double* u = field.u.data();
   const __m256d vxi = _mm256_set1_pd(field.x[i]), vyi = _mm256_set1_pd(field.y[i]), vzi = _mm256_set1_pd(field.z[i]);
-  const __m256d vhi = _mm256_set1_pd(field.ham[i]), vev = _mm256_set1_pd(ev), va02 = _mm256_set1_pd(a02);
+  const __m256d vhi = _mm256_set1_pd(field.ham[i]), vev = _mm256_set1_pd(ev), inv_a02 = _mm256_set1_pd(1.0 / a02);
   int j = 1;
   for (; j + 3 <= n; j += 4) {
     const __m256d r2 = pair_kernels::squared_distances(vxi, vyi, vzi, x, y, z, j);
-    _mm256_storeu_pd(u + j, pair_kernels::monopoles(r2, vhi, ham, j, vev, va02));
+    _mm256_storeu_pd(u + j, _mm256_mul_pd(vev, pair_kernels::inverse_roots(pair_kernels::monopole_squares(r2, vhi, ham, j, inv_a02))));
   }
   return j;
 }
@@ -242,7 +243,7 @@ __attribute__((target("avx2"))) int dipoles_avx2(int i, int nmid, bool pi, Dipol
   return q;
 }
 bool have_avx2() {
-  static const bool yes = use_avx2();
+  static const bool yes = use_avx2() && __builtin_cpu_supports("fma");
   return yes;
 }
 #endif
@@ -351,7 +352,8 @@ void dipoles(int i, int q0, int nmid) {
 // dipole terms.  codes[j] the pair's class: a near pair (>= 0) takes no
 // part and is listed in near; -2 an intermediate pair; -1 a far pair, or
 // with by_distance an intermediate one within cutof1 (as the pair lists
-// class it).  The vector forms take the same operations in the same order.
+// class it).  The vector forms take the same operations in the same order,
+// u apart (within three units of its last place, without the divider).
 struct Sweep {
   const int* codes = nullptr;
   bool by_distance = false;
@@ -377,29 +379,35 @@ inline void sweep_pair(Sweep& s, int i, int j, double acc[8]) {
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // A row's sweep in AVX2 registers, its pointers and counts in members that
-// stay in registers (the lists' stores could alias those of field).
+// stay in registers (the lists' stores could alias those of field).  With
+// the table a pair's class is its code (-2 intermediate); with the lists
+// (ByDistance) the codes are near (>= 0) or -1, and an intermediate pair is
+// one within cutof1.  The point-charge values come from inverse_roots, ev
+// taken into i's population and the row's sums: few enough constants for
+// the registers, so that the sums never leave them.
+template <bool ByDistance>
 struct SweepAvx2 {
   const double *x, *y, *z, *ham, *pm;
   const int* codes;
   double* v;
   int *mid, *near;
   int nmid, nnear;
-  __m256d vxi, vyi, vzi, vhi, vpi, vev, va02, vcut, by_distance;
+  __m256d vxi, vyi, vzi, vhi, vpi, inv_a02, vcut;
   __m256i none, middle;
   // Pairs j..j+3 into the four partial sums sum; the intermediate and near
   // ones marked in bits at..at+3 of marks_mid and marks_near.
-  __attribute__((target("avx2"), always_inline)) inline void four(int j, __m256d& sum, int at, std::uint64_t& marks_mid,
-                                                                  std::uint64_t& marks_near) {
+  __attribute__((target("avx2,fma"), always_inline)) inline void four(int j, __m256d& sum, int at, std::uint64_t& marks_mid,
+                                                                      std::uint64_t& marks_near) {
     const __m256i code = _mm256_cvtepi32_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(codes + j)));
     const __m256d is_near = _mm256_castsi256_pd(_mm256_cmpgt_epi64(code, none));
-    const __m256d coded = _mm256_castsi256_pd(_mm256_cmpeq_epi64(code, middle));
     const __m256d r2 = pair_kernels::squared_distances(vxi, vyi, vzi, x, y, z, j);
-    const __m256d u = pair_kernels::monopoles(r2, vhi, ham, j, vev, va02);
+    const __m256d u = pair_kernels::inverse_roots(pair_kernels::monopole_squares(r2, vhi, ham, j, inv_a02));
     sum = _mm256_add_pd(sum, _mm256_andnot_pd(is_near, _mm256_mul_pd(u, _mm256_loadu_pd(pm + j))));
     _mm256_storeu_pd(v + j, _mm256_add_pd(_mm256_loadu_pd(v + j), _mm256_andnot_pd(is_near, _mm256_mul_pd(u, vpi))));
-    const __m256d within = _mm256_and_pd(by_distance, _mm256_cmp_pd(r2, vcut, _CMP_LE_OQ));
+    const __m256d coded = ByDistance ? _mm256_cmp_pd(r2, vcut, _CMP_LE_OQ)
+                                     : _mm256_castsi256_pd(_mm256_cmpeq_epi64(code, middle));
     const unsigned listed = _mm256_movemask_pd(is_near);
-    const unsigned dipoles = _mm256_movemask_pd(_mm256_andnot_pd(is_near, _mm256_or_pd(coded, within)));
+    const unsigned dipoles = _mm256_movemask_pd(_mm256_andnot_pd(is_near, coded));
     marks_mid |= std::uint64_t{dipoles} << at;
     marks_near |= std::uint64_t{listed} << at;
   }
@@ -412,8 +420,9 @@ struct SweepAvx2 {
 
 // The pairs of whole blocks of eight, then of four; returns the first pair
 // not taken, its partial sums in acc.
-__attribute__((target("avx2"))) int sweep_avx2(Sweep& s, int i, int jmax, double acc[8]) {
-  SweepAvx2 k;
+template <bool ByDistance>
+__attribute__((target("avx2,fma"))) int sweep_avx2(Sweep& s, int i, int jmax, double acc[8]) {
+  SweepAvx2<ByDistance> k;
   k.x = field.x.data();
   k.y = field.y.data();
   k.z = field.z.data();
@@ -429,11 +438,9 @@ __attribute__((target("avx2"))) int sweep_avx2(Sweep& s, int i, int jmax, double
   k.vyi = _mm256_set1_pd(k.y[i]);
   k.vzi = _mm256_set1_pd(k.z[i]);
   k.vhi = _mm256_set1_pd(k.ham[i]);
-  k.vpi = _mm256_set1_pd(s.pop_i);
-  k.vev = _mm256_set1_pd(s.ev);
-  k.va02 = _mm256_set1_pd(s.a02);
+  k.vpi = _mm256_set1_pd(s.ev * s.pop_i);
+  k.inv_a02 = _mm256_set1_pd(1.0 / s.a02);
   k.vcut = _mm256_set1_pd(s.cut1);
-  k.by_distance = _mm256_castsi256_pd(_mm256_set1_epi64x(s.by_distance ? -1 : 0));
   k.none = _mm256_set1_epi64x(-1);
   k.middle = _mm256_set1_epi64x(-2);
   __m256d lo = _mm256_setzero_pd(), hi = _mm256_setzero_pd();
@@ -459,11 +466,94 @@ __attribute__((target("avx2"))) int sweep_avx2(Sweep& s, int i, int jmax, double
     j += 4;
   }
   k.take(base, marks_mid, marks_near);
-  _mm256_storeu_pd(acc, lo);
-  _mm256_storeu_pd(acc + 4, hi);
+  const __m256d ev = _mm256_set1_pd(s.ev);
+  _mm256_storeu_pd(acc, _mm256_mul_pd(ev, lo));
+  _mm256_storeu_pd(acc + 4, _mm256_mul_pd(ev, hi));
   s.nmid = k.nmid;
   s.nnear = k.nnear;
   return j;
+}
+
+// The same sweep eight pairs at a time in AVX-512 registers, lane l of the
+// sum holding the pairs j = l + 1 (mod 8) as acc does.
+// (GCC's AVX-512 headers warn of their own undefined vectors.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+template <bool ByDistance>
+struct SweepAvx512 {
+  const double *x, *y, *z, *ham, *pm;
+  const int* codes;
+  double* v;
+  int *mid, *near;
+  int nmid, nnear;
+  __m512d vxi, vyi, vzi, vhi, vpi, inv_a02, vcut, sum;
+  __m512i none, middle;
+  __attribute__((target("avx512f"), always_inline)) inline void eight(int j, int at, std::uint64_t& marks_mid,
+                                                                       std::uint64_t& marks_near) {
+    const __m512i code = _mm512_cvtepi32_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(codes + j)));
+    const __mmask8 is_near = _mm512_cmpgt_epi64_mask(code, none);
+    const __m512d d0 = _mm512_sub_pd(vxi, _mm512_loadu_pd(x + j)), d1 = _mm512_sub_pd(vyi, _mm512_loadu_pd(y + j));
+    const __m512d d2 = _mm512_sub_pd(vzi, _mm512_loadu_pd(z + j));
+    const __m512d r2 = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(d0, d0), _mm512_mul_pd(d1, d1)), _mm512_mul_pd(d2, d2));
+    const __m512d rho = _mm512_add_pd(vhi, _mm512_loadu_pd(ham + j));
+    const __m512d u = pair_kernels::inverse_roots(_mm512_add_pd(_mm512_mul_pd(rho, rho), _mm512_mul_pd(r2, inv_a02)));
+    const __mmask8 far = static_cast<__mmask8>(~is_near);
+    sum = _mm512_mask_add_pd(sum, far, sum, _mm512_mul_pd(u, _mm512_loadu_pd(pm + j)));
+    const __m512d vj = _mm512_loadu_pd(v + j);
+    _mm512_storeu_pd(v + j, _mm512_mask_add_pd(vj, far, vj, _mm512_mul_pd(u, vpi)));
+    const __mmask8 coded = ByDistance ? _mm512_cmp_pd_mask(r2, vcut, _CMP_LE_OQ) : _mm512_cmpeq_epi64_mask(code, middle);
+    marks_mid |= std::uint64_t{static_cast<unsigned>(coded & far)} << at;
+    marks_near |= std::uint64_t{static_cast<unsigned>(is_near)} << at;
+  }
+  void take(int base, std::uint64_t marks_mid, std::uint64_t marks_near) {
+    for (; marks_mid != 0; marks_mid &= marks_mid - 1) mid[nmid++] = base + __builtin_ctzll(marks_mid);
+    for (; marks_near != 0; marks_near &= marks_near - 1) near[nnear++] = base + __builtin_ctzll(marks_near);
+  }
+};
+
+template <bool ByDistance>
+__attribute__((target("avx512f"))) int sweep_avx512(Sweep& s, int i, int jmax, double acc[8]) {
+  SweepAvx512<ByDistance> k;
+  k.x = field.x.data();
+  k.y = field.y.data();
+  k.z = field.z.data();
+  k.ham = field.ham.data();
+  k.pm = field.pm.data();
+  k.codes = s.codes;
+  k.v = field.v.data();
+  k.mid = field.mid.data();
+  k.near = field.near.data();
+  k.nmid = s.nmid;
+  k.nnear = s.nnear;
+  k.vxi = _mm512_set1_pd(k.x[i]);
+  k.vyi = _mm512_set1_pd(k.y[i]);
+  k.vzi = _mm512_set1_pd(k.z[i]);
+  k.vhi = _mm512_set1_pd(k.ham[i]);
+  k.vpi = _mm512_set1_pd(s.ev * s.pop_i);
+  k.inv_a02 = _mm512_set1_pd(1.0 / s.a02);
+  k.vcut = _mm512_set1_pd(s.cut1);
+  k.sum = _mm512_setzero_pd();
+  k.none = _mm512_set1_epi64(-1);
+  k.middle = _mm512_set1_epi64(-2);
+  int j = 1;
+  for (; j + 63 <= jmax; j += 64) {
+    std::uint64_t marks_mid = 0, marks_near = 0;
+    for (int at = 0; at < 64; at += 8) k.eight(j + at, at, marks_mid, marks_near);
+    k.take(j, marks_mid, marks_near);
+  }
+  std::uint64_t marks_mid = 0, marks_near = 0;
+  const int base = j;
+  for (; j + 7 <= jmax; j += 8) k.eight(j, j - base, marks_mid, marks_near);
+  k.take(base, marks_mid, marks_near);
+  _mm512_storeu_pd(acc, _mm512_mul_pd(_mm512_set1_pd(s.ev), k.sum));
+  s.nmid = k.nmid;
+  s.nnear = k.nnear;
+  return j;
+}
+#pragma GCC diagnostic pop
+bool have_avx512() {
+  static const bool yes = use_avx512();
+  return yes;
 }
 #endif
 
@@ -472,7 +562,10 @@ double sweep(Sweep& s, int i, int jmax) {
   double acc[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
   int j = 1;
 #if defined(__x86_64__) && defined(__GNUC__)
-  if (have_avx2()) j = sweep_avx2(s, i, jmax, acc);
+  if (have_avx512())
+    j = s.by_distance ? sweep_avx512<true>(s, i, jmax, acc) : sweep_avx512<false>(s, i, jmax, acc);
+  else if (have_avx2())
+    j = s.by_distance ? sweep_avx2<true>(s, i, jmax, acc) : sweep_avx2<false>(s, i, jmax, acc);
 #endif
   for (; j <= jmax; ++j) sweep_pair(s, i, j, acc);
   return ((acc[0] + acc[1]) + (acc[2] + acc[3])) + ((acc[4] + acc[5]) + (acc[6] + acc[7]));
