@@ -93,10 +93,9 @@ struct PairField {
   // The sweep's: populations (0 for atoms without orbitals), each atom's
   // potential v and s-p elements e (3 per atom) from its far and
   // intermediate pairs, its s-p density elements psp (3 per atom, 0 for an
-  // atom with s alone), the near partners of a row, the class of each
-  // partner of a row (pair lists: near ones only, the others -1).
+  // atom with s alone), the near partners of the row being finished.
   std::vector<double> pm, v, e, psp;
-  std::vector<int> near, classes;
+  std::vector<int> near;
   void take_atoms() {
     using namespace parameters_c;
     const int numat = molkst_c::numat;
@@ -123,7 +122,6 @@ struct PairField {
     e.assign(3 * n, 0.0);
     psp.assign(3 * n, 0.0);
     near.assign(n + 4, 0);
-    classes.assign(n, -1);
     for (int a = 1; a <= molkst_c::numat; ++a) {
       if (iorbs(a) > 0) pm[a] = pop(a);
       if (iorbs(a) > 1)
@@ -142,18 +140,19 @@ struct DipoleSums {
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // Four pairs at a time in the lanes of AVX2 registers (the same correctly
-// rounded operations in the same order, no fused multiply-add); they return
-// where the narrower loops go on.
-__attribute__((target("avx2"))) int monopoles_avx2(int i, int n) {
+// rounded operations in the same order, no fused multiply-add, except for
+// the far pairs' values, within three units of their last place); they
+// return where the narrower loops go on.
+__attribute__((target("avx2,fma"))) int monopoles_avx2(int i, int n) {
   const double a0 = funcon_c::fpc(3), ev = funcon_c::fpc(4), a02 = a0 * a0;
   const double *x = field.x.data(), *y = field.y.data(), *z = field.z.data(), *ham = field.ham.data();
   double* u = field.u.data();
   const __m256d vxi = _mm256_set1_pd(field.x[i]), vyi = _mm256_set1_pd(field.y[i]), vzi = _mm256_set1_pd(field.z[i]);
-  const __m256d vhi = _mm256_set1_pd(field.ham[i]), vev = _mm256_set1_pd(ev), va02 = _mm256_set1_pd(a02);
+  const __m256d vhi = _mm256_set1_pd(field.ham[i]), vev = _mm256_set1_pd(ev), inv_a02 = _mm256_set1_pd(1.0 / a02);
   int j = 1;
   for (; j + 3 <= n; j += 4) {
     const __m256d r2 = pair_kernels::squared_distances(vxi, vyi, vzi, x, y, z, j);
-    _mm256_storeu_pd(u + j, pair_kernels::monopoles(r2, vhi, ham, j, vev, va02));
+    _mm256_storeu_pd(u + j, _mm256_mul_pd(vev, pair_kernels::inverse_roots(pair_kernels::monopole_squares(r2, vhi, ham, j, inv_a02))));
   }
   return j;
 }
@@ -242,7 +241,7 @@ __attribute__((target("avx2"))) int dipoles_avx2(int i, int nmid, bool pi, Dipol
   return q;
 }
 bool have_avx2() {
-  static const bool yes = use_avx2();
+  static const bool yes = use_avx2() && __builtin_cpu_supports("fma");
   return yes;
 }
 #endif
@@ -351,55 +350,67 @@ void dipoles(int i, int q0, int nmid) {
 // dipole terms.  codes[j] the pair's class: a near pair (>= 0) takes no
 // part and is listed in near; -2 an intermediate pair; -1 a far pair, or
 // with by_distance an intermediate one within cutof1 (as the pair lists
-// class it).  The vector forms take the same operations in the same order.
+// class it).  The vector forms take the same operations in the same order,
+// u apart (within three units of its last place, without the divider).
 struct Sweep {
   const int* codes = nullptr;
   bool by_distance = false;
   double cut1 = 0.0, pop_i = 0.0;
   double ev = funcon_c::fpc(4), a02 = funcon_c::fpc(3) * funcon_c::fpc(3);
   int nmid = 0, nnear = 0;
+  // The row's lists of intermediate and near partners; the vector forms'
+  // sums of u / ev times pop(j) by lane (raw) and the plain form's of u
+  // pop(j) (acc).
+  int *mid = nullptr, *near = nullptr;
+  double raw[8] = {}, acc[8] = {};
 };
 
-inline void sweep_pair(Sweep& s, int i, int j, double acc[8]) {
+inline void sweep_pair(Sweep& s, int i, int j) {
   const int code = s.codes[j];
   if (code >= 0) {
-    field.near[s.nnear++] = j;
+    s.near[s.nnear++] = j;
     return;
   }
   const double d0 = field.x[i] - field.x[j], d1 = field.y[i] - field.y[j], d2 = field.z[i] - field.z[j];
   const double r2 = d0 * d0 + d1 * d1 + d2 * d2;
   const double rho = field.ham[i] + field.ham[j];
   const double u = s.ev / std::sqrt(rho * rho + r2 / s.a02);
-  acc[(j - 1) & 7] += u * field.pm[j];
+  s.acc[(j - 1) & 7] += u * field.pm[j];
   field.v[j] += u * s.pop_i;
-  if (code == -2 || (s.by_distance && r2 <= s.cut1)) field.mid[s.nmid++] = j;
+  if (code == -2 || (s.by_distance && r2 <= s.cut1)) s.mid[s.nmid++] = j;
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // A row's sweep in AVX2 registers, its pointers and counts in members that
-// stay in registers (the lists' stores could alias those of field).
+// stay in registers (the lists' stores could alias those of field).  With
+// the table a pair's class is its code (-2 intermediate); with the lists
+// (ByDistance) the codes are near (>= 0) or -1, and an intermediate pair is
+// one within cutof1.  The point-charge values come from inverse_roots, ev
+// taken into i's population and the row's sums: few enough constants for
+// the registers, so that the sums never leave them.
+template <bool ByDistance>
 struct SweepAvx2 {
   const double *x, *y, *z, *ham, *pm;
   const int* codes;
   double* v;
   int *mid, *near;
   int nmid, nnear;
-  __m256d vxi, vyi, vzi, vhi, vpi, vev, va02, vcut, by_distance;
+  __m256d vxi, vyi, vzi, vhi, vpi, inv_a02, vcut;
   __m256i none, middle;
   // Pairs j..j+3 into the four partial sums sum; the intermediate and near
   // ones marked in bits at..at+3 of marks_mid and marks_near.
-  __attribute__((target("avx2"), always_inline)) inline void four(int j, __m256d& sum, int at, std::uint64_t& marks_mid,
-                                                                  std::uint64_t& marks_near) {
+  __attribute__((target("avx2,fma"), always_inline)) inline void four(int j, __m256d& sum, int at, std::uint64_t& marks_mid,
+                                                                      std::uint64_t& marks_near) {
     const __m256i code = _mm256_cvtepi32_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(codes + j)));
     const __m256d is_near = _mm256_castsi256_pd(_mm256_cmpgt_epi64(code, none));
-    const __m256d coded = _mm256_castsi256_pd(_mm256_cmpeq_epi64(code, middle));
     const __m256d r2 = pair_kernels::squared_distances(vxi, vyi, vzi, x, y, z, j);
-    const __m256d u = pair_kernels::monopoles(r2, vhi, ham, j, vev, va02);
+    const __m256d u = pair_kernels::inverse_roots(pair_kernels::monopole_squares(r2, vhi, ham, j, inv_a02));
     sum = _mm256_add_pd(sum, _mm256_andnot_pd(is_near, _mm256_mul_pd(u, _mm256_loadu_pd(pm + j))));
     _mm256_storeu_pd(v + j, _mm256_add_pd(_mm256_loadu_pd(v + j), _mm256_andnot_pd(is_near, _mm256_mul_pd(u, vpi))));
-    const __m256d within = _mm256_and_pd(by_distance, _mm256_cmp_pd(r2, vcut, _CMP_LE_OQ));
+    const __m256d coded = ByDistance ? _mm256_cmp_pd(r2, vcut, _CMP_LE_OQ)
+                                     : _mm256_castsi256_pd(_mm256_cmpeq_epi64(code, middle));
     const unsigned listed = _mm256_movemask_pd(is_near);
-    const unsigned dipoles = _mm256_movemask_pd(_mm256_andnot_pd(is_near, _mm256_or_pd(coded, within)));
+    const unsigned dipoles = _mm256_movemask_pd(_mm256_andnot_pd(is_near, coded));
     marks_mid |= std::uint64_t{dipoles} << at;
     marks_near |= std::uint64_t{listed} << at;
   }
@@ -410,10 +421,11 @@ struct SweepAvx2 {
   }
 };
 
-// The pairs of whole blocks of eight, then of four; returns the first pair
-// not taken, its partial sums in acc.
-__attribute__((target("avx2"))) int sweep_avx2(Sweep& s, int i, int jmax, double acc[8]) {
-  SweepAvx2 k;
+// The pairs j0 <= j < j1 of whole blocks of eight, then of four, onto the
+// row's sums and lists; returns the first pair not taken.
+template <bool ByDistance>
+__attribute__((target("avx2,fma"))) int sweep_avx2(Sweep& s, int i, int j0, int j1) {
+  SweepAvx2<ByDistance> k;
   k.x = field.x.data();
   k.y = field.y.data();
   k.z = field.z.data();
@@ -421,26 +433,24 @@ __attribute__((target("avx2"))) int sweep_avx2(Sweep& s, int i, int jmax, double
   k.pm = field.pm.data();
   k.codes = s.codes;
   k.v = field.v.data();
-  k.mid = field.mid.data();
-  k.near = field.near.data();
+  k.mid = s.mid;
+  k.near = s.near;
   k.nmid = s.nmid;
   k.nnear = s.nnear;
   k.vxi = _mm256_set1_pd(k.x[i]);
   k.vyi = _mm256_set1_pd(k.y[i]);
   k.vzi = _mm256_set1_pd(k.z[i]);
   k.vhi = _mm256_set1_pd(k.ham[i]);
-  k.vpi = _mm256_set1_pd(s.pop_i);
-  k.vev = _mm256_set1_pd(s.ev);
-  k.va02 = _mm256_set1_pd(s.a02);
+  k.vpi = _mm256_set1_pd(s.ev * s.pop_i);
+  k.inv_a02 = _mm256_set1_pd(1.0 / s.a02);
   k.vcut = _mm256_set1_pd(s.cut1);
-  k.by_distance = _mm256_castsi256_pd(_mm256_set1_epi64x(s.by_distance ? -1 : 0));
   k.none = _mm256_set1_epi64x(-1);
   k.middle = _mm256_set1_epi64x(-2);
-  __m256d lo = _mm256_setzero_pd(), hi = _mm256_setzero_pd();
+  __m256d lo = _mm256_loadu_pd(s.raw), hi = _mm256_loadu_pd(s.raw + 4);
   // Runs of 64 pairs, their marks taken onto the lists after each (no
   // branch on them in the run), then the blocks left.
-  int j = 1;
-  for (; j + 63 <= jmax; j += 64) {
+  int j = j0;
+  for (; j + 64 <= j1; j += 64) {
     std::uint64_t marks_mid = 0, marks_near = 0;
     for (int at = 0; at < 64; at += 8) {
       k.four(j + at, lo, at, marks_mid, marks_near);
@@ -450,33 +460,141 @@ __attribute__((target("avx2"))) int sweep_avx2(Sweep& s, int i, int jmax, double
   }
   std::uint64_t marks_mid = 0, marks_near = 0;
   const int base = j;
-  for (; j + 7 <= jmax; j += 8) {
+  for (; j + 8 <= j1; j += 8) {
     k.four(j, lo, j - base, marks_mid, marks_near);
     k.four(j + 4, hi, j + 4 - base, marks_mid, marks_near);
   }
-  if (j + 3 <= jmax) {
+  if (j + 4 <= j1) {
     k.four(j, lo, j - base, marks_mid, marks_near);
     j += 4;
   }
   k.take(base, marks_mid, marks_near);
-  _mm256_storeu_pd(acc, lo);
-  _mm256_storeu_pd(acc + 4, hi);
+  _mm256_storeu_pd(s.raw, lo);
+  _mm256_storeu_pd(s.raw + 4, hi);
   s.nmid = k.nmid;
   s.nnear = k.nnear;
   return j;
 }
+
+// The same sweep eight pairs at a time in AVX-512 registers, lane l of the
+// sum holding the pairs j = l + 1 (mod 8) as acc does.
+// (GCC's AVX-512 headers warn of their own undefined vectors.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+template <bool ByDistance>
+struct SweepAvx512 {
+  const double *x, *y, *z, *ham, *pm;
+  const int* codes;
+  double* v;
+  int *mid, *near;
+  int nmid, nnear;
+  __m512d vxi, vyi, vzi, vhi, vpi, inv_a02, vcut, sum;
+  __m512i none, middle;
+  __attribute__((target("avx512f"), always_inline)) inline void eight(int j, int at, std::uint64_t& marks_mid,
+                                                                       std::uint64_t& marks_near) {
+    const __m512i code = _mm512_cvtepi32_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(codes + j)));
+    const __mmask8 is_near = _mm512_cmpgt_epi64_mask(code, none);
+    const __m512d d0 = _mm512_sub_pd(vxi, _mm512_loadu_pd(x + j)), d1 = _mm512_sub_pd(vyi, _mm512_loadu_pd(y + j));
+    const __m512d d2 = _mm512_sub_pd(vzi, _mm512_loadu_pd(z + j));
+    const __m512d r2 = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(d0, d0), _mm512_mul_pd(d1, d1)), _mm512_mul_pd(d2, d2));
+    const __m512d rho = _mm512_add_pd(vhi, _mm512_loadu_pd(ham + j));
+    const __m512d u = pair_kernels::inverse_roots(_mm512_add_pd(_mm512_mul_pd(rho, rho), _mm512_mul_pd(r2, inv_a02)));
+    const __mmask8 far = static_cast<__mmask8>(~is_near);
+    sum = _mm512_mask_add_pd(sum, far, sum, _mm512_mul_pd(u, _mm512_loadu_pd(pm + j)));
+    const __m512d vj = _mm512_loadu_pd(v + j);
+    _mm512_storeu_pd(v + j, _mm512_mask_add_pd(vj, far, vj, _mm512_mul_pd(u, vpi)));
+    const __mmask8 coded = ByDistance ? _mm512_cmp_pd_mask(r2, vcut, _CMP_LE_OQ) : _mm512_cmpeq_epi64_mask(code, middle);
+    marks_mid |= std::uint64_t{static_cast<unsigned>(coded & far)} << at;
+    marks_near |= std::uint64_t{static_cast<unsigned>(is_near)} << at;
+  }
+  void take(int base, std::uint64_t marks_mid, std::uint64_t marks_near) {
+    for (; marks_mid != 0; marks_mid &= marks_mid - 1) mid[nmid++] = base + __builtin_ctzll(marks_mid);
+    for (; marks_near != 0; marks_near &= marks_near - 1) near[nnear++] = base + __builtin_ctzll(marks_near);
+  }
+};
+
+template <bool ByDistance>
+__attribute__((target("avx512f"))) int sweep_avx512(Sweep& s, int i, int j0, int j1) {
+  SweepAvx512<ByDistance> k;
+  k.x = field.x.data();
+  k.y = field.y.data();
+  k.z = field.z.data();
+  k.ham = field.ham.data();
+  k.pm = field.pm.data();
+  k.codes = s.codes;
+  k.v = field.v.data();
+  k.mid = s.mid;
+  k.near = s.near;
+  k.nmid = s.nmid;
+  k.nnear = s.nnear;
+  k.vxi = _mm512_set1_pd(k.x[i]);
+  k.vyi = _mm512_set1_pd(k.y[i]);
+  k.vzi = _mm512_set1_pd(k.z[i]);
+  k.vhi = _mm512_set1_pd(k.ham[i]);
+  k.vpi = _mm512_set1_pd(s.ev * s.pop_i);
+  k.inv_a02 = _mm512_set1_pd(1.0 / s.a02);
+  k.vcut = _mm512_set1_pd(s.cut1);
+  k.sum = _mm512_loadu_pd(s.raw);
+  k.none = _mm512_set1_epi64(-1);
+  k.middle = _mm512_set1_epi64(-2);
+  int j = j0;
+  for (; j + 64 <= j1; j += 64) {
+    std::uint64_t marks_mid = 0, marks_near = 0;
+    for (int at = 0; at < 64; at += 8) k.eight(j + at, at, marks_mid, marks_near);
+    k.take(j, marks_mid, marks_near);
+  }
+  std::uint64_t marks_mid = 0, marks_near = 0;
+  const int base = j;
+  for (; j + 8 <= j1; j += 8) k.eight(j, j - base, marks_mid, marks_near);
+  k.take(base, marks_mid, marks_near);
+  _mm512_storeu_pd(s.raw, k.sum);
+  s.nmid = k.nmid;
+  s.nnear = k.nnear;
+  return j;
+}
+#pragma GCC diagnostic pop
+bool have_avx512() {
+  static const bool yes = use_avx512();
+  return yes;
+}
 #endif
 
-// The sweep of row i: returns the sum for i.
-double sweep(Sweep& s, int i, int jmax) {
-  double acc[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-  int j = 1;
+// The pairs j0 <= j < j1 of row i onto its sums and lists.
+void sweep(Sweep& s, int i, int j0, int j1) {
+  int j = j0;
 #if defined(__x86_64__) && defined(__GNUC__)
-  if (have_avx2()) j = sweep_avx2(s, i, jmax, acc);
+  if (have_avx512())
+    j = s.by_distance ? sweep_avx512<true>(s, i, j0, j1) : sweep_avx512<false>(s, i, j0, j1);
+  else if (have_avx2())
+    j = s.by_distance ? sweep_avx2<true>(s, i, j0, j1) : sweep_avx2<false>(s, i, j0, j1);
 #endif
-  for (; j <= jmax; ++j) sweep_pair(s, i, j, acc);
-  return ((acc[0] + acc[1]) + (acc[2] + acc[3])) + ((acc[4] + acc[5]) + (acc[6] + acc[7]));
+  for (; j < j1; ++j) sweep_pair(s, i, j);
 }
+// The row's sum for i.
+double row_sum(const Sweep& s) {
+  double t[8];
+  for (int l = 0; l < 8; ++l) t[l] = s.ev * s.raw[l] + s.acc[l];
+  return ((t[0] + t[1]) + (t[2] + t[3])) + ((t[4] + t[5]) + (t[6] + t[7]));
+}
+
+// The sweeps of the rows of a block: sixteen consecutive atoms, their pairs
+// with the atoms before the block swept together in runs of 1024 columns,
+// which stay in the cache while each row takes them (row by row the columns
+// of a large molecule come from memory again for every row); each row then
+// sweeps the pairs within the block and is finished in turn.  Each pair is
+// taken once and each row's partners in ascending order, as row by row.
+constexpr int block_rows = 16, run_columns = 1024;
+// A row's sweep, its lists, and with the pair lists the class of each
+// partner (near ones only, the others -1).
+struct BlockRow {
+  Sweep s;
+  std::vector<int> mid, near, classes, listed_atoms;
+  std::vector<long> listed_codes;
+};
+struct Block {
+  std::vector<BlockRow> rows;
+  int first = 0;
+};
 
 // The dipole terms of row i's intermediate partners mid[q0..nmid-1] (their
 // coefficients in dip) into sums: the s-p dipole of i with each partner's
@@ -685,8 +803,48 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
   // and s-p elements (added to its block after the walk).
   const bool swept = together && mode == 0 && (!lijbo || nijbo.allocated());
   if (swept) field.take_populations(pop, pown, at);
-  std::vector<int> listed_atoms;
-  std::vector<long> listed_codes;
+  static Block block;
+  if (swept) {
+    block.rows.resize(block_rows);
+    block.first = 0;
+    for (BlockRow& r : block.rows) {
+      r.mid.assign(static_cast<std::size_t>(numat) + 5, 0);
+      r.near.assign(static_cast<std::size_t>(numat) + 5, 0);
+      if (!lijbo) r.classes.assign(static_cast<std::size_t>(numat) + 1, -1);
+    }
+  }
+  // The rows first..first+15 of the block of atom i set up and swept over
+  // the atoms before the block.
+  auto start_block = [&](int i) {
+    block.first = (i - 1) / block_rows * block_rows + 1;
+    const int last = std::min(block.first + block_rows - 1, numat);
+    for (int a = block.first; a <= last; ++a) {
+      if (iorbs(a) == 0) continue;
+      BlockRow& r = block.rows[a - block.first];
+      Sweep& s = r.s;
+      s = Sweep();
+      s.pop_i = pop(a);
+      s.cut1 = overlaps_c::cutof1;
+      s.mid = r.mid.data();
+      s.near = r.near.data();
+      if (lijbo) {
+        s.codes = nijbo.ptr(1, a) - 1;
+      } else {
+        // Listed partners within cutof2 are near, the others classed by
+        // their distance, as ijbo gives them.
+        s.by_distance = true;
+        s.codes = r.classes.data();
+        near_partners(a, offset, r.listed_atoms, r.listed_codes);
+        for (std::size_t q = 0; q < r.listed_atoms.size(); ++q)
+          r.classes[r.listed_atoms[q]] = static_cast<int>(r.listed_codes[q]);
+      }
+    }
+    for (int j0 = 1; j0 < block.first; j0 += run_columns) {
+      const int j1 = std::min(j0 + run_columns, block.first);
+      for (int a = block.first; a <= last; ++a)
+        if (iorbs(a) > 0) sweep(block.rows[a - block.first].s, a, j0, j1);
+    }
+  };
   // A full build of a molecule reads the near pairs' integrals from the kept
   // ones (the same values rotate gives) when they fit.
   const KeptIntegrals* store = direct && molecule == 1 && mode == 0 ? kept_integrals(offset) : nullptr;
@@ -751,21 +909,13 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
     const int jmax = molecule == 1 ? i - 1 : i;
     if (swept) {
       // Far and intermediate partners in one sweep, then the near ones.
-      Sweep s;
-      s.pop_i = pop(i);
-      s.cut1 = overlaps_c::cutof1;
-      if (lijbo) {
-        s.codes = nijbo.ptr(1, i) - 1;
-      } else {
-        // Listed partners within cutof2 are near, the others classed by
-        // their distance, as ijbo gives them.
-        s.by_distance = true;
-        s.codes = field.classes.data();
-        near_partners(i, offset, listed_atoms, listed_codes);
-        for (std::size_t q = 0; q < listed_atoms.size(); ++q)
-          field.classes[listed_atoms[q]] = static_cast<int>(listed_codes[q]);
-      }
-      const double row = sweep(s, i, jmax);
+      if (block.first == 0 || i >= block.first + block_rows) start_block(i);
+      BlockRow& r = block.rows[i - block.first];
+      Sweep& s = r.s;
+      sweep(s, i, block.first, jmax + 1);
+      const double row = row_sum(s);
+      field.mid.swap(r.mid);
+      field.near.swap(r.near);
       int nmid = 0;
       for (int q = 0; q < s.nmid; ++q)
         if (iorbs(field.mid[q]) > 0) field.mid[nmid++] = field.mid[q];
@@ -786,8 +936,10 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
         const int j = field.near[q];
         if (iorbs(j) > 0) near_pair(i, j, s.codes[j], true);
       }
+      field.mid.swap(r.mid);
+      field.near.swap(r.near);
       if (!lijbo)
-        for (int j : listed_atoms) field.classes[j] = -1;
+        for (int j : r.listed_atoms) r.classes[j] = -1;
       if (!direct) fock1_for_vorlan(fii, pii, vj, kr, ni, ti);
       continue;
     }

@@ -1,7 +1,8 @@
 // Four atom pairs at a time in the lanes of AVX2 registers: the squared
 // distances of one atom from four consecutive atoms of the coordinate rows,
 // and the far pairs' point-charge value, with the correctly rounded
-// operations of the scalar code in its order (no fused multiply-add).
+// operations of the scalar code in its order (no fused multiply-add), or
+// within three units of its last place without the divider.
 #pragma once
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -22,6 +23,37 @@ __attribute__((target("avx2"))) inline __m256d monopoles(__m256d r2, __m256d hi,
                                                          __m256d a02) {
   const __m256d rho = _mm256_add_pd(hi, _mm256_loadu_pd(ham + j));
   return _mm256_div_pd(ev, _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(rho, rho), _mm256_div_pd(r2, a02))));
+}
+
+// 1 / sqrt(w), w > 0, without the divider, which bounds a sweep over far
+// pairs (a square root and two divisions per pair for ev / sqrt(rho^2 +
+// r2 / a0^2)): from the single-precision estimate and three Newton steps,
+// each y + y (1/2 - w y^2 / 2), or in AVX-512 registers from the 14-bit
+// estimate and two.  Within three units of the last place of the correctly
+// rounded value (the estimates differ between processors, so the last bit
+// may too).  Callers must be compiled with -ffp-contract=off, so that only
+// these fused operations are fused.
+__attribute__((target("avx2,fma"))) inline __m256d inverse_roots(__m256d w) {
+  const __m256d half = _mm256_set1_pd(0.5), hw = _mm256_mul_pd(half, w);
+  __m256d y = _mm256_cvtps_pd(_mm_rsqrt_ps(_mm256_cvtpd_ps(w)));
+  for (int step = 0; step < 3; ++step) y = _mm256_fmadd_pd(y, _mm256_fnmadd_pd(hw, _mm256_mul_pd(y, y), half), y);
+  return y;
+}
+// (GCC's AVX-512 headers warn of their own undefined vectors.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+__attribute__((target("avx512f"))) inline __m512d inverse_roots(__m512d w) {
+  const __m512d half = _mm512_set1_pd(0.5), hw = _mm512_mul_pd(half, w);
+  __m512d y = _mm512_rsqrt14_pd(w);
+  for (int step = 0; step < 2; ++step) y = _mm512_fmadd_pd(y, _mm512_fnmadd_pd(hw, _mm512_mul_pd(y, y), half), y);
+  return y;
+}
+#pragma GCC diagnostic pop
+// rho^2 + r2 / a0^2 (with 1 / a0^2 given), rho = hi + ham[j..j+3].
+__attribute__((target("avx2"))) inline __m256d monopole_squares(__m256d r2, __m256d hi, const double* ham, int j,
+                                                                __m256d inv_a02) {
+  const __m256d rho = _mm256_add_pd(hi, _mm256_loadu_pd(ham + j));
+  return _mm256_add_pd(_mm256_mul_pd(rho, rho), _mm256_mul_pd(r2, inv_a02));
 }
 
 }  // namespace karvo::pair_kernels

@@ -4,16 +4,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "molecules.h"
+#include "vorlan/pair_kernels.h"
 #include "vorlan_fixture.h"
 
 namespace karvo::vorlan_test {
 namespace {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2,fma"))) void avx2_inverse_roots(const std::vector<double>& w, std::vector<double>& y) {
+  for (std::size_t k = 0; k + 4 <= w.size(); k += 4)
+    _mm256_storeu_pd(&y[k], pair_kernels::inverse_roots(_mm256_loadu_pd(&w[k])));
+}
+__attribute__((target("avx512f"))) void avx512_inverse_roots(const std::vector<double>& w, std::vector<double>& y) {
+  for (std::size_t k = 0; k + 8 <= w.size(); k += 8)
+    _mm512_storeu_pd(&y[k], pair_kernels::inverse_roots(_mm512_loadu_pd(&w[k])));
+}
+#endif
 
 const char* const water = "O 0.0 1 0.0 1 0.0 1\nH 0.96 1 0.0 1 0.0 1\nH -0.24 1 0.93 1 0.0 1\n";
 // Methanethiol and water: sp, s and, under PM6, d orbitals on sulfur.
@@ -318,6 +332,39 @@ TEST_F(VorlanTest, SweptFarPairsGiveThePairByPairFock) {
     }
   }
   vorlan_c::table_limit = 0.0;
+}
+
+// The far pairs' inverse square roots without the divider, in the forms
+// this processor has: within three units of the last place of 1 / sqrt(w)
+// over the range of rho^2 + r^2 / a0^2 (1e-2 to 1e13).
+TEST(VorlanKernels, InverseRootsWithinThreeUnitsOfTheLastPlace) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> exponent(-2.0, 13.0);
+  std::vector<double> w(1 << 16), got(w.size());
+  for (double& x : w) x = std::pow(10.0, exponent(random));
+  auto check = [&](const char* form) {
+    long worst = 0;
+    for (std::size_t k = 0; k < w.size(); ++k) {
+      const double exact = 1.0 / std::sqrt(w[k]);
+      std::int64_t a, b;
+      std::memcpy(&a, &got[k], 8);
+      std::memcpy(&b, &exact, 8);
+      worst = std::max<long>(worst, std::llabs(a - b));
+    }
+    EXPECT_LE(worst, 3) << form;
+  };
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma")) {
+    avx2_inverse_roots(w, got);
+    check("AVX2");
+  }
+  if (__builtin_cpu_supports("avx512f")) {
+    avx512_inverse_roots(w, got);
+    check("AVX-512");
+  }
+#else
+  GTEST_SKIP() << "no x86-64 vector forms";
+#endif
 }
 
 // The terms of a pair of an sp atom and an s atom, either way round: those
