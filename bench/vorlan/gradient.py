@@ -19,8 +19,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from scaling import command_line, write  # noqa: E402
-from whole import SERIES, finish, start  # noqa: E402
+from scaling import write  # noqa: E402
+from whole import SERIES, builds_and_folder, finish, start  # noqa: E402
 
 KEYWORDS = "PM6 1SCF GRAD VORLAN TIMES"
 
@@ -44,16 +44,7 @@ def gradients(folder, name):
 
 
 def main():
-    usage = __doc__
-    args = [a for a in sys.argv[1:] if not a.startswith("--")]
-    if not args:
-        sys.exit(usage)
-    builds = [("after", os.path.abspath(args[0]))]
-    if len(args) > 1 and os.path.isfile(args[1]):
-        builds.append(("before", os.path.abspath(args[1])))
-        args.pop(1)
-    sys.argv = [sys.argv[0]] + args + [o for o in sys.argv[1:] if o.startswith("--")]
-    _, folder, opts = command_line(usage, "vorlan_gradient")
+    builds, folder, opts = builds_and_folder(__doc__, "vorlan_gradient")
     sizes = [int(x) for x in opts.get("sizes", "5184,17496").split(",")]
     kinds = opts.get("series", "water,alkane").split(",")
     print("BLAS and OpenMP threads: 1; load average %s" % " ".join(open("/proc/loadavg").read().split()[:3]))
