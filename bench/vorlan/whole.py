@@ -98,8 +98,9 @@ def finish(p, folder, name):
             "parts": parts, "heat": heat}
 
 
-def main():
-    usage = __doc__
+def builds_and_folder(usage, default_folder):
+    """KARVO [BEFORE] [DIR] --name=value: the builds (after, and before when
+    given), the work folder and the options."""
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     if not args:
         sys.exit(usage)
@@ -108,7 +109,12 @@ def main():
         builds.append(("before", os.path.abspath(args[1])))
         args.pop(1)
     sys.argv = [sys.argv[0]] + args + [o for o in sys.argv[1:] if o.startswith("--")]
-    _, folder, opts = command_line(usage, "vorlan_whole")
+    _, folder, opts = command_line(usage, default_folder)
+    return builds, folder, opts
+
+
+def main():
+    builds, folder, opts = builds_and_folder(__doc__, "vorlan_whole")
     sizes = [int(x) for x in opts["sizes"].split(",")] if "sizes" in opts else SIZES
     kinds = opts.get("series", "water,alkane,helix,droplet").split(",")
     print("BLAS and OpenMP threads: 1; load average %s" % " ".join(open("/proc/loadavg").read().split()[:3]))

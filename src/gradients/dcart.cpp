@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "cosmo/cosmo.h"
 #include "cosmo/cosmo_c.h"
@@ -21,6 +22,7 @@
 #include "modules/funcon_c.h"
 #include "modules/molkst_c.h"
 #include "modules/parameters_c.h"
+#include "numerics/vector_paths.h"
 #include "results/results.h"
 #include "vorlan/vorlan.h"
 #include "vorlan/vorlan_c.h"
@@ -74,12 +76,13 @@ void conventional_blocks(int i, int j) {
   }
 }
 
-// The same from the atom-pair storage of a VORLAN run (closed shell).
-void vorlan_blocks(int i, int j) {
+// The same from the atom-pair storage of a VORLAN run (closed shell), the
+// pair's block at pij.
+void vorlan_blocks(int i, int j, long pij) {
   using common_arrays_c::p;
   using vorlan_c::iorbs;
   int n = 0;
-  const long dj = ijbo(j, j), di = ijbo(i, i), pij = ijbo(i, j);
+  const long dj = ijbo(j, j), di = ijbo(i, i);
   for (int k = 1, e = 0; k <= iorbs(j); ++k)
     for (int l = 1; l <= k; ++l) pdi[n++] = p(dj + ++e);
   for (int r = 1; r <= iorbs(i); ++r) {
@@ -95,6 +98,154 @@ void mark_listed(Array1<bool>& listed) {
   if (!vorlan_c::jopt.allocated()) return;
   for (int a : vorlan_c::jopt)
     if (a >= 1 && a <= molkst_c::numat) listed(a) = true;
+}
+
+// Gradient v of a pair with blocks (pdi, padi, pbdi, ndi and cdi, j's
+// position then i's, set): differences of its energy as atom i moves.
+void block_gradient(int i, int j, bool exchange, double weight, double v[3]) {
+  using common_arrays_c::nfirst;
+  using common_arrays_c::nlast;
+  const View1<const double> vp(pdi, 171), vpa(padi, 171), vpb(pbdi, 171);
+  const int f1 = nfirst(j), l1 = nlast(j), f2 = nfirst(i), l2 = nlast(i);
+  double aa = 0.0, ee = 0.0;
+  const double scale = cfg.ev * weight / 1.0e-4;
+  if (!cfg.force) {
+    for (int k = 1; k <= 3; ++k) cdi(k, 1) += 5.0e-5;
+    dhc(vp, vpa, vpb, cdi, ndi, f1, l1, f2, l2, aa, 1, exchange);
+    for (int k = 1; k <= 3; ++k) {
+      const double x = cdi(k, 2);
+      cdi(k, 2) = x + 1.0e-4;
+      dhc(vp, vpa, vpb, cdi, ndi, f1, l1, f2, l2, ee, 2, exchange);
+      cdi(k, 2) = x;
+      v[k - 1] = (aa - ee) * scale;
+    }
+  } else {
+    for (int k = 1; k <= 3; ++k) {
+      const double x = cdi(k, 2);
+      cdi(k, 2) = x - 5.0e-5;
+      dhc(vp, vpa, vpb, cdi, ndi, f1, l1, f2, l2, aa, 1, exchange);
+      cdi(k, 2) = x + 5.0e-5;
+      dhc(vp, vpa, vpb, cdi, ndi, f1, l1, f2, l2, ee, 2, exchange);
+      cdi(k, 2) = x;
+      v[k - 1] = (aa - ee) * scale;
+    }
+  }
+}
+
+// The pairs of a VORLAN molecule with a pair index (the table, or the
+// lists).  Each atom i takes its partners j < i with blocks from the
+// storage (their energies differenced, as for any pair with blocks) and
+// the others' point charges in one row (charge_pair_row); the pair terms
+// are then summed in the order of the walk over all pairs, so that the
+// gradient keeps its bits.  RAPID's modes select pairs as that walk does:
+// in_list marks the atoms that move.
+void molecule_pairs(Array2<double>& coord, Array2<double>& dxyz, const Array1<bool>& in_list, int mode) {
+  using namespace vorlan_c;
+  using common_arrays_c::nat;
+  using common_arrays_c::p;
+  const int numat = molkst_c::numat;
+  const std::size_t n1 = static_cast<std::size_t>(numat) + 1;
+  // Positions and the net charges delsta takes, by atom number.
+  std::vector<double> x(n1, 0.0), y(n1, 0.0), z(n1, 0.0), q(n1, 0.0);
+  // The gradient as it grows, and the terms of one row.
+  std::vector<double> gx(n1, 0.0), gy(n1, 0.0), gz(n1, 0.0), vx(n1, 0.0), vy(n1, 0.0), vz(n1, 0.0);
+  for (int a = 1; a <= numat; ++a) {
+    x[a] = coord(1, a);
+    y[a] = coord(2, a);
+    z[a] = coord(3, a);
+    const long b = ijbo(a, a);
+    double s = parameters_c::tore(nat(a));
+    for (int m = 1; m <= iorbs(a); ++m) s -= p(b + m * (m + 1) / 2);
+    q[a] = s;
+    gx[a] = dxyz(1, a);
+    gy[a] = dxyz(2, a);
+    gz[a] = dxyz(3, a);
+  }
+  std::vector<int> listed;
+  if (mode != 0) {
+    listed.assign(n1, 0);
+    for (int a = 1; a <= numat; ++a) listed[a] = in_list(a) ? 1 : 0;
+  }
+  // The codes of a row from the lists: -1 but for the listed partners.
+  std::vector<int> classes;
+  if (!lijbo) classes.assign(n1, -1);
+  std::vector<int> atoms;
+  std::vector<long> codes;
+  ChargeRow row;
+  row.x = x.data();
+  row.y = y.data();
+  row.z = z.data();
+  row.q = q.data();
+  row.ev = funcon_c::fpc(9);
+  row.coulomb = funcon_c::fpc(4);
+  row.cut = molkst_c::cutofp;
+  row.v[0] = vx.data();
+  row.v[1] = vy.data();
+  row.v[2] = vz.data();
+  const bool vector = use_avx2();
+  for (int i = 1; i <= numat; ++i) {
+    // mode 1: every pair of a listed atom, the others' pairs with listed
+    // partners; mode -1: the pairs of two unlisted atoms.
+    if (mode == -1 && in_list(i)) continue;
+    const bool filter = mode != 0 && !(mode == 1 && in_list(i));
+    row.listed = filter ? listed.data() : nullptr;
+    row.want = mode == 1 ? 1 : 0;
+    atoms.clear();
+    codes.clear();
+    if (lijbo) {
+      table_column_partners(i, [](int code) { return code >= 0; }, atoms, codes);
+      row.codes = nijbo.ptr(1, i) - 1;
+    } else {
+      for (int k = iij(i); k < numij(i); ++k) {
+        atoms.push_back(ijall(k));
+        codes.push_back(iijj(k));
+        classes[ijall(k)] = iijj(k);
+      }
+      row.codes = classes.data();
+    }
+    row.n = i - 1;
+    row.xi = x[i];
+    row.yi = y[i];
+    row.zi = z[i];
+    row.half_qi = 0.5 * q[i];
+    charge_pair_row(row, vector);
+    for (std::size_t k = 0; k < atoms.size(); ++k) {
+      const int j = atoms[k];
+      if (filter && listed[j] != row.want) continue;
+      for (int c = 1; c <= 3; ++c) {
+        cdi(c, 1) = coord(c, j);
+        cdi(c, 2) = coord(c, i);
+      }
+      ndi(2) = nat(i);
+      ndi(1) = nat(j);
+      vorlan_blocks(i, j, codes[k]);
+      double v[3];
+      block_gradient(i, j, true, 1.0, v);
+      vx[j] = v[0];
+      vy[j] = v[1];
+      vz[j] = v[2];
+    }
+    // Partner by partner, as the walk adds them.
+    double sx = gx[i], sy = gy[i], sz = gz[i];
+    for (int j = 1; j < i; ++j) {
+      gx[j] += vx[j];
+      gy[j] += vy[j];
+      gz[j] += vz[j];
+      sx -= vx[j];
+      sy -= vy[j];
+      sz -= vz[j];
+    }
+    gx[i] = sx;
+    gy[i] = sy;
+    gz[i] = sz;
+    if (!lijbo)
+      for (int j : atoms) classes[j] = -1;
+  }
+  for (int a = 1; a <= numat; ++a) {
+    dxyz(1, a) = gx[a];
+    dxyz(2, a) = gy[a];
+    dxyz(3, a) = gz[a];
+  }
 }
 
 void debug_print(const Array2<double>& dxyz) {
@@ -237,95 +388,78 @@ void dcart(Array2<double>& coord, Array2<double>& dxyz) {
   const bool partial = vorlan && mode != 0;
   Array1<bool> in_list;
   if (partial) mark_listed(in_list);
-  const View1<const double> vp(pdi, 171), vpa(padi, 171), vpb(pbdi, 171);
-  for (int i = 1; i <= numat; ++i) {
-    const long ci = static_cast<long>(i - 1) * l123 + central;
-    for (int j = 1; j <= i - cfg.ione; ++j) {
-      if (partial && (in_list(i) || in_list(j)) != (mode == 1)) continue;
-      const double weight = j == i ? 0.5 : 1.0;
-      for (int k = 1; k <= 3; ++k) cdi(k, 2) = coord(k, i);
-      ndi(2) = nat(i);
-      ndi(1) = nat(j);
-      bool stored = true;
-      if (!vorlan) {
-        conventional_blocks(i, j);
-      } else if (ijbo(i, j) < 0) {
-        stored = false;
-      } else {
-        vorlan_blocks(i, j);
-      }
-      // A solid's pair exchanges with its nearest image only, and an atom
-      // never with its own images (as the periodic integral store does).
-      int nearest = 0;
-      if (id != 0 && j != i) {
-        double best = 0.0;
+  // A VORLAN molecule with a pair index takes each atom's partners from
+  // it; solids, conventional densities and storage without an index walk
+  // every pair.
+  const bool indexed = vorlan_c::nijbo.allocated() || (!vorlan_c::lijbo && vorlan_c::numij.allocated());
+  if (vorlan && id == 0 && indexed) {
+    molecule_pairs(coord, dxyz, in_list, mode);
+  } else {
+    for (int i = 1; i <= numat; ++i) {
+      const long ci = static_cast<long>(i - 1) * l123 + central;
+      for (int j = 1; j <= i - cfg.ione; ++j) {
+        if (partial && (in_list(i) || in_list(j)) != (mode == 1)) continue;
+        const double weight = j == i ? 0.5 : 1.0;
+        for (int k = 1; k <= 3; ++k) cdi(k, 2) = coord(k, i);
+        ndi(2) = nat(i);
+        ndi(1) = nat(j);
+        bool stored = true;
+        if (!vorlan) {
+          conventional_blocks(i, j);
+        } else if (const long pij = ijbo(i, j); pij < 0) {
+          stored = false;
+        } else {
+          vorlan_blocks(i, j, pij);
+        }
+        // A solid's pair exchanges with its nearest image only, and an atom
+        // never with its own images (as the periodic integral store does).
+        int nearest = 0;
+        if (id != 0 && j != i) {
+          double best = 0.0;
+          int n = 0;
+          for (int ii = -molkst_c::l1u; ii <= molkst_c::l1u; ++ii)
+            for (int jj = -molkst_c::l2u; jj <= molkst_c::l2u; ++jj)
+              for (int kk = -molkst_c::l3u; kk <= molkst_c::l3u; ++kk) {
+                ++n;
+                double r2 = 0.0;
+                for (int k = 1; k <= 3; ++k) {
+                  const double d = coord(k, j) + ii * tvec(k, 1) + jj * tvec(k, 2) + kk * tvec(k, 3) - coord(k, i);
+                  r2 += d * d;
+                }
+                if (nearest == 0 || r2 < best) {
+                  best = r2;
+                  nearest = n;
+                }
+              }
+        }
         int n = 0;
         for (int ii = -molkst_c::l1u; ii <= molkst_c::l1u; ++ii)
           for (int jj = -molkst_c::l2u; jj <= molkst_c::l2u; ++jj)
             for (int kk = -molkst_c::l3u; kk <= molkst_c::l3u; ++kk) {
               ++n;
+              if (j == i && ii == 0 && jj == 0 && kk == 0) continue;
               double r2 = 0.0;
               for (int k = 1; k <= 3; ++k) {
-                const double d = coord(k, j) + ii * tvec(k, 1) + jj * tvec(k, 2) + kk * tvec(k, 3) - coord(k, i);
-                r2 += d * d;
+                cdi(k, 1) = coord(k, j) + ii * tvec(k, 1) + jj * tvec(k, 2) + kk * tvec(k, 3);
+                r2 += (cdi(k, 1) - cdi(k, 2)) * (cdi(k, 1) - cdi(k, 2));
               }
-              if (nearest == 0 || r2 < best) {
-                best = r2;
-                nearest = n;
+              double v[3];
+              if (id != 0 && r2 > far2) {
+                const double r = std::sqrt(r2);
+                const double s = derp(r) * qnet(i) * qnet(j) * coulomb * weight;
+                for (int k = 1; k <= 3; ++k) v[k - 1] = s * (cdi(k, 1) - cdi(k, 2)) / r;
+              } else if (!stored) {
+                delsta(nat, vorlan_c::iorbs, p, cdi, v, i, j);
+              } else {
+                block_gradient(i, j, id == 0 || n == nearest, weight, v);
+              }
+              const long cj = static_cast<long>(j - 1) * l123 + n;
+              for (int k = 1; k <= 3; ++k) {
+                dxyz(k, cj) += v[k - 1];
+                dxyz(k, ci) -= v[k - 1];
               }
             }
       }
-      int n = 0;
-      for (int ii = -molkst_c::l1u; ii <= molkst_c::l1u; ++ii)
-        for (int jj = -molkst_c::l2u; jj <= molkst_c::l2u; ++jj)
-          for (int kk = -molkst_c::l3u; kk <= molkst_c::l3u; ++kk) {
-            ++n;
-            if (j == i && ii == 0 && jj == 0 && kk == 0) continue;
-            double r2 = 0.0;
-            for (int k = 1; k <= 3; ++k) {
-              cdi(k, 1) = coord(k, j) + ii * tvec(k, 1) + jj * tvec(k, 2) + kk * tvec(k, 3);
-              r2 += (cdi(k, 1) - cdi(k, 2)) * (cdi(k, 1) - cdi(k, 2));
-            }
-            double v[3];
-            if (id != 0 && r2 > far2) {
-              const double r = std::sqrt(r2);
-              const double s = derp(r) * qnet(i) * qnet(j) * coulomb * weight;
-              for (int k = 1; k <= 3; ++k) v[k - 1] = s * (cdi(k, 1) - cdi(k, 2)) / r;
-            } else if (!stored) {
-              delsta(nat, vorlan_c::iorbs, p, cdi, v, i, j);
-            } else {
-              const bool exchange = id == 0 || n == nearest;
-              const int f1 = nfirst(j), l1 = nlast(j), f2 = nfirst(i), l2 = nlast(i);
-              double aa = 0.0, ee = 0.0;
-              const double scale = cfg.ev * weight / 1.0e-4;
-              if (!cfg.force) {
-                for (int k = 1; k <= 3; ++k) cdi(k, 1) += 5.0e-5;
-                dhc(vp, vpa, vpb, cdi, ndi, f1, l1, f2, l2, aa, 1, exchange);
-                for (int k = 1; k <= 3; ++k) {
-                  const double x = cdi(k, 2);
-                  cdi(k, 2) = x + 1.0e-4;
-                  dhc(vp, vpa, vpb, cdi, ndi, f1, l1, f2, l2, ee, 2, exchange);
-                  cdi(k, 2) = x;
-                  v[k - 1] = (aa - ee) * scale;
-                }
-              } else {
-                for (int k = 1; k <= 3; ++k) {
-                  const double x = cdi(k, 2);
-                  cdi(k, 2) = x - 5.0e-5;
-                  dhc(vp, vpa, vpb, cdi, ndi, f1, l1, f2, l2, aa, 1, exchange);
-                  cdi(k, 2) = x + 5.0e-5;
-                  dhc(vp, vpa, vpb, cdi, ndi, f1, l1, f2, l2, ee, 2, exchange);
-                  cdi(k, 2) = x;
-                  v[k - 1] = (aa - ee) * scale;
-                }
-              }
-            }
-            const long cj = static_cast<long>(j - 1) * l123 + n;
-            for (int k = 1; k <= 3; ++k) {
-              dxyz(k, cj) += v[k - 1];
-              dxyz(k, ci) -= v[k - 1];
-            }
-          }
     }
   }
 

@@ -40,6 +40,26 @@ double derp(double r);
 // charges of atoms i and j (VORLAN storage), positions xyz(:, 1), xyz(:, 2).
 void delsta(View1<const int> nat, View1<const int> iorbs, View1<const double> p, const Fixed2<double, 3, 2>& xyz,
             double g[3], int i, int j);
+// One atom i's row of the point-charge pulls of delsta, over its partners
+// j = 1..n: the arrays are indexed by atom number (x, y, z positions, q net
+// charges as delsta takes them, codes the pair's storage code, a block
+// where >= 0); with listed, only partners j with listed[j] == want take
+// part.  half_qi is half of atom i's charge, ev and coulomb the two factors
+// of delsta, cut its cut-off.
+struct ChargeRow {
+  const double *x = nullptr, *y = nullptr, *z = nullptr, *q = nullptr;
+  const int* codes = nullptr;
+  const int* listed = nullptr;
+  int want = 0, n = 0;
+  double xi = 0.0, yi = 0.0, zi = 0.0, half_qi = 0.0, ev = 0.0, coulomb = 0.0, cut = 0.0;
+  // The pulls: v[k][j] the derivative along axis k + 1 with respect to j's
+  // position, as delsta gives it; 0 for a pair with a block, one left out
+  // by the filter, or one beyond the cut-off.
+  double* v[3] = {nullptr, nullptr, nullptr};
+};
+// The row's pulls; vector: four pairs at a time in AVX2 registers (only
+// where use_avx2() says so), the same bits as the plain loop.
+void charge_pair_row(const ChargeRow& row, bool vector);
 // Derivatives of the peptide torsion, PM6 nitrogen and PM7 Si-O-H terms
 // (central differences of their energies), added to dxyz.
 void correction_gradients(Array2<double>& coord, Array2<double>& dxyz);
