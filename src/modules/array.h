@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <new>
@@ -77,6 +78,10 @@ class Array {
   template <typename... N>
   void allocate_fill(const T& v, N... n) {
     allocate(n...);
+    if constexpr (zeroed_by_calloc) {
+      const T zero{};
+      if (std::memcmp(&v, &zero, sizeof(T)) == 0) return;  // calloc's zeros already
+    }
     fill(v);
   }
 
@@ -148,7 +153,16 @@ class Array {
       lo_[k] = lo[k];
       n *= static_cast<std::size_t>(e);
     }
-    data_.reset(new T[n > 0 ? n : 1]());
+    if constexpr (zeroed_by_calloc) {
+      // Zero bytes are the value-initialised elements; calloc hands large
+      // blocks out as fresh pages, so that the parts never written take no
+      // memory (stores sized for their largest need).
+      void* m = std::calloc(n > 0 ? n : 1, sizeof(T));
+      if (!m) throw std::bad_alloc();
+      data_.reset(static_cast<T*>(m));
+    } else {
+      data_.reset(new T[n > 0 ? n : 1]());
+    }
     size_ = n;
     allocated_ = true;
   }
@@ -199,7 +213,17 @@ class Array {
         (i - lo_[0]) + ext_[0] * ((j - lo_[1]) + ext_[1] * ((k - lo_[2]) + ext_[2] * (l - lo_[3]))));
   }
 
-  std::unique_ptr<T[]> data_;
+  // Arithmetic elements come from calloc (freed by free), others from new[].
+  static constexpr bool zeroed_by_calloc = std::is_arithmetic_v<T>;
+  struct Release {
+    void operator()(T* a) const {
+      if constexpr (zeroed_by_calloc)
+        std::free(a);
+      else
+        delete[] a;
+    }
+  };
+  std::unique_ptr<T[], Release> data_;
   std::size_t size_ = 0;
   bool allocated_ = false;
   long ext_[R] = {};

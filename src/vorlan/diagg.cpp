@@ -800,6 +800,9 @@ void diagg(Array1<double>& f, int nocc, int nvir, int k, Array1<double>& partp, 
   diagg1(f, nocc, nvir, eigv, ws, marks, vorlan_c::ifmo, vorlan_c::fmo, vorlan_c::fmo_dim, n, k, atom_weight,
          entry_weight, norms);
   diagg2(nocc, nvir, eigv, omap, marks, n, k, save_occ, save_vir);
+  // The entry weights (a double per slot of the occupied store) are done
+  // with: not held beside the density's own arrays.
+  entry_weight.deallocate();
   density_for_vorlan(common_arrays_c::p, indi, nocc, partp);
 }
 

@@ -145,8 +145,6 @@ void set_up_vorlan_arrays() {
     karend("Failed to assign memory in VORLAN");
     return;
   }
-  icocc.fill(0);
-  icvir.fill(0);
   fillij(false);
   if (molkst_c::karerr) return;
   for (int k = 1; k <= norbs; ++k) ifact(k) = k * (k - 1) / 2;

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 #include "modules/array.h"
 
 using namespace karvo;
@@ -38,3 +44,55 @@ TEST(ArrayDeathTest, IndexOutsideTheBoundsStops) {
   EXPECT_DEATH(a(1, 0) = 0.0, "outside");
 }
 #endif
+
+namespace {
+// Resident bytes of the process now.
+double resident_bytes() {
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return -1.0;
+  double pages = 0.0, resident = -1.0;
+  if (std::fscanf(f, "%lf %lf", &pages, &resident) != 2) resident = -1.0;
+  std::fclose(f);
+  return resident * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+}  // namespace
+
+// Stores sized for their largest need (LMO slots, the occupied-virtual
+// list) hold zeros where nothing was written, and those parts take no
+// memory; a fill with another value (-0.0 included) is still made, and a
+// block handed out again after use reads as zeros.
+TEST(Array, UnwrittenZerosTakeNoMemory) {
+  constexpr long n = 1L << 25;  // 256 MB of doubles
+  struct Case {
+    const char* what;
+    void (*make)(Array1<double>&);
+  };
+  const Case cases[] = {
+      {"allocate", [](Array1<double>& a) { a.allocate(n); }},
+      {"allocate_fill 0", [](Array1<double>& a) { a.allocate_fill(0.0, n); }},
+  };
+  for (const Case& c : cases) {
+    const double before = resident_bytes();
+    ASSERT_GE(before, 0.0);
+    Array1<double> a;
+    c.make(a);
+    EXPECT_LT(resident_bytes() - before, 0.25 * 8.0 * n) << c.what;
+    EXPECT_EQ(a(1), 0.0) << c.what;
+    EXPECT_EQ(a(n), 0.0) << c.what;
+    a(n / 2) = 1.0;
+    EXPECT_EQ(a(n / 2 + 1), 0.0) << c.what;
+  }
+  Array1<double> minus;
+  minus.allocate_fill(-0.0, 3);
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(std::signbit(minus(k))) << k;
+  Array1<int> seven;
+  seven.allocate_fill(7, 4);
+  EXPECT_EQ(seven(4), 7);
+  for (int round = 0; round < 2; ++round) {
+    Array1<int> small(100);
+    for (int k = 1; k <= 100; ++k) EXPECT_EQ(small(k), 0) << round << " " << k;
+    small.fill(-1);
+  }
+  Array1<std::string> text(2);  // not zero bytes: made by its constructor
+  EXPECT_TRUE(text(2).empty());
+}
