@@ -381,20 +381,37 @@ inline void sweep_pair(Sweep& s, int i, int j) {
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-// A row's sweep in AVX2 registers, its pointers and counts in members that
-// stay in registers (the lists' stores could alias those of field).  With
-// the table a pair's class is its code (-2 intermediate); with the lists
-// (ByDistance) the codes are near (>= 0) or -1, and an intermediate pair is
-// one within cutof1.  The point-charge values come from inverse_roots, ev
-// taken into i's population and the row's sums: few enough constants for
-// the registers, so that the sums never leave them.
-template <bool ByDistance>
-struct SweepAvx2 {
+// A row's pointers and list counts in members that stay in registers (the
+// lists' stores could alias those of field), for the vector forms.
+struct SweepRow {
   const double *x, *y, *z, *ham, *pm;
   const int* codes;
   double* v;
   int *mid, *near;
   int nmid, nnear;
+  explicit SweepRow(const Sweep& s)
+      : x(field.x.data()), y(field.y.data()), z(field.z.data()), ham(field.ham.data()), pm(field.pm.data()),
+        codes(s.codes), v(field.v.data()), mid(s.mid), near(s.near), nmid(s.nmid), nnear(s.nnear) {}
+  // The marked partners of pairs base..base+63 onto the lists, ascending.
+  void take(int base, std::uint64_t marks_mid, std::uint64_t marks_near) {
+    for (; marks_mid != 0; marks_mid &= marks_mid - 1) mid[nmid++] = base + __builtin_ctzll(marks_mid);
+    for (; marks_near != 0; marks_near &= marks_near - 1) near[nnear++] = base + __builtin_ctzll(marks_near);
+  }
+  void counts_into(Sweep& s) const {
+    s.nmid = nmid;
+    s.nnear = nnear;
+  }
+};
+
+// A row's sweep in AVX2 registers.  With the table a pair's class is its
+// code (-2 intermediate); with the lists (ByDistance) the codes are near
+// (>= 0) or -1, and an intermediate pair is one within cutof1.  The
+// point-charge values come from inverse_roots, ev taken into i's population
+// and the row's sums: few enough constants for the registers, so that the
+// sums never leave them.
+template <bool ByDistance>
+struct SweepAvx2 : SweepRow {
+  using SweepRow::SweepRow;
   __m256d vxi, vyi, vzi, vhi, vpi, inv_a02, vcut;
   __m256i none, middle;
   // Pairs j..j+3 into the four partial sums sum; the intermediate and near
@@ -414,29 +431,13 @@ struct SweepAvx2 {
     marks_mid |= std::uint64_t{dipoles} << at;
     marks_near |= std::uint64_t{listed} << at;
   }
-  // The marked partners of pairs base..base+63 onto the lists, ascending.
-  void take(int base, std::uint64_t marks_mid, std::uint64_t marks_near) {
-    for (; marks_mid != 0; marks_mid &= marks_mid - 1) mid[nmid++] = base + __builtin_ctzll(marks_mid);
-    for (; marks_near != 0; marks_near &= marks_near - 1) near[nnear++] = base + __builtin_ctzll(marks_near);
-  }
 };
 
 // The pairs j0 <= j < j1 of whole blocks of eight, then of four, onto the
 // row's sums and lists; returns the first pair not taken.
 template <bool ByDistance>
 __attribute__((target("avx2,fma"))) int sweep_avx2(Sweep& s, int i, int j0, int j1) {
-  SweepAvx2<ByDistance> k;
-  k.x = field.x.data();
-  k.y = field.y.data();
-  k.z = field.z.data();
-  k.ham = field.ham.data();
-  k.pm = field.pm.data();
-  k.codes = s.codes;
-  k.v = field.v.data();
-  k.mid = s.mid;
-  k.near = s.near;
-  k.nmid = s.nmid;
-  k.nnear = s.nnear;
+  SweepAvx2<ByDistance> k(s);
   k.vxi = _mm256_set1_pd(k.x[i]);
   k.vyi = _mm256_set1_pd(k.y[i]);
   k.vzi = _mm256_set1_pd(k.z[i]);
@@ -471,8 +472,7 @@ __attribute__((target("avx2,fma"))) int sweep_avx2(Sweep& s, int i, int j0, int 
   k.take(base, marks_mid, marks_near);
   _mm256_storeu_pd(s.raw, lo);
   _mm256_storeu_pd(s.raw + 4, hi);
-  s.nmid = k.nmid;
-  s.nnear = k.nnear;
+  k.counts_into(s);
   return j;
 }
 
@@ -482,12 +482,8 @@ __attribute__((target("avx2,fma"))) int sweep_avx2(Sweep& s, int i, int j0, int 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 template <bool ByDistance>
-struct SweepAvx512 {
-  const double *x, *y, *z, *ham, *pm;
-  const int* codes;
-  double* v;
-  int *mid, *near;
-  int nmid, nnear;
+struct SweepAvx512 : SweepRow {
+  using SweepRow::SweepRow;
   __m512d vxi, vyi, vzi, vhi, vpi, inv_a02, vcut, sum;
   __m512i none, middle;
   __attribute__((target("avx512f"), always_inline)) inline void eight(int j, int at, std::uint64_t& marks_mid,
@@ -507,26 +503,11 @@ struct SweepAvx512 {
     marks_mid |= std::uint64_t{static_cast<unsigned>(coded & far)} << at;
     marks_near |= std::uint64_t{static_cast<unsigned>(is_near)} << at;
   }
-  void take(int base, std::uint64_t marks_mid, std::uint64_t marks_near) {
-    for (; marks_mid != 0; marks_mid &= marks_mid - 1) mid[nmid++] = base + __builtin_ctzll(marks_mid);
-    for (; marks_near != 0; marks_near &= marks_near - 1) near[nnear++] = base + __builtin_ctzll(marks_near);
-  }
 };
 
 template <bool ByDistance>
 __attribute__((target("avx512f"))) int sweep_avx512(Sweep& s, int i, int j0, int j1) {
-  SweepAvx512<ByDistance> k;
-  k.x = field.x.data();
-  k.y = field.y.data();
-  k.z = field.z.data();
-  k.ham = field.ham.data();
-  k.pm = field.pm.data();
-  k.codes = s.codes;
-  k.v = field.v.data();
-  k.mid = s.mid;
-  k.near = s.near;
-  k.nmid = s.nmid;
-  k.nnear = s.nnear;
+  SweepAvx512<ByDistance> k(s);
   k.vxi = _mm512_set1_pd(k.x[i]);
   k.vyi = _mm512_set1_pd(k.y[i]);
   k.vzi = _mm512_set1_pd(k.z[i]);
@@ -548,8 +529,7 @@ __attribute__((target("avx512f"))) int sweep_avx512(Sweep& s, int i, int j0, int
   for (; j + 8 <= j1; j += 8) k.eight(j, j - base, marks_mid, marks_near);
   k.take(base, marks_mid, marks_near);
   _mm512_storeu_pd(s.raw, k.sum);
-  s.nmid = k.nmid;
-  s.nnear = k.nnear;
+  k.counts_into(s);
   return j;
 }
 #pragma GCC diagnostic pop
