@@ -2,7 +2,7 @@
 """VORLAN whole-run benchmark: "PM6 1SCF VORLAN TIMES" from the start of the
 job to its end (set-up included), two builds side by side.
 
-    whole.py KARVO [BEFORE] [DIR] [--series=water,alkane,helix,droplet] [--sizes=1000,5000]
+    whole.py KARVO [BEFORE] [DIR] [--series=water,alkane,helix,droplet] [--sizes=1000,5000] [--repeat=N]
 
 Series and their sizes (atoms, about): water boxes tiled from GROMACS's
 spc216.gro (216 SPC waters, 18.62 Angstrom edge; Debian package
@@ -19,7 +19,10 @@ seconds (user + system of the whole process, /usr/bin/time -v) and the peak
 resident memory, and the heat of formation; with two builds also the
 difference of the heats per atom (kcal/mol).  Then, per build, the log-log
 slopes against atoms of each phase, of the whole CPU and of the memory.
-DIR defaults to ./vorlan_whole.
+With --repeat=N each structure runs N times (both builds together each
+time) and each build's fastest run is shown: on a shared machine the load
+only ever adds time, and the short runs of small structures are the most
+at its mercy.  DIR defaults to ./vorlan_whole.
 """
 import math
 import os
@@ -132,6 +135,14 @@ def main():
                 write(folder, name, atoms, "PM6 1SCF VORLAN TIMES")
                 procs.append((b, name, start(karvo, folder, name)))
             got = {b: finish(p, folder, name) for b, name, p in procs}
+            # --repeat=N: the structure N times, each build's fastest run
+            # kept (the load of a shared machine only ever adds time).
+            for _ in range(int(opts.get("repeat", "1")) - 1):
+                again = [(b, name, start(karvo, folder, name)) for (b, karvo), (_, name, _) in zip(builds, procs)]
+                for b, name, p in again:
+                    r = finish(p, folder, name)
+                    if r["cpu"] < got[b]["cpu"]:
+                        got[b] = r
             for b, _ in builds:
                 r = got[b]
                 rows[b].append((len(atoms), r))
