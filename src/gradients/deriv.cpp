@@ -406,20 +406,26 @@ void deriv(Array2<double>& geo, Array1<double>& grad) {
   if (cfg.field) dfield();
   pressure_term(dxyz);
 
-  // Variables in blocks that fit work2.
   const long ncol = 3L * numat * l123;
-  const int nb = static_cast<int>(std::max<long>(2, cfg.nw2 / std::max<long>(1, ncol)));
-  if (static_cast<long>(nb) * ncol > static_cast<long>(work2.size())) {
-    work2.deallocate();
-    work2.allocate(static_cast<long>(nb) * ncol);
-  }
-  const View1<const double> vx(x.data(), nvar);
-  for (int first = 1; first <= nvar; first += nb) {
-    const int last = std::min(first + nb - 1, nvar);
-    int nc = 0;
-    jcarin(vx, cfg.step, cfg.precise, View1<double>(work2), nc, first, last);
+  const View1<const double> vx(x.data(), nvar), vd(dxyz.data(), ncol);
+  if (cartesian_variables(vx, vd)) {
+    // Each variable moves its own coordinate alone: one entry per row.
+    cartesian_jacobian_product(vx, cfg.step, cfg.precise, vd, View1<double>(grad));
     if (karerr) return;
-    mxm(View1<const double>(work2), last - first + 1, View1<const double>(dxyz.data(), ncol), nc, View1<double>(grad).from(first), 1);
+  } else {
+    // Variables in blocks that fit work2.
+    const int nb = static_cast<int>(std::max<long>(2, cfg.nw2 / std::max<long>(1, ncol)));
+    if (static_cast<long>(nb) * ncol > static_cast<long>(work2.size())) {
+      work2.deallocate();
+      work2.allocate(static_cast<long>(nb) * ncol);
+    }
+    for (int first = 1; first <= nvar; first += nb) {
+      const int last = std::min(first + nb - 1, nvar);
+      int nc = 0;
+      jcarin(vx, cfg.step, cfg.precise, View1<double>(work2), nc, first, last);
+      if (karerr) return;
+      mxm(View1<const double>(work2), last - first + 1, vd, nc, View1<double>(grad).from(first), 1);
+    }
   }
   const double scale = cfg.precise ? 0.5 / cfg.step : 1.0 / cfg.step;
   for (int i = 1; i <= nvar; ++i) grad(i) *= scale;

@@ -70,6 +70,17 @@ void restraint_gradient(Array2<double>& dxyz);
 // last-first+1), the change of image coordinate c when variable first+j-1
 // moves by step (central: from -step to +step); ncol = 3 numat l123.
 void jcarin(View1<const double> xparam, double step, bool precise, View1<double> b, int& ncol, int first, int last);
+// True when every variable is a Cartesian coordinate of a real atom of a
+// molecule (no internal-coordinate line, dummy atom, translation vector,
+// symmetry dependence or path step), each variable its own coordinate, and
+// the geometry and dxyz finite: then gmetry copies geo into coord, and the
+// row of variable i in jcarin's block has a single nonzero entry.
+bool cartesian_variables(View1<const double> xparam, View1<const double> dxyz);
+// For such variables, grad(1..nvar) = the product of jcarin's block with
+// dxyz (what mxm gives, bit for bit) from the one entry of each row, and
+// geo and coord left as jcarin leaves them after the last block.
+void cartesian_jacobian_product(View1<const double> xparam, double step, bool precise, View1<const double> dxyz,
+                                View1<double> grad);
 
 // Derivatives of every variable from complete SCF calculations at displaced
 // geometries, into errfn.
