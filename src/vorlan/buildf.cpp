@@ -93,9 +93,8 @@ struct PairField {
   // The sweep's: populations (0 for atoms without orbitals), each atom's
   // potential v and s-p elements e (3 per atom) from its far and
   // intermediate pairs, its s-p density elements psp (3 per atom, 0 for an
-  // atom with s alone), the near partners of the row being finished.
+  // atom with s alone).
   std::vector<double> pm, v, e, psp;
-  std::vector<int> near;
   void take_atoms() {
     using namespace parameters_c;
     const int numat = molkst_c::numat;
@@ -121,7 +120,6 @@ struct PairField {
     v.assign(n, 0.0);
     e.assign(3 * n, 0.0);
     psp.assign(3 * n, 0.0);
-    near.assign(n + 4, 0);
     for (int a = 1; a <= molkst_c::numat; ++a) {
       if (iorbs(a) > 0) pm[a] = pop(a);
       if (iorbs(a) > 1)
@@ -894,8 +892,8 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
       Sweep& s = r.s;
       sweep(s, i, block.first, jmax + 1);
       const double row = row_sum(s);
+      // The dipole routines read the row's intermediate partners from field.
       field.mid.swap(r.mid);
-      field.near.swap(r.near);
       int nmid = 0;
       for (int q = 0; q < s.nmid; ++q)
         if (iorbs(field.mid[q]) > 0) field.mid[nmid++] = field.mid[q];
@@ -913,11 +911,10 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
       field.v[i] += total(sums.d);
       for (int k = 0; k < 3; ++k) field.e[3 * static_cast<std::size_t>(i) + k] += total(sums.e[k]);
       for (int q = 0; q < s.nnear; ++q) {
-        const int j = field.near[q];
+        const int j = r.near[q];
         if (iorbs(j) > 0) near_pair(i, j, s.codes[j], true);
       }
       field.mid.swap(r.mid);
-      field.near.swap(r.near);
       if (!lijbo)
         for (int j : r.listed_atoms) r.classes[j] = -1;
       if (!direct) fock1_for_vorlan(fii, pii, vj, kr, ni, ti);
