@@ -93,6 +93,15 @@ void vorlan_blocks(int i, int j, long pij) {
 }
 
 // Atoms of the RAPID list (the atoms being optimised).
+// Net charge of atom a as the point-charge pulls take it: its core charge
+// less the diagonal of its own block, element by element.
+double own_block_charge(View1<const int> nat, View1<const int> iorbs, View1<const double> p, int a) {
+  const long b = ijbo(a, a);
+  double s = parameters_c::tore(nat(a));
+  for (int m = 1; m <= iorbs(a); ++m) s -= p(b + m * (m + 1) / 2);
+  return s;
+}
+
 void mark_listed(Array1<bool>& listed) {
   listed.allocate_fill(false, molkst_c::numat > 0 ? molkst_c::numat : 1);
   if (!vorlan_c::jopt.allocated()) return;
@@ -153,10 +162,7 @@ void molecule_pairs(Array2<double>& coord, Array2<double>& dxyz, const Array1<bo
     x[a] = coord(1, a);
     y[a] = coord(2, a);
     z[a] = coord(3, a);
-    const long b = ijbo(a, a);
-    double s = parameters_c::tore(nat(a));
-    for (int m = 1; m <= iorbs(a); ++m) s -= p(b + m * (m + 1) / 2);
-    q[a] = s;
+    q[a] = own_block_charge(nat, iorbs, p, a);
     gx[a] = dxyz(1, a);
     gy[a] = dxyz(2, a);
     gz[a] = dxyz(3, a);
@@ -326,13 +332,6 @@ double derp(double r) {
 
 void delsta(View1<const int> nat, View1<const int> iorbs, View1<const double> p, const Fixed2<double, 3, 2>& xyz,
             double g[3], int i, int j) {
-  using parameters_c::tore;
-  auto charge = [&](int a) {
-    const long b = ijbo(a, a);
-    double s = tore(nat(a));
-    for (int m = 1; m <= iorbs(a); ++m) s -= p(b + m * (m + 1) / 2);
-    return s;
-  };
   double r2 = 0.0;
   for (int k = 1; k <= 3; ++k) r2 += (xyz(k, 1) - xyz(k, 2)) * (xyz(k, 1) - xyz(k, 2));
   const double r = std::sqrt(r2);
@@ -340,7 +339,8 @@ void delsta(View1<const int> nat, View1<const int> iorbs, View1<const double> p,
     g[0] = g[1] = g[2] = 0.0;
     return;
   }
-  const double c = 0.5 * charge(i) * charge(j) * funcon_c::fpc(9) * funcon_c::fpc(4) / (r * r);
+  const double qi = own_block_charge(nat, iorbs, p, i), qj = own_block_charge(nat, iorbs, p, j);
+  const double c = 0.5 * qi * qj * funcon_c::fpc(9) * funcon_c::fpc(4) / (r * r);
   for (int k = 1; k <= 3; ++k) g[k - 1] = -(xyz(k, 1) - xyz(k, 2)) / r * c;
 }
 
