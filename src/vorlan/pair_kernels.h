@@ -1,8 +1,9 @@
-// Four atom pairs at a time in the lanes of AVX2 registers: the squared
-// distances of one atom from four consecutive atoms of the coordinate rows,
-// and the far pairs' point-charge value, with the correctly rounded
-// operations of the scalar code in its order (no fused multiply-add), or
-// within three units of its last place without the divider.
+// Atom pairs in the lanes of vector registers: the squared distances of one
+// atom from four consecutive atoms of the coordinate rows, and the far
+// pairs' point-charge value, with the correctly rounded operations of the
+// scalar code in its order (no fused multiply-add), or its inverse square
+// root within three units of the last place without the divider (AVX2 or
+// AVX-512).
 #pragma once
 
 #if defined(__x86_64__) && defined(__GNUC__)
