@@ -119,7 +119,10 @@ void geout(int iprt) {
   // (Only for a molecule that has been set up: the populations need its orbital ranges.)
   Array1<double> charge(std::max(natoms, numat));
   charge.fill(0.0);
-  if (!table && set_up && p.allocated() && numat > 0) {
+  // (And only from a density sized for this molecule's storage: one left
+  // by an earlier data set of another size is not its density.)
+  const long needed = molkst_c::vorlan ? molkst_c::mpack : static_cast<long>(norbs) * (norbs + 1) / 2;
+  if (!table && set_up && p.allocated() && numat > 0 && static_cast<long>(p.size()) >= needed) {
     chrge(p, charge);
     for (int i = 1; i <= numat; ++i) charge(i) = parameters_c::tore(nat(i)) - charge(i);
   }
