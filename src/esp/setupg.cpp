@@ -75,12 +75,13 @@ void setupg() {
   using common_arrays_c::nfirst;
   using common_arrays_c::nlast;
   store(sto6g, 6);
-  // The shell table is sized from the molecule: one s shell per atom and a
-  // p shell for every atom with more than one orbital.
+  // The shell table is sized from the molecule: one s shell per atom with
+  // orbitals and a p shell for every atom with more than one; atoms without
+  // orbitals (sparkles) take no shell, as the grid's shells are numbered.
   const int n = molkst_c::numat;
   int shells = 0;
   for (int i = 1; i <= n; ++i)
-    if (nat(i) != 0) shells += nfirst(i) < nlast(i) ? 2 : 1;
+    if (nat(i) != 0 && nfirst(i) <= nlast(i)) shells += nfirst(i) < nlast(i) ? 2 : 1;
   if (ccc.extent(1) < shells) {
     ccc.allocate_fill(0.0, shells, 6);
     zzz.allocate_fill(0.0, shells, 6);
@@ -88,7 +89,7 @@ void setupg() {
   int j = 0;
   for (int i = 1; i <= n; ++i) {
     const int z = nat(i);
-    if (z == 0) continue;
+    if (z == 0 || nlast(i) < nfirst(i)) continue;
     const int nq = z < 2 ? 1 : z < 10 ? 2 : z < 18 ? 3 : z < 36 ? 4 : z < 54 ? 5 : 6;
     ++j;
     for (int k = 1; k <= 6; ++k) {
