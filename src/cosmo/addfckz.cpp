@@ -192,7 +192,9 @@ void addnucz() {
   using namespace cosmo_c;
   for (int s = 1; s <= nps; ++s) phinet(s, 1) = qscnet(s, 1) = 0.0;
   for (int i = 1; i <= molkst_c::lm61; ++i) qdenet(i, 1) = 0.0;
-  for (int a = 1; a <= molkst_c::numat; ++a) qdenet(idenat(a), 1) = parameters_c::tore(ca::nat(a));
+  for (int a = 1; a <= molkst_c::numat; ++a)
+    if (ca::nlast(a) >= ca::nfirst(a))  // an atom without orbitals has no distribution
+      qdenet(idenat(a), 1) = parameters_c::tore(ca::nat(a));
 }
 
 void addfckz() {

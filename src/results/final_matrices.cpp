@@ -116,8 +116,9 @@ void spin() {
     out("");
     std::string l;
     for (int i = 1; i <= numat; ++i) {
+      // (An ion has no orbitals and no spin on it.)
       const long s = nfirst(i);
-      q(i) = 0.66666666 * c(s, nalpha) * c(s, nalpha) + 0.3333333 * pa(s * (s + 1) / 2);
+      q(i) = nlast(i) < s ? 0.0 : 0.66666666 * c(s, nalpha) * c(s, nalpha) + 0.3333333 * pa(s * (s + 1) / 2);
       const int el = nat(i);
       // Atom numbers of three or more digits widen their field.
       l += "  " + symbol(el) +

@@ -181,11 +181,12 @@ void weigh_partners(double wmax, double u) {
     offsets[n] = ijbo(b, b);
     for (int q = 0; q <= n; ++q) {
       const long off = offsets[q];
-      if (off < 0) continue;
+      const int a = q < n ? atoms[q] : b;
+      // (An ion's blocks are empty: no weight to read, no LMO on it.)
+      if (off < 0 || vorlan_c::iorbs(a) == 0 || vorlan_c::iorbs(b) == 0) continue;
       const double w = pair_weight(off);
       // Not w > 0 (NaN included): fails both screens with any weight.
       if (!(w > 0.0) || !(wmax * w > u || wmax * wmax * w >= u)) continue;
-      const int a = q < n ? atoms[q] : b;
       kept.push_back({w, static_cast<int>(off), a, b});
       ++count[a + 1];
       if (a != b) ++count[b + 1];
