@@ -68,11 +68,19 @@ void diegrd(Array2<double>& dxyz) {
     for (int j = 1; j <= numat; ++j) {
       if (j == ai) continue;
       const int n = common_arrays_c::nlast(j) - common_arrays_c::nfirst(j) + 1;
-      if (n < 1) continue;
-      const double* q = &qdenet(idenat(j), 3) - 1;  // q[e], e = 1 .. n(n+1)/2
       const double rv[3] = {cosurf(1, i) - coord(1, j), cosurf(2, i) - coord(2, j), cosurf(3, i) - coord(3, j)};
       const double r2 = rv[0] * rv[0] + rv[1] * rv[1] + rv[2] * rv[2];
       const double r1 = std::sqrt(r2), r3 = 1.0 / (r2 * r1), r5 = r3 / r2, r7 = r5 / r2;
+      if (n < 1) {
+        // A core without orbitals: a point charge at the atom.
+        const double z = parameters_c::tore(common_arrays_c::nat(j));
+        for (int c = 0; c < 3; ++c) {
+          dxyz(c + 1, ai) -= qi * z * rv[c] * r3;
+          dxyz(c + 1, j) += qi * z * rv[c] * r3;
+        }
+        continue;
+      }
+      const double* q = &qdenet(idenat(j), 3) - 1;  // q[e], e = 1 .. n(n+1)/2
       double mono = q[1];
       if (n == 9) mono += q[15] + q[21] + q[28] + q[36] + q[45];
       double g[3];

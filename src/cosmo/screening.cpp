@@ -55,11 +55,24 @@ void subtract_term(View1<double> m, int col) {
 
 void addnuc() {
   using namespace cosmo_c;
+  using common_arrays_c::nat;
   for (int i = 1; i <= molkst_c::lm61; ++i) qdenet(i, 1) = 0.0;
   for (int a = 1; a <= molkst_c::numat; ++a)
     if (common_arrays_c::nlast(a) >= common_arrays_c::nfirst(a))  // an atom without orbitals has no distribution
-      qdenet(idenat(a), 1) = parameters_c::tore(common_arrays_c::nat(a));
+      qdenet(idenat(a), 1) = parameters_c::tore(nat(a));
   potential(1);
+  // A core without orbitals (a point charge, a sparkle) has no row of B: its
+  // potential at the segments is that of a point charge at the atom.
+  for (int a = 1; a <= molkst_c::numat; ++a) {
+    if (common_arrays_c::nlast(a) >= common_arrays_c::nfirst(a)) continue;
+    const double z = parameters_c::tore(nat(a));
+    if (z == 0.0) continue;
+    const double r[3] = {common_arrays_c::coord(1, a), common_arrays_c::coord(2, a), common_arrays_c::coord(3, a)};
+    for (int k = 1; k <= nps; ++k) {
+      const double dx = cosurf(1, k) - r[0], dy = cosurf(2, k) - r[1], dz = cosurf(3, k) - r[2];
+      phinet(k, 1) += z / std::sqrt(dx * dx + dy * dy + dz * dz);
+    }
+  }
   screen(1);
   double s = 0.0;
   for (int k = 1; k <= nps; ++k) s += qscnet(k, 1) * phinet(k, 1);
