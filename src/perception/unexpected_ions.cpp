@@ -26,13 +26,15 @@ namespace {
 // one bond (carboxylate, phosphate, sulfate, thiolate), four-bonded boron,
 // the carbon between the nitrogen atoms of guanidinium or imidazolium, a
 // lone halide, oxide or sulfide anion or alkali or alkaline-earth cation,
-// or any atom outside the main groups.
+// a point charge, or any atom outside the main groups.
 bool ordinary_ion(int i, int q, int bonds) {
   using common_arrays_c::ibonds;
   using common_arrays_c::nat;
   using common_arrays_c::nbonds;
   const int z = nat(i);
   if (q == 0 || !parameters_c::main_group(z)) return true;
+  // A point charge (no orbitals) carries its core charge by definition.
+  if (common_arrays_c::nlast(i) < common_arrays_c::nfirst(i) && q == nint(parameters_c::tore(z))) return true;
   if (z == 1) return false;
   if (z == 6) {
     int nitrogens = 0;
