@@ -560,6 +560,19 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
     }
     if (is_irc) delt = std::min(delt, delt_cap);
     delt = std::max(delt_min, delt);
+    // A trajectory that has run out of finite numbers (a negative half-life
+    // feeds energy in without bound) has no next point: the run ends.
+    bool finite = std::isfinite(escf) && std::isfinite(etot) && std::isfinite(ekin_cur);
+    for (int i = 1; i <= nvar && finite; ++i)
+      finite = std::isfinite(xparam(i)) && std::isfinite(grad(i)) && std::isfinite(veloc(i));
+    if (!finite) {
+      const std::string t = "THE TRAJECTORY IS NO LONGER FINITE AT POINT " + trim_both(fmt::ld(iloop)) +
+                            ": ITS POSITIONS, VELOCITIES, ENERGY OR FORCES OVERFLOWED";
+      out("");
+      out(" " + t);
+      karend(t);
+      return;
+    }
     double fifth = 0.0;
     if (std::fabs(half) < 1.0e-5)
       prtdrc(delt, xparam, geo0, elost, devnorm, etot, veloc, locsave, nvar0, lvar);
