@@ -41,6 +41,10 @@ void addnuc();
 void addhcr();
 // Solvation term of the total density ptot added to the Fock matrix f.
 void addfck(View1<double> f, View1<const double> ptot);
+// The solvent's (static) response to a density change dp added to f: the
+// electrons' part alone, linear in dp, with the converged state's charges,
+// potentials and dielectric energy left as they are.
+void addfck_response(View1<double> f, View1<const double> dp);
 // Solvation terms of a VORLAN run: the core part into h and enuclr (atom-pair
 // storage), and the density part into f, with solv_energy.
 void addnucz();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "corrections/corrections.h"
+#include "cosmo/cosmo_c.h"
 #include "geometry/geometry.h"
 #include "gradients/gradients.h"
 #include "gradients/state.h"
@@ -96,10 +97,15 @@ struct Saved {
   std::vector<Array1<double>> v;
   std::vector<Array2<double>*> matrices;
   std::vector<Array2<double>> m;
+  double ediel = 0.0;
   void keep() {
     using namespace common_arrays_c;
-    vectors = {&p, &pa, &pb, &eigs, &eigb, &f, &fb};
-    matrices = {&c, &cb};
+    // With them the solvent's screening of the converged density, which the
+    // printed dielectric energy and the next solvent gradient read (the
+    // integrals of the undisplaced geometry give back only the cores' part).
+    vectors = {&p, &pa, &pb, &eigs, &eigb, &f, &fb, &cosmo_c::qscat};
+    matrices = {&c, &cb, &cosmo_c::qdenet, &cosmo_c::phinet, &cosmo_c::qscnet};
+    ediel = cosmo_c::ediel;
     v.clear();
     m.clear();
     for (auto* a : vectors) v.push_back(*a);
@@ -108,6 +114,7 @@ struct Saved {
   void put_back() {
     for (std::size_t k = 0; k < vectors.size(); ++k) *vectors[k] = v[k];
     for (std::size_t k = 0; k < matrices.size(); ++k) *matrices[k] = m[k];
+    cosmo_c::ediel = ediel;
   }
 };
 
