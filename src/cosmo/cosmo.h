@@ -56,6 +56,9 @@ void addfckz();
 double cosmo_resolution();
 // Solvation derivatives added to the Cartesian gradient dxyz.
 void diegrd(Array2<double>& dxyz);
+// The derivative of the solvent's one-centre Fock elements with coordinate
+// axis (1..3) of atom at the frozen density, added to the packed matrix f.
+void dfock_solvent(int atom, int axis, View1<double> f);
 
 // w = C v over the one-centre distributions.
 void ciint(View1<const double> v, View1<double> w);
