@@ -54,6 +54,12 @@ void addfckz();
 // surface points carries.  As atoms move, points flip between buried and free
 // and the heat steps by about that much; 0 without a solvent.
 double cosmo_resolution();
+// The cavity of the current geometry kept, carried rigidly (every segment
+// with its atom, A and B to match) to the geometry in coord, and put back
+// with its potentials once the atoms are back where they were.
+void keep_cavity();
+void move_cavity();
+void restore_cavity();
 // Solvation derivatives added to the Cartesian gradient dxyz.
 void diegrd(Array2<double>& dxyz);
 // The derivative of the solvent's one-centre Fock elements with coordinate

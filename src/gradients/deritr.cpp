@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "corrections/corrections.h"
+#include "cosmo/cosmo.h"
 #include "cosmo/cosmo_c.h"
 #include "geometry/geometry.h"
 #include "gradients/gradients.h"
@@ -69,6 +70,7 @@ double energy() {
   if (ndep != 0) symtry();
   gmetry(geo, coord);
   if (karerr) return 0.0;
+  move_cavity();
   double ee = 0.0;
   if (norbs * nelecs >= 1) {
     if (vorlan) {
@@ -151,6 +153,11 @@ void deritr() {
   auto put_variables = [&] {
     for (int i = 1; i <= nvar; ++i) geo(loc(2, i), loc(1, i)) = x[i - 1];
   };
+  // The displaced SCFs see the cavity moving with the atoms, so that their
+  // differences hold the solvent's geometric term (also through the
+  // orbitals of a non-variational wavefunction), without the steps of a
+  // cavity built anew.
+  if (cosmo_c::useps && !vorlan) keep_cavity();
   double reference = 0.0;
   if (!cfg.central) {
     reference = energy();
@@ -192,6 +199,7 @@ void deritr() {
   put_variables();
   if (ndep != 0) symtry();
   gmetry(geo, coord);
+  restore_cavity();
   if (!vorlan && norbs * nelecs >= 1) hcore();
   saved.put_back();
   escf = escf0;

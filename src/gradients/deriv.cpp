@@ -408,32 +408,27 @@ void deriv(Array2<double>& geo, Array1<double>& grad) {
 
   const long ncol = 3L * numat * l123;
   const View1<const double> vx(x.data(), nvar), vd(dxyz.data(), ncol);
-  // The derivatives of the variables from Cartesian ones d; false when the job ends.
-  auto to_variables = [&](View1<const double> d, View1<double> g) {
-    if (cartesian_variables(vx, d)) {
-      // Each variable moves its own coordinate alone: one entry per row.
-      cartesian_jacobian_product(vx, cfg.step, cfg.precise, d, g);
-      if (karerr) return false;
-    } else {
-      // Variables in blocks that fit work2.
-      const int nb = static_cast<int>(std::max<long>(2, cfg.nw2 / std::max<long>(1, ncol)));
-      if (static_cast<long>(nb) * ncol > static_cast<long>(work2.size())) {
-        work2.deallocate();
-        work2.allocate(static_cast<long>(nb) * ncol);
-      }
-      for (int first = 1; first <= nvar; first += nb) {
-        const int last = std::min(first + nb - 1, nvar);
-        int nc = 0;
-        jcarin(vx, cfg.step, cfg.precise, View1<double>(work2), nc, first, last);
-        if (karerr) return false;
-        mxm(View1<const double>(work2), last - first + 1, d, nc, g.from(first), 1);
-      }
+  if (cartesian_variables(vx, vd)) {
+    // Each variable moves its own coordinate alone: one entry per row.
+    cartesian_jacobian_product(vx, cfg.step, cfg.precise, vd, View1<double>(grad));
+    if (karerr) return;
+  } else {
+    // Variables in blocks that fit work2.
+    const int nb = static_cast<int>(std::max<long>(2, cfg.nw2 / std::max<long>(1, ncol)));
+    if (static_cast<long>(nb) * ncol > static_cast<long>(work2.size())) {
+      work2.deallocate();
+      work2.allocate(static_cast<long>(nb) * ncol);
     }
-    const double scale = cfg.precise ? 0.5 / cfg.step : 1.0 / cfg.step;
-    for (int i = 1; i <= nvar; ++i) g(i) *= scale;
-    return true;
-  };
-  if (!to_variables(vd, View1<double>(grad))) return;
+    for (int first = 1; first <= nvar; first += nb) {
+      const int last = std::min(first + nb - 1, nvar);
+      int nc = 0;
+      jcarin(vx, cfg.step, cfg.precise, View1<double>(work2), nc, first, last);
+      if (karerr) return;
+      mxm(View1<const double>(work2), last - first + 1, vd, nc, View1<double>(grad).from(first), 1);
+    }
+  }
+  const double scale = cfg.precise ? 0.5 / cfg.step : 1.0 / cfg.step;
+  for (int i = 1; i <= nvar; ++i) grad(i) *= scale;
 
   if (cfg.guard && !derivatives_reflect_cartesian(grad, dxyz)) return;
   if (full_scf) {
@@ -441,17 +436,6 @@ void deriv(Array2<double>& geo, Array1<double>& grad) {
     deritr();
     if (karerr) return;
     for (int i = 1; i <= nvar; ++i) errfn(i) -= grad(i);
-    if (cosmo_c::useps && !vorlan) {
-      // The displaced SCFs keep the cavity and its potentials where they
-      // are, so their differences hold no solvent geometric term: that
-      // stays with the solvent gradient alone.
-      Array2<double> solvent(3, static_cast<long>(numat) * l123);
-      solvent.fill(0.0);
-      diegrd(solvent);
-      std::vector<double> gs(static_cast<std::size_t>(nvar), 0.0);
-      if (!to_variables(View1<const double>(solvent.data(), ncol), View1<double>(gs.data(), nvar))) return;
-      for (int i = 1; i <= nvar; ++i) errfn(i) += gs[static_cast<std::size_t>(i - 1)];
-    }
   }
   double gg = 0.0, go = 0.0, dot_go = 0.0;
   for (int i = 1; i <= nvar; ++i) {
