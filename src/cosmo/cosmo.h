@@ -41,6 +41,10 @@ void addnuc();
 void addhcr();
 // Solvation term of the total density ptot added to the Fock matrix f.
 void addfck(View1<double> f, View1<const double> ptot);
+// The solvent's (static) response to a density change dp added to f: the
+// electrons' part alone, linear in dp, with the converged state's charges,
+// potentials and dielectric energy left as they are.
+void addfck_response(View1<double> f, View1<const double> dp);
 // Solvation terms of a VORLAN run: the core part into h and enuclr (atom-pair
 // storage), and the density part into f, with solv_energy.
 void addnucz();
@@ -50,8 +54,17 @@ void addfckz();
 // surface points carries.  As atoms move, points flip between buried and free
 // and the heat steps by about that much; 0 without a solvent.
 double cosmo_resolution();
+// The cavity of the current geometry kept, carried rigidly (every segment
+// with its atom, A and B to match) to the geometry in coord, and put back
+// with its potentials once the atoms are back where they were.
+void keep_cavity();
+void move_cavity();
+void restore_cavity();
 // Solvation derivatives added to the Cartesian gradient dxyz.
 void diegrd(Array2<double>& dxyz);
+// The derivative of the solvent's one-centre Fock elements with coordinate
+// axis (1..3) of atom at the frozen density, added to the packed matrix f.
+void dfock_solvent(int atom, int axis, View1<double> f);
 
 // w = C v over the one-centre distributions.
 void ciint(View1<const double> v, View1<double> w);

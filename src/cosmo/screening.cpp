@@ -16,41 +16,44 @@ namespace karvo {
 namespace {
 double ke() { return funcon_c::fpc(3) * funcon_c::fpc(4); }
 
-// Potential at the segments from the charges of column col of qdenet, into
-// column col of phinet.
-void potential(int col) {
+// Potential phi at the segments from the one-centre charges q.
+void potential_of(const double* q, double* phi) {
   using namespace cosmo_c;
   const int lm61 = molkst_c::lm61;
   for (int k = 1; k <= nps; ++k) {
     const double* b = &bmat(1, k);
     double s = 0.0;
-    for (int i = 1; i <= lm61; ++i) s += b[i - 1] * qdenet(i, col);
-    phinet(k, col) = s;
+    for (int i = 0; i < lm61; ++i) s += b[i] * q[i];
+    phi[k - 1] = s;
   }
 }
 
-// Screening charges -fepsi A^-1 phi of column col.
-void screen(int col) {
+// Screening charges q = -fepsi A^-1 phi.
+void screen_of(const double* phi, double* q) {
   using namespace cosmo_c;
   if (nps == 0) return;
-  coscl2(View1<const double>(amat), View1<const int>(nsetf), View1<double>(&qscnet(1, col), nps),
-         View1<const double>(&phinet(1, col), nps), nps);
-  for (int k = 1; k <= nps; ++k) qscnet(k, col) *= -fepsi;
+  coscl2(View1<const double>(amat), View1<const int>(nsetf), View1<double>(q, nps), View1<const double>(phi, nps), nps);
+  for (int k = 0; k < nps; ++k) q[k] *= -fepsi;
 }
 
-// The one-centre matrix elements -ke B q of column col subtracted from m.
-void subtract_term(View1<double> m, int col) {
+// The one-centre matrix elements -ke B q of the screening charges q
+// subtracted from m.
+void subtract_of(View1<double> m, const double* q) {
   using namespace cosmo_c;
   const int lm61 = molkst_c::lm61;
   std::vector<double> s(static_cast<std::size_t>(lm61), 0.0);
   for (int k = 1; k <= nps; ++k) {
     const double* b = &bmat(1, k);
-    const double q = qscnet(k, col);
-    for (int i = 0; i < lm61; ++i) s[i] += b[i] * q;
+    for (int i = 0; i < lm61; ++i) s[i] += b[i] * q[k - 1];
   }
   const double f = ke();
   for (int i = 1; i <= lm61; ++i) m(ipiden(i)) -= f * s[i - 1];
 }
+
+// The same for column col of the solvation arrays.
+void potential(int col) { potential_of(&cosmo_c::qdenet(1, col), &cosmo_c::phinet(1, col)); }
+void screen(int col) { screen_of(&cosmo_c::phinet(1, col), &cosmo_c::qscnet(1, col)); }
+void subtract_term(View1<double> m, int col) { subtract_of(m, &cosmo_c::qscnet(1, col)); }
 }  // namespace
 
 void addnuc() {
@@ -108,6 +111,18 @@ void addfck(View1<double> f, View1<const double> ptot) {
   }
   ediel = 0.5 * ke() * s;
   subtract_term(f, 2);
+}
+
+void addfck_response(View1<double> f, View1<const double> dp) {
+  using namespace cosmo_c;
+  if (nps <= 0) return;
+  const int lm61 = molkst_c::lm61;
+  std::vector<double> q(static_cast<std::size_t>(std::max(lm61, 1))), phi(static_cast<std::size_t>(nps)),
+      qs(static_cast<std::size_t>(nps));
+  for (int i = 1; i <= lm61; ++i) q[static_cast<std::size_t>(i - 1)] = gden(i) * dp(ipiden(i));
+  potential_of(q.data(), phi.data());
+  screen_of(phi.data(), qs.data());
+  subtract_of(f, qs.data());
 }
 
 double cosmo_resolution() {

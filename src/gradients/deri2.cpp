@@ -11,6 +11,8 @@
 
 #include "ci/ci.h"
 #include "ci/meci_c.h"
+#include "cosmo/cosmo.h"
+#include "cosmo/cosmo_c.h"
 #include "geometry/geometry.h"
 #include "gradients/derivs_c.h"
 #include "gradients/gradients.h"
@@ -165,7 +167,14 @@ void deri22(View2<const double> c, View1<double> bvec, View1<double> work, View1
   for (long q = 1; q <= mpack; ++q) work_f(q) = 0.0;
   int n_at = numat;
   const View1<const double> vp(p, mpack), vph(ph, mpack);
+  // A density change: the solvent adds its response to it alone, and the
+  // converged state's screening (which the solvent gradient and the
+  // printed dielectric energy read) stays as it is.
+  const bool solvent = cosmo_c::useps;
+  cosmo_c::useps = false;
   fock2(work_f, vp, vph, w, w, w, n_at, common_arrays_c::nfirst, common_arrays_c::nlast, 2);
+  cosmo_c::useps = solvent;
+  if (solvent) addfck_response(work_f, vp);
   // The elements c_i F c_j for the M.O.s j the lists need.
   const int kmax = std::max(nopen, std::min(mc::nelec + mc::nmos, norbs));
   const View2<double> xs(work.data(), norbs, norbs);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "corrections/corrections.h"
+#include "cosmo/cosmo.h"
+#include "cosmo/cosmo_c.h"
 #include "geometry/geometry.h"
 #include "gradients/gradients.h"
 #include "gradients/state.h"
@@ -68,6 +70,7 @@ double energy() {
   if (ndep != 0) symtry();
   gmetry(geo, coord);
   if (karerr) return 0.0;
+  move_cavity();
   double ee = 0.0;
   if (norbs * nelecs >= 1) {
     if (vorlan) {
@@ -96,10 +99,15 @@ struct Saved {
   std::vector<Array1<double>> v;
   std::vector<Array2<double>*> matrices;
   std::vector<Array2<double>> m;
+  double ediel = 0.0;
   void keep() {
     using namespace common_arrays_c;
-    vectors = {&p, &pa, &pb, &eigs, &eigb, &f, &fb};
-    matrices = {&c, &cb};
+    // With them the solvent's screening of the converged density, which the
+    // printed dielectric energy and the next solvent gradient read (the
+    // integrals of the undisplaced geometry give back only the cores' part).
+    vectors = {&p, &pa, &pb, &eigs, &eigb, &f, &fb, &cosmo_c::qscat};
+    matrices = {&c, &cb, &cosmo_c::qdenet, &cosmo_c::phinet, &cosmo_c::qscnet};
+    ediel = cosmo_c::ediel;
     v.clear();
     m.clear();
     for (auto* a : vectors) v.push_back(*a);
@@ -108,6 +116,7 @@ struct Saved {
   void put_back() {
     for (std::size_t k = 0; k < vectors.size(); ++k) *vectors[k] = v[k];
     for (std::size_t k = 0; k < matrices.size(); ++k) *matrices[k] = m[k];
+    cosmo_c::ediel = ediel;
   }
 };
 
@@ -144,6 +153,11 @@ void deritr() {
   auto put_variables = [&] {
     for (int i = 1; i <= nvar; ++i) geo(loc(2, i), loc(1, i)) = x[i - 1];
   };
+  // The displaced SCFs see the cavity moving with the atoms, so that their
+  // differences hold the solvent's geometric term (also through the
+  // orbitals of a non-variational wavefunction), without the steps of a
+  // cavity built anew.
+  if (cosmo_c::useps && !vorlan) keep_cavity();
   double reference = 0.0;
   if (!cfg.central) {
     reference = energy();
@@ -185,6 +199,7 @@ void deritr() {
   put_variables();
   if (ndep != 0) symtry();
   gmetry(geo, coord);
+  restore_cavity();
   if (!vorlan && norbs * nelecs >= 1) hcore();
   saved.put_back();
   escf = escf0;

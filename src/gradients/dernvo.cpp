@@ -10,6 +10,8 @@
 
 #include "ci/ci.h"
 #include "ci/meci_c.h"
+#include "cosmo/cosmo.h"
+#include "cosmo/cosmo_c.h"
 #include "geometry/elemts_c.h"
 #include "gradients/derivs_c.h"
 #include "gradients/gradients.h"
@@ -187,6 +189,10 @@ void deri1(int ix, double& dg, View1<double> fmooff, int minear, View1<double> f
   if (karerr) return;
   dg = (enuc + helect(norbs, p, hmat, fmat)) * s;
   for (long q = 1; q <= mpack; ++q) fmat(q) *= s;
+  // The solvent's Fock elements move with the cavity (the energy at the
+  // frozen density takes that from the solvent gradient; the orbitals'
+  // response and the active orbital energies need it here).
+  if (cosmo_c::useps) dfock_solvent(a, k, fmat);
   // c_i F' c_j for the pairs of M.O.s the lists hold.
   const long nn = static_cast<long>(norbs) * norbs;
   std::vector<double> fsq(static_cast<std::size_t>(nn)), mo(static_cast<std::size_t>(nn));
