@@ -67,6 +67,18 @@ bool vorlan_checks() {
     spaced(" Keyword LOCAL is not available with VORLAN");
     karend(" Keyword LOCAL is not available with VORLAN");
   }
+  // The localized orbitals give a closed-shell SCF alone: a C.I. asked for
+  // would otherwise be passed over, its heat that of the SCF (open shells
+  // are refused by the SCF's set-up).
+  for (const char* k : {" C.I.", " MECI", " CIS", " EXCI", " BIRAD", " MICROS"}) {
+    const int i = find_keyword(keywrd, k);
+    if (i <= 0) continue;
+    int e = i + 1;
+    while (e <= 241 && keywrd[e - 1] != ' ' && keywrd[e - 1] != '=' && keywrd[e - 1] != '(') ++e;
+    const std::string text = " Keyword " + keywrd.substr(i, e - i - 1) + " is not available with VORLAN";
+    spaced(text);
+    karend(text);
+  }
   if (int i = find_keyword(keywrd, " RE-LOC"); i > 0) {
     int b = index_from(keywrd, " ", i + 1);
     bool valued = index(sub(keywrd, i, b > 0 ? b : 241), "=") > 0;

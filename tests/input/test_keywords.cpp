@@ -169,6 +169,9 @@ TEST_F(KeywordTest, ConflictsStopTheJobWithTheirMessages) {
       {"T-PRIO", {pad10 + "T-PRIO AND NO DRC", pad10 + " IMPOSSIBLE OPTION REQUESTED", pad10 + " CALCULATION ABANDONED, SORRY!"}},
       {"VORLAN UHF ENPART", {" Keyword UHF cannot be used with VORLAN", pad10 + " Keyword ENPART is not available with VORLAN"}},
       {"VORLAN 1SCF RAPID", {pad10 + " RAPID cannot be used with 1SCF"}},
+      {"VORLAN C.I.=2 MECI", {pad10 + " Keyword C.I. is not available with VORLAN", pad10 + " Keyword MECI is not available with VORLAN"}},
+      {"VORLAN CISD BIRAD", {pad10 + " Keyword CISD is not available with VORLAN", pad10 + " Keyword BIRAD is not available with VORLAN"}},
+      {"VORLAN EXCITED", {pad10 + " Keyword EXCITED is not available with VORLAN"}},
       {"VORLAN RE-LOCAL", {pad10 + " Keyword RE-LOC only has meaning if DENOUT or VECTORS or ALLVECTORS is present"}},
   };
   for (const Case& c : cases) {
