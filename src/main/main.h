@@ -25,13 +25,16 @@ void run_karvo();
 // restart file), and an SCF stops after `scf_iterations`, as with ITRY=
 // (an SCF that cannot converge would otherwise take its 2000 iterations
 // twice, whatever the time left: at 200 an open-shell SCF still took 15 s
-// in the fuzz build).  The program
+// in the fuzz build), and the polarizability's iterations after
+// `polar_iterations` (a diverging response took its 150 and 500 per
+// component, 8 s for 12 atoms under the sanitizers).  The program
 // leaves `active` false.
 struct DriverLimits {
   bool active = false;
   int atoms = 12;
   double seconds = 1.0;
   int scf_iterations = 60;
+  int polar_iterations = 20;
 };
 inline DriverLimits driver_limits;
 

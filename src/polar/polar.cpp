@@ -1,6 +1,7 @@
 // The POLAR job: alpha, beta and gamma of a closed-shell molecule by
 // time-dependent Hartree-Fock at up to ten photon energies, in the principal
 // axes of inertia (or, with LET, as the molecule stands).
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <string>
@@ -45,6 +46,10 @@ Options read_options() {
   o.igam = nint(value(key, "GAMMA", 1.0));
   o.maxitu = nint(value(key, "MAXITU", 500.0));
   o.maxita = nint(value(key, "MAXITA", 150.0));
+  if (driver_limits.active) {
+    o.maxitu = std::min(o.maxitu, driver_limits.polar_iterations);
+    o.maxita = std::min(o.maxita, driver_limits.polar_iterations);
+  }
   o.btol = value(key, "BTOL", 0.001);
   std::string no_btol = key;
   for (int i = index(no_btol, "BTOL"); i > 0; i = index(no_btol, "BTOL")) set_sub(no_btol, i, i + 3, "B###");

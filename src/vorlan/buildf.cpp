@@ -478,7 +478,9 @@ __attribute__((target("avx2,fma"))) int sweep_avx2(Sweep& s, int i, int j0, int 
 // sum holding the pairs j = l + 1 (mod 8) as acc does.
 // (GCC's AVX-512 headers warn of their own undefined vectors.)
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 template <bool ByDistance>
 struct SweepAvx512 : SweepRow {
   using SweepRow::SweepRow;

@@ -42,7 +42,9 @@ __attribute__((target("avx2,fma"))) inline __m256d inverse_roots(__m256d w) {
 }
 // (GCC's AVX-512 headers warn of their own undefined vectors.)
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 __attribute__((target("avx512f"))) inline __m512d inverse_roots(__m512d w) {
   const __m512d half = _mm512_set1_pd(0.5), hw = _mm512_mul_pd(half, w);
   __m512d y = _mm512_rsqrt14_pd(w);
