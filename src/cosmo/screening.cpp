@@ -50,10 +50,12 @@ void subtract_of(View1<double> m, const double* q) {
   for (int i = 1; i <= lm61; ++i) m(ipiden(i)) -= f * s[i - 1];
 }
 
-// The same for column col of the solvation arrays.
-void potential(int col) { potential_of(&cosmo_c::qdenet(1, col), &cosmo_c::phinet(1, col)); }
-void screen(int col) { screen_of(&cosmo_c::phinet(1, col), &cosmo_c::qscnet(1, col)); }
-void subtract_term(View1<double> m, int col) { subtract_of(m, &cosmo_c::qscnet(1, col)); }
+// The same for column col of the solvation arrays (whose columns may be
+// empty: no distributions for a lone ion, no segments without a cavity).
+double* column(Array2<double>& a, int col) { return a.data() + static_cast<std::size_t>(col - 1) * a.extent(1); }
+void potential(int col) { potential_of(column(cosmo_c::qdenet, col), column(cosmo_c::phinet, col)); }
+void screen(int col) { screen_of(column(cosmo_c::phinet, col), column(cosmo_c::qscnet, col)); }
+void subtract_term(View1<double> m, int col) { subtract_of(m, column(cosmo_c::qscnet, col)); }
 }  // namespace
 
 void addnuc() {
