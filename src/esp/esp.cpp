@@ -38,6 +38,15 @@ bool points_fit(int nsurf) {
 
 void esp() {
   using namespace esp_c;
+  // The potential is built from the packed density and orbital ranges of a
+  // conventional SCF; a VORLAN run keeps its density in atom-pair blocks.
+  if (molkst_c::vorlan) {
+    const char* m = " ESP, ESPGRID and CUBE need the density of a conventional SCF: they are not available with VORLAN";
+    put("");
+    put(m);
+    karend(m);
+    return;
+  }
   second(1);
   if (has_keyword(" CUBE") || has_keyword(" ESPGRID")) {
     new_esp();

@@ -203,6 +203,12 @@ void polar() {
     karend(m);
     return;
   }
+  if (vorlan) {  // the response is built from the canonical orbitals, which VORLAN does not form
+    const char* m = " POLAR needs the molecular orbitals of a conventional SCF; with VORLAN use STATIC";
+    out(m);
+    karend(m);
+    return;
+  }
   Job job;
   if (!job.allocate(norbs)) return;
   limscf = false;
