@@ -254,6 +254,9 @@ void compfg(Array1<double>& xparam, bool int_, double& escf, bool fulscf, Array1
         traced("hcore");
       }
     }
+    // The localized solvent screens cores and electrons together in its
+    // Fock build, which a system without electrons never reaches.
+    if (vorlan && useps) addfckz();
   }
 
   double heat = (elect + enuclr) * ev + atheat;
