@@ -160,8 +160,9 @@ After geometry_only_job() {
   common_arrays_c::xparam(1) = -1.0;
   // Such a job has a density only when it reads one: what an earlier data
   // set left belongs to another molecule (and its pair index, with VORLAN).
-  if (!has_keyword(" OLDEN")) common_arrays_c::p.deallocate();
-  if (has_keyword(" OLDEN")) {
+  if (!has_keyword(" OLDEN")) {
+    common_arrays_c::p.deallocate();
+  } else {
     if (!vorlan) {
       common_arrays_c::p.allocate(mpack);
       common_arrays_c::pa.allocate(mpack);
