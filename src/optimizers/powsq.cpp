@@ -171,6 +171,9 @@ void powsq() {
     compfg(xparam, true, escf, true, grad, true);
     if (karerr) return;
   }
+  // Nothing to optimise (every flag 0): the starting point is the result
+  // (the search below needs at least one variable).
+  if (n == 0) return final_point();
   if (v.debug) {
     put(" STARTING GRADIENTS");
     gradient_lines("   ", grad, n);
