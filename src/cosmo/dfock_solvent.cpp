@@ -80,7 +80,6 @@ void dfock_solvent(int atom, int axis, View1<double> f) {
     }
     v[static_cast<std::size_t>(k - 1)] = s;
   }
-  const bool diagonal = adiag.allocated() && static_cast<int>(adiag.size()) >= nps;
   for (int p = 1; p <= nipc; ++p) {
     const int a = isude(1, p), b = isude(2, p);
     if (atom != a && atom != b) continue;
@@ -91,8 +90,8 @@ void dfock_solvent(int atom, int axis, View1<double> f) {
     for (int k = 1; k <= nps; ++k) {
       const int ak = iatsp(k);
       if (ak != a && ak != b) continue;
-      const double akk = diagonal ? adiag(k) : 3.7221530869015833 / std::sqrt(cosurf(4, k));
-      v[static_cast<std::size_t>(k - 1)] += -0.5 * akk * (ak == a ? rate_a : rate_b) * dr * qscnet(k, 3);
+      v[static_cast<std::size_t>(k - 1)] +=
+          -0.5 * segment_self_interaction(k) * (ak == a ? rate_a : rate_b) * dr * qscnet(k, 3);
     }
   }
   // d(q) = -A^-1 (fepsi d(phi) + d(A) q): the solve gives A^-1 (...), its sign is taken below.

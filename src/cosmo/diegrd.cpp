@@ -14,6 +14,12 @@
 
 namespace karvo {
 
+double segment_self_interaction(int k) {
+  using namespace cosmo_c;
+  const bool stored = adiag.allocated() && static_cast<int>(adiag.size()) >= nps;
+  return stored ? adiag(k) : 3.7221530869015833 / std::sqrt(cosurf(4, k));
+}
+
 void diegrd(Array2<double>& dxyz) {
   using namespace cosmo_c;
   using common_arrays_c::coord;
@@ -44,13 +50,7 @@ void diegrd(Array2<double>& dxyz) {
   // -0.25 kc/fepsi sum over the atom's segments of q(k)^2 A(k,k) / arat
   // times the rate.
   std::vector<double> self(static_cast<std::size_t>(numat) + 1, 0.0);
-  const bool diagonal = adiag.allocated() && static_cast<int>(adiag.size()) >= nps;
-  for (int k = 1; k <= nps; ++k) {
-    // Without the stored diagonal (the linear-scaling cavity) the one-point
-    // self-interaction of the segment's area.
-    const double akk = diagonal ? adiag(k) : 3.7221530869015833 / std::sqrt(cosurf(4, k));
-    self[iatsp(k)] += qscnet(k, 3) * qscnet(k, 3) * akk / fepsi;
-  }
+  for (int k = 1; k <= nps; ++k) self[iatsp(k)] += qscnet(k, 3) * qscnet(k, 3) * segment_self_interaction(k) / fepsi;
   for (int p = 1; p <= nipc; ++p) {
     const int a = isude(1, p), b = isude(2, p);
     const double d[3] = {coord(1, b) - coord(1, a), coord(2, b) - coord(2, a), coord(3, b) - coord(3, a)};
