@@ -92,7 +92,6 @@ void vorlan_blocks(int i, int j, long pij) {
   for (int k = 0; k < 171; ++k) padi[k] = pbdi[k] = 0.5 * pdi[k];
 }
 
-// Atoms of the RAPID list (the atoms being optimised).
 // Net charge of atom a as the point-charge pulls take it: its core charge
 // less the diagonal of its own block, element by element.
 double own_block_charge(View1<const int> nat, View1<const int> iorbs, View1<const double> p, int a) {
@@ -102,6 +101,7 @@ double own_block_charge(View1<const int> nat, View1<const int> iorbs, View1<cons
   return s;
 }
 
+// Atoms of the RAPID list (the atoms being optimised).
 void mark_listed(Array1<bool>& listed) {
   listed.allocate_fill(false, molkst_c::numat > 0 ? molkst_c::numat : 1);
   if (!vorlan_c::jopt.allocated()) return;
