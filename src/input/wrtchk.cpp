@@ -71,11 +71,10 @@ bool vorlan_checks() {
   // would otherwise be passed over, its heat that of the SCF (open shells
   // are refused by the SCF's set-up).
   for (const char* k : {" C.I.", " MECI", " CIS", " EXCI", " BIRAD", " MICROS"}) {
-    const int i = find_keyword(keywrd, k);
+    const int i = find_keyword(keywrd, k);  // the blank before the word
     if (i <= 0) continue;
-    int e = i + 1;
-    while (e <= 241 && keywrd[e - 1] != ' ' && keywrd[e - 1] != '=' && keywrd[e - 1] != '(') ++e;
-    const std::string text = " Keyword " + keywrd.substr(i, e - i - 1) + " is not available with VORLAN";
+    const std::size_t from = static_cast<std::size_t>(i), end = keywrd.find_first_of(" =(", from);
+    const std::string text = " Keyword " + keywrd.substr(from, end - from) + " is not available with VORLAN";
     spaced(text);
     karend(text);
   }
