@@ -171,9 +171,14 @@ void powsq() {
     compfg(xparam, true, escf, true, grad, true);
     if (karerr) return;
   }
-  // Nothing to optimise (every flag 0): the starting point is the result
-  // (the search below needs at least one variable).
-  if (n == 0) return final_point();
+  // Nothing to optimise (every flag 0): the starting point is the result,
+  // reported as the other optimisers report it (the search below needs at
+  // least one variable).
+  if (n == 0) {
+    final_point();
+    if (!karerr) iflepo = 16;
+    return;
+  }
   if (v.debug) {
     put(" STARTING GRADIENTS");
     gradient_lines("   ", grad, n);
