@@ -532,6 +532,44 @@ __attribute__((target("avx512f"))) int sweep_avx512(Sweep& s, int i, int j0, int
   k.counts_into(s);
   return j;
 }
+
+// Rows rows[0..Rows-1] over columns j0 <= j < j1 (whole blocks of eight)
+// whose pairs with them are all far (none listed, none within cutof1): the
+// sweep's values, sums and potentials in its order, without its classes
+// and lists, the columns loaded once for all the rows.
+template <int Rows>
+__attribute__((target("avx512f"))) void far_rows_avx512(Sweep* const* s, const int* rows, int j0, int j1) {
+  const double *x = field.x.data(), *y = field.y.data(), *z = field.z.data(), *ham = field.ham.data(),
+               *pm = field.pm.data();
+  double* v = field.v.data();
+  const __m512d inv_a02 = _mm512_set1_pd(1.0 / s[0]->a02);
+  __m512d vxi[Rows], vyi[Rows], vzi[Rows], vhi[Rows], vpi[Rows], sum[Rows];
+  for (int r = 0; r < Rows; ++r) {
+    const int i = rows[r];
+    vxi[r] = _mm512_set1_pd(x[i]);
+    vyi[r] = _mm512_set1_pd(y[i]);
+    vzi[r] = _mm512_set1_pd(z[i]);
+    vhi[r] = _mm512_set1_pd(ham[i]);
+    vpi[r] = _mm512_set1_pd(s[r]->ev * s[r]->pop_i);
+    sum[r] = _mm512_loadu_pd(s[r]->raw);
+  }
+  for (int j = j0; j + 8 <= j1; j += 8) {
+    const __m512d xj = _mm512_loadu_pd(x + j), yj = _mm512_loadu_pd(y + j), zj = _mm512_loadu_pd(z + j);
+    const __m512d hj = _mm512_loadu_pd(ham + j), pj = _mm512_loadu_pd(pm + j);
+    __m512d vj = _mm512_loadu_pd(v + j);
+    for (int r = 0; r < Rows; ++r) {
+      const __m512d d0 = _mm512_sub_pd(vxi[r], xj), d1 = _mm512_sub_pd(vyi[r], yj), d2 = _mm512_sub_pd(vzi[r], zj);
+      const __m512d r2 =
+          _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(d0, d0), _mm512_mul_pd(d1, d1)), _mm512_mul_pd(d2, d2));
+      const __m512d rho = _mm512_add_pd(vhi[r], hj);
+      const __m512d u = pair_kernels::inverse_roots(_mm512_add_pd(_mm512_mul_pd(rho, rho), _mm512_mul_pd(r2, inv_a02)));
+      sum[r] = _mm512_add_pd(sum[r], _mm512_mul_pd(u, pj));
+      vj = _mm512_add_pd(vj, _mm512_mul_pd(u, vpi[r]));
+    }
+    _mm512_storeu_pd(v + j, vj);
+  }
+  for (int r = 0; r < Rows; ++r) _mm512_storeu_pd(s[r]->raw, sum[r]);
+}
 #pragma GCC diagnostic pop
 bool have_avx512() {
   static const bool yes = use_avx512();
@@ -564,6 +602,40 @@ double row_sum(const Sweep& s) {
 // sweeps the pairs within the block and is finished in turn.  Each pair is
 // taken once and each row's partners in ascending order, as row by row.
 constexpr int block_rows = 16, run_columns = 1024;
+// The columns in chunks of 64 (chunk c: atoms 64 c + 1 .. 64 c + 64, whole
+// chunks only) and the box of each, so that a block can tell the chunks
+// whose pairs with all its rows are far.
+constexpr int chunk_columns = 64;
+struct ChunkBoxes {
+  std::vector<double> lo, hi;  // x, y, z of chunk c at 3 c
+  int n = 0;
+  void take(int numat) {
+    n = numat / chunk_columns;
+    lo.assign(3 * static_cast<std::size_t>(n), 0.0);
+    hi.assign(3 * static_cast<std::size_t>(n), 0.0);
+    for (int c = 0; c < n; ++c) box(c * chunk_columns + 1, (c + 1) * chunk_columns, &lo[3 * c], &hi[3 * c]);
+  }
+  // The box of atoms j0..j1.
+  static void box(int j0, int j1, double* l, double* h) {
+    const double* xyz[3] = {field.x.data(), field.y.data(), field.z.data()};
+    for (int k = 0; k < 3; ++k) {
+      l[k] = h[k] = xyz[k][j0];
+      for (int j = j0 + 1; j <= j1; ++j) {
+        l[k] = std::min(l[k], xyz[k][j]);
+        h[k] = std::max(h[k], xyz[k][j]);
+      }
+    }
+  }
+  // The least squared distance between chunk c's box and the box (l, h).
+  double gap2(int c, const double* l, const double* h) const {
+    double d2 = 0.0;
+    for (int k = 0; k < 3; ++k) {
+      const double g = std::max({0.0, lo[3 * c + k] - h[k], l[k] - hi[3 * c + k]});
+      d2 += g * g;
+    }
+    return d2;
+  }
+};
 // A row's sweep, its lists, and with the pair lists the class of each
 // partner (near ones only, the others -1).
 struct BlockRow {
@@ -784,6 +856,17 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
   const bool swept = together && mode == 0 && (!lijbo || nijbo.allocated());
   if (swept) field.take_populations(pop, pown, at);
   static Block block;
+  // With the lists and AVX-512: of the chunks before a block, those whose
+  // pairs with all its rows are far (no listed partner in them, and their
+  // boxes apart by more than cutof1 with a margin far beyond the rounding
+  // of a squared distance).
+  static ChunkBoxes chunks;
+  static std::vector<char> all_far;
+  bool lean = false;
+#if defined(__x86_64__) && defined(__GNUC__)
+  lean = swept && !lijbo && have_avx512();
+#endif
+  if (lean) chunks.take(numat);
   if (swept) {
     block.rows.resize(block_rows);
     block.first = 0;
@@ -819,10 +902,47 @@ void two_electron(Array1<double>& f, Array1<double>& pop, Array1<double>& wj, Ar
           r.classes[r.listed_atoms[q]] = static_cast<int>(r.listed_codes[q]);
       }
     }
+    Sweep* active[block_rows];
+    int rows[block_rows], nrows = 0;
+    for (int a = block.first; a <= last; ++a)
+      if (iorbs(a) > 0) {
+        active[nrows] = &block.rows[a - block.first].s;
+        rows[nrows++] = a;
+      }
+    if (lean) {
+      double l[3], h[3];
+      ChunkBoxes::box(block.first, last, l, h);
+      const int n = std::min(chunks.n, (block.first - 1) / chunk_columns);
+      all_far.assign(static_cast<std::size_t>(n), 0);
+      for (int c = 0; c < n; ++c) all_far[c] = chunks.gap2(c, l, h) > overlaps_c::cutof1 * (1.0 + 1.0e-6);
+      for (int q = 0; q < nrows; ++q)
+        for (int j : block.rows[rows[q] - block.first].listed_atoms)
+          if ((j - 1) / chunk_columns < n) all_far[(j - 1) / chunk_columns] = 0;
+    }
+    auto far_chunk = [&](int j) {
+      const int c = (j - 1) / chunk_columns;
+      return lean && c < static_cast<int>(all_far.size()) && all_far[c] != 0;
+    };
     for (int j0 = 1; j0 < block.first; j0 += run_columns) {
       const int j1 = std::min(j0 + run_columns, block.first);
-      for (int a = block.first; a <= last; ++a)
-        if (iorbs(a) > 0) sweep(block.rows[a - block.first].s, a, j0, j1);
+      // Stretches of far chunks and of the others, each taken by the rows in
+      // turn: a column's potential takes the rows in order and each row its
+      // columns in order, as row by row over the run.
+      for (int ja = j0; ja < j1;) {
+        const bool far = far_chunk(ja);
+        int jb = ja;
+        while (jb < j1 && far_chunk(jb) == far) jb = std::min(jb + chunk_columns, j1);
+        if (!far) {
+          for (int q = 0; q < nrows; ++q) sweep(*active[q], rows[q], ja, jb);
+        } else {
+#if defined(__x86_64__) && defined(__GNUC__)
+          int q = 0;
+          for (; q + 2 <= nrows; q += 2) far_rows_avx512<2>(active + q, rows + q, ja, jb);
+          if (q < nrows) far_rows_avx512<1>(active + q, rows + q, ja, jb);
+#endif
+        }
+        ja = jb;
+      }
     }
   };
   // A full build of a molecule reads the near pairs' integrals from the kept

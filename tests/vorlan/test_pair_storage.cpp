@@ -9,6 +9,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "molecules.h"
@@ -279,59 +280,78 @@ TEST_F(VorlanTest, NearPartnerIndexFromTheStorage) {
   vorlan_c::table_limit = 0.0;
 }
 
-// A full build sweeps each atom's far and intermediate partners at once
-// (in blocks of four and eight, the rest one by one) and walks its near
-// ones apart: element by element the Fock matrix and the energy of the
-// pair-by-pair walk over stored values (NODIRECT), with the table and the
-// lists (which give the same bits), for rows of every length, near
-// partners far apart in the atom order, d orbitals and a point charge.
-TEST_F(VorlanTest, SweptFarPairsGiveThePairByPairFock) {
-  capacity_for(130);
-  const std::string geometry = thiol_among_waters(true);
-  Array1<double> swept;
-  double swept_energy = 0.0;
-  for (double table_limit : {0.0, 1.0}) {
-    Array1<double> fock[2];
-    double energy[2];
-    int classes[3] = {0, 0, 0};
-    for (int k = 0; k < 2; ++k) {
-      vorlan_c::table_limit = table_limit;
-      ASSERT_TRUE(vorlan_job(std::string("PM6 VORLAN 1SCF CUTOF2=4 CUTOF1=8") + (k ? " NODIRECT" : ""), geometry));
-      ASSERT_EQ(numat, 119);
-      hcore_for_vorlan();
-      ASSERT_FALSE(karerr);
-      // A density of every pair: that of the atoms apart, with a little
-      // more on each near pair.
-      for (int i = 1; i <= numat; ++i) {
-        const long o = ijbo(i, i);
-        for (int m = 1; m <= vorlan_c::iorbs(i); ++m)
-          for (int l = 1; l <= m; ++l) p(o + m * (m - 1) / 2 + l) = m == l ? 0.9 + 0.01 * (i % 7) : 0.02 * (m - l);
-        for (int j = 1; j < i; ++j) {
-          const long b = ijbo(i, j);
-          ++classes[b >= 0 ? 0 : -b];
-          if (b >= 0)
-            for (long q = 1; q <= static_cast<long>(vorlan_c::iorbs(i)) * vorlan_c::iorbs(j); ++q) p(b + q) = 0.01 * (q % 5);
-        }
-      }
-      buildf(f, vorlan_c::partf, 0);
-      ASSERT_FALSE(karerr);
-      fock[k] = f;
-      energy[k] = helecz();
-      delete_vorlan_arrays();
-    }
-    for (int c : classes) EXPECT_GT(c, 500) << table_limit;
-    ASSERT_EQ(fock[0].size(), fock[1].size());
-    for (std::size_t k = 1; k <= fock[0].size(); ++k) EXPECT_NEAR(fock[0](k), fock[1](k), 1e-10) << k;
-    EXPECT_NEAR(energy[0], energy[1], 1e-9);
-    if (table_limit == 0.0) {
-      swept = fock[0];
-      swept_energy = energy[0];
-    } else {
-      for (std::size_t k = 1; k <= swept.size(); ++k) EXPECT_EQ(fock[0](k), swept(k)) << k;
-      EXPECT_EQ(energy[0], swept_energy);
-    }
+// The cluster of thiol_among_waters(true) and a row of waters running 130 A
+// away from it along x: with CUTOF1=8 the last rows' pairs with the first
+// columns (the cluster and its point charge) are all far.
+std::string cluster_and_row_of_waters() {
+  std::string geometry = thiol_among_waters(true);
+  for (int w = 0; w < 40; ++w) {
+    const double x = 20.0 + 3.1 * w;
+    geometry += "O " + std::to_string(x) + " 1 0.0 1 0.0 1\n";
+    geometry += "H " + std::to_string(x + 0.96) + " 1 0.0 1 0.0 1\n";
+    geometry += "H " + std::to_string(x - 0.24) + " 1 0.93 1 0.0 1\n";
   }
-  vorlan_c::table_limit = 0.0;
+  return geometry;
+}
+
+// A full build sweeps each atom's far and intermediate partners at once
+// (in blocks of four and eight, the rest one by one; with the lists, the
+// columns whose pairs with all of a block's rows are far two rows at a
+// time) and walks its near ones apart: element by element the Fock matrix
+// and the energy of the pair-by-pair walk over stored values (NODIRECT),
+// with the table and the lists (which give the same bits), for rows of
+// every length, near partners far apart in the atom order, d orbitals and
+// a point charge, in a cluster and in the cluster with a long row of waters.
+TEST_F(VorlanTest, SweptFarPairsGiveThePairByPairFock) {
+  for (const auto& [geometry, atoms] :
+       {std::pair{thiol_among_waters(true), 119}, std::pair{cluster_and_row_of_waters(), 239}}) {
+    capacity_for(atoms + 11);
+    Array1<double> swept;
+    double swept_energy = 0.0;
+    for (double table_limit : {0.0, 1.0}) {
+      Array1<double> fock[2];
+      double energy[2];
+      int classes[3] = {0, 0, 0};
+      for (int k = 0; k < 2; ++k) {
+        vorlan_c::table_limit = table_limit;
+        ASSERT_TRUE(vorlan_job(std::string("PM6 VORLAN 1SCF CUTOF2=4 CUTOF1=8") + (k ? " NODIRECT" : ""), geometry));
+        ASSERT_EQ(numat, atoms);
+        hcore_for_vorlan();
+        ASSERT_FALSE(karerr);
+        // A density of every pair: that of the atoms apart, with a little
+        // more on each near pair.
+        for (int i = 1; i <= numat; ++i) {
+          const long o = ijbo(i, i);
+          for (int m = 1; m <= vorlan_c::iorbs(i); ++m)
+            for (int l = 1; l <= m; ++l) p(o + m * (m - 1) / 2 + l) = m == l ? 0.9 + 0.01 * (i % 7) : 0.02 * (m - l);
+          for (int j = 1; j < i; ++j) {
+            const long b = ijbo(i, j);
+            ++classes[b >= 0 ? 0 : -b];
+            if (b >= 0)
+              for (long q = 1; q <= static_cast<long>(vorlan_c::iorbs(i)) * vorlan_c::iorbs(j); ++q)
+                p(b + q) = 0.01 * (q % 5);
+          }
+        }
+        buildf(f, vorlan_c::partf, 0);
+        ASSERT_FALSE(karerr);
+        fock[k] = f;
+        energy[k] = helecz();
+        delete_vorlan_arrays();
+      }
+      for (int c : classes) EXPECT_GT(c, 500) << table_limit;
+      ASSERT_EQ(fock[0].size(), fock[1].size());
+      for (std::size_t k = 1; k <= fock[0].size(); ++k) EXPECT_NEAR(fock[0](k), fock[1](k), 1e-10) << k;
+      EXPECT_NEAR(energy[0], energy[1], 1e-9);
+      if (table_limit == 0.0) {
+        swept = fock[0];
+        swept_energy = energy[0];
+      } else {
+        for (std::size_t k = 1; k <= swept.size(); ++k) EXPECT_EQ(fock[0](k), swept(k)) << k;
+        EXPECT_EQ(energy[0], swept_energy);
+      }
+    }
+    vorlan_c::table_limit = 0.0;
+  }
 }
 
 // The far pairs' inverse square roots without the divider, in the forms
