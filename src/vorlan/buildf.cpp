@@ -490,11 +490,10 @@ struct SweepAvx512 : SweepRow {
                                                                        std::uint64_t& marks_near) {
     const __m512i code = _mm512_cvtepi32_epi64(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(codes + j)));
     const __mmask8 is_near = _mm512_cmpgt_epi64_mask(code, none);
-    const __m512d d0 = _mm512_sub_pd(vxi, _mm512_loadu_pd(x + j)), d1 = _mm512_sub_pd(vyi, _mm512_loadu_pd(y + j));
-    const __m512d d2 = _mm512_sub_pd(vzi, _mm512_loadu_pd(z + j));
-    const __m512d r2 = _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(d0, d0), _mm512_mul_pd(d1, d1)), _mm512_mul_pd(d2, d2));
-    const __m512d rho = _mm512_add_pd(vhi, _mm512_loadu_pd(ham + j));
-    const __m512d u = pair_kernels::inverse_roots(_mm512_add_pd(_mm512_mul_pd(rho, rho), _mm512_mul_pd(r2, inv_a02)));
+    const __m512d r2 = pair_kernels::squared_distances(vxi, vyi, vzi, _mm512_loadu_pd(x + j), _mm512_loadu_pd(y + j),
+                                                       _mm512_loadu_pd(z + j));
+    const __m512d u =
+        pair_kernels::inverse_roots(pair_kernels::monopole_squares(r2, vhi, _mm512_loadu_pd(ham + j), inv_a02));
     const __mmask8 far = static_cast<__mmask8>(~is_near);
     sum = _mm512_mask_add_pd(sum, far, sum, _mm512_mul_pd(u, _mm512_loadu_pd(pm + j)));
     const __m512d vj = _mm512_loadu_pd(v + j);
@@ -558,11 +557,8 @@ __attribute__((target("avx512f"))) void far_rows_avx512(Sweep* const* s, const i
     const __m512d hj = _mm512_loadu_pd(ham + j), pj = _mm512_loadu_pd(pm + j);
     __m512d vj = _mm512_loadu_pd(v + j);
     for (int r = 0; r < Rows; ++r) {
-      const __m512d d0 = _mm512_sub_pd(vxi[r], xj), d1 = _mm512_sub_pd(vyi[r], yj), d2 = _mm512_sub_pd(vzi[r], zj);
-      const __m512d r2 =
-          _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(d0, d0), _mm512_mul_pd(d1, d1)), _mm512_mul_pd(d2, d2));
-      const __m512d rho = _mm512_add_pd(vhi[r], hj);
-      const __m512d u = pair_kernels::inverse_roots(_mm512_add_pd(_mm512_mul_pd(rho, rho), _mm512_mul_pd(r2, inv_a02)));
+      const __m512d r2 = pair_kernels::squared_distances(vxi[r], vyi[r], vzi[r], xj, yj, zj);
+      const __m512d u = pair_kernels::inverse_roots(pair_kernels::monopole_squares(r2, vhi[r], hj, inv_a02));
       sum[r] = _mm512_add_pd(sum[r], _mm512_mul_pd(u, pj));
       vj = _mm512_add_pd(vj, _mm512_mul_pd(u, vpi[r]));
     }

@@ -1,5 +1,5 @@
 // Atom pairs in the lanes of vector registers: the squared distances of one
-// atom from four consecutive atoms of the coordinate rows, and the far
+// atom from four (AVX2) or eight (AVX-512) other atoms, and the far
 // pairs' point-charge value, with the correctly rounded operations of the
 // scalar code in its order (no fused multiply-add), or its inverse square
 // root within three units of the last place without the divider (AVX2 or
@@ -50,6 +50,18 @@ __attribute__((target("avx512f"))) inline __m512d inverse_roots(__m512d w) {
   __m512d y = _mm512_rsqrt14_pd(w);
   for (int step = 0; step < 2; ++step) y = _mm512_fmadd_pd(y, _mm512_fnmadd_pd(hw, _mm512_mul_pd(y, y), half), y);
   return y;
+}
+// |(xi, yi, zi) - (xj, yj, zj)|^2 lane by lane, as dx*dx + dy*dy + dz*dz.
+__attribute__((target("avx512f"))) inline __m512d squared_distances(__m512d xi, __m512d yi, __m512d zi, __m512d xj,
+                                                                    __m512d yj, __m512d zj) {
+  const __m512d d0 = _mm512_sub_pd(xi, xj), d1 = _mm512_sub_pd(yi, yj), d2 = _mm512_sub_pd(zi, zj);
+  return _mm512_add_pd(_mm512_add_pd(_mm512_mul_pd(d0, d0), _mm512_mul_pd(d1, d1)), _mm512_mul_pd(d2, d2));
+}
+// rho^2 + r2 / a0^2 (with 1 / a0^2 given), rho = hi + hj.
+__attribute__((target("avx512f"))) inline __m512d monopole_squares(__m512d r2, __m512d hi, __m512d hj,
+                                                                   __m512d inv_a02) {
+  const __m512d rho = _mm512_add_pd(hi, hj);
+  return _mm512_add_pd(_mm512_mul_pd(rho, rho), _mm512_mul_pd(r2, inv_a02));
 }
 #pragma GCC diagnostic pop
 // rho^2 + r2 / a0^2 (with 1 / a0^2 given), rho = hi + ham[j..j+3].
