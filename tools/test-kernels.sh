@@ -15,7 +15,7 @@ if [ ! -x "$top/build/release/karvo" ]; then
   "$top/tools/build.sh" "$top/build/release" -DCMAKE_BUILD_TYPE=Release -DKARVO_TESTS=ON
 fi
 export OPENBLAS_NUM_THREADS=1
-jobs="$(nproc)"
+jobs="${KARVO_JOBS:-$(nproc)}"
 has() { grep -q -w "$1" /proc/cpuinfo; }
 if [ "$#" -gt 0 ]; then
   types="$*"

@@ -5,12 +5,13 @@
 # them (OpenBLAS's Core2 kernels, the program's own vector paths off, the C
 # library's functions without FMA), then builds the fuzz target and runs it
 # for four minutes.  The build trees are build/release, build/sanitize and
-# build/fuzz.
+# build/fuzz.  tools/test.sh [JOBS]: the number of build and test jobs
+# (default: KARVO_JOBS, else every core).
 set -e
 top="$(cd "$(dirname "$0")/.." && pwd)"
+. "$top/tools/jobs.sh"
 "$top/tools/install-deps.sh"
 export OPENBLAS_NUM_THREADS=1
-jobs="$(nproc)"
 mkdir -p "$top/build"
 "$top/tools/build.sh" "$top/build/release" -DCMAKE_BUILD_TYPE=Release -DKARVO_TESTS=ON
 (cd "$top/build/release" && ctest --output-on-failure --no-tests=error -j "$jobs")
