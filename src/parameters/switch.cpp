@@ -200,7 +200,8 @@ void switch_() {
   int col = (find_keyword(key, " OLDFPC") > 0 || find_keyword(key, " MNDOD") > 0) ? 2 : 1;
   for (int k = 1; k <= 10; ++k) funcon_c::fpc(k) = conref_c::fpcref(col, k);
   fractional_metal_ion();
-  if (find_keyword(key, " EXTERNAL") == 0 && uss(1) > -1.0) {
+  // PM5 has no parameter set in any form; PM7's may come from EXTERNAL=.
+  if (find_keyword(key, " PM5 ") > 0 || (find_keyword(key, " EXTERNAL") == 0 && uss(1) > -1.0)) {
     files::write_line(chanel_c::iw, "  THE HAMILTONIAN REQUESTED IS NOT AVAILABLE IN THIS PROGRAM");
     karend("THE HAMILTONIAN REQUESTED IS NOT AVAILABLE IN THIS PROGRAM");
   }

@@ -153,4 +153,16 @@ TEST(Switch, SetWithoutHydrogenEndsTheJob) {
   EXPECT_FALSE(molkst_c::karerr);
 }
 
+// PM5 has no parameters at all: its job ends as PM7's does, also with
+// EXTERNAL, instead of running PM6 under its name.
+TEST(Switch, Pm5EndsTheJob) {
+  for (const char* extra : {"", "EXTERNAL=x.txt", "AM1"}) {
+    const auto lines = output_of([&] { load("PM5", extra); });
+    EXPECT_TRUE(molkst_c::karerr) << extra;
+    EXPECT_TRUE(has_line(lines, "  THE HAMILTONIAN REQUESTED IS NOT AVAILABLE IN THIS PROGRAM")) << extra;
+  }
+  load("PM6");
+  EXPECT_FALSE(molkst_c::karerr);
+}
+
 }  // namespace
