@@ -155,6 +155,15 @@ void getdat(int ir, int iw) {
     return;
   }
   std::string arg = program_argv[1];
+  if (program_argc > 2) {
+    // One data set a run: a second name is refused rather than passed over.
+    files::write_line(0, " KARVO runs one data set at a time: \"" + files::printable(program_argv[2]) +
+                             "\" and any name after it were not run");
+    usage_text(0);
+    karend("More than one argument");
+    note_input_unreadable();
+    return;
+  }
   if (command_option(arg)) return;
   while (!arg.empty()) {
     unsigned char c = static_cast<unsigned char>(arg.back());

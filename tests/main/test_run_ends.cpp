@@ -376,6 +376,21 @@ std::vector<Row> rows() {
        " KARVO takes one argument, the name of the data set to run", nullptr},
       {"option_version", nullptr, {"--version"}, How::exec, 0, {}, {}, none, false, "KARVO2009 (Version: 11.366)",
        nullptr},
+      // A second data set's name is refused, not passed over; nothing runs.
+      {"two_data_sets",
+       [](const fs::path& d) {
+         write(d / "job.kar", first + last);
+         write(d / "job.second.kar", first + last);
+       },
+       {"job.kar", "job.second.kar"}, How::exec, 2,
+       {" KARVO runs one data set at a time: \"job.second.kar\" and any name after it were not run",
+        " KARVO takes one argument, the name of the data set to run"},
+       {}, none, false, "",
+       [](const fs::path& d, const Ended& e) {
+         EXPECT_EQ(e.out, "");
+         EXPECT_FALSE(fs::exists(d / "job.out"));
+         EXPECT_FALSE(fs::exists(d / "job.second.out"));
+       }},
       {"option_unknown", nullptr, {"--verbose"}, How::exec, 2,
        {" Unknown option \"--verbose\"", " KARVO takes one argument, the name of the data set to run"}, {}, none,
        false, "", [](const fs::path&, const Ended& e) { EXPECT_EQ(e.out, ""); }},
