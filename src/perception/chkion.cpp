@@ -1,10 +1,14 @@
 // Formal charges of the atoms whose electrons the Lewis structure left
 // unplaced: each element is brought to its reference oxidation state by
 // charged lone pairs or empty orbitals; carbons are judged by their
-// neighbours, and undecided ones balance the electron count at the end.
+// neighbours and by a carbonyl their pi bonds lead to, and undecided ones
+// balance the electron count at the end.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "geometry/elemts_c.h"
 #include "input/input.h"
@@ -77,6 +81,47 @@ void carbon_warning(int c) {
     put(l + "   only");
   }
   put("");
+}
+
+// Whether carbon c, through a chain of single and pi bonds taken in turn
+// (c-a=b-d=e...), reaches an oxygen or other six-electron atom at the far
+// end of a pi bond: the carbanion is then the enolate form of that atom's
+// anion (the para carbon of phenolate written as a quinone), where an
+// empty orbital would make a cation of an anion.  The pi bonds are the
+// second and later elements of a pair.
+bool conjugated_to_carbonyl(int c) {
+  using namespace common_arrays_c;
+  using namespace vorlan_c;
+  const int n = molkst_c::numat;
+  std::vector<std::vector<int>> pi(static_cast<std::size_t>(n) + 1);
+  {
+    std::map<std::pair<int, int>, int> seen;
+    for (int e = 1; e <= lewis_tot; ++e) {
+      const int a = lewis_elem(1, e), b = lewis_elem(2, e);
+      if (a < 1 || b < 1 || a > n || b > n) continue;
+      if (++seen[{std::min(a, b), std::max(a, b)}] == 2) {
+        pi[a].push_back(b);
+        pi[b].push_back(a);
+      }
+    }
+  }
+  std::vector<char> reached(static_cast<std::size_t>(n) + 1, 0);
+  std::vector<int> ends{c};  // atoms entered by a pi bond (or the start)
+  reached[c] = 1;
+  while (!ends.empty()) {
+    const int x = ends.back();
+    ends.pop_back();
+    for (int m = 1; m <= nbonds(x); ++m) {
+      const int a = ibonds(m, x);
+      for (int b : pi[a]) {
+        if (b == x || reached[b]) continue;
+        if (nint(parameters_c::tore(nat(b))) == 6) return true;
+        reached[b] = 1;
+        ends.push_back(b);
+      }
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -157,6 +202,7 @@ void chkion(Array1<int>& q, int& numbon2) {
           for (int s = 1; s <= nbonds(j) && decide == 0; ++s)
             if (core(ibonds(s, j)) == 6) decide = -1;
         }
+        if (decide == 0 && conjugated_to_carbonyl(i)) decide = -1;
         if (decide == -1) add_lewis_element(i, 0, -1, numbon2);
         if (decide == 1) add_lewis_element(0, i, 1, unused);
         continue;

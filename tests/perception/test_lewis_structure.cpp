@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,33 @@ TEST(LewisStructure, SmallMolecules) {
       if (r.ions[i] != 0) charged.push_back(static_cast<int>(i));
     EXPECT_EQ(charged, c.charged) << c.what;
   }
+  setup_karvo_arrays(0, 0);
+}
+
+// Phenolate written as a quinone leaves its para (or ortho) carbon to be
+// decided: the carbanion, the enolate form of the oxygen's anion, in any
+// order of the atoms (an empty orbital there made it a cation).
+TEST(LewisStructure, PhenolateIsAnAnionInAnyAtomOrder) {
+  std::vector<A> phenolate = ring(6, 1.397, 6, true);
+  phenolate[6] = {8, 2.667, 0.0, 0.0};  // the first hydrogen becomes the oxygen
+  for (unsigned seed : {0u, 1u, 2u, 3u, 4u, 5u}) {
+    std::vector<A> m = phenolate;
+    std::mt19937 rng(seed);
+    if (seed > 0) std::shuffle(m.begin(), m.end(), rng);
+    const Result r = lewis_structure(m);
+    EXPECT_FALSE(molkst_c::karerr) << seed;
+    EXPECT_EQ(r.charge, -1) << seed;
+    int positive = 0;
+    for (std::size_t i = 1; i < r.ions.size(); ++i) positive += r.ions[i] > 0;
+    EXPECT_EQ(positive, 0) << seed;
+  }
+  // Without a carbonyl in reach the undecided carbon stays a cation: the
+  // benzyl radical's count makes the benzyl cation.
+  std::vector<A> benzyl = ring(6, 1.397, 6, true);
+  benzyl[6] = {6, 2.877, 0.0, 0.0};
+  benzyl.push_back({1, 3.42, 0.94, 0.0});
+  benzyl.push_back({1, 3.42, -0.94, 0.0});
+  EXPECT_EQ(lewis_structure(benzyl).charge, 1);
   setup_karvo_arrays(0, 0);
 }
 
