@@ -608,6 +608,14 @@ Read read_geometry(bool& gaussian, bool& again) {
     fatal("NO ATOMS IN SYSTEM", "NO ATOMS IN SYSTEM");
     return Read::failed;
   }
+  // Dummy atoms and translation vectors alone: nothing to compute either.
+  bool real_atom = false;
+  for (int i = 1; i <= natoms && !real_atom; ++i) real_atom = labels(i) != 99 && labels(i) != 107;
+  if (!real_atom) {
+    write("NO ATOMS IN SYSTEM");
+    fatal(" (The geometry holds only dummy atoms and translation vectors.)", "NO ATOMS IN SYSTEM");
+    return Read::failed;
+  }
   return Read::ok;
 }
 
@@ -705,6 +713,8 @@ void skip_block(int unit) {
 
 void readmo() {
   readmo_c::keywords_refused = false;
+  // (The archive search of an empty first geometry raises numcal.)
+  const bool first = numcal == 1;
   switch (read_data_set()) {
     case Read::ok:
       break;
@@ -717,7 +727,7 @@ void readmo() {
       // job driver ends the run only when no atoms are left at all.
       pass_owed_blocks();
       pass_micros_block();
-      if (natoms == 0 && numcal > 1) natoms = -1;
+      if (natoms == 0 && !first) natoms = -1;
       break;
   }
 }
