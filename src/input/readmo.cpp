@@ -125,7 +125,12 @@ void pass_micros_block() {
   if (n < 1) n = std::numeric_limits<long>::max();
   for (long m = 0; m < n; ++m)
     if (files::read_line(ir, l) != 0 || len_trim(l) == 0) return;  // the end of the block
-  if (files::read_line(ir, l) == 0 && len_trim(l) > 0) files::backspace_unit(ir);
+  // (microstates beyond the count belong to the block too)
+  while (files::read_line(ir, l) == 0 && len_trim(l) > 0)
+    if (!occupations_only(l)) {
+      files::backspace_unit(ir);
+      return;
+    }
 }
 
 // A line that does not begin with a blank gets one: the characters up to
@@ -709,6 +714,10 @@ void skip_block(int unit) {
   std::string l;
   while (files::read_line(unit, l) == 0 && len_trim(l) > 0) {
   }
+}
+
+bool occupations_only(std::string_view line) {
+  return len_trim(line) > 0 && line.find_first_not_of("01 ") == std::string_view::npos;
 }
 
 void readmo() {

@@ -1,10 +1,10 @@
 // Sizes a job cannot have: coordinates beyond any structure, active spaces,
 // point counts and systems too large for the memory, a memory limit below
 // what the linear-algebra library needs, spin components beyond the
-// electrons, electrons beyond the orbitals.  Each run ends within seconds
-// with its message and an exit status (no signal, no abort); the data set
-// after the case runs where the case lets the run go on; the run writes no
-// file but its job's own.
+// electrons, electrons beyond the orbitals, a microstate count beyond its
+// block.  Each run ends within seconds with its message and an exit status
+// (no signal, no abort); the data set after the case runs where the case
+// lets the run go on; the run writes no file but its job's own.
 //
 // Cases with a memory limit run under an address-space limit set in the
 // child.  The sanitizer build cannot start under such a limit (its shadow
@@ -50,6 +50,8 @@ const std::string benzene_atoms =
     "C 1.397000 0.000000 0\nC 0.698500 1.209837 0\nC -0.698500 1.209837 0\nC -1.397000 0.000000 0\n"
     "C -0.698500 -1.209837 0\nC 0.698500 -1.209837 0\nH 2.481000 0.000000 0\nH 1.240500 2.148609 0\n"
     "H -1.240500 2.148609 0\nH -2.481000 0.000000 0\nH -1.240500 -2.148609 0\nH 1.240500 -2.148609 0\n";
+
+const std::string formaldehyde_atoms = "C 0 0 0\nO 1.22 0 0\nH -0.55 0.94 0\nH -0.55 -0.94 0\n";
 
 // The refusal of n_e electrons in the six orbitals of water.
 std::vector<std::string> beyond_the_orbitals(int n_e) {
@@ -174,6 +176,12 @@ const std::vector<Limit>& cases() {
       {"beta_electrons_beyond_the_orbitals", water("PM6 1SCF CHARGE=-4 UHF MS=-1") + last, 0, 0,
        {" SPIN STATE NOT POSSIBLE WITH THE ELECTRONS AND ORBITALS OF THIS SYSTEM", "  Beta levels occupied:     7"},
        {}, true},
+      // MICROS=n sized its arrays (two of 16 GB here) before the block was found
+      // to hold one microstate.
+      {"micros_count_beyond_the_block",
+       data_set("AM1 1SCF C.I.=2 MICROS=2000000000", "formaldehyde", formaldehyde_atoms) + "MICROS\n0101\n\n" + last,
+       3000000, 3000, {" MICROS=2000000000 BUT THE BLOCK HOLDS 1 MICROSTATES: GIVE THE NUMBER OF ITS LINES"},
+       {"memory assignment"}, true},
   };
   return all;
 }
