@@ -69,6 +69,39 @@ bool next_line(std::string& line) {
   return true;
 }
 
+// The lines of the block after its heading, counted before anything is
+// sized by MICROS=n: n lines, then any further lines of occupations alone
+// (more microstates than the count), up to the blank line that ends the
+// block or the next data set's keyword line.  A block that does not hold
+// n microstates ends the job, the working copy after the block; one that
+// does is read from its first line.
+bool block_holds_the_count(int n) {
+  const int ir = chanel_c::ir;
+  const long block = files::position(ir);
+  std::string line;
+  int held = 0;  // (at most the lines of the file)
+  for (;;) {
+    if (!next_line(line)) {
+      if (held >= n) break;
+      missing_block();
+      return false;
+    }
+    if (len_trim(line) == 0) break;
+    if (held >= n && !occupations_only(line)) {
+      files::backspace_unit(ir);
+      break;
+    }
+    ++held;
+  }
+  if (held != n) {
+    refuse("MICROS=" + trim_both(fmt::ld(n)) + " BUT THE BLOCK HOLDS " + trim_both(fmt::ld(held)) +
+           " MICROSTATES: GIVE THE NUMBER OF ITS LINES");
+    return false;
+  }
+  files::reposition(ir, block);
+  return true;
+}
+
 }  // namespace
 
 void perm(View2<int> iperm, int nels, int nmos, int& ncol, int limci) {
@@ -114,21 +147,14 @@ bool read_microstates(bool print) {
     refuse("MICROS NEEDS THE NUMBER OF MICROSTATES IN THE BLOCK: GIVE IT AS MICROS=N");
     return false;
   }
+  if (!block_holds_the_count(lab)) return false;
   microa.deallocate();
   microb.deallocate();
   microa.allocate_fill(0, nmos, lab);
   microb.allocate_fill(0, nmos, lab);
   int previous = meci_run::ne;
   for (int m = 1; m <= lab; ++m) {
-    if (!next_line(line)) {
-      missing_block();
-      return false;
-    }
-    if (len_trim(line) == 0) {
-      refuse("MICROS=" + trim_both(fmt::ld(lab)) + " BUT THE BLOCK HOLDS " + trim_both(fmt::ld(m - 1)) +
-             " MICROSTATES: GIVE THE NUMBER OF ITS LINES");
-      return false;
-    }
+    next_line(line);  // (counted above)
     // The first digit present marks the first column.
     int s = 0;
     const int i0 = index(line, "0"), i1 = index(line, "1");

@@ -16,7 +16,9 @@ namespace karvo {
 inline bool coordinate_in_range(double v) { return v >= -1.0e6 && v <= 1.0e6; }
 
 // Read the geometry block of a data set from channel iread.  The result
-// code is left in molkst_c::natoms: > 0 lines read, 0 faulty or empty,
+// code is left in molkst_c::natoms: > 0 lines read, 0 faulty or empty (a
+// faulty block ends the job with its message; an empty one is left to the
+// caller to report),
 // -1 not in the program's own form (Gaussian style), -2 PDB records,
 // -3 an archive file whose data set begins further on.
 void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord, View2<int> lopt, View1<int> na,

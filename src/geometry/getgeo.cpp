@@ -140,16 +140,15 @@ void listing(View1<int> labels, View2<double> geo, View2<int> lopt, View1<int> n
 }
 
 // Search an archive file for the start of its data set (a blank first line
-// in the first data set of a run); -3 in natoms when it is found.
+// in the first data set of a run); -3 in natoms when it is found.  When
+// there is none, the geometry is empty: natoms stays 0 and the caller says
+// so.
 void archive_search(int iread) {
   files::rewind_unit(iread);
   std::string s;
   for (int n = 0; n < 10000; ++n) {
     int st = files::read_line(iread, s);
-    if (st < 0) {
-      karend("Error in GETGEO");
-      return;
-    }
+    if (st < 0) return;
     if (st > 0) {
       write(" DATA CURRENTLY READ IN ARE ");
       molkst_c::natoms = 0;
@@ -295,9 +294,8 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
       if (numcal == 1) {
         numcal = 2;
         archive_search(iread);
-        return;
       }
-      karend("Error in GETGEO");
+      // An empty geometry: no atoms, for the caller to report.
       return;
     }
     if (natoms >= capacity) {
@@ -493,10 +491,7 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
     skip_block(iread);
     return;
   }
-  if (natoms == 0) {
-    karend("Error in GETGEO");
-    return;
-  }
+  if (natoms == 0) return;  // the input ended before a geometry line: no atoms
   if (bad.line > 0) {
     write(" Atom" + fmt::I(bad.line, 5) + " has " + bad.what + ": '" + files::printable(bad.word) + "'");
     write(" Line :'" + files::printable(trim(bad.raw)) + "'");

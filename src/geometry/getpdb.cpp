@@ -103,13 +103,17 @@ void getpdb() {
   int bad_atom = 0;  // the first atom with a coordinate that cannot be used
   std::string bad_word, bad_line;
   int count = 0;
+  // The blank line after the first atom record ends the block, also when no
+  // record gave an atom (a later data set is not read as more records).
+  bool records = false;
   std::string line;
   while (files::read_line(ir, line, 400) == 0) {
     ++count;
-    if (natoms > 0 && len_trim(line) == 0) break;
+    if (records && len_trim(line) == 0) break;
     const bool hetatm = sub(line, 1, 6) == "HETATM";
     if (sub(line, 1, 3) == "TER") new_chain = true;
     if (sub(line, 1, 4) != "ATOM" && !hetatm) continue;
+    records = true;
     if (at(line, 17) != ' ') {
       if (a == 0) alternative_report("ALT_A", count, line);
       if (at(line, 17) != alt) continue;

@@ -180,6 +180,12 @@ void system_print() {
   }
 }
 
+// Translation vectors alone: the job ends, saying why.
+void solid_without_atoms() {
+  files::write_line(chanel_c::iw, " SOLIDS WITHOUT ATOMS ARE NOT ALLOWED.");
+  karend("SOLIDS WITHOUT ATOMS ARE NOT ALLOWED.");
+}
+
 }  // namespace
 
 void reset_system_print() {
@@ -195,10 +201,7 @@ void gmetry(View2<double> geo, View2<double> coord) {
   for (int j = 1; j <= 3; ++j) coord(j, 1) = geo(j, 1);
   if (natoms == 1) {
     // A single line: a molecule of one atom, whatever an earlier job left in id.
-    if (labels(1) == 107) {
-      karend("SOLIDS WITHOUT ATOMS ARE NOT ALLOWED.");
-      return;
-    }
+    if (labels(1) == 107) return solid_without_atoms();
     molkst_c::id = 0;
     return;
   }
@@ -228,10 +231,7 @@ void gmetry(View2<double> geo, View2<double> coord) {
   // Translation vectors: the trailing lines of element 107.
   int l = natoms;
   while (l > 0 && labels(l) == 107) --l;
-  if (l == 0) {
-    karend("SOLIDS WITHOUT ATOMS ARE NOT ALLOWED.");
-    return;
-  }
+  if (l == 0) return solid_without_atoms();
   molkst_c::id = natoms - l;
   if (molkst_c::id > 3) molkst_c::id = 3;  // the reader allows no more than three
   for (int k = 1; k <= molkst_c::id; ++k)

@@ -125,7 +125,12 @@ void pass_micros_block() {
   if (n < 1) n = std::numeric_limits<long>::max();
   for (long m = 0; m < n; ++m)
     if (files::read_line(ir, l) != 0 || len_trim(l) == 0) return;  // the end of the block
-  if (files::read_line(ir, l) == 0 && len_trim(l) > 0) files::backspace_unit(ir);
+  // (microstates beyond the count belong to the block too)
+  while (files::read_line(ir, l) == 0 && len_trim(l) > 0)
+    if (!occupations_only(l)) {
+      files::backspace_unit(ir);
+      return;
+    }
 }
 
 // A line that does not begin with a blank gets one: the characters up to
@@ -608,6 +613,14 @@ Read read_geometry(bool& gaussian, bool& again) {
     fatal("NO ATOMS IN SYSTEM", "NO ATOMS IN SYSTEM");
     return Read::failed;
   }
+  // Dummy atoms and translation vectors alone: nothing to compute either.
+  bool real_atom = false;
+  for (int i = 1; i <= natoms && !real_atom; ++i) real_atom = labels(i) != 99 && labels(i) != 107;
+  if (!real_atom) {
+    write("NO ATOMS IN SYSTEM");
+    fatal(" (The geometry holds only dummy atoms and translation vectors.)", "NO ATOMS IN SYSTEM");
+    return Read::failed;
+  }
   return Read::ok;
 }
 
@@ -703,8 +716,14 @@ void skip_block(int unit) {
   }
 }
 
+bool occupations_only(std::string_view line) {
+  return len_trim(line) > 0 && line.find_first_not_of("01 ") == std::string_view::npos;
+}
+
 void readmo() {
   readmo_c::keywords_refused = false;
+  // (The archive search of an empty first geometry raises numcal.)
+  const bool first = numcal == 1;
   switch (read_data_set()) {
     case Read::ok:
       break;
@@ -717,7 +736,7 @@ void readmo() {
       // job driver ends the run only when no atoms are left at all.
       pass_owed_blocks();
       pass_micros_block();
-      if (natoms == 0 && numcal > 1) natoms = -1;
+      if (natoms == 0 && !first) natoms = -1;
       break;
   }
 }

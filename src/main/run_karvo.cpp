@@ -327,6 +327,9 @@ void run_karvo() {
     mm_corrections.fill(false);
     if (numcal > 1) to_screen("To_file: Leaving KARVO");
 
+    // (readmo raises numcal when an empty first geometry sends it looking
+    // for an archive's data set)
+    const bool first_data_set = numcal == 1;
     try {
       readmo();
     } catch (const std::bad_alloc&) {
@@ -334,7 +337,7 @@ void run_karvo() {
     } catch (const std::length_error&) {
       memory_error("readmo");
     }
-    if (numcal == 1) {
+    if (first_data_set) {
       if (natoms == 0) {
         files::write_line(0, "");
         files::write_line(0, "");

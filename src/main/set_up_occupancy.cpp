@@ -52,6 +52,16 @@ void set_up_occupancy(double electrons, bool quiet) {
   nbeta = 0;
   {
     double e = std::max(electrons, 0.0);
+    // More electrons than the orbitals hold fill more levels than there
+    // are, whatever the wavefunction (a geometry-only job computes none).
+    const long long count = std::llround(e);
+    if (!zero_scf && count > 2LL * norbs) {
+      refuse({" NUMBER OF DOUBLY FILLED PLUS PARTLY FILLED LEVELS", " GREATER THAN TOTAL NUMBER OF ORBITALS.",
+              indent(10, " Number of electrons in system =" + fmt::I(count, 11)),
+              indent(10, " Number of orbitals            =" + fmt::I(norbs, 11))},
+             "NUMBER OF DOUBLY FILLED PLUS PARTLY FILLED LEVELS GREATER THAN TOTAL NUMBER OF ORBITALS");
+      return;
+    }
     nelecs = std::min(nint(e), 2 * norbs);
   }
   const bool odd = nelecs % 2 != 0;
@@ -150,7 +160,7 @@ void set_up_occupancy(double electrons, bool quiet) {
     }
     // Occupying fewer than no levels, or more levels than there are
     // orbitals, cannot be set up.
-    if (!zero_scf && (nbeta < 0 || nalpha < 0 || nalpha_open > norbs)) {
+    if (!zero_scf && (nbeta < 0 || nalpha < 0 || nalpha_open > norbs || nbeta_open > norbs)) {
       const std::string t = " SPIN STATE NOT POSSIBLE WITH THE ELECTRONS AND ORBITALS OF THIS SYSTEM";
       refuse({"", t, indent(10, " Alpha levels occupied:" + fmt::I(nalpha_open, 6)),
               indent(10, "  Beta levels occupied:" + fmt::I(nbeta, 6)),

@@ -206,7 +206,9 @@ TEST_F(Getgeo, ArchiveSearchOnlyInTheFirstDataSet) {
   files::read_line(chanel_c::ir, l);
   EXPECT_EQ(l, " PM6");  // positioned after the heading
   read_geometry(arc);
-  EXPECT_TRUE(molkst_c::karerr);
+  // Later, a blank first line is an empty geometry, which the caller reports.
+  EXPECT_EQ(natoms, 0);
+  EXPECT_FALSE(molkst_c::karerr);
 }
 
 TEST_F(Getgeo, CoordinateRewrites) {

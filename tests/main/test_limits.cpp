@@ -1,9 +1,10 @@
 // Sizes a job cannot have: coordinates beyond any structure, active spaces,
 // point counts and systems too large for the memory, a memory limit below
 // what the linear-algebra library needs, spin components beyond the
-// electrons.  Each run ends within seconds with its message and an exit
-// status (no signal, no abort); the data set after the case runs where the
-// case lets the run go on; the run writes no file but its job's own.
+// electrons, electrons beyond the orbitals, a microstate count beyond its
+// block.  Each run ends within seconds with its message and an exit status
+// (no signal, no abort); the data set after the case runs where the case
+// lets the run go on; the run writes no file but its job's own.
 //
 // Cases with a memory limit run under an address-space limit set in the
 // child.  The sanitizer build cannot start under such a limit (its shadow
@@ -49,6 +50,16 @@ const std::string benzene_atoms =
     "C 1.397000 0.000000 0\nC 0.698500 1.209837 0\nC -0.698500 1.209837 0\nC -1.397000 0.000000 0\n"
     "C -0.698500 -1.209837 0\nC 0.698500 -1.209837 0\nH 2.481000 0.000000 0\nH 1.240500 2.148609 0\n"
     "H -1.240500 2.148609 0\nH -2.481000 0.000000 0\nH -1.240500 -2.148609 0\nH 1.240500 -2.148609 0\n";
+
+const std::string formaldehyde_atoms = "C 0 0 0\nO 1.22 0 0\nH -0.55 0.94 0\nH -0.55 -0.94 0\n";
+
+// The refusal of n_e electrons in the six orbitals of water.
+std::vector<std::string> beyond_the_orbitals(int n_e) {
+  return {" NUMBER OF DOUBLY FILLED PLUS PARTLY FILLED LEVELS", " GREATER THAN TOTAL NUMBER OF ORBITALS.",
+          "           Number of electrons in system =" + std::string(11 - std::to_string(n_e).size(), ' ') +
+              std::to_string(n_e),
+          "           Number of orbitals            =          6"};
+}
 
 std::string data_set(const std::string& keys, const std::string& title, const std::string& atoms) {
   return keys + "\n" + title + "\n\n" + atoms + "\n";
@@ -152,6 +163,25 @@ const std::vector<Limit>& cases() {
       // A spin component beyond the electrons' own, refused as read.
       {"ms_beyond_the_electrons", water("PM6 1SCF MS=99999") + last, 0, 0,
        {"           Number of electrons in system =    8", "Correct the error and re-submit"}, {}, true},
+      // More electrons than the orbitals hold (13 and 1008 in water's six),
+      // whatever the wavefunction.
+      {"electrons_beyond_the_orbitals", water("PM6 1SCF CHARGE=-5") + last, 0, 0, beyond_the_orbitals(13),
+       {}, true},
+      {"electrons_far_beyond_the_orbitals_ci", water("PM6 1SCF CHARGE=-1000 C.I.=2") + last, 0, 0,
+       beyond_the_orbitals(1008), {}, true},
+      {"electrons_beyond_the_orbitals_rhf_open_shell", water("PM6 1SCF CHARGE=-5 RHF OPEN(1,1)") + last, 0, 0,
+       beyond_the_orbitals(13), {}, true},
+      // Twelve electrons fill water's orbitals: a spin component of -1
+      // leaves seven of beta spin.
+      {"beta_electrons_beyond_the_orbitals", water("PM6 1SCF CHARGE=-4 UHF MS=-1") + last, 0, 0,
+       {" SPIN STATE NOT POSSIBLE WITH THE ELECTRONS AND ORBITALS OF THIS SYSTEM", "  Beta levels occupied:     7"},
+       {}, true},
+      // MICROS=n sized its arrays (two of 16 GB here) before the block was found
+      // to hold one microstate.
+      {"micros_count_beyond_the_block",
+       data_set("AM1 1SCF C.I.=2 MICROS=2000000000", "formaldehyde", formaldehyde_atoms) + "MICROS\n0101\n\n" + last,
+       3000000, 3000, {" MICROS=2000000000 BUT THE BLOCK HOLDS 1 MICROSTATES: GIVE THE NUMBER OF ITS LINES"},
+       {"memory assignment"}, true},
   };
   return all;
 }

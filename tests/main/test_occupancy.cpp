@@ -67,8 +67,8 @@ const Accepted accepted[] = {
      " TRIPLET STATE CALCULATION"},
     {"SINGLET decides over TRIPLET", "TRIPLET SINGLET", 8, 8, false, false, 0, false, 4, 4, 0.0, 0, 0, any, any, 0,
      0, " SINGLET STATE CALCULATION"},
-    {"electron total held at twice the orbitals", "", 20, 4, false, false, 0, false, 4, 4, 0.0, 0, 0, any, any, 0, 0,
-     nullptr},
+    {"electron total held at twice the orbitals in a geometry-only job", "0SCF", 20, 4, false, false, 0, false, 4, 4,
+     0.0, 0, 0, any, any, 0, 0, nullptr},
     {"negative electron total taken as none", "", -3, 4, false, false, 0, false, 0, 0, 0.0, 0, 0, any, any, 0, 0,
      nullptr},
     {"electron total rounded", "", 7.6, 8, false, false, 0, false, 4, 4, 0.0, 0, 0, any, any, 0, 0, nullptr},
@@ -151,6 +151,16 @@ const Refused refused[] = {
     {"RHF MS=2 C.I.=2", 2, 2, true, false, 0, "ms.html"},
     {"RHF", 7, 8, true, false, 1, " 'NOANCI' MUST BE USED FOR RHF OPEN-SHELL SYSTEMS"},
     {"QUARTET", 1, 1, false, false, 0, " SPIN STATE NOT POSSIBLE WITH THE ELECTRONS AND ORBITALS OF THIS SYSTEM"},
+    // More electrons than the orbitals hold, on every path.
+    {"", 9, 4, false, false, 0, " GREATER THAN TOTAL NUMBER OF ORBITALS."},
+    {"", 20, 4, false, false, 0, "           Number of electrons in system =         20"},
+    {"RHF", 9, 4, true, false, 0, " GREATER THAN TOTAL NUMBER OF ORBITALS."},
+    {"UHF", 10, 4, false, true, 0, " GREATER THAN TOTAL NUMBER OF ORBITALS."},
+    {"OPEN(1,1)", 9, 4, false, false, 0, " GREATER THAN TOTAL NUMBER OF ORBITALS."},
+    {"C.I.=2", 10, 4, false, false, 0, " GREATER THAN TOTAL NUMBER OF ORBITALS."},
+    {"MS=0.5", 9, 4, false, false, 0, " GREATER THAN TOTAL NUMBER OF ORBITALS."},
+    // A spin component of either sign must leave each spin within the orbitals.
+    {"UHF MS=-1", 8, 4, false, true, 0, "  Beta levels occupied:     5"},
 };
 
 TEST_F(Occupancy, InconsistentRequestsAreRefused) {

@@ -203,6 +203,22 @@ struct Row {
   std::function<void(const fs::path&, const Ended&)> check;  // anything else
 };
 
+// The run's own words for a first data set without atoms.
+const Texts no_atoms_said = {" Data set exists, but does not contain any atoms.",
+                             "     (Check the first few lines of the data-set for an extra blank line.",
+                             "      If there is an extra line, delete it and re-submit.)"};
+const std::string dummies_said = " (The geometry holds only dummy atoms and translation vectors.)";
+const std::string only_dummies = "PM6 1SCF\ndummies\n\nXX 0 0 0\nXX 1 0 0\n\n";
+// PDB records of lone pairs only, which give no atom.
+const std::string lone_pairs =
+    "ATOM      1  L   MET A  41       1.177 -10.035  -3.493  1.00  2.04           L\n"
+    "ATOM      2  L   MET A  41       2.177 -10.035  -3.493  1.00  2.04           L\n";
+// Only the first and the last data set reach a field.
+void two_fields(const fs::path& d, const Ended&) {
+  const OutputText o{lines_of(slurp(d / "job.out")), slurp(d / "job.out")};
+  EXPECT_EQ(o.count("SCF FIELD WAS ACHIEVED"), 2) << o.text;
+}
+
 const std::string out_link_msg = "is a link (or one of several names of a file): KARVO writes no file through a link.";
 
 std::vector<Row> rows() {
@@ -365,6 +381,53 @@ std::vector<Row> rows() {
        none, true, "", nullptr},
       {"every_job_completes", [](const fs::path& d) { write(d / "job.kar", first + last); }, {"job.kar"}, How::exec,
        0, {}, {" == KARVO DONE =="}, none, true, "", nullptr},
+      // A first data set without atoms stops the run, saying so on the
+      // standard error stream; a later one ends its own job only.
+      {"first_data_set_without_atoms", [](const fs::path& d) { write(d / "job.kar", "PM6 1SCF\nno atoms\ntitle\n\n"); },
+       {"job.kar"}, How::exec, 1, no_atoms_said, {"NO ATOMS IN SYSTEM"}, none, false, "", nullptr},
+      {"first_data_set_ends_after_its_title",
+       [](const fs::path& d) { write(d / "job.kar", "PM6 1SCF\nno atoms\ntitle\n"); }, {"job.kar"}, How::exec, 1,
+       no_atoms_said, {"NO ATOMS IN SYSTEM"}, none, false, "", nullptr},
+      {"first_geometry_begins_with_a_blank_line",
+       [](const fs::path& d) { write(d / "job.kar", "PM6 1SCF\nno atoms\ntitle\n\nO 0 0 0\n\n" + last); },
+       {"job.kar"}, How::exec, 1, no_atoms_said, {"NO ATOMS IN SYSTEM"},
+       {"INPUT FILE PATH MUST BE DEFINED", " still runs after the hostile one"}, false, "", nullptr},
+      {"later_data_set_without_atoms",
+       [](const fs::path& d) { write(d / "job.kar", first + "PM6 1SCF\nno atoms\ntitle\n\n" + last); }, {"job.kar"},
+       How::exec, 1, {}, {" == KARVO DONE ==", "NO ATOMS IN SYSTEM", " == KARVO DONE =="}, {"does not contain any atoms"},
+       true, "", nullptr},
+      {"last_data_set_ends_after_its_title",
+       [](const fs::path& d) { write(d / "job.kar", first + "PM6 1SCF\nno atoms\ntitle\n"); }, {"job.kar"},
+       How::exec, 1, {}, {" == KARVO DONE ==", "NO ATOMS IN SYSTEM"}, {"does not contain any atoms"}, false, "",
+       nullptr},
+      {"later_pdb_records_without_atoms",
+       [](const fs::path& d) { write(d / "job.kar", first + "PM6 1SCF\nlone pairs\n\n" + lone_pairs + "\n" + last); },
+       {"job.kar"}, How::exec, 1, {}, {" == KARVO DONE ==", "NO ATOMS IN SYSTEM", " == KARVO DONE =="}, none, true, "",
+       nullptr},
+      // Dummy atoms and translation vectors alone: nothing to compute.
+      {"only_dummy_atoms", [](const fs::path& d) { write(d / "job.kar", first + only_dummies + last); }, {"job.kar"},
+       How::exec, 1, {}, {" == KARVO DONE ==", "NO ATOMS IN SYSTEM", dummies_said, " == KARVO DONE =="}, none, true,
+       "", two_fields},
+      {"only_dummy_atoms_in_internal_coordinates",
+       [](const fs::path& d) {
+         write(d / "job.kar", first + "PM6 1SCF\ndummies\n\nXX\nXX 1.0 1 0 0 0 0 1\nXX 1.0 1 90 1 0 0 1 2\n\n" + last);
+       },
+       {"job.kar"}, How::exec, 1, {}, {" == KARVO DONE ==", "NO ATOMS IN SYSTEM", dummies_said, " == KARVO DONE =="},
+       none, true, "", two_fields},
+      {"dummy_atom_and_a_translation_vector",
+       [](const fs::path& d) { write(d / "job.kar", first + "PM6 1SCF\ndummy\n\nXX 0 0 0\nTv 5 0 0\n\n" + last); },
+       {"job.kar"}, How::exec, 1, {}, {" == KARVO DONE ==", "NO ATOMS IN SYSTEM", dummies_said, " == KARVO DONE =="},
+       none, true, "", two_fields},
+      {"only_translation_vectors",
+       [](const fs::path& d) {
+         write(d / "job.kar", first + "PM6 1SCF\ncell\n\nTv 5 0 0\nTv 0 5 0\nTv 0 0 5\n\n" + last);
+       },
+       {"job.kar"}, How::exec, 1, {},
+       {" == KARVO DONE ==", " SOLIDS WITHOUT ATOMS ARE NOT ALLOWED.", " == KARVO DONE =="}, none, true, "",
+       two_fields},
+      {"first_data_set_only_dummy_atoms", [](const fs::path& d) { write(d / "job.kar", only_dummies + last); },
+       {"job.kar"}, How::exec, 1, {}, {"NO ATOMS IN SYSTEM", dummies_said}, {"SCF FIELD WAS ACHIEVED"}, false, "",
+       nullptr},
       // No argument: the usage, and no wait for a reply that never comes.
       {"no_argument_open_stdin", nullptr, {}, How::open_stdin, 2,
        {" KARVO takes one argument, the name of the data set to run"}, {}, {" Press (return) to continue"}, false, "",
