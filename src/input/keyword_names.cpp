@@ -680,13 +680,13 @@ bool check_vdwm(const Value& v) {
 bool check_pdb(const Value& v) {
   if (v.rest.empty()) return true;
   if (v.rest[0] != '(' || v.rest.back() != ')') return v.refuse_with("the symbols must be written in brackets");
-  std::vector<std::string> numbers;
   for (const std::string& item : split(v.rest.substr(1, v.rest.size() - 2))) {
     const std::size_t colon = item.find(':');
     if (colon == std::string::npos) return true;  // the PDB reader says the keyword is incorrect
-    numbers.push_back(item.substr(colon + 1));
+    const Value z{v.shown, v.form, "", "atomic number of " + files::printable(item.substr(0, colon))};
+    if (!check_numbers(z, {item.substr(colon + 1)}, {whole(0, 107)})) return false;
   }
-  return check_numbers(v, numbers, {whole(0, 107)});
+  return true;
 }
 
 // XENO=(c,n,o,s,name;...): the carbon, nitrogen, oxygen and sulfur atoms of

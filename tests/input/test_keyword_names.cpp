@@ -77,7 +77,7 @@ namespace {
 bool refused_on_purpose(const fs::path& f) {
   const std::string dir = f.parent_path().filename().string();
   const std::string name = dir + "/" + f.filename().string();
-  return dir == "kw_misspelt" || name == "kw_first_data_set/first.kar" || name == "esp_bad_input/bad.kar";
+  return dir == "kw_misspelt" || dir == "kw_values" || name == "kw_first_data_set/first.kar" || name == "esp_bad_input/bad.kar";
 }
 
 }  // namespace
