@@ -719,7 +719,7 @@ struct Rule {
 };
 
 const Rule rules[] = {
-    {"C.I.", check_ci, "n, the M.O.s of the active space, at least 1 (at most 29); n2, the doubly filled levels among them, at least 0"},
+    {"C.I.", check_ci, "whole numbers: n or n1, the M.O.s of the active space, from 1 to 29; n2, the doubly filled levels among them, at least 0"},
     {"OPEN", check_open, "n1 electrons, at least 1, in n2 levels, at least 1"},
     {"ROOT", check_root, "a whole number, at least 1, or one digit and a symmetry label (ROOT=2B1U)"},
     {"FIELD", check_field, "1 to 3 components, from -10 to 10 V/A each (beyond 10 V/A the SCF describes no state of the molecule)"},
@@ -752,6 +752,9 @@ bool check_value(const Word& w, const KeywordName& k) {
   const Value v{files::printable(t), keyword_form(k), t.substr(name_part(t).size())};
   switch (k.value) {
     case V::none:
+      // a value given to a keyword that takes none would be dropped without a word
+      if (!v.rest.empty() && (v.rest[0] == '=' || v.rest[0] == '('))
+        return refuse("Keyword " + v.shown + ": " + std::string(k.name) + " takes no value; write it as " + v.form);
       return true;
     case V::text: {
       const Rule* r = rule_of(k);

@@ -13,7 +13,7 @@ namespace karvo {
 // How the value of a keyword is written.  Every number is finite and lies
 // within the keyword's range (`lowest`, `highest`).
 enum class KeyValue {
-  none,         // no value is read (anything after the name is not checked)
+  none,         // no value: NAME=... or NAME(...) is refused
   real,         // NAME=x, x a number
   real_opt,     // NAME or NAME=x
   integer,      // NAME=n, n a whole number
