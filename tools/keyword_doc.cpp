@@ -59,16 +59,27 @@ std::string document() {
   o << "# Keywords\n\n"
        "Every keyword KARVO accepts, as it is written on the keyword line, with the\n"
        "line the program prints for it in the keyword list at the head of the output\n"
-       "(shown for the example value). A keyword may be shortened down to its\n"
-       "shortest form; a word that is none of these ends the job with a message.\n\n"
+       "(shown for the example value), or what it does where that line does not say.\n"
+       "A keyword may be shortened down to its shortest form; a word that is none of\n"
+       "these ends the job with a message.\n\n"
+       "Values are read as written: a value starts right after the \"=\" or \"(\" and\n"
+       "ends at the next blank, comma or \")\". A value that is not a number, not a\n"
+       "whole number where the keyword counts something, not finite, or outside the\n"
+       "range given under Values ends the job before anything is printed for it, with\n"
+       "a message that names the keyword and the form to write it in; the next data\n"
+       "set runs.\n\n"
        "This file is made by `tools/keyword_doc.cpp` from the program's keyword\n"
        "tables (`src/input/keyword_names.cpp`); do not edit it by hand. After a\n"
        "change of the tables run `build/release/keyword_doc > docs/keywords.md`.\n\n"
-       "| Keyword | Written as | Shortest form | Example | Printed |\n"
-       "|---|---|---|---|---|\n";
+       "| Keyword | Written as | Shortest form | Values | Example | Printed, or what it does |\n"
+       "|---|---|---|---|---|---|\n";
   for (const KeywordName& k : keyword_names()) {
     const std::string shortest = k.shortest > 0 ? std::string(k.name.substr(0, k.shortest)) : "";
-    o << "| " << k.name << " | `" << keyword_form(k) << "` | " << shortest << " | `" << keyword_example(k) << "` | " << printed(k) << " |\n";
+    const std::string line = printed(k), about(keyword_about(k));
+    const std::string does =
+        about.empty() ? line : about + (line == "(no line)" ? "; prints no line" : "; prints \"" + line + "\"");
+    o << "| " << k.name << " | `" << keyword_form(k) << "` | " << shortest << " | " << keyword_values(k) << " | `"
+      << keyword_example(k) << "` | " << does << " |\n";
   }
   return o.str();
 }

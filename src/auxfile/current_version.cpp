@@ -66,13 +66,13 @@ void read_options() {
     const int j = close > 0 ? close + 1 : i;
     const std::string option = sub(keywrd, i, j);
     const char c = at(keywrd, i + 5);
-    if (c >= '0' && c <= '9') ac::opt_hook = progress_channel(reada(option, 1));
+    if (c >= '0' && c <= '9') ac::opt_hook = progress_channel(keyword_number(option, 1));
     ac::compressed = contains(option, "COMP");
     const std::string from_i = sub(keywrd, i);
     int k = index(option, "MOS");
-    if (k > 0) m = static_cast<int>(std::lround(reada(from_i, k)));
+    if (k > 0) m = static_cast<int>(std::lround(keyword_number(from_i, k)));
     k = index(option, "PRECISION");
-    if (k > 0) p = std::lround(reada(from_i, k));
+    if (k > 0) p = std::lround(keyword_number(from_i, k));
   }
   // Every field stays a valid two-digit width and decimal count.
   if (p < -3) p = -3;

@@ -73,7 +73,7 @@ void progress() {
   if (ac::v0_first) {
     const int i = find_keyword(keywrd, " AUX(");
     int hookp = hook;
-    if (i > 0) hookp = progress_channel(reada(keywrd, i));
+    if (i > 0 && at(keywrd, i + 5) >= '0' && at(keywrd, i + 5) <= '9') hookp = progress_channel(keyword_number(keywrd, i));
     ac::v0_opt_hook = hookp;
     banner(hookp, " #      Geometry optimization       #");
     ac::v0_first = false;

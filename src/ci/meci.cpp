@@ -106,7 +106,7 @@ bool read_keywords() {
     if (m == 99) m = -1;
     if (m > nclose) m = nclose;
   } else if (int i = find_keyword(k, "C.I.="); i > 0) {
-    n = nint(reada(k, i + 5));
+    n = nint(keyword_number(k, i + 5));
   } else {
     n = nopen - nclose;
   }
@@ -135,7 +135,7 @@ bool read_keywords() {
         if (label[q] >= 'A' && label[q] <= 'Z') label[q] = to_lower(label[q]);
       root_ir = label;
     } else {
-      lroot = nint(reada(k, i));
+      lroot = nint(keyword_number(k, i));
     }
   }
   // First active M.O.

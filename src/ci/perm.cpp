@@ -117,7 +117,7 @@ bool read_microstates(bool print) {
   // keyword line belongs to another keyword.
   const int k = find_keyword(molkst_c::keywrd, "MICROS");
   const bool counted = at(molkst_c::keywrd, k + 6) == '=';
-  lab = counted ? nint(reada(molkst_c::keywrd, k + 7)) : 0;
+  lab = counted ? nint(keyword_number(molkst_c::keywrd, k + 7)) : 0;
   if (print) files::write_line(iw, "    MICROSTATES READ IN");
   // The block is looked for from the start of the current data set (the
   // file's first block belongs to the first data set).  Once read, the

@@ -47,7 +47,7 @@ Fixed1<double, 107> usevdw;
 double value_after(std::string_view word, double def) {
   const auto p = molkst_c::keywrd.find(word);
   if (p == std::string::npos) return def;
-  return reada(molkst_c::keywrd, static_cast<int>(p + word.size()) + 1);
+  return keyword_number(molkst_c::keywrd, static_cast<int>(p + word.size()) + 1);
 }
 
 // The largest count 10 m**2 + 2 or 30 m**2 + 2 not above s, at least 12.

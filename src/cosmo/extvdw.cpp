@@ -55,7 +55,7 @@ void extvdw(View1<double> radii, View1<const double> defaults) {
          p = keywrd.find(key, p + 1)) {
       const std::size_t after = p + key.size();
       if (after < keywrd.size() && std::isalpha(static_cast<unsigned char>(keywrd[after]))) continue;
-      radii(e) = reada(keywrd, static_cast<int>(after) + 1);
+      radii(e) = keyword_number(keywrd, static_cast<int>(after) + 1);
       break;
     }
   }

@@ -55,7 +55,7 @@ void esp() {
   const std::string& k = molkst_c::keywrd;
   auto value = [&](std::string_view word, double def) {
     const int i = index(k, word);
-    return i > 0 ? reada(k, i) : def;
+    return i > 0 ? keyword_number(k, i) : def;
   };
   scale = value("SCALE=", 1.4);
   den = value("DEN=", 1.0);

@@ -32,7 +32,7 @@ void mepchg(View2<const double> coord, View2<const double> points, int npts) {
   put(X(8) + (index(key, " WILLIAMS") > 0 ? "(WILLIAMS SURFACES)" : "(CONNOLLY SURFACES)"));
   put("");
   const int ic = index(key, " CHARGE=");
-  const int qt = ic > 0 ? nint(reada(key, ic)) : 0;
+  const int qt = ic > 0 ? nint(keyword_number(key, ic)) : 0;
   bool dipole = false;
   double target[3] = {molkst_c::ux, molkst_c::uy, molkst_c::uz};
   if (index(key, "DIPOLE") > 0) {
@@ -44,7 +44,7 @@ void mepchg(View2<const double> coord, View2<const double> points, int npts) {
       const char* names[3] = {"DIPX=", "DIPY=", "DIPZ="};
       for (int c = 0; c < 3; ++c) {
         const int i = index(key, names[c]);
-        if (i > 0) target[c] = reada(key, i);
+        if (i > 0) target[c] = keyword_number(key, i);
       }
     } else {
       put(fmt::ld("DIPOLE CONSTRAINTS NOT USED FOR CHARGED MOLECULE"));

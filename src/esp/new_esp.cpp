@@ -249,7 +249,7 @@ void new_esp() {
     // Fine grid.
     int n = 60;
     const int q = find_keyword(molkst_c::keywrd, " ESPGR");
-    if (q > 0) n = std::max(60, nint(reada(molkst_c::keywrd, q + 8)));
+    if (q > 0) n = std::max(60, nint(keyword_number(molkst_c::keywrd, q + 8)));
     double fs[3];
     for (int k = 0; k < 3; ++k) {
       lo[k] -= 4.0;

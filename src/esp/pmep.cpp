@@ -80,7 +80,7 @@ void surfa(View2<const double> coord, Array2<double>& points, int& npts) {
   const std::string& key = molkst_c::keywrd;
   auto value = [&](const char* w, double def) {
     const int i = index(key, w);
-    return i > 0 ? reada(key, i) : def;
+    return i > 0 ? keyword_number(key, i) : def;
   };
   double scale = value("SCALE=", 1.4);
   const double dens = value("DEN=", 1.0), incr = value("SCINCR=", 0.2);

@@ -27,7 +27,7 @@ bool fitted = false;
 
 double keyword_or(std::string_view word, double def) {
   const int i = index(molkst_c::keywrd, word);
-  return i > 0 ? reada(molkst_c::keywrd, i) : def;
+  return i > 0 ? keyword_number(molkst_c::keywrd, i) : def;
 }
 }  // namespace
 

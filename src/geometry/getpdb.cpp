@@ -57,7 +57,7 @@ bool keyword_species(std::vector<Species>& list) {
     if (sym[1] == ':') sym[1] = ' ';
     const int colon = index_from(k, ":", i + 1);
     if (colon == 0 || colon > close) return false;
-    double v = reada(sub(k, 1, close - 1), colon + 1);
+    double v = keyword_number(sub(k, 1, close - 1), colon + 1);
     const int z = static_cast<int>(v + (v < 0 ? -0.5 : 0.5));
     if (z < 0 || z > 107 || static_cast<int>(list.size()) >= max_keyword_species) return false;
     list.push_back({sym, z});

@@ -84,7 +84,7 @@ void setcup() {
   clear_cell_images();
   if (id == 0) return;
   int i = find_keyword(keywrd, " CUTOFP");
-  cutofp = i > 0 ? reada(keywrd, i) : 30.0;
+  cutofp = i > 0 ? keyword_number(keywrd, i) : 30.0;
   const double d = 4.0 / 3.0 * cutofp;
   const double len1 = length(t, 1);
   if (id == 1) {

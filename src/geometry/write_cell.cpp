@@ -45,7 +45,7 @@ int formula_units() {
   using namespace molkst_c;
   // A Z= that is not a sensible count (below 1, or cells of more than a
   // million formula units) is passed over: the count of the elements follows.
-  const double z = has_keyword(" Z=") ? std::round(reada(keywrd, index(keywrd, " Z="))) : 0.0;
+  const double z = has_keyword(" Z=") ? std::round(keyword_number(keywrd, index(keywrd, " Z="))) : 0.0;
   const double units = static_cast<double>(mer(1)) * mer(2) * mer(3) * z;
   if (z >= 1.0 && units >= 1.0 && units <= 1.0e6) {
     int u = static_cast<int>(units);

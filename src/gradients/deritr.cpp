@@ -131,7 +131,7 @@ void deritr() {
     cfg.dh = has_keyword("PM6-D") || has_keyword("PM6-H") || method_pm7;
     cfg.ev = funcon_c::fpc(9);
     const int i = find_keyword(keywrd, " DELTA");
-    cfg.delta = i > 0 ? reada(keywrd, i) : 0.0;
+    cfg.delta = i > 0 ? keyword_number(keywrd, i) : 0.0;
     if (!cfg.central) {
       if (cfg.delta < 1.0e-10) cfg.delta = 0.0002;
       cfg.xderiv = 1.0 / cfg.delta;

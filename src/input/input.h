@@ -50,6 +50,28 @@ void init_filenames();
 
 // Value of the first number at or after position start (1-based) of text; 0 if none.
 double reada(std::string_view text, int start);
+// Whether s is a number as written: an optional sign, digits with an
+// optional point, an optional exponent (E or D and digits); with `unit` one
+// time unit letter (S, M, H, D or W) may follow.
+bool written_number(std::string_view s, bool unit = false);
+// Whether s is a whole number as written: an optional sign and digits.
+bool written_whole(std::string_view s);
+// Keyword values.  A value starts right after the "=" or "(" that follows
+// the keyword's name (blanks after "=" and one "(" after "=" passed over),
+// or right after the "," ";" or ":" that ends the value before it in a
+// list, and ends at the next blank, comma, ")", ";" or ":".  `from` is the
+// position (1-based) of the blank before the name, of the name, of the "="
+// or "(", of the separator, or of the value itself.  The keyword check has
+// refused every value that is not a number (or not whole, not finite or out
+// of range) before any reader runs.
+// Position of the value; 0 when the keyword has none.
+int keyword_value_start(std::string_view text, int from);
+// Text of the value; empty when the keyword has none.
+std::string keyword_value_text(std::string_view text, int from);
+// Value of the number written there, as reada reads it; the characters of
+// `tail` at its end (a time unit, the "*" of IRC=n*) are not part of it.
+// 0 when there is no value or it is not a number.
+double keyword_number(std::string_view text, int from, std::string_view tail = {});
 // Characters first..last of text as a signed decimal number.
 double digit(std::string_view text, int first, int last);
 // Values of the words among the first n characters of line (tabs and

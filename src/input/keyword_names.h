@@ -10,17 +10,22 @@
 
 namespace karvo {
 
-// How the value of a keyword is written.
+// How the value of a keyword is written.  Every number is finite and lies
+// within the keyword's range (`lowest`, `highest`).
 enum class KeyValue {
-  none,      // no value is read (anything after the name is not checked)
-  real,      // NAME=x, x a number
-  real_opt,  // NAME or NAME=x
-  integer,   // NAME=n, n a whole number
-  time,      // NAME=x with an optional unit letter S, M, H, D or W
-  eps,       // EPS=x or EPS=CRSDEF
-  vdw,       // VDW(symbol:radius;...), every radius positive
-  aux,       // AUX or AUX(option,...)
-  text,      // a value or list the keyword reads itself (not checked here)
+  none,         // no value: NAME=... or NAME(...) is refused
+  real,         // NAME=x, x a number
+  real_opt,     // NAME or NAME=x
+  integer,      // NAME=n, n a whole number
+  integer_opt,  // NAME or NAME=n
+  half,         // NAME=x, x a whole number or a half (1.5)
+  time,         // NAME=x with an optional unit letter S, M, H, D or W
+  eps,          // EPS=x or EPS=CRSDEF
+  vdw,          // VDW(symbol:radius;...), every radius positive
+  aux,          // AUX or AUX(option,...)
+  text,         // a value or list of its own form: checked by the keyword's own
+                // rule when it has one (C.I., OPEN, FIELD, THERMO, ...), else a
+                // name or text the keyword reads itself
 };
 
 struct KeywordName {
@@ -30,6 +35,8 @@ struct KeywordName {
   std::string_view example = {};    // a keyword line that shows its glossary line (empty: the name)
   double lowest = -1.0e300;         // smallest accepted value (real and integer values)
   std::string_view form = {};       // how it is written (empty: made from the name and the value)
+  double highest = 1.0e300;         // largest accepted value
+  bool above = false;               // `lowest` itself is refused: the value must exceed it
 };
 
 // Every keyword the program accepts, in the order of the glossary.
@@ -38,6 +45,12 @@ const std::vector<KeywordName>& keyword_names();
 std::string keyword_form(const KeywordName& k);
 // The keyword line that shows a keyword's glossary line.
 std::string_view keyword_example(const KeywordName& k);
+// The values a keyword takes, in words ("a whole number, at least 1"); empty
+// for a keyword without a value or with a text.
+std::string keyword_values(const KeywordName& k);
+// What a keyword does, for the keywords whose glossary line does not say
+// (empty for the others).
+std::string_view keyword_about(const KeywordName& k);
 
 // Whether `word` (the name part of a keyword, up to "=", "(" or ",") is a
 // keyword or one of its accepted abbreviations.
@@ -49,11 +62,16 @@ bool known_keyword(std::string_view word);
 // close or the name is a keyword.  Written as "A", "A or B", "A, B or C".
 std::string likely_keywords(std::string_view word);
 
+// Checks of the values of the keyword line, made before any glossary line
+// is printed and before any value is read: a bracket that does not close, a
+// value that is not a number (or not whole, not finite, outside its range,
+// not of the keyword's form), options of AUX(...) and POLAR(...).  Writes
+// the message, ends the job and returns false on the first failure.
+bool keyword_values_check();
 // Checks of the words of the keyword line, after the glossary has blanked
 // in allkey the words it took: a word taken for a keyword that it is not,
-// a value that does not read or lies outside its range, a bracket that does
-// not close, two PM6 corrections at once, options of AUX(...).  Writes the
-// message, ends the job and returns false on the first failure.
+// two PM6 corrections at once.  Writes the message, ends the job and
+// returns false on the first failure.
 bool keyword_words(const std::string& allkey);
 
 // The lines the keyword check writes for one keyword line, for a system of

@@ -121,7 +121,7 @@ void pass_micros_block() {
     return;
   }
   // Without a usable count the block runs to its blank line.
-  long n = at(keywrd, k + 6) == '=' ? nint(reada(keywrd, k + 7)) : 0;
+  long n = at(keywrd, k + 6) == '=' ? nint(keyword_number(keywrd, k + 7)) : 0;
   if (n < 1) n = std::numeric_limits<long>::max();
   for (long m = 0; m < n; ++m)
     if (files::read_line(ir, l) != 0 || len_trim(l) == 0) return;  // the end of the block

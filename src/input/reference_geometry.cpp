@@ -177,7 +177,7 @@ void reference_geometry() {
       write("   By default, a restraining force of 3 kcal/mol/A^2 will be used");
       density = 3.0;
     } else {
-      density = reada(keywrd, k + 1);
+      density = keyword_number(keywrd, k + 1);
       write("   A restraining force of" + fmt::F(density, 8, 1) + " kcal/mol/A^2 will be used");
     }
   }

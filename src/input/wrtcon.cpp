@@ -252,7 +252,7 @@ bool pressure_keyword(std::string& allkey) {
   pressure = 0.0;
   if (!myword(allkey, " P=")) return true;
   const int i = find_keyword(keywrd, " P=");
-  const double v = reada(keywrd, i + 3);
+  const double v = keyword_number(keywrd, i + 3, "GPA");
   switch (id) {
     case 1:
       put(" *  P=       - TENSION IN POLYMER=" + fmt::G(v, 13, 6) + " NEWTONS PER MOLE");
@@ -309,7 +309,7 @@ void charge(std::string& allkey) {
 // the keyword that begins at position i; 0 without one.
 double second_number(int i) {
   int j = index(sub(keywrd, i, i + 10), ",");
-  return j > 0 ? reada(keywrd, i + j) : 0.0;
+  return j > 0 ? keyword_number(keywrd, i + j) : 0.0;
 }
 
 bool configuration_interaction(std::string& allkey) {
@@ -328,7 +328,7 @@ bool configuration_interaction(std::string& allkey) {
     put(" *  C.I.=N   -" + I(nmos, 2) + " M.O.S TO BE USED IN C.I.");
   } else {
     const int i = find_keyword(keywrd, " C.I.=(");
-    nmos = nint(reada(keywrd, i + 7));
+    nmos = nint(keyword_number(keywrd, i + 7));
     const int m = itrunc(second_number(i));
     put(" * C.I.=(N,M)-" + I(m, 3) + " DOUBLY FILLED LEVELS USED IN A");
     put(" *             C.I. INVOLVING " + I(nmos, 2) + " M.O.'S");
@@ -352,14 +352,18 @@ void states_of_ci(std::string& allkey) {
     put(" *  MICROS=N -" + I(itrunc(keyword_value(" MICROS")), 4) + " MICROSTATES TO BE SUPPLIED FOR C.I.");
   if (myword(allkey, " OPEN")) {
     const int i = find_keyword(keywrd, " OPEN");
-    const int electrons = nint(reada(keywrd, i + 5));
+    const int electrons = nint(keyword_number(keywrd, i + 5));
     const int levels = nint(second_number(i));
     put(" *  OPEN(N,N)- THERE ARE" + I(electrons, 2) + " ELECTRONS IN" + I(levels, 2) + " LEVELS");
   }
   if (myword(allkey, " MS="))
     put(" *  MS=      - IN MECI, MAGNETIC COMPONENT OF SPIN =" + I(nint(keyword_value(" MS=")), 3));
-  if (myword(allkey, " ROOT"))
-    put(" *  ROOT     - IN A C.I. CALCULATION, ROOT" + I(nint(keyword_value(" ROOT")), 2) + " TO BE OPTIMIZED.");
+  if (myword(allkey, " ROOT")) {
+    // ROOT=n, or ROOT=nLABEL: the digit before the symmetry label
+    const std::string v = keyword_value_text(keywrd, find_keyword(keywrd, " ROOT"));
+    const int root = v.size() > 1 && v[1] >= 'A' && v[1] <= 'Z' ? v[0] - '0' : nint(keyword_value(" ROOT"));
+    put(" *  ROOT     - IN A C.I. CALCULATION, ROOT" + I(root, 2) + " TO BE OPTIMIZED.");
+  }
 }
 
 bool dielectric(std::string& allkey) {
@@ -437,7 +441,7 @@ void step_sizes(std::string& allkey) {
   }
   // STEP1 and STEP2 are gone from the copy: the value is read from the word left
   if (int p = find_keyword(allkey, " STEP"); myword(allkey, " STEP")) {
-    put(" *  STEP     - STEP-SIZE IN PATH =" + F(reada(keywrd, p + 5), 7, 2));
+    put(" *  STEP     - STEP-SIZE IN PATH =" + F(keyword_number(keywrd, p + 5), 7, 2));
     if (!has_keyword(" POINT")) missing_partner("POINT");
     k = 1;
   }
@@ -464,12 +468,12 @@ void unit_cells(std::string& allkey) {
   const int i = find_keyword(keywrd, " MERS");
   const int b = index_from(keywrd, " ", i + 1);
   const int end = b > 0 ? b - 1 : static_cast<int>(keywrd.size());
-  mers(1) = nint(reada(keywrd, i));
+  mers(1) = nint(keyword_number(keywrd, i));
   int pos = i;
   for (int j = 2; j <= 3; ++j) {
     int comma = index_from(keywrd, ",", pos + 1);
     if (comma == 0 || comma > end) break;
-    mers(j) = nint(reada(keywrd, comma + 1));
+    mers(j) = nint(keyword_number(keywrd, comma + 1));
     pos = comma;
   }
   for (int j = 1; j <= 3; ++j)
@@ -495,7 +499,7 @@ void point_counts(std::string& allkey) {
     if (!has_keyword(" STEP2")) missing_partner("STEP2");
   }
   if (int p = find_keyword(allkey, " POINT"); myword(allkey, " POINT")) {
-    put(" *  POINT    - NUMBER OF POINTS IN PATH =" + I(nint(reada(keywrd, p + 6)), 3));
+    put(" *  POINT    - NUMBER OF POINTS IN PATH =" + I(nint(keyword_number(keywrd, p + 6)), 3));
     if (!has_keyword(" STEP")) missing_partner("STEP");
   }
 }
@@ -504,7 +508,8 @@ void dynamics(std::string& allkey) {
   if (myword(allkey, " KINE"))
     put(" *  KINETIC= - " + F(keyword_value(" KINE"), 9, 3) + " KCAL KINETIC ENERGY ADDED TO DRC");
   if (myword(allkey, " IRC="))
-    put(" *  IRC=N    - INTRINSIC REACTION COORDINATE" + I(nint(keyword_value(" IRC=")), 3) + " DEFINED");
+    put(" *  IRC=N    - INTRINSIC REACTION COORDINATE" + I(nint(keyword_number(keywrd, find_keyword(keywrd, " IRC="), "*")), 3) +
+        " DEFINED");
   else
     glossary(allkey, " IRC", " *  IRC      - INTRINSIC REACTION COORDINATE CALCULATION");
   if (myword(allkey, " DRC="))

@@ -90,9 +90,9 @@ double keyword_value(std::string_view literal, std::string_view text) {
   if (p == 0) return 0.0;
   if (!text.empty()) {
     int q = find_keyword(k, text, p);
-    if (q == p || q == p + 1) return reada(k, q + static_cast<int>(text.size()));
+    if (q == p || q == p + 1) return keyword_number(k, q + static_cast<int>(text.size()));
   }
-  return reada(k, p + static_cast<int>(literal.size()));
+  return keyword_number(k, p + static_cast<int>(literal.size()));
 }
 
 bool myword(std::string& key, std::string_view word) {
@@ -150,6 +150,9 @@ void leftover_check(std::string& key) {
 }
 
 void wrtkey() {
+  // Every value is checked before a glossary line shows it or a reader
+  // takes it.
+  if (!keyword_values_check()) return;
   wrtcon(allkey);
   if (molkst_c::karerr) return;
   wrtwor(allkey);

@@ -110,10 +110,10 @@ void brillouin_zone(std::string& allkey) {
   const int i = find_keyword(keywrd, " K=");
   if (!myword(allkey, " K=")) return;
   put(" *   K=      - BRILLOUIN ZONE STRUCTURE TO BE CALCULATED");
-  put(" *             STEP SIZE IN SAMPLING ZONE:" + fmt::F(reada(keywrd, i + 3), 8, 4));
+  put(" *             STEP SIZE IN SAMPLING ZONE:" + fmt::F(keyword_number(keywrd, i + 3), 8, 4));
   const int b = index_from(keywrd, " ", i + 1);
   const int comma = index_from(keywrd, ",", i);
-  const int atoms = comma > 0 && (b == 0 || comma < b) ? nint(reada(keywrd, comma + 1)) : 0;
+  const int atoms = comma > 0 && (b == 0 || comma < b) ? nint(keyword_number(keywrd, comma + 1)) : 0;
   put(" *             NO. OF ATOMS IN FUNDAMENTAL UNIT CELL:" + I(atoms, 6));
 }
 
@@ -141,7 +141,7 @@ void wrtout(std::string& allkey) {
   if (glossary(allkey, " NOLOG", " *  NOLOG    - SUPPRESS LOG FILE")) chanel_c::iw0 = -1;
   glossary(allkey, after_log);
   if (int i = find_keyword(keywrd, " Z="); myword(allkey, " Z="))
-    put(" *  Z=" + I(nint(reada(keywrd, i + 2)), 2) + "   - NUMBER OF FORMULA UNITS IN UNIT CELL");
+    put(" *  Z=" + I(nint(keyword_number(keywrd, i + 2)), 2) + "   - NUMBER OF FORMULA UNITS IN UNIT CELL");
   glossary(allkey, last_prints);
   brillouin_zone(allkey);
   glossary(allkey, more_prints);

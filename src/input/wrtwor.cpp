@@ -78,7 +78,7 @@ double time_unit(char c, std::string& name) {
 // later).
 double timed_value(std::string_view literal, int skip, int last, double& factor, std::string& name) {
   const int i = find_keyword(keywrd, literal);
-  const double v = reada(keywrd, i + static_cast<int>(literal.size()));
+  const double v = keyword_number(keywrd, i + static_cast<int>(literal.size()), "SMHDW");
   name = "SECONDS";
   factor = 1.0;
   if (i < last) {
@@ -257,7 +257,7 @@ void more_valued(std::string& allkey) {
   if (!myword(allkey, " RE-LOC")) return;
   const int b = index_from(keywrd, " ", i + 1);
   if (int e = index(sub(keywrd, i, b > 0 ? b : 241), "="); e > 0)
-    put(" *  RE-LOC=n - RE-LOCALIZE LMOs EVERY" + I(nint(reada(keywrd, i + e)), 6) + " SCF CALCULATIONS");
+    put(" *  RE-LOC=n - RE-LOCALIZE LMOs EVERY" + I(nint(keyword_number(keywrd, i + e)), 6) + " SCF CALCULATIONS");
   else
     put(" *  RE-LOC   - RE-LOCALIZE LMOs AT END OF CALCULATION");
 }

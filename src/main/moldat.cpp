@@ -135,7 +135,7 @@ void moldat(int mode) {
 
   int charge = 0;
   if (int i = find_keyword(keywrd, " CHARGE="); i > 0) {
-    charge = nint(reada(keywrd, i));
+    charge = nint(keyword_number(keywrd, i));
     old_chrge = charge;
   }
   if (uss(1) > -1.0) {

@@ -36,9 +36,9 @@ constexpr int ms_not_given = 100000;
 }  // namespace
 
 void pair_after(int i, int open_len, int& n, int& m) {
-  n = nint(reada(keywrd, i + open_len));
+  n = nint(keyword_number(keywrd, i + open_len));
   int j = index(sub(keywrd, i, i + 10), ",");
-  m = nint(reada(keywrd, i + j - 1));
+  m = nint(keyword_number(keywrd, i + j - 1));
 }
 
 void set_up_occupancy(double electrons, bool quiet) {
@@ -116,7 +116,7 @@ void set_up_occupancy(double electrons, bool quiet) {
       refuse({l1, l2}, l1);
       return;
     }
-    double value = reada(keywrd, i);
+    double value = keyword_number(keywrd, i);
     int twice = nint(2.0 * value);
     // A spin component beyond any the electrons can have is as inconsistent
     // as one of the wrong parity (and would pass the int range below).
@@ -274,7 +274,7 @@ void set_up_occupancy(double electrons, bool quiet) {
       f = nclose - mci + 1;
       general = mci == 99;
     } else if (int i = find_keyword(keywrd, "C.I.="); i > 0) {
-      meci_c::nmos = nint(reada(keywrd, i + 5));
+      meci_c::nmos = nint(keyword_number(keywrd, i + 5));
     } else {
       meci_c::nmos = std::min(nopen - nclose, norbs);
     }

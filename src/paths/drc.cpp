@@ -81,12 +81,12 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
   double accu = has_keyword(" PREC") ? 0.25 : 1.0;
   double xstep = 0.0;
   if (!has_keyword(" DRC"))
-    xstep = 0.2 * (has_keyword(" X-PRIORITY=") ? reada(keywrd, find_keyword(keywrd, "X-PRIO") + 5) : 0.05);
+    xstep = 0.2 * (has_keyword(" X-PRIORITY=") ? keyword_number(keywrd, find_keyword(keywrd, "X-PRIO") + 5) : 0.05);
   const bool eps = has_keyword(" EPS");
   if (eps) accu *= 10.0;
   const bool debug = has_keyword(" DEBUG");
   const int kg = find_keyword(keywrd, "GNORM");
-  const double gnorm_lim = kg > 0 ? reada(keywrd, kg) : 1.0;
+  const double gnorm_lim = kg > 0 ? keyword_number(keywrd, kg) : 1.0;
   const bool velo = find_keyword(keywrd, "VELO") > 0;
   const bool irc_n = find_keyword(keywrd, "IRC=") > 0;
   bool ldamp = velo && !has_keyword(" IRC");
@@ -95,7 +95,7 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
   const int kk = find_keyword(keywrd, "KINE");
   const bool lkin = kk > 0;
   if (lkin) {
-    const double v = reada(keywrd, kk);
+    const double v = keyword_number(keywrd, kk);
     if (v < 0.0)
       for (int i = 1; i <= std::min<int>(n3, static_cast<int>(start.size())); ++i) start(i) = -start(i);
     out("");
@@ -108,7 +108,7 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
   int mode = 1;
   double sign = 1.0;
   if (irc_n) {
-    mode = nint(reada(keywrd, find_keyword(keywrd, "IRC=")));
+    mode = nint(keyword_number(keywrd, find_keyword(keywrd, "IRC="), "*"));
     if (mode < 0) sign = -1.0, mode = -mode;
     const int modes = static_cast<int>(start.size()) / std::max(1, n3);
     if (mode == 0 || mode > modes || mode > static_cast<int>(freqs.size())) {
@@ -170,7 +170,7 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
   // Half-life of the kinetic energy, fs.
   double half;
   if (has_keyword("DRC=")) {
-    half = reada(keywrd, find_keyword(keywrd, "DRC="));
+    half = keyword_number(keywrd, find_keyword(keywrd, "DRC="));
     out("");
     out("");
     out(fmt::X(10) + " DAMPING FACTOR FOR KINETIC ENERGY =" + F(half, 12, 6));
@@ -287,8 +287,8 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
     }
   }
   // The cycles of this run.
-  int bigcyc = has_keyword(" BIGCYCLES") ? 4 * nint(reada(keywrd, find_keyword(keywrd, " BIGCYCLES") + 1)) : -1;
-  const int cycles = has_keyword(" CYCLES") ? nint(reada(keywrd, find_keyword(keywrd, " CYCLES") + 1)) : 4999;
+  int bigcyc = has_keyword(" BIGCYCLES") ? 4 * nint(keyword_number(keywrd, find_keyword(keywrd, " BIGCYCLES") + 1)) : -1;
+  const int cycles = has_keyword(" CYCLES") ? nint(keyword_number(keywrd, find_keyword(keywrd, " CYCLES") + 1)) : 4999;
   int ilast = static_cast<int>(std::min<long long>(INT_MAX, static_cast<long long>(iloop) + cycles));
   devsum.fill(0.0);
   double e_avg = restart ? carried.e_avg : 0.0, e_avg_lag = restart ? carried.e_avg_lag : 0.0;

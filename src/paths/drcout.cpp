@@ -81,7 +81,7 @@ void drcout(const Array2<double>& xyz3, const Array2<double>& geo3, const Array2
       auto ch = [&](int pos) { return pos <= static_cast<int>(keywrd.size()) ? keywrd[pos - 1] : ' '; };
       set.large = ch(k + 5) == ' ' || ch(k + 6) == '-';
       if (ch(k + 5) == '=') {
-        const double v = std::fabs(reada(keywrd, k + 5));
+        const double v = std::fabs(keyword_number(keywrd, k + 5));
         if (v < 0.5) {
           // An interval of 0 would print nothing sensible: every point is printed.
           const std::size_t end = keywrd.find(' ', static_cast<std::size_t>(k));

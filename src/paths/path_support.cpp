@@ -25,7 +25,7 @@ ScreenOff::~ScreenOff() { chanel_c::iw0 = kept; }
 
 int point_budget() {
   const int at = find_keyword(molkst_c::keywrd, " BIGCYCLES");
-  return at > 0 ? nint(reada(molkst_c::keywrd, at)) : 100000;
+  return at > 0 ? nint(keyword_number(molkst_c::keywrd, at)) : 100000;
 }
 
 bool percent_moved(int done, int total, int& last) {

@@ -155,18 +155,18 @@ void prtdrc(double deltt, View1<const double> xparam, View1<double> ref, double 
     s.iloop = 1;
     // Print intervals.
     if (has_keyword(" T-PRIO")) {
-      s.stept = has_keyword(" T-PRIORITY=") ? reada(keywrd, find_keyword(keywrd, "T-PRIO") + 5) : 0.1;
+      s.stept = has_keyword(" T-PRIORITY=") ? keyword_number(keywrd, find_keyword(keywrd, "T-PRIO") + 5) : 0.1;
       s.tref = -1.0e-6;
       out("");
       out(" TIME PRIORITY, INTERVAL =" + F(s.stept, 4, 1) + " FEMTOSECONDS");
       out("");
     } else if (has_keyword(" H-PRIO")) {
-      s.steph = has_keyword(" H-PRIORITY=") ? reada(keywrd, find_keyword(keywrd, "H-PRIO") + 5) : 0.1;
+      s.steph = has_keyword(" H-PRIORITY=") ? keyword_number(keywrd, find_keyword(keywrd, "H-PRIO") + 5) : 0.1;
       out("");
       out(" KINETIC ENERGY PRIORITY, STEP =" + F(s.steph, 5, 2) + " KCAL/MOLE");
       out("");
     } else if (has_keyword(" X-PRIO")) {
-      s.stepx = has_keyword(" X-PRIORITY=") ? reada(keywrd, find_keyword(keywrd, "X-PRIO") + 5) : 0.05;
+      s.stepx = has_keyword(" X-PRIORITY=") ? keyword_number(keywrd, find_keyword(keywrd, "X-PRIO") + 5) : 0.05;
       out("");
       out(" GEOMETRY PRIORITY, STEP =" + F(s.stepx, 7, 4) + " ANGSTROMS");
       out("");

@@ -81,7 +81,7 @@ void react1() {
   const bool use_ef = has_keyword(" EF");
   const bool print_gradients = find_keyword(keywrd, "GRAD") > 0;
   const int bar_at = find_keyword(keywrd, " BAR");
-  const double bar_fraction = bar_at > 0 ? reada(keywrd, bar_at) : 0.01;
+  const double bar_fraction = bar_at > 0 ? keyword_number(keywrd, bar_at) : 0.01;
   geoa.deallocate();
   geoa.allocate_fill(0.0, 3, std::max<long>(geo.extent(2), natoms));
 
@@ -158,7 +158,7 @@ void react1() {
   // Clock and limits.
   time0 = second(2);
   const int cycles_at = find_keyword(keywrd, " BIGCYCLES");
-  const int most_cycles = cycles_at > 0 ? nint(reada(keywrd, cycles_at)) : 100000;
+  const int most_cycles = cycles_at > 0 ? nint(keyword_number(keywrd, cycles_at)) : 100000;
   double last_swap = second(2);
   double ceiling = 0.1, counter = 0.0, sign = 1.0, swap_energy = -2000.0, point_distance = 0.0;
   int side = 1;

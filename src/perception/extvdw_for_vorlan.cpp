@@ -79,7 +79,7 @@ void extvdw_for_vorlan(Array1<double>& radii, const Fixed1<double, 106>& default
   const int n = len_trim(txt_rad);
   for (int k = 1; k <= n; ++k) {
     if (txt_rad[k - 1] < '1' || txt_rad[k - 1] > '9') continue;
-    const int a = nint(reada(txt_rad, k));
+    const int a = nint(keyword_number(txt_rad, k));
     if (a >= 1 && a <= numat) radii(a) = -1.0;
     for (int m = k; m <= n && txt_rad[m - 1] >= '0' && txt_rad[m - 1] <= '9'; ++m) txt_rad[m - 1] = ' ';
   }

@@ -51,7 +51,7 @@ bool start_residues(const std::string& keywrd, int start_res[100], bool blank_af
   if (e == 0) return true;
   int pos = p + 10;
   for (int k = 0; k < 10 && pos < e; ++k) {
-    start_res[k] = nint(reada(keywrd, pos)) - 1;
+    start_res[k] = nint(reada(keywrd, pos)) - 1;  // the keyword check made every value whole
     if (start_res[k] < -3) {
       put(" START_RES value" + fmt::I(start_res[k] + 1, 6) + " would give residue numbers below -2");
       karend("START_RES values must not be below -2");
@@ -159,7 +159,7 @@ void geochk() {
   if (has_keyword(" TIMES")) timer(" START OF GEOCHK");
   const bool debug = has_keyword(" GEOCHK");
   const int pc = index(keywrd, " CHARGE=");
-  const int specified = pc > 0 ? nint(reada(keywrd, pc + 8)) : 0;
+  const int specified = pc > 0 ? nint(keyword_number(keywrd, pc + 8)) : 0;
   // 6. Radii and bonds.
   extvdw_for_vorlan(radii, mod_atomradii::atom_radius_covalent);
   if (molkst_c::karerr) return;

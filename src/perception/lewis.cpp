@@ -71,7 +71,7 @@ bool user_bonds(bool tolerant) {
   int start = p;
   for (;;) {
     const std::string text = sub(keywrd, start, q);
-    const int a = nint(reada(text, 1));
+    const int a = nint(keyword_number(text, 1));
     const int colon = index(text, ":");
     if (colon == 0) {
       put("");
@@ -80,7 +80,7 @@ bool user_bonds(bool tolerant) {
       karend("ERROR IN CVB KEYWORD");
       return false;
     }
-    const int b = nint(reada(text, colon + 1));
+    const int b = nint(keyword_number(text, colon + 1));
     for (int v : {a, b})
       if (v > numat || v == 0 || v < -numat) {
         put(" AT LEAST ONE ATOM DEFINED BY CVB IS FAULTY");

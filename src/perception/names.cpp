@@ -55,7 +55,7 @@ void read_xeno() {
     int v[4];
     bool ok = true;
     for (int& x : v) {
-      x = nint(reada(kw, at_pos));
+      x = nint(keyword_number(kw, at_pos));
       const int comma = index_from(kw, ",", at_pos);
       if (comma == 0 || comma > last + 1) {
         ok = false;

@@ -63,7 +63,7 @@ Options read_options() {
   if (const int j = index(polkey, "E=("); j > 0) {
     blank(polkey, 1, j + 2);
     if (const int k = index(polkey, ")"); k > 0) blank(polkey, k, 241);
-    o.ev[0] = reada(polkey, 1);
+    o.ev[0] = keyword_number(polkey, 1);
     o.nfreq = 1;
     for (int c = index(polkey, ","); c > 0; c = index(polkey, ",")) {
       blank(polkey, 1, c);
@@ -72,7 +72,7 @@ Options read_options() {
         out(" AT MOST TEN PHOTON ENERGIES ARE USED; THE FIRST TEN ARE TAKEN");
         break;
       }
-      o.ev[o.nfreq++] = reada(polkey, 1);
+      o.ev[o.nfreq++] = keyword_number(polkey, 1);
     }
   }
   if (o.igam != 0) o.ibet = 1;

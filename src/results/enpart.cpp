@@ -48,7 +48,7 @@ std::vector<int> parts_list() {
   const std::string list = sub(keywrd, i, j);
   int pos = 1, sum = 0;
   for (;;) {
-    const int count = nint(reada(list, pos));
+    const int count = nint(keyword_number(list, pos));
     if (count < 1) {
       out("  ENPART(...) holds a count of atoms below 1: no analysis of parts");
       return {};

@@ -84,12 +84,12 @@ void read_field() {
     const int len = static_cast<int>(tmpkey.size());
     const int close = index(tmpkey, ")");
     blank(tmpkey, close > 0 ? close : 1, len);
-    e[0] = reada(tmpkey, i);
+    e[0] = keyword_number(tmpkey, i);
     for (int k = 1; k <= 2; ++k) {
       const int comma = index(tmpkey, ",");
       if (comma == 0) break;
       blank(tmpkey, comma, comma);
-      e[k] = reada(tmpkey, comma);
+      e[k] = keyword_number(tmpkey, comma);
     }
     files::write_line(chanel_c::iw, "");
     files::write_line(chanel_c::iw, std::string(10, ' ') + "THE ELECTRIC FIELD IS" + fmt::F(e[0], 10, 5) +

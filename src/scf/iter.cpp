@@ -56,7 +56,7 @@ int jalp = 0, ialp = 0, jbet = 0, ibet = 0;
 const char* const abprt[3] = {"     ", "ALPHA", " BETA"};
 Array1<double> angles;
 
-double value_of(std::string_view key) { return reada(molkst_c::keywrd, find_keyword(molkst_c::keywrd, key)); }
+double value_of(std::string_view key) { return keyword_number(molkst_c::keywrd, find_keyword(molkst_c::keywrd, key)); }
 long nearest(double x) { return std::lround(std::fmax(-2.0e9, std::fmin(2.0e9, x))); }
 
 void out(const std::string& line) { files::write_line(chanel_c::iw, line); }

@@ -78,7 +78,7 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
   for (int i = 1; i <= kept; ++i)
     for (int k = 1; k <= 3; ++k) xyz(k, i) = coord(k, i);
   int limit = 100000;
-  if (has_keyword(" CYCLES")) limit = nint(reada(molkst_c::keywrd, find_keyword(molkst_c::keywrd, " CYCLES")));
+  if (has_keyword(" CYCLES")) limit = nint(keyword_number(molkst_c::keywrd, find_keyword(molkst_c::keywrd, " CYCLES")));
   const bool precise = has_keyword("PREC");
   const bool debug = has_keyword("FMAT");
   const bool large = debug && has_keyword("LARGE");

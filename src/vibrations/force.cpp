@@ -612,7 +612,7 @@ void force() {
       out(sp(10) + "SYSTEM IS A TRANSITION STATE");
       first_mode = 2;
     } else {
-      const double v = reada(molkst_c::keywrd, find_keyword(molkst_c::keywrd, " TRANS=") + 7);
+      const double v = keyword_number(molkst_c::keywrd, find_keyword(molkst_c::keywrd, " TRANS=") + 7);
       first_mode = std::clamp(nint(v + 1.0), 1, std::max(nvib, 1));
       out("");
       out("");

@@ -29,7 +29,7 @@ std::vector<double> thermo_temperatures() {
     blank(copy, 1, i);
     const int close = index(copy, ")");
     if (close > 0) blank(copy, close, static_cast<int>(copy.size()));
-    t1 = nint(reada(copy, i));
+    t1 = nint(keyword_number(copy, i));
     if (t1 < 100) {
       out("");
       out("");
@@ -40,7 +40,7 @@ std::vector<double> thermo_temperatures() {
     int t2 = t1 - 1;
     if (c1 > 0) {
       blank(copy, c1, c1);
-      t2 = nint(reada(copy, c1));
+      t2 = nint(keyword_number(copy, c1));
     }
     if (c1 == 0 || t2 < t1) {
       r = 200;
@@ -50,7 +50,7 @@ std::vector<double> thermo_temperatures() {
       r = t2 - t1;
       if (c2 > 0) {
         blank(copy, c2, c2);
-        s = nint(reada(copy, c2));
+        s = nint(keyword_number(copy, c2));
         if (s <= 0) s = 1;
       } else {
         s = r / 10;

@@ -632,7 +632,7 @@ void diagg2(int nocc, int nvir, View1<double> eigv, View1<int> omap, View1<int> 
     m2.debug = has_keyword(" DIAGG2");
     const int at = find_keyword(molkst_c::keywrd, " DAMP");
     if (at > 0) {
-      m2.damp = reada(molkst_c::keywrd, at + 5);
+      m2.damp = keyword_number(molkst_c::keywrd, at + 5);
     } else if (molkst_c::id == 3) {
       m2.damp = 0.5;
     } else {

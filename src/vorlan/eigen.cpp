@@ -42,11 +42,11 @@ void print_counts(int& m_occ, int& m_vir) {
       const int close = index_from(copy, ")", at);
       if (close > 0) blank(copy, close, static_cast<int>(copy.size()));
       blank(copy, 1, at - 1);
-      m_occ = static_cast<int>(std::lround(reada(copy, at)));
+      m_occ = static_cast<int>(std::lround(keyword_number(copy, at)));
       int sep = index_from(copy, ",", at);
       const int colon = index_from(copy, ":", at);
       if (sep == 0 || (colon > 0 && colon < sep)) sep = colon;
-      if (sep > 0) m_vir = static_cast<int>(std::lround(reada(copy, sep + 1)));
+      if (sep > 0) m_vir = static_cast<int>(std::lround(keyword_number(copy, sep + 1)));
     }
   }
   m_occ = std::max(0, std::min(m_occ, vorlan_c::noccupied));

@@ -43,7 +43,7 @@ std::vector<int> row_set;
 bool value_of(std::string_view word, double& v) {
   const int i = find_keyword(molkst_c::keywrd, word);
   if (i == 0) return false;
-  v = reada(molkst_c::keywrd, i + static_cast<int>(word.size()));
+  v = keyword_number(molkst_c::keywrd, i + static_cast<int>(word.size()));
   return true;
 }
 

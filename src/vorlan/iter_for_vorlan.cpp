@@ -53,23 +53,23 @@ void read_keywords() {
   using molkst_c::keywrd;
   using vorlan_c::thresh;
   thresh = 1.0e-13;
-  if (int i = find_keyword(keywrd, " RELTHR"); i > 0) thresh = 1.0e-13 * reada(keywrd, i + 7);
-  if (int i = find_keyword(keywrd, " THRESH"); i > 0) thresh = reada(keywrd, i + 7);
+  if (int i = find_keyword(keywrd, " RELTHR"); i > 0) thresh = 1.0e-13 * keyword_number(keywrd, i + 7);
+  if (int i = find_keyword(keywrd, " THRESH"); i > 0) thresh = keyword_number(keywrd, i + 7);
   thresh = std::max(thresh, 1.0e-25);
   prtpls = has_keyword(" PL");
   orthog = has_keyword(" REORTH");
   times = has_keyword(" TIMES");
   idnout = 10000000;
-  if (int i = find_keyword(keywrd, " DENOUT="); i > 0) idnout = rounded(reada(keywrd, i + 8));
+  if (int i = find_keyword(keywrd, " DENOUT="); i > 0) idnout = rounded(keyword_number(keywrd, i + 8));
   itrmax = 2000;
-  if (int i = find_keyword(keywrd, " ITRY"); i > 0) itrmax = rounded(reada(keywrd, i + 5));
+  if (int i = find_keyword(keywrd, " ITRY"); i > 0) itrmax = rounded(keyword_number(keywrd, i + 5));
   if (driver_limits.active) itrmax = std::min(itrmax, driver_limits.scf_iterations);
   re_local = 100000000;
   if (int i = find_keyword(keywrd, " RE-LOC"); i > 0) {
     // RE-LOC=n or RE-LOCAL=n: the "=" within the same word.
     int k = i + 1;
     while (k <= static_cast<int>(keywrd.size()) && keywrd[k - 1] != ' ' && keywrd[k - 1] != '=') ++k;
-    if (k <= static_cast<int>(keywrd.size()) && keywrd[k - 1] == '=') re_local = rounded(reada(keywrd, k + 1));
+    if (k <= static_cast<int>(keywrd.size()) && keywrd[k - 1] == '=') re_local = rounded(keyword_number(keywrd, k + 1));
   }
   scf1 = has_keyword(" 1SCF");
   oldens = has_keyword(" OLDEN");

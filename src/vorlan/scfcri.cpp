@@ -43,12 +43,12 @@ void scfcri(double& selcon) {
   icalcn = molkst_c::numcal;
   selcon = has_keyword(" TS") || has_keyword(" FORCETS") || has_keyword(" IRC=") ? 0.001 : 0.01;
   if (int i = find_keyword(molkst_c::keywrd, " RELSCF"); i > 0) {
-    scfref = selcon * reada(molkst_c::keywrd, i + 7);
+    scfref = selcon * keyword_number(molkst_c::keywrd, i + 7);
     selcon = scfref;
     criterion_line(scfref);
   }
   if (int i = find_keyword(molkst_c::keywrd, " SCFCRT"); i > 0) {
-    scfref = reada(molkst_c::keywrd, i + 7);
+    scfref = keyword_number(molkst_c::keywrd, i + 7);
     selcon = scfref;
     criterion_line(scfref);
   }

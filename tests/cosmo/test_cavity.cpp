@@ -376,22 +376,27 @@ TEST_F(Cavity, BuriedAtomHasNoSegmentsAndSegmentsKeepToTheirAtoms) {
 }
 
 TEST_F(Cavity, ClosureCapacityEndsTheJob) {
-  // A cluster with a large solvent radius: every atom a neighbour of all 124 others.
+  // A dense cluster with the largest solvent radius: every atom a neighbour
+  // of all 124 others.
   capacity_for(300);
-  std::vector<At> cluster;
-  for (int i = 0; i < 5; ++i)
-    for (int j = 0; j < 5; ++j)
-      for (int k = 0; k < 5; ++k) cluster.push_back({"Ne", 3.0 * i, 3.0 * j, 3.0 * k});
-  ASSERT_TRUE(solvated_job("PM6 1SCF EPS=78.4 RSOLV=40", cluster));
+  auto cube = [](double spacing) {
+    std::vector<At> atoms;
+    for (int i = 0; i < 5; ++i)
+      for (int j = 0; j < 5; ++j)
+        for (int k = 0; k < 5; ++k) atoms.push_back({"Ne", spacing * i, spacing * j, spacing * k});
+    return atoms;
+  };
+  ASSERT_TRUE(solvated_job("PM6 1SCF EPS=78.4 RSOLV=5", cube(1.2)));
   gmetry(geo, coord);
   cosini();
   ASSERT_FALSE(karerr);
   coscav();
   EXPECT_TRUE(karerr);
   EXPECT_TRUE(printed("          Solvent radius too large - reduce RSOLV"));
-  EXPECT_TRUE(printed("(Current value of RSOLV: 40.00 Angstroms)"));
+  EXPECT_TRUE(printed("(Current value of RSOLV:  5.00 Angstroms)"));
   karerr = false;
   // Too few segment slots: NSPA=5 sizes for 5 a sphere, 12 are made.
+  std::vector<At> cluster = cube(3.0);
   cluster.resize(27);
   ASSERT_TRUE(solvated_job("PM6 1SCF EPS=78.4 NSPA=5", cluster));
   gmetry(geo, coord);

@@ -57,7 +57,7 @@ TEST_F(Routes, StepsOfTheFullScfDifferences) {
       {"PM6 1SCF NOANCI DELTA=0.0005 SCFCRT=1.D-10", 0.0005, false},
       {"PM6 1SCF NOANCI PRECISE DELTA=0.0005 SCFCRT=1.D-10", 0.0005, true},
       {"PM6 1SCF NOANCI PRECISE SCFCRT=1.D-10", 0.001, true},
-      {"PM6 1SCF NOANCI DELTA=-1 SCFCRT=1.D-10", 0.0002, false},
+      {"PM6 1SCF NOANCI DELTA=1.D-12 SCFCRT=1.D-10", 0.0002, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -73,8 +73,8 @@ const Hostile cases[] = {
      {"  CHARGE ON SYSTEM =999999", "IMPOSSIBLE CHARGE ON SYSTEM", "CHARGE ON SYSTEM:             999999",
       "ELECTRONS OF ITS ATOMS:            2"},
      {}, 3, true},
-    {"time_negative.kar", {" *  T=       - A TIME OF     -1.0 SECONDS REQUESTED"}, {}, 3, true},
-    {"dump_zero.kar", {" *  DUMP=N   - RESTART FILE WRITTEN EVERY     0.000 SECONDS"}, {}, 3, true},
+    {"time_negative.kar", {" *  Keyword T=-1: the value must be above 0; write it as T=n.nn[S,M,H,D,W]"}, {}, 2, true},
+    {"dump_zero.kar", {" *  Keyword DUMP=0: the value must be above 0; write it as DUMP=n.nn[S,M,H,D,W]"}, {}, 2, true},
     // A geometry whose reading failed is half-read: OLDGEO may not take it up.
     {"oldgeo_after_faulty_geometry.kar",
      {" GEOMETRY IS FAULTY.  GEOMETRY READ IN IS", " Keyword OLDGEO cannot be used here - the previous geometry was faulty"},
@@ -90,8 +90,8 @@ int exit_status_of(const std::string& file) {
   for (const char* f : {"empty.kar", "one_keyword_line.kar", "data_missing.kar", "data_directory.kar"})
     if (file == f) return 2;
   for (const char* f : {"binary_bytes.kar", "charge.kar", "connectivity_backward.kar", "connectivity_forward.kar",
-                        "connectivity_self.kar", "huge_number.kar", "mass_out_of_range.kar", "minus_huge_number.kar",
-                        "nan.kar", "oldgeo_after_faulty_geometry.kar", "path_point_out_of_range.kar",
+                        "connectivity_self.kar", "dump_zero.kar", "huge_number.kar", "mass_out_of_range.kar", "minus_huge_number.kar",
+                        "nan.kar", "oldgeo_after_faulty_geometry.kar", "path_point_out_of_range.kar", "time_negative.kar",
                         "velocity_block_short.kar", "velocity_out_of_range.kar", "velocity_out_of_range_closed.kar",
                         "velocity_two_numbers.kar"})
     if (file == f) return 1;

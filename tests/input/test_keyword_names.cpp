@@ -77,7 +77,7 @@ namespace {
 bool refused_on_purpose(const fs::path& f) {
   const std::string dir = f.parent_path().filename().string();
   const std::string name = dir + "/" + f.filename().string();
-  return dir == "kw_misspelt" || name == "kw_first_data_set/first.kar";
+  return dir == "kw_misspelt" || dir == "kw_values" || name == "kw_first_data_set/first.kar" || name == "esp_bad_input/bad.kar";
 }
 
 }  // namespace
@@ -119,7 +119,7 @@ TEST_F(KeywordTest, EachKindOfFaultGivesItsMessage) {
   } cases[] = {
       {"GNORM", "Keyword GNORM needs a value; write it as GNORM=n.nn"},
       {"T=2DAYS", "Keyword T=2DAYS: the value is not a number; write it as T=n.nn[S,M,H,D,W]"},
-      {"CYCLES=100,", "Keyword CYCLES=100,: the value is not a number; write it as CYCLES=n"},
+      {"CYCLES=100,", "Keyword CYCLES=100,: the value is not a whole number; write it as CYCLES=n"},
       {"VDW(O:X)", "Keyword VDW(O:X): the radius of O is not a number; write it as VDW(symbol:radius;...)"},
       {"AUX(XP)", "Keyword AUX(XP): XP is not an option of AUX; write it as AUX or AUX(n,COMP,MOS=n,PRECISION=n,V0)"},
       {"AUX(MOS)", "Keyword AUX(MOS): MOS is not an option of AUX;"},

@@ -21,6 +21,47 @@ TEST(Reada, NumbersAsTheKeywordReaderSeesThem) {
   for (auto& c : cases) EXPECT_NEAR(reada(c.text, c.start), c.want, 1e-12) << c.text << " from " << c.start;
 }
 
+// A keyword value is the text right after its "=" or "(" (or the separator
+// before it in a list) up to the next blank, comma, ")", ";" or ":": never a
+// number further on the line.
+TEST(KeywordNumber, TheValueAsWritten) {
+  struct Case {
+    const char* text;
+    int from;
+    const char* tail;
+    const char* value;  // the text of the value
+    double want;
+  } cases[] = {
+      {" C.I.=2 ROOT=X T=3M", 8, "", "X", 0.0},  // not the 3 of T=3M
+      {" OPEN(2,X) T=2M", 8, "", "X", 0.0},       // after the comma
+      {" OPEN(2,X) T=2M", 1, "", "2", 2.0},       // from the blank before the name
+      {" C.I.=(3,1) X", 6, "", "3", 3.0},         // "=(" passed over
+      {" C.I.=2.9", 1, "", "2.9", 2.9},
+      {" FIELD=(X,0,0)", 2, "", "X", 0.0},
+      {" FIELD(0.5,0,0)", 2, "", "0.5", 0.5},
+      {" GNORM = 0.1 1SCF", 2, "", "0.1", 0.1},   // blanks around "="
+      {" GNORM= 0.1", 7, "", "0.1", 0.1},
+      {" T=3M", 4, "SMHDW", "3M", 3.0},           // the unit is not part of the number
+      {" T=1.5D", 2, "SMHDW", "1.5D", 1.5},
+      {" IRC=1* XYZ", 2, "*", "1*", 1.0},
+      {" P=2.0GPA", 4, "GPA", "2.0GPA", 2.0},
+      {" SCFCRT=1.D-8", 8, "", "1.D-8", 1.0e-8},
+      {" VECTORS(3:2)", 11, "", "2", 2.0},        // after ":"
+      {" VDWM(;C=1.8;H=1.2)", 8, "", "1.8", 1.8},
+      {" DRC 1SCF", 1, "", "", 0.0},              // no "=": no value
+      {" LARGE=ABC 5", 1, "", "ABC", 0.0},
+      {" EPS=78,4", 1, "", "78", 78.0},           // the check refuses EPS=78,4 first
+      {" CHARGE=-2", 1, "", "-2", -2.0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(keyword_value_text(c.text, c.from), c.value) << c.text << " from " << c.from;
+    EXPECT_EQ(keyword_number(c.text, c.from, c.tail), c.want) << c.text << " from " << c.from;
+  }
+  // the same bits as reada gives for the number alone
+  for (const char* v : {"78.4", "1.3", "0.123456789", "1.D-10", "2.5E+3", "-.5", "7"})
+    EXPECT_EQ(keyword_number(std::string(" X=") + v, 1), reada(v, 1)) << v;
+}
+
 TEST(Reada, DigitRules) {
   EXPECT_EQ(digit("12.5", 1, 4), 12.5);
   EXPECT_EQ(digit("--3", 1, 3), -3.0);  // any number of minus signs negates once

@@ -152,9 +152,9 @@ TEST_F(GradientNormTest, NllsqSettings) {
     EXPECT_EQ(said_since(from).find("  GNORM HAS BEEN SET TOO LOW, RESET TO 0.01") != std::string::npos, c.reset);
     for (double g : std::vector<double>(grad.data(), grad.data() + nvar)) EXPECT_LT(std::fabs(g), c.reset ? 0.01 : 0.005);
   }
-  // CYCLES=2.5 rounds to 3 cycles
+  // CYCLES=3: 3 cycles
   const std::size_t from = output().size();
-  EXPECT_EQ(optimise("AM1 NLLSQ CYCLES=2.5", hcn).code, -1);
+  EXPECT_EQ(optimise("AM1 NLLSQ CYCLES=3", hcn).code, -1);
   const std::string text = said_since(from);
   EXPECT_NE(text.find(" CYCLE:     3 "), std::string::npos);
   EXPECT_EQ(text.find(" CYCLE:     4 "), std::string::npos);

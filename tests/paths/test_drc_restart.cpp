@@ -220,7 +220,7 @@ TEST(DrcRestart, StopFileEndsTheRunWithARestartFile) {
 TEST(DrcRestart, KilledRunGoesOnFromItsLastDump) {
   const auto dir = scratch_dir("killed"), full_dir = scratch_dir("full");
   const std::string keys = "AM1 DRC VELO T-PRIORITY=0.5 SCFCRT=1.D-8";
-  std::ofstream(dir / "drc.kar") << data_set(keys + " DUMP=0 CYCLES=2000000", water, "T", water_velocities);
+  std::ofstream(dir / "drc.kar") << data_set(keys + " DUMP=0.001 CYCLES=2000000", water, "T", water_velocities);
   // timeout hands its SIGTERM on to the program, which has no handler for
   // it: the run ends as a killed one, with no last dump.
   const std::string cmd = "cd '" + dir.string() + "' && ((timeout -s KILL 300 '" + KARVO_BINARY +

@@ -112,7 +112,7 @@ TEST(BadInput, PathGridAndSaddleDataSetsAreRefusedWithAMessage) {
   const std::vector<Case> cases = {
       {"STEP= alone", keys(butane, " POINT=7", ""), "KEYWORD POINT MISSING"},
       {"POINT= alone", keys(butane, " STEP=30", ""), "KEYWORD STEP MISSING"},
-      {"POINT=-3", keys(butane, "POINT=7", "POINT=-3"), "THE NUMBER OF POINTS (POINT=) OF A PATH CANNOT BE NEGATIVE"},
+      {"POINT=-3", keys(butane, "POINT=7", "POINT=-3"), "Keyword POINT=-3: the value must be at least 1; write it as POINT=n"},
       {"grid of one coordinate", keys(water, "H  0.85 -1  104.5", "H  0.85 1  104.5"),
        "The number of optimization flags set to '-1' does not match the keywords used"},
       {"grid without STEP2=", keys(water, " STEP2=0.05", ""), "KEYWORD STEP2 MISSING"},
