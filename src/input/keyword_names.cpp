@@ -538,8 +538,8 @@ bool check_thermo(const Value& v) {
   std::string list;
   bracketed(v.rest, true, true, list);
   const std::vector<std::string> t = split(list);
-  if (t.size() >= 2 && reada(t[1], 1) <= reada(t[0], 1))
-    return v.refuse_with("the upper temperature must be above the lower");
+  if (t.size() >= 2 && reada(t[1], 1) < reada(t[0], 1))
+    return v.refuse_with("the upper temperature must not be below the lower");
   return true;
 }
 
@@ -723,7 +723,7 @@ const Rule rules[] = {
     {"OPEN", check_open, "n1 electrons, at least 1, in n2 levels, at least 1"},
     {"ROOT", check_root, "a whole number, at least 1, or one digit and a symmetry label (ROOT=2B1U)"},
     {"FIELD", check_field, "1 to 3 components, from -10 to 10 V/A each (beyond 10 V/A the SCF describes no state of the molecule)"},
-    {"THERMO", check_thermo, "whole numbers: t1 above 0 K (below 100 K taken as 100 K), t2 above t1, step at least 1 K"},
+    {"THERMO", check_thermo, "whole numbers: t1 above 0 K (below 100 K taken as 100 K), t2 not below t1, step at least 1 K"},
     {"MERS", check_mers, "1 to 3 whole numbers, from 0 to 999"},
     {"K", check_k, "step above 0; atoms a whole number, at least 1"},
     {"IRC", check_irc, "a whole number (IRC=n* runs both directions)"},

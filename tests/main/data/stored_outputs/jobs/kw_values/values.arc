@@ -157,6 +157,13 @@ C.I.=2 ROOT=2 T=3M 1SCF
             XFAC_H        O         0.192295
             ALPB_O        O         2.623998
             XFAC_O        O         0.535112
+0SCF FORCE THERMO(298,298)
+ water
+ one temperature: the upper equal to the lower
+  O     0.00000000 +0    0.0000000 +0    0.0000000 +0                         0.0000
+  H     0.96000000 +1    0.0000000 +0    0.0000000 +0     1     0     0       0.0000
+  H     0.96000000 +1  104.5000000 +1    0.0000000 +0     1     2     0       0.0000
+
 
 
                      SUMMARY OF PM6 CALCULATION
