@@ -265,6 +265,7 @@ bool restart_variables() {
   }
   if (!ok) {
     fatal(" " + std::string(" RESTART file missing or corrupt"), " RESTART file missing or corrupt");
+    readmo_c::restart_refused = true;
     return false;
   }
   for (int v = 1; v <= nvar; ++v) geo(loc(2, v), loc(1, v)) = xparam(v);
@@ -704,7 +705,7 @@ void skip_block(int unit) {
 }
 
 void readmo() {
-  readmo_c::keywords_refused = false;
+  readmo_c::keywords_refused = readmo_c::restart_refused = false;
   switch (read_data_set()) {
     case Read::ok:
       break;

@@ -355,10 +355,10 @@ void run_karvo() {
         files::close_all();
         return;
       }
-      // A first data set refused only for its keywords was passed over in
-      // full, as a later one is: the next data set runs.  One that could
-      // not be read ends the run.
-      if (karerr && !readmo_c::keywords_refused) break;
+      // A first data set refused only for its keywords or its restart file
+      // was passed over in full, as a later one is: the next data set runs.
+      // One that could not be read ends the run.
+      if (karerr && !readmo_c::keywords_refused && !readmo_c::restart_refused) break;
     }
     if (natoms == 0) break;
     if (karerr) continue;
