@@ -481,6 +481,17 @@ std::vector<Row> rows() {
          EXPECT_FALSE(fs::exists(d / "job.res"));
          EXPECT_FALSE(fs::exists(d / "job.res.new"));
        }},
+      // (a periodic dump that cannot be written lets its job go on, and
+      // the run still ends with status 1)
+      {"file_size_limit_periodic_restart_file",
+       [](const fs::path& d) {
+         write(d / "job.kar",
+               "PM6 DUMP=0 XYZ NOXYZ GNORM=1\nethane, a dump every cycle\n\nC 0 0 0\nC 1.54 0 0\nH -0.36 1.03 0\n"
+               "H -0.36 -0.51 0.89\nH -0.36 -0.51 -0.89\nH 1.9 -1.03 0\nH 1.9 0.51 0.89\nH 1.9 0.51 -0.89\n\n" +
+                   last);
+       },
+       {"job.kar"}, How::file_limit, 1, {},
+       {" Cannot write restart file", " FINAL HEAT OF FORMATION =", " == KARVO DONE =="}, none, true, "", nullptr},
       {"file_size_limit_density_file",
        [](const fs::path& d) {
          std::string bromine = "PM6 1SCF DENOUT NOXYZ\nfour bromine molecules, 72 orbitals\n\n";
