@@ -494,10 +494,10 @@ std::vector<Row> rows() {
        {" Cannot write restart file", " FINAL HEAT OF FORMATION =", " == KARVO DONE =="}, none, true, "", nullptr},
       {"file_size_limit_density_file",
        [](const fs::path& d) {
-         std::string bromine = "PM6 1SCF DENOUT NOXYZ\nfour bromine molecules, 72 orbitals\n\n";
+         std::string chlorine = "PM6 1SCF DENOUT NOXYZ\nfour chlorine molecules, 72 orbitals\n\n";
          for (int k = 0; k < 4; ++k)
-           bromine += "Br " + std::to_string(4 * k) + " 0 0\nBr " + std::to_string(4 * k) + " 2.28 0\n";
-         write(d / "job.kar", bromine + "\n" + last);
+           chlorine += "Cl " + std::to_string(4 * k) + " 0 0\nCl " + std::to_string(4 * k) + " 1.99 0\n";
+         write(d / "job.kar", chlorine + "\n" + last);
        },
        {"job.kar"}, How::file_limit, 1, {}, {" Cannot write density matrix to file", " == KARVO DONE =="}, none, true,
        "",
