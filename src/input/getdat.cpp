@@ -138,6 +138,19 @@ std::string expand_tabs(const std::string& in) {
   return out;
 }
 
+// The working copy of the data set cannot be written: said in the output
+// and on the standard error stream; the copy goes, and the job ends.
+void working_copy_unwritable(int ir, int iw) {
+  const std::string t = " The run-time temporary file \"" + trim(chanel_c::input_fn) + "\" cannot be written to.";
+  open_output_for_message();
+  files::write_line(iw, t);
+  for (int k = 0; k < 3; ++k) files::write_line(0, "");
+  files::write_line(0, std::string(10, ' ') + t);
+  to_screen(t);
+  files::close_unit(ir, true);  // a failed intake leaves no working copy behind
+  karend(t);
+}
+
 bool ends_in_plus(const std::string& s) {
   int e = len_trim(s);
   return e > 0 && s[e - 1] == '+';
@@ -365,14 +378,7 @@ void getdat(int ir, int iw) {
       }
       std::string out = fixed(expand_tabs(buf), 241);
       if (files::write_line(ir, out) != 0) {
-        std::string t = " The run-time temporary file \"" + trim(chanel_c::input_fn) + "\" cannot be written to.";
-        open_output_for_message();
-        files::write_line(iw, t);
-        for (int k = 0; k < 3; ++k) files::write_line(0, "");
-        files::write_line(0, std::string(10, ' ') + t);
-        to_screen(t);
-        files::close_unit(ir, true);  // a failed intake leaves no working copy behind
-        karend(t);
+        working_copy_unwritable(ir, iw);
         files::close_unit(data_unit);
         return;
       }
@@ -400,7 +406,14 @@ void getdat(int ir, int iw) {
   common_arrays_c::all_comments.allocate(molkst_c::ncomments + 3);
   for (auto& c : common_arrays_c::all_comments) c = std::string(80, ' ');
   for (int i = 1; i <= molkst_c::ncomments; ++i) common_arrays_c::all_comments(i) = comments[i - 1];
-  files::write_line(ir, "");
+  // The tail of the copy still in the stream's buffer reaches the file
+  // here: a copy cut short (a full disk, a file-size limit) would be read
+  // as a shorter data set.
+  if (files::write_line(ir, "") != 0 || !files::flush_unit(ir)) {
+    working_copy_unwritable(ir, iw);
+    files::close_unit(data_unit);
+    return;
+  }
   files::rewind_unit(ir);
   if (nlines < 3) {
     open_output_for_message();

@@ -270,6 +270,7 @@ bool restart_variables() {
   }
   if (!ok) {
     fatal(" " + std::string(" RESTART file missing or corrupt"), " RESTART file missing or corrupt");
+    readmo_c::restart_refused = true;
     return false;
   }
   for (int v = 1; v <= nvar; ++v) geo(loc(2, v), loc(1, v)) = xparam(v);
@@ -721,7 +722,7 @@ bool occupations_only(std::string_view line) {
 }
 
 void readmo() {
-  readmo_c::keywords_refused = false;
+  readmo_c::keywords_refused = readmo_c::restart_refused = false;
   // (The archive search of an empty first geometry raises numcal.)
   const bool first = numcal == 1;
   switch (read_data_set()) {

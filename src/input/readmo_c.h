@@ -32,6 +32,9 @@ inline bool old_geometry = false;
 // its keywords: the reader has passed over all of it, so the next data set
 // can be read even when this one is the first.
 inline bool keywords_refused = false;
+// The same for a data set read in full whose restart file (its variables'
+// record) could not be taken: the fault is the file's, not the input's.
+inline bool restart_refused = false;
 // Where the current data set begins in the working copy (its first keyword
 // line): the blocks that a job reads later (AIDER, MICROS) are looked for
 // from here, so that a later data set does not find an earlier one's.

@@ -14,13 +14,16 @@ bool first_structured = true;
 int aux_layout = 1;
 int failed_jobs = 0;
 bool input_unreadable = false;
+bool file_unwritten = false;
 }  // namespace
 
-int run_status() { return input_unreadable ? 2 : failed_jobs > 0 ? 1 : 0; }
+int run_status() { return input_unreadable ? 2 : failed_jobs > 0 || file_unwritten ? 1 : 0; }
 void note_input_unreadable() { input_unreadable = true; }
+void note_file_unwritten() { file_unwritten = true; }
 void reset_run_status() {
   failed_jobs = 0;
   input_unreadable = false;
+  file_unwritten = false;
 }
 
 void reset_message_state() {

@@ -46,10 +46,14 @@ void karend(std::string_view message);
 // SITE, CHARGES, the end of the input): the job counts as completed.
 void karend_as_asked(std::string_view message);
 // How the run went, for the exit status: 0 every job completed, 1 a job
-// ended with an error (karend), 2 the input could not be read at all.
+// ended with an error (karend) or a file of the run could not be written,
+// 2 the input could not be read at all.
 int run_status();
 // Set by the intake when the data set cannot be found or read.
 void note_input_unreadable();
+// Set where a file of the run cannot be written while its jobs go on (the
+// archive, a restart file of a periodic dump).
+void note_file_unwritten();
 // Forget the run's outcome (drivers that run several inputs in one process).
 void reset_run_status();
 // Router of progress messages: "To_file:..." to the auxiliary-file writer,

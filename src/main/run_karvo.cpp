@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -80,7 +81,9 @@ bool write_failed() {
   if (name.empty()) return false;
   const std::string t = "Writing the file \"" + files::printable(name) + "\" failed (" + std::strerror(error) +
                         "): the run ends here.";
-  const std::string advice = "    The files written so far are kept; make room on the disk and re-submit.";
+  const std::string advice = std::string("    The files written so far are kept; ") +
+                             (error == EFBIG ? "raise the file-size limit (ulimit -f)" : "make room on the disk") +
+                             " and re-submit.";
   files::write_line(0, " " + t);
   files::write_line(0, advice);
   if (name != trim(chanel_c::output_fn)) {
@@ -355,10 +358,10 @@ void run_karvo() {
         files::close_all();
         return;
       }
-      // A first data set refused only for its keywords was passed over in
-      // full, as a later one is: the next data set runs.  One that could
-      // not be read ends the run.
-      if (karerr && !readmo_c::keywords_refused) break;
+      // A first data set refused only for its keywords or its restart file
+      // was passed over in full, as a later one is: the next data set runs.
+      // One that could not be read ends the run.
+      if (karerr && !readmo_c::keywords_refused && !readmo_c::restart_refused) break;
     }
     if (natoms == 0) break;
     if (karerr) continue;

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <string>
 
@@ -33,14 +34,17 @@ double cpu_now() {
 bool output_given_up = false;
 
 // Push the output file to disk.  When that fails, say so and try again a
-// few times; then end the job (the job driver ends the run), once.
+// few times; then end the job (the job driver ends the run), once.  A file
+// at the process's file-size limit (EFBIG) stays there however long the
+// run waits: its tries follow at once.
 void flush_output() {
   if (output_given_up || files::flush_unit(chanel_c::iw)) return;
   const int tries = std::max(1, files::write_retries);
+  const unsigned pause = files::write_error(chanel_c::iw) == EFBIG ? 0 : files::write_retry_pause;
   for (int left = tries; left >= 1; --left) {
     files::write_line(0, fmt::I(left, 3) + " File \"" + trim(chanel_c::output_fn) + "\" is unavailable for use");
     files::write_line(0, "    Correct fault (probably the output file is in use elsewhere)");
-    ::sleep(files::write_retry_pause);
+    ::sleep(pause);
     if (files::flush_unit(chanel_c::iw)) return;
   }
   output_given_up = true;

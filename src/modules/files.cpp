@@ -481,7 +481,7 @@ Record& Record::chars(std::string_view s, std::size_t n) {
 }
 
 bool RecordReader::take(void* dst, std::size_t n) {
-  if (pos_ + n > b_.size()) return false;
+  if (pos_ + n > b_.size()) return sound_ = false;
   std::memcpy(dst, b_.data() + pos_, n);
   pos_ += n;
   return true;
@@ -502,7 +502,7 @@ bool RecordReader::r8(double& v) {
   double d;
   std::memcpy(&d, &u, 8);
   // No file the program writes holds a NaN or an infinity: one is damage.
-  if (!std::isfinite(d)) return false;
+  if (!std::isfinite(d)) return sound_ = false;
   v = d;
   return true;
 }
@@ -513,18 +513,20 @@ bool RecordReader::l4(bool& v) {
   return true;
 }
 bool RecordReader::r8s(double* v, std::size_t n) {
-  if (pos_ + 8 * n > b_.size()) return false;
-  for (std::size_t i = 0; i < n; ++i)
-    if (!r8(v[i])) return false;
-  return true;
+  if (pos_ + 8 * n > b_.size()) return sound_ = false;
+  // Past a value that is not finite too, so that what follows in the
+  // record is read from its place.
+  bool all = true;
+  for (std::size_t i = 0; i < n; ++i) all = r8(v[i]) && all;
+  return all;
 }
 bool RecordReader::i4s(std::int32_t* v, std::size_t n) {
-  if (pos_ + 4 * n > b_.size()) return false;
+  if (pos_ + 4 * n > b_.size()) return sound_ = false;
   for (std::size_t i = 0; i < n; ++i) i4(v[i]);
   return true;
 }
 bool RecordReader::chars(std::string& s, std::size_t n) {
-  if (pos_ + n > b_.size()) return false;
+  if (pos_ + n > b_.size()) return sound_ = false;
   s.assign(reinterpret_cast<const char*>(b_.data() + pos_), n);
   pos_ += n;
   return true;

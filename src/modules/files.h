@@ -100,7 +100,10 @@ class RecordReader {
  public:
   RecordReader() = default;
   explicit RecordReader(std::vector<unsigned char> b) : b_(std::move(b)) {}
-  // Each getter returns false (and leaves the value) when the record is too short.
+  // Each getter returns false (and leaves the value) when the record is too
+  // short, or (r8, r8s) a real is not finite: no file the program writes
+  // holds a NaN or an infinity.  A real that is not finite is still passed
+  // over, so that the items after it are read from their places.
   bool i4(std::int32_t& v);
   bool r8(double& v);
   bool l4(bool& v);
@@ -110,11 +113,15 @@ class RecordReader {
   std::size_t size() const { return b_.size(); }
   std::size_t remaining() const { return b_.size() - pos_; }
   std::vector<unsigned char>& raw() { return b_; }
+  // Whether the record was taken apart whole: every getter so far found its
+  // value, and nothing is left over.
+  bool whole() const { return sound_ && pos_ == b_.size(); }
 
  private:
   bool take(void* dst, std::size_t n);
   std::vector<unsigned char> b_;
   std::size_t pos_ = 0;
+  bool sound_ = true;  // no getter has failed
 };
 
 int write_record(int unit, const Record& rec);

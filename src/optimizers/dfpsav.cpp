@@ -126,11 +126,20 @@ void dfpsav(double& totime, Array1<double>& xparam, Array1<double>& gd, Array1<d
   if (!rf::open_to_restore()) return corrupt("NO RESTART FILE EXISTS!");
   RecordReader rec;
   const std::string mismatch = " Restart file read in does not match current data set";
+  const char* bad = "RESTART FILE EXISTS, BUT IS CORRUPT";
+  bool taken = false;
   // Takes the next record of exactly `bytes` bytes; otherwise ends the job
-  // with the message of an unreadable record (or of a mismatch).
+  // with the message of an unreadable record (or of a mismatch).  The
+  // record before it must have been taken apart whole, every real finite.
   auto take = [&](std::size_t bytes, const char* unreadable) {
+    if (taken && !rec.whole()) {
+      rf::close();
+      corrupt(bad);
+      return false;
+    }
     switch (rf::next(rec, bytes)) {
       case rf::Got::ok:
+        taken = true;
         return true;
       case rf::Got::mismatch:
         rf::close();
@@ -144,7 +153,6 @@ void dfpsav(double& totime, Array1<double>& xparam, Array1<double>& gd, Array1<d
     }
     return false;
   };
-  const char* bad = "RESTART FILE EXISTS, BUT IS CORRUPT";
   if (!take(rf::i4s(2) + rf::r8s(2 * n), bad)) return;
   std::int32_t orbitals = 0, atoms = 0;
   rec.i4(orbitals);
@@ -164,6 +172,12 @@ void dfpsav(double& totime, Array1<double>& xparam, Array1<double>& gd, Array1<d
   for (int k = 1; k <= 9; ++k) rec.r8(xdfp(k));
   rec.r8(totime);
   rec.r8(funct);
+  // The SCFs done are a count; the record was written by a final (1) or a
+  // periodic (2) dump.
+  if (!rec.whole() || m[4] < 0 || (m[8] != 1 && m[8] != 2)) {
+    rf::close();
+    return corrupt(bad);
+  }
   if (first) {
     ten("FUNCTION =" + fmt::F(funct, 13, 6));
     put("");
@@ -174,6 +188,10 @@ void dfpsav(double& totime, Array1<double>& xparam, Array1<double>& gd, Array1<d
   rec.r8s(grad.data(), n);
   if (!take(rf::r8s(npack), bad)) return;
   rec.r8s(hesinv.data(), npack);
+  if (!rec.whole()) {
+    rf::close();
+    return corrupt(bad);
+  }
   den_in_out(0);
   if (karerr) return rf::close();
   if (path && !step) {
@@ -193,10 +211,11 @@ void dfpsav(double& totime, Array1<double>& xparam, Array1<double>& gd, Array1<d
     rec.i4(k);
     if (!take(rf::r8s(1), bad)) return;
     rec.r8(maps_c::rxn_coord);
-    if (k < 0) k = -1;  // refused by the length test below
-    maps_c::kloop = std::max(0, static_cast<int>(k));
-    if (static_cast<long>(profil.size()) < k) profil.allocate_fill(0.0, k);
+    // (a negative count is refused by the length test; the profile is
+    // made room for once its record has the length)
     if (!take(k < 0 ? static_cast<std::size_t>(-1) : rf::r8s(static_cast<std::size_t>(k)), bad)) return;
+    maps_c::kloop = k;
+    if (static_cast<long>(profil.size()) < k) profil.allocate_fill(0.0, k);
     rec.r8s(profil.data(), static_cast<std::size_t>(k));
   }
   if (grid) {
@@ -206,19 +225,19 @@ void dfpsav(double& totime, Array1<double>& xparam, Array1<double>& gd, Array1<d
     if (!take(rf::r8s(2), bad)) return;
     rec.r8(maps_c::rxn_coord1);
     rec.r8(maps_c::rxn_coord2);
-    const int k = std::max(0, static_cast<int>(v[0]));
-    maps_c::ijlp = k;
+    if (!take(v[0] < 0 ? static_cast<std::size_t>(-1) : rf::r8s(static_cast<std::size_t>(v[0])), bad)) return;
+    maps_c::ijlp = v[0];
     maps_c::ilp = v[1];
     maps_c::jlp = v[2];
     maps_c::jlp1 = v[3];
     maps_c::ione = v[4];
-    if (static_cast<long>(maps_c::surf.size()) < k) maps_c::surf.allocate_fill(0.0, k);
-    if (!take(v[0] < 0 ? static_cast<std::size_t>(-1) : rf::r8s(static_cast<std::size_t>(k)), bad)) return;
-    rec.r8s(maps_c::surf.data(), static_cast<std::size_t>(k));
+    if (static_cast<long>(maps_c::surf.size()) < v[0]) maps_c::surf.allocate_fill(0.0, v[0]);
+    rec.r8s(maps_c::surf.data(), static_cast<std::size_t>(v[0]));
   }
   if (!take(rf::r8s(n), bad)) return;
   rec.r8s(errfn.data(), n);
   rf::close();
+  if (!rec.whole()) corrupt(bad);
 }
 
 }  // namespace karvo

@@ -1,5 +1,7 @@
 // Settings of eigenvector following from the keyword line, and its
 // restart record.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -135,7 +137,8 @@ void efstr(Array1<double>& xparam, double& escf, EfSettings& s, int& nvar, EfArr
       put(fmt::X(10) + "RESTARTING OPTIMIZATION AT STEP" + fmt::I(ef_c::nstep, 6));
     }
   }
-  s.mxstep += ef_c::nstep;
+  // (a limit past the range of an int is no limit)
+  s.mxstep = static_cast<int>(std::min<long long>(INT_MAX, static_cast<long long>(s.mxstep) + ef_c::nstep));
 }
 
 void efsav(double& tt0, double& funct, Array1<double>& grad, Array1<double>& xparam, int& iloop, Ipow& ipow,
@@ -178,13 +181,16 @@ void efsav(double& tt0, double& funct, Array1<double>& grad, Array1<double>& xpa
     return;
   }
   RecordReader rec;
-  bool bad = false, corrupt = false;
+  bool bad = false, corrupt = false, taken = false;
   // Takes the next record of exactly `bytes` bytes; false (and the reason
-  // noted) otherwise.
+  // noted) otherwise.  The record before it must have been taken apart
+  // whole, every real of it finite.
   auto take = [&](std::size_t bytes) {
+    if (taken && !rec.whole()) corrupt = true;
     if (bad || corrupt) return false;
     switch (rf::next(rec, bytes)) {
       case rf::Got::ok:
+        taken = true;
         return true;
       case rf::Got::mismatch:
         bad = true;
@@ -216,10 +222,11 @@ void efsav(double& tt0, double& funct, Array1<double>& grad, Array1<double>& xpa
     if (take(rf::i4s(1))) rec.i4(k);
     if (take(rf::r8s(1))) rec.r8(maps_c::rxn_coord);
     if (!bad && !corrupt && k < 0) bad = true;
-    if (!bad && !corrupt) {
+    // (the profile is made room for once its record has the length)
+    if (!bad && !corrupt && take(rf::r8s(static_cast<std::size_t>(k)))) {
       maps_c::kloop = k;
       if (static_cast<long>(profil.size()) < k) profil.allocate_fill(0.0, k);
-      if (take(rf::r8s(static_cast<std::size_t>(k)))) rec.r8s(profil.data(), static_cast<std::size_t>(k));
+      rec.r8s(profil.data(), static_cast<std::size_t>(k));
     }
   } else if (path_alparm_records()) {
     if (!ef_c::alparm.allocated() || ef_c::alparm.size() != 3 * n) ef_c::alparm.allocate_fill(0.0, 3, nvar);
@@ -241,30 +248,35 @@ void efsav(double& tt0, double& funct, Array1<double>& grad, Array1<double>& xpa
       rec.r8(maps_c::rxn_coord2);
     }
     if (!bad && !corrupt && v[0] < 0) bad = true;
-    if (!bad && !corrupt) {
+    if (!bad && !corrupt && take(rf::r8s(static_cast<std::size_t>(v[0])))) {
       maps_c::ijlp = v[0];
       maps_c::ilp = v[1];
       maps_c::jlp = v[2];
       maps_c::jlp1 = v[3];
       maps_c::ione = v[4];
       if (static_cast<long>(maps_c::surf.size()) < v[0]) maps_c::surf.allocate_fill(0.0, v[0]);
-      if (take(rf::r8s(static_cast<std::size_t>(v[0])))) rec.r8s(maps_c::surf.data(), static_cast<std::size_t>(v[0]));
+      rec.r8s(maps_c::surf.data(), static_cast<std::size_t>(v[0]));
     }
   }
   if (bad || corrupt) return fail();
   if (take(rf::i4s(11) + rf::r8s(2))) {
     std::int32_t v[11];
     rec.i4s(v, 11);
+    // The steps done (written twice) and the SCFs are counts; a point above
+    // 0 is the variable of a Hessian being made.
+    if (v[1] < 0 || v[10] != v[1] || v[7] < 0 || v[9] > nvar) corrupt = true;
     for (int k = 1; k <= 9; ++k) ipow(k) = v[k - 1];
     iloop = v[9];
     ef_c::nstep = v[10];
     rec.r8(funct);
     rec.r8(tt0);
     nscf = ipow(8);
-    put("");
-    put("");
-    put(fmt::X(10) + "TOTAL TIME USED SO FAR:" + fmt::F(tt0, 13, 2) + " SECONDS");
-    if (std::fabs(funct) > 1.0e-20) put(fmt::X(10) + "              FUNCTION:" + fmt::F(funct, 17, 6));
+    if (!corrupt && rec.whole()) {
+      put("");
+      put("");
+      put(fmt::X(10) + "TOTAL TIME USED SO FAR:" + fmt::F(tt0, 13, 2) + " SECONDS");
+      if (std::fabs(funct) > 1.0e-20) put(fmt::X(10) + "              FUNCTION:" + fmt::F(funct, 17, 6));
+    }
   }
   if (take(rf::r8s(n))) rec.r8s(grad.data(), n);
   if (take(rf::r8s(n2))) rec.r8s(hesinv.data(), n2);
@@ -278,11 +290,14 @@ void efsav(double& tt0, double& funct, Array1<double>& grad, Array1<double>& xpa
     std::int32_t v[3];
     rec.r8(ef_c::ddx);
     rec.i4s(v, 3);
+    // The steps once more; a minimum (0) or a transition state (1) is sought.
+    if (v[1] != ef_c::nstep || (v[2] != 0 && v[2] != 1)) corrupt = true;
     ef_c::ef_mode = v[0];
     ef_c::nstep = v[1];
     ef_c::negreq = v[2];
   }
   if (take(rf::r8s(npack))) rec.r8s(a.uc.data(), npack);
+  if (taken && !rec.whole()) corrupt = true;
   rf::close();
   if (bad || corrupt) return fail();
 }

@@ -1,5 +1,6 @@
 // The limited-memory optimiser, driving the L-BFGS-B library by reverse
 // communication, and its restart record.
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -38,6 +39,39 @@ namespace rf = restart_file;
 constexpr int history_length = 12;
 
 void ten(const std::string& t) { put(fmt::X(10) + t); }
+
+// Whether the library's state read back can be handed to it: what it
+// indexes its arrays with must lie in them.  The places of its work arrays
+// (isave 1..16) are what the library set from n and m at its start; the
+// index and bound lists (iwa) hold variables 1..n (0 unused) and bound
+// states -1..3; its counters (isave 22..44) hold the head, column count and
+// tail of its history (0..m), the free, active and entering variable
+// counts (0..n) and the leaving index (0..n+1); the task is one a dump is
+// made at.  A dump made before the first call (task START) holds nothing the
+// library takes: it sets everything up afresh.
+bool library_state_fits(const Array1<double>& wa, const Array1<int>& iwa, const LbfgsState& st) {
+  if (st.task.compare(0, 5, "START") == 0) return true;
+  const long n = nvar, m = history_length;
+  const std::array<long, 13> sizes = {m * n, m * n, m * m, m * m, m * m, 4 * m * m, 4 * m * m, n, n, n, n, n, 8 * m};
+  const int* isave = st.isave.data();
+  if (isave[0] != m * n || isave[1] != m * m || isave[2] != 4 * m * m) return false;
+  long at = 1;
+  for (std::size_t k = 0; k < sizes.size(); ++k) {
+    if (isave[3 + k] != at) return false;
+    at += sizes[k];
+  }
+  if (at - 1 != static_cast<long>(wa.size()) || static_cast<long>(iwa.size()) != 3 * n) return false;
+  for (long i = 1; i <= n; ++i)
+    if (iwa(i) < 0 || iwa(i) > n || iwa(n + i) < -1 || iwa(n + i) > 3 || iwa(2 * n + i) < 0 || iwa(2 * n + i) > n)
+      return false;
+  const int* local = isave + 21;  // the library's own counters
+  for (int k : {5, 6, 7})
+    if (local[k] < 0 || local[k] > m) return false;
+  for (int k : {16, 17, 19})
+    if (local[k] < 0 || local[k] > n) return false;
+  if (local[18] < 0 || local[18] > n + 1) return false;
+  return st.task.compare(0, 2, "FG") == 0 || st.task.compare(0, 5, "NEW_X") == 0;
+}
 
 }  // namespace
 
@@ -79,6 +113,7 @@ bool lbfsav(double& totime, int mode, Array1<double>& wa, Array1<int>& iwa, Lbfg
     end("NO RESTART FILE EXISTS!");
     return false;
   }
+  const char* corrupt = "RESTART FILE EXISTS, BUT IS CORRUPT";
   files::RecordReader rec;
   if (rf::next(rec, rf::i4s(2) + rf::r8s(n)) != rf::Got::ok) return refuse_mismatch(), false;
   std::int32_t atoms = 0, orbitals = 0;
@@ -86,6 +121,7 @@ bool lbfsav(double& totime, int mode, Array1<double>& wa, Array1<int>& iwa, Lbfg
   rec.i4(orbitals);
   if (atoms != numat || orbitals != norbs) return refuse_mismatch(), false;
   rec.r8s(xparam.data(), n);
+  if (!rec.whole()) return end(corrupt), false;
   switch (rf::next(rec, rf::r8s(grad.size()))) {
     case rf::Got::ok:
       break;
@@ -95,13 +131,14 @@ bool lbfsav(double& totime, int mode, Array1<double>& wa, Array1<int>& iwa, Lbfg
       return end("NO RESTART FILE EXISTS!"), false;
   }
   rec.r8s(grad.data(), grad.size());
+  if (!rec.whole()) return end(corrupt), false;
   switch (rf::next(rec, third)) {
     case rf::Got::ok:
       break;
     case rf::Got::mismatch:
       return refuse_mismatch(), false;
     case rf::Got::unreadable:
-      return end("RESTART FILE EXISTS, BUT IS CORRUPT"), false;
+      return end(corrupt), false;
   }
   rec.r8s(wa.data(), wa.size());
   rec.i4s(iwa.data(), iwa.size());
@@ -122,6 +159,7 @@ bool lbfsav(double& totime, int mode, Array1<double>& wa, Array1<int>& iwa, Lbfg
   nscf = s;
   rec.r8(totime);
   rf::close();
+  if (!rec.whole() || c < 0 || s < 0 || !library_state_fits(wa, iwa, st)) return end(corrupt), false;
   totime = std::fmod(totime, 1.0e7);
   ten("TOTAL TIME USED SO FAR:" + fmt::F(totime, 13, 2) + " SECONDS");
   put("");

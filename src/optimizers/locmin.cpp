@@ -243,20 +243,26 @@ void parsav(int mode, int& n, int& m, Array2<double>& q, Array2<double>& r, Arra
   rec.r8s(g.data(), nn);
   rec.i4(nr);
   if (mr != m || nr != n) return fail(" " + mismatch, mismatch);
+  const std::string currupt = "Restart file is currupt";
+  // Every real finite; the SCFs and the calls made are counts.
+  if (!rec.whole() || iv[0] < 0 || iv[4] < 0) return fail("  " + currupt, currupt);
   for (int k = 1; k <= 6; ++k) iiium(k) = iv[k - 1];
   std::vector<double> v;
   auto matrix = [&](Array2<double>& a, int rows) {
     switch (rf::next(rec, rf::r8s(static_cast<std::size_t>(rows) * rows))) {
       case rf::Got::ok:
         v.assign(static_cast<std::size_t>(rows) * rows, 0.0);
-        rec.r8s(v.data(), v.size());
+        if (!rec.r8s(v.data(), v.size())) {
+          fail("  " + currupt, currupt);
+          return false;
+        }
         block(a, rows, rows, v, false);
         return true;
       case rf::Got::mismatch:
         fail(" " + mismatch, mismatch);
         return false;
       case rf::Got::unreadable:
-        fail("  Restart file is currupt", "Restart file is currupt");
+        fail("  " + currupt, currupt);
         return false;
     }
     return false;
@@ -266,12 +272,12 @@ void parsav(int mode, int& n, int& m, Array2<double>& q, Array2<double>& r, Arra
     for (Array1<double>* a : {&aicorr, &errfn}) {
       switch (rf::next(rec, rf::r8s(nn))) {
         case rf::Got::ok:
-          rec.r8s(a->data(), nn);
+          if (!rec.r8s(a->data(), nn)) return fail("  " + currupt, currupt);
           break;
         case rf::Got::mismatch:
           return fail(" " + mismatch, mismatch);
         case rf::Got::unreadable:
-          return fail("  Restart file is currupt", "Restart file is currupt");
+          return fail("  " + currupt, currupt);
       }
     }
   rf::close();

@@ -10,6 +10,7 @@
 #include "optimizers/ef_c.h"
 #include "paths/maps_c.h"
 #include "input/keywords.h"
+#include "main/main.h"
 #include "modules/format.h"
 #include "results/results.h"
 #include "scf/scf.h"
@@ -31,6 +32,7 @@ bool dump(const std::vector<files::Record>& records) {
   if (!ok) {
     if (files::file_exists(temporary)) files::delete_file(temporary);
     files::write_line(chanel_c::iw, std::string(" ") + cannot_write);
+    note_file_unwritten();  // (a periodic dump: the job goes on)
     return false;
   }
   den_in_out(1);

@@ -13,8 +13,9 @@
 namespace karvo::restart_file {
 
 // Writes the records and, on success, the density file beside them.
-// False (after the line " Cannot write restart file") when a record could
-// not be written; the previous file is then left as it was.
+// False (after the line " Cannot write restart file", and the run then
+// ends with status 1) when a record could not be written; the previous file
+// is then left as it was.
 bool dump(const std::vector<files::Record>& records);
 // Text of the failure of a dump, for the job end of a final dump.
 inline constexpr const char* cannot_write = "Cannot write restart file";

@@ -178,10 +178,18 @@ void powsav(Array2<double>& h, Array1<double>& gmin, Array1<double>& xparam, Arr
   };
   if (!rf::open_to_restore()) return end("NO RESTART FILE EXISTS!");
   files::RecordReader rec;
-  // Each record: exactly its length, else the mismatch; unreadable, the text.
+  bool taken = false;
+  // Each record: exactly its length, else the mismatch; unreadable, the
+  // text.  The record before it must have been taken apart whole, every
+  // real finite.
   auto take = [&](std::size_t bytes, const char* unreadable) {
+    if (taken && !rec.whole()) {
+      end("PROBLEMS READING RESTART FILE");
+      return false;
+    }
     switch (rf::next(rec, bytes)) {
       case rf::Got::ok:
+        taken = true;
         return true;
       case rf::Got::mismatch:
         refuse();
@@ -202,6 +210,11 @@ void powsav(Array2<double>& h, Array1<double>& gmin, Array1<double>& xparam, Arr
   if (!take(rf::i4s(10), "NO RESTART FILE EXISTS!")) return;
   std::int32_t v[10];
   rec.i4s(v, 10);
+  // The cycles and SCFs done are counts, the record was written by a final
+  // (1) or a periodic (2) dump, and the point is the row of the Hessian
+  // being made, or negative once it was made.
+  if (v[2] < 0 || v[7] < 0 || (v[8] != 1 && v[8] != 2) || v[9] == 0 || v[9] > n)
+    return end(problems);
   for (int k = 1; k <= 9; ++k) ipow(k) = v[k - 1];
   iloop = v[9];
   if (!take(rf::r8s(nn), problems)) return;
@@ -210,6 +223,7 @@ void powsav(Array2<double>& h, Array1<double>& gmin, Array1<double>& xparam, Arr
   rec.r8s(h.data(), n2);
   if (!take(rf::r8s(n2), problems)) return;
   rec.r8s(p.data(), n2);
+  if (!rec.whole()) return end(problems);
   put(fmt::X(10) + "FUNCTION =" + fmt::F(std::sqrt(dot(gmin, gmin, n)), 13, 6));
   put("");
   put("");
@@ -219,6 +233,7 @@ void powsav(Array2<double>& h, Array1<double>& gmin, Array1<double>& xparam, Arr
     if (!take(rf::r8s(nn), problems)) return;
     rec.r8s(aicorr.data(), nn);
   }
+  if (!rec.whole()) return end(problems);
   rf::close();
   den_in_out(0);
   if (karerr) return;

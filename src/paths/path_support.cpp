@@ -15,6 +15,7 @@
 #include "modules/text.h"
 #include "optimizers/bfgs_routines.h"
 #include "optimizers/restart_file.h"
+#include "results/results.h"
 
 namespace karvo::path_support {
 
@@ -52,7 +53,7 @@ void rewrite_archive(const std::string& heading, const std::string& kind, const 
                      double elapsed) {
   const int iarc = chanel_c::iarc;
   if (files::is_open(iarc)) files::close_unit(iarc);
-  files::open_unit(iarc, trim(chanel_c::archive_fn), "replace");
+  open_archive_unit(trim(chanel_c::archive_fn), "replace");
   files::write_line(iarc, heading);
   files::write_line(iarc, kind);
   files::write_line(iarc, "");

@@ -63,8 +63,7 @@ bool read_path_records(int npoints) {
     case ps::First::other:
       return false;
   }
-  if (rf::next(rec, rf::r8s(3 * n)) != rf::Got::ok) return corrupt();
-  rec.r8s(ef_c::alparm.data(), 3 * n);
+  if (rf::next(rec, rf::r8s(3 * n)) != rf::Got::ok || !rec.r8s(ef_c::alparm.data(), 3 * n)) return corrupt();
   if (rf::next(rec, rf::i4s(1) + rf::r8s(3)) != rf::Got::ok) return corrupt();
   std::int32_t l = 0;
   rec.i4(l);
@@ -72,8 +71,8 @@ bool read_path_records(int npoints) {
   rec.r8(ef_c::x1);
   rec.r8(ef_c::x2);
   rf::close();
-  // A point beyond the list cannot be resumed.
-  if (l < 1 || l > npoints) return corrupt();
+  // Every value finite; a point beyond the list cannot be resumed.
+  if (!rec.whole() || l < 1 || l > npoints) return corrupt();
   ef_c::iloop = l;
   return true;
 }

@@ -20,6 +20,7 @@
 #include "modules/text.h"
 #include "perception/mod_atomradii.h"
 #include "perception/perception.h"
+#include "results/results.h"
 #include "vorlan/vorlan.h"
 #include "vorlan/vorlan_c.h"
 
@@ -31,7 +32,7 @@ namespace {
 void open_archive() {
   using chanel_c::iarc;
   if (files::is_open(iarc)) return;
-  files::open_unit(iarc, trim(chanel_c::archive_fn), "unknown");
+  open_archive_unit(trim(chanel_c::archive_fn), "unknown");
   files::rewind_unit(iarc);
 }
 

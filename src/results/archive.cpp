@@ -34,6 +34,7 @@ using namespace molkst_c;
 std::string archive_name = "**NULL**";
 bool emptied = false;
 int opened_in = 0;
+bool unavailable_said = false;  // the run has said that the archive cannot be written
 
 using print::has;
 using print::ten;
@@ -59,6 +60,25 @@ bool open_archive() {
 
 }  // namespace
 
+bool open_archive_unit(const std::string& name, std::string_view status, std::string_view position) {
+  const int st = files::open_unit(chanel_c::iarc, name, status, "formatted", position);
+  if (st == 0) return true;
+  // Said once in the run; a link was said as it was refused.
+  if (st != 6 && !unavailable_said) {
+    unavailable_said = true;
+    std::string why;
+    if (st == 2)
+      why = " (permission denied)";
+    else if (files::path_exists(name) && !files::file_exists(name))
+      why = " (a folder has that name)";
+    files::write_line(0, fmt::ld("Could not open archive file, run continuing."));
+    files::write_line(0, "    The archive \"" + files::printable(name) + "\" cannot be written" + why +
+                             "; the results are in the output file.");
+  }
+  note_file_unwritten();
+  return false;
+}
+
 bool connect_archive() {
   using chanel_c::iarc;
   if (files::is_open(iarc)) return true;
@@ -66,9 +86,8 @@ bool connect_archive() {
   // The first opening of a run starts an empty file, so that no tail of an
   // older, longer archive survives; a later one (the unit was closed in
   // between) adds to what this run has written.
-  const int status = emptied ? files::open_unit(iarc, archive_name, "unknown", "formatted", "append")
-                             : files::open_unit(iarc, archive_name, "replace");
-  if (status != 0) return false;
+  if (!(emptied ? open_archive_unit(archive_name, "unknown", "append") : open_archive_unit(archive_name, "replace")))
+    return false;
   emptied = true;
   return true;
 }
@@ -77,6 +96,7 @@ void reset_archive_state() {
   archive_name = "**NULL**";
   emptied = false;
   opened_in = 0;
+  unavailable_said = false;
 }
 
 void archive_entry() {

@@ -17,6 +17,10 @@ double ionization_potential();
 // Connect the archive unit: the first time in a run the file is emptied,
 // later (after it was closed) entries are added; false when it cannot be opened.
 bool connect_archive();
+// Opens the archive unit on the named file (open_unit's status and
+// position).  When it cannot be opened the jobs go on without it: the run
+// says so once on the standard error stream and ends with status 1.
+bool open_archive_unit(const std::string& name, std::string_view status, std::string_view position = "asis");
 // Forget the archive's run state (the file opened, the calculation it was
 // opened in), as at the start of a run; for tests that run several runs.
 void reset_archive_state();

@@ -1,6 +1,7 @@
 // The density file <job>.den: the packed alpha density (and the beta
 // density in UHF runs), unformatted or, with DENOUTF, as free-format text.
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -58,7 +59,8 @@ class TokenStream {
       if (ch == 'D' || ch == 'd') ch = 'E';
     char* end = nullptr;
     v = std::strtod(t.c_str(), &end);
-    return end != t.c_str() && *end == '\0';
+    // (no density the program writes holds a NaN or an infinity)
+    return end != t.c_str() && *end == '\0' && std::isfinite(v);
   }
   bool reals(Array1<double>& a, long n) {
     for (long i = 1; i <= n; ++i)
@@ -143,7 +145,7 @@ Read read_file(bool text) {
   } else if (files::read_record(iden, rec) == 0) {
     have_norbs = rec.i4(norbs_read);
     have_numat = have_norbs && rec.i4(numat_read);
-    have_pa = have_numat && rec.r8s(pa.data(), static_cast<std::size_t>(mpack));
+    have_pa = have_numat && rec.r8s(pa.data(), static_cast<std::size_t>(mpack)) && rec.whole();
   }
   // An orbital count outside 1..99999 is no count at all: a corrupt file.
   if (have_norbs && (norbs_read < 1 || norbs_read > 99999)) return Read::error;
@@ -156,7 +158,7 @@ Read read_file(bool text) {
       in.end_of_write();
       have_pb = in.reals(pb, mpack);
     } else if (files::read_record(iden, rec) == 0) {
-      have_pb = rec.r8s(pb.data(), static_cast<std::size_t>(mpack));
+      have_pb = rec.r8s(pb.data(), static_cast<std::size_t>(mpack)) && rec.whole();
     }
     if (!have_pb) return Read::beta_error;
   }

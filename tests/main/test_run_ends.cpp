@@ -2,7 +2,8 @@
 // that tells a script what happened (0 every job completed, 1 a job ended
 // with an error, 2 the input could not be read): a second run of a job
 // name that is running, links in the place of the job's files, a full
-// disk, a folder that may not be written, damaged or endless named files,
+// disk or a file-size limit, a folder or an archive that may not be
+// written, damaged or endless named files and restart records,
 // dots in folder names, the command line's options, and no argument with
 // an open standard input.  No row may write a file outside the job's own.
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +51,7 @@ enum class How {
   open_stdin,   // the program, standard input a pipe that stays open and silent
   nobody,       // the program as a user without root's rights (skipped when that cannot be had)
   small_files,  // the program's entry in a child whose files may not grow past 12000 bytes
+  file_limit,   // the program under the same limit (ulimit -f), the signal at its default
 };
 
 struct Ended {
@@ -85,6 +88,11 @@ Ended run(const fs::path& dir, const std::vector<std::string>& args, How how) {
     std::vector<std::string> a = args;
     for (auto& s : a) argv.push_back(s.data());
     argv.push_back(nullptr);
+    if (how == How::file_limit) {
+      ::signal(SIGXFSZ, SIG_DFL);
+      rlimit lim{12000, 12000};
+      ::setrlimit(RLIMIT_FSIZE, &lim);
+    }
     if (how == How::small_files) {
       // A disk that fills: writes past the limit fail (EFBIG) instead of
       // ending the process, and a failed write is tried again twice, at once.
@@ -189,6 +197,113 @@ void poison_density(const fs::path& p) {
   write(p, b);
 }
 
+// A damage of a restart or density file, in one of its records (1 the
+// first): the real at byte `at` of the record (counted from its end when
+// negative) made a NaN or an infinity, the integer there made `value`, the
+// file cut in the middle of the record, or the record made one real longer
+// (its framing kept).  The reader must end the job with its own message.
+struct Damage {
+  int record;
+  long at;
+  enum What { nan, inf, integer, cut, longer } what;
+  int value;
+  std::string message;
+};
+
+void damage(const fs::path& p, const Damage& d) {
+  std::string b = slurp(p);
+  std::size_t start = 0, n = 0;
+  for (int k = 1;; ++k) {
+    ASSERT_LE(start + 8, b.size()) << "no record " << d.record << " in " << p;
+    std::uint32_t len;
+    std::memcpy(&len, b.data() + start, 4);
+    if (k == d.record) {
+      n = len;
+      break;
+    }
+    start += 8 + len;
+  }
+  const std::size_t first = start + 4, at = d.at < 0 ? first + n - static_cast<std::size_t>(-d.at) : first + d.at;
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const std::int32_t v = d.value;
+  switch (d.what) {
+    case Damage::nan:
+      std::memcpy(b.data() + at, &nan, 8);
+      break;
+    case Damage::inf:
+      std::memcpy(b.data() + at, &inf, 8);
+      break;
+    case Damage::integer:
+      std::memcpy(b.data() + at, &v, 4);
+      break;
+    case Damage::cut:
+      b.resize(first + n / 2);
+      break;
+    case Damage::longer: {
+      const std::uint32_t len = static_cast<std::uint32_t>(n + 8);
+      b.insert(first + n, std::string(8, '\0'));
+      std::memcpy(b.data() + start, &len, 4);
+      std::memcpy(b.data() + first + n + 8, &len, 4);
+      break;
+    }
+  }
+  write(p, b);
+}
+
+// The writer's data set run, its file kept as job.pristine; then the file
+// damaged and the reader's data set, with the last one after it, made the
+// job.
+std::function<void(const fs::path&)> damaged(const std::string& writer, const std::string& reader,
+                                              const std::string& file, const Damage& d) {
+  return [=](const fs::path& dir) {
+    write(dir / "job.kar", writer);
+    const Ended w = run(dir, {"job.kar"}, How::exec);
+    ASSERT_EQ(w.status, 0) << w.err;
+    fs::copy_file(dir / file, dir / "job.pristine", fs::copy_options::overwrite_existing);
+    damage(dir / file, d);
+    write(dir / "job.kar", reader + last);
+  };
+}
+
+// Each further damage of the same file ends the reader's job the same way:
+// its message, exit status 1, and the last data set runs.
+std::function<void(const fs::path&, const Ended&)> each_refused(const std::string& file, std::vector<Damage> more) {
+  return [=](const fs::path& dir, const Ended&) {
+    for (const Damage& d : more) {
+      SCOPED_TRACE("record " + std::to_string(d.record) + " at " + std::to_string(d.at) + ", kind " +
+                   std::to_string(static_cast<int>(d.what)));
+      fs::copy_file(dir / "job.pristine", dir / file, fs::copy_options::overwrite_existing);
+      damage(dir / file, d);
+      const Ended e = run(dir, {"job.kar"}, How::exec);
+      EXPECT_EQ(e.status, 1) << e.err;
+      const std::string out = slurp(dir / "job.out");
+      expect_in_order(lines_of(out), {d.message, " still runs after the hostile one", " == KARVO DONE =="}, out);
+    }
+  };
+}
+
+// A density in its text form (the orbital and atom counts, then the
+// values) with its first value replaced by `value`.
+std::string first_density_value_made(std::string text, const std::string& value) {
+  std::size_t at = 0;
+  for (int k = 0; k < 3; ++k) {
+    at = text.find_first_not_of(" \n", at);
+    if (k < 2) at = text.find_first_of(" \n", at);
+  }
+  return text.replace(at, text.find_first_of(" \n", at) - at, value);
+}
+
+// The restart files' writers and readers: water stopped after three cycles
+// (EF, BFGS, L-BFGS), HCN after one (SIGMA, NLLSQ), the angle path over a
+// list stopped after two points; each resumed with RESTART.
+const std::string bent_water = "\n\nO\nH  1.10 1\nH  0.90 1  130.0 1  0.0 0  1 2\n\n";
+const std::string bent_hcn = "\n\nC\nN  1.17 1\nH  1.20 1  70.0 1  0.0 0  1 2\n\n";
+const std::string angle_path = "\n\nO\nH  0.96 1\nH  0.96 1  100.0 -1  0.0 0  1 2\n\n110 120 130\n\n";
+const std::string ef_currupt = "Restart file is currupt";
+const std::string bfgs_corrupt = "RESTART FILE EXISTS, BUT IS CORRUPT";
+const std::string variables_corrupt = " RESTART file missing or corrupt";
+const std::string sigma_corrupt = "PROBLEMS READING RESTART FILE";
+
 struct Row {
   const char* name;
   std::function<void(const fs::path&)> setup;  // in the job's folder, before the run
@@ -289,6 +404,41 @@ std::vector<Row> rows() {
        },
        {"job.kar"}, How::exec, 1, {"File \"job.arc\" " + out_link_msg}, {" == KARVO DONE =="}, none, true, "",
        nullptr},
+      // An archive that cannot be written: the jobs run, the run says so
+      // once on the standard error stream and ends with status 1.
+      {"archive_of_another_user",
+       [](const fs::path& d) {
+         write(d / "job.kar", first + last);
+         write(d / "job.arc", "an archive of another user\n");
+         fs::permissions(d / "job.arc", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         // (an output of an earlier run of the user's own, in a folder the user may write)
+         write(d / "job.out", "");
+         const passwd* pw = ::getpwnam("nobody");
+         if (::geteuid() == 0 && pw) {
+           ASSERT_EQ(::chown((d / "job.out").c_str(), pw->pw_uid, pw->pw_gid), 0);
+         }
+         fs::permissions(d, fs::perms::all);
+       },
+       {"job.kar"}, How::nobody, 1,
+       {" Could not open archive file, run continuing.",
+        "    The archive \"job.arc\" cannot be written (permission denied); the results are in the output file."},
+       {" Could not open archive file, run continuing.", " == KARVO DONE ==",
+        " Could not open archive file, run continuing.", " == KARVO DONE =="},
+       none, true, "",
+       [](const fs::path& d, const Ended& e) {
+         EXPECT_EQ(slurp(d / "job.arc"), "an archive of another user\n");
+         EXPECT_EQ(lines_of(e.err).size(), 2u) << e.err;
+       }},
+      {"archive_a_folder",
+       [](const fs::path& d) {
+         write(d / "job.kar", first + last);
+         fs::create_directory(d / "job.arc");
+       },
+       {"job.kar"}, How::exec, 1,
+       {" Could not open archive file, run continuing.",
+        "    The archive \"job.arc\" cannot be written (a folder has that name); the results are in the output file."},
+       {" == KARVO DONE ==", " == KARVO DONE =="}, none, true, "",
+       [](const fs::path& d, const Ended&) { EXPECT_TRUE(fs::is_empty(d / "job.arc")); }},
       {"working_copy_a_link",
        [](const fs::path& d) {
          write(d / "job.kar", first + last);
@@ -306,6 +456,70 @@ std::vector<Row> rows() {
        [](const fs::path& d, const Ended&) {
          // The first job's archive entry, written before the disk filled, stays.
          EXPECT_NE(slurp(d / "job.arc").find(" water"), std::string::npos) << slurp(d / "job.arc");
+       }},
+      // The same under a file-size limit, the program itself taking care of
+      // the signal: the write fails, and the full disk's path follows.
+      {"file_size_limit", [](const fs::path& d) { write(d / "job.kar", water + benzene + last); }, {"job.kar"},
+       How::file_limit, 1,
+       {"Job abandoned due to output file being unavailable", "Writing the file \"job.out\" failed (File too large)",
+        "raise the file-size limit (ulimit -f) and re-submit."},
+       {" water", " == KARVO DONE =="}, {" still runs after the hostile one"}, false, "",
+       [](const fs::path& d, const Ended&) {
+         EXPECT_NE(slurp(d / "job.arc").find(" water"), std::string::npos) << slurp(d / "job.arc");
+       }},
+      // The working copy of the data set past the limit (blank lines after
+      // the last data set are copied too, and print nothing): the run does
+      // not start, and leaves no copy.
+      {"file_size_limit_working_copy",
+       [](const fs::path& d) { write(d / "job.kar", first + last + std::string(60, '\n')); }, {"job.kar"},
+       How::file_limit, 1, {"The run-time temporary file \"job.", "\" cannot be written to."},
+       {" The run-time temporary file \"job."}, {" == KARVO DONE =="}, false, "", nullptr},
+      // ... also when only the tail of the copy, still in the stream's
+      // buffer at the end of the data set, passes it (12,101 bytes).
+      {"full_disk_working_copy_tail",
+       [](const fs::path& d) { write(d / "job.kar", first + last + std::string(38, '\n')); }, {"job.kar"},
+       How::small_files, 1, {"The run-time temporary file \"job.", "\" cannot be written to."},
+       {" The run-time temporary file \"job."}, {" == KARVO DONE =="}, false, "", nullptr},
+      // The limit met by the other files of a job: the auxiliary file ends
+      // the run as the output does; a restart or density file that cannot be
+      // written ends its job, and the next data set runs.
+      {"file_size_limit_aux",
+       [](const fs::path& d) {
+         write(d / "job.kar", "PM6 1SCF AUX(PRECISION=9)" + benzene.substr(benzene.find('\n')) + last);
+       },
+       {"job.kar"}, How::file_limit, 1, {"Writing the file \"job.aux\" failed (File too large)"},
+       {" == KARVO DONE ==", " Writing the file \"job.aux\" failed (File too large): the run ends here."},
+       {" still runs after the hostile one"}, false, "", nullptr},
+      {"file_size_limit_restart_file",
+       [](const fs::path& d) { write(d / "job.kar", "PM6 CYCLES=1 XYZ" + benzene.substr(benzene.find('\n')) + last); },
+       {"job.kar"}, How::file_limit, 1, {}, {" Cannot write restart file", " == KARVO DONE =="}, none, true, "",
+       [](const fs::path& d, const Ended&) {
+         EXPECT_FALSE(fs::exists(d / "job.res"));
+         EXPECT_FALSE(fs::exists(d / "job.res.new"));
+       }},
+      // (a periodic dump that cannot be written lets its job go on, and
+      // the run still ends with status 1)
+      {"file_size_limit_periodic_restart_file",
+       [](const fs::path& d) {
+         write(d / "job.kar",
+               "PM6 DUMP=0 XYZ NOXYZ GNORM=1\nethane, a dump every cycle\n\nC 0 0 0\nC 1.54 0 0\nH -0.36 1.03 0\n"
+               "H -0.36 -0.51 0.89\nH -0.36 -0.51 -0.89\nH 1.9 -1.03 0\nH 1.9 0.51 0.89\nH 1.9 0.51 -0.89\n\n" +
+                   last);
+       },
+       {"job.kar"}, How::file_limit, 1, {},
+       {" Cannot write restart file", " FINAL HEAT OF FORMATION =", " == KARVO DONE =="}, none, true, "", nullptr},
+      {"file_size_limit_density_file",
+       [](const fs::path& d) {
+         std::string chlorine = "PM6 1SCF DENOUT NOXYZ\nfour chlorine molecules, 72 orbitals\n\n";
+         for (int k = 0; k < 4; ++k)
+           chlorine += "Cl " + std::to_string(4 * k) + " 0 0\nCl " + std::to_string(4 * k) + " 1.99 0\n";
+         write(d / "job.kar", chlorine + "\n" + last);
+       },
+       {"job.kar"}, How::file_limit, 1, {}, {" Cannot write density matrix to file", " == KARVO DONE =="}, none, true,
+       "",
+       [](const fs::path& d, const Ended&) {
+         EXPECT_FALSE(fs::exists(d / "job.den"));
+         EXPECT_FALSE(fs::exists(d / "job.den.new"));
        }},
       // A folder that may not be written: said on the standard error stream.
       {"read_only_folder",
@@ -332,6 +546,125 @@ std::vector<Row> rows() {
          const OutputText o{lines_of(slurp(d / "job.out")), slurp(d / "job.out")};
          EXPECT_EQ(o.count("SCF FIELD WAS ACHIEVED"), 1) << o.text;
        }},
+      // ... and so is one whose record holds a value more than its counts say.
+      {"density_record_too_long",
+       damaged("PM6 1SCF DENOUT\nwriter\n\nH 0 0 0\nH 0.75 0 0\n\n", "PM6 1SCF OLDENS\nreader\n\nH 0 0 0\nH 0.75 0 0\n\n",
+               "job.den", {1, 0, Damage::longer, 0, ""}),
+       {"job.kar"}, How::exec, 1, {}, {" reader", " Density Restart File missing or corrupt", " == KARVO DONE =="},
+       none, true, "", nullptr},
+      // The text form of the density: a value that is not finite is damage.
+      {"density_text_of_nan",
+       [](const fs::path& d) {
+         write(d / "job.kar", "PM6 1SCF DENOUTF\nwriter\n\nH 0 0 0\nH 0.75 0 0\n\n");
+         ASSERT_EQ(run(d, {"job.kar"}, How::exec).status, 0);
+         fs::copy_file(d / "job.den", d / "job.pristine");
+         write(d / "job.den", first_density_value_made(slurp(d / "job.pristine"), "nan"));
+         write(d / "job.kar", "PM6 1SCF OLDENS DENOUTF\nreader\n\nH 0 0 0\nH 0.75 0 0\n\n" + last);
+       },
+       {"job.kar"}, How::exec, 1, {}, {" reader", " Density Restart File missing or corrupt", " == KARVO DONE =="},
+       {"NaN"}, true, "",
+       [](const fs::path& d, const Ended&) {
+         for (const char* bad : {"inf", "-infinity", "1e400"}) {
+           write(d / "job.den", first_density_value_made(slurp(d / "job.pristine"), bad));
+           const Ended e = run(d, {"job.kar"}, How::exec);
+           EXPECT_EQ(e.status, 1) << bad;
+           const std::string out = slurp(d / "job.out");
+           expect_in_order(lines_of(out), {" Density Restart File missing or corrupt", " still runs after the hostile one"},
+                           out);
+         }
+       }},
+      // A restart record of an optimiser or a path holding a value that is
+      // not finite, cut short, or with a count no run writes: the job ends
+      // with the reader's message, and the next data set runs.  (A NaN in
+      // the Hessian once moved the EF path: 45.6 for 19.7 kcal/mol/A at cycle 5.)
+      {"restart_hessian_of_nan",
+       damaged("AM1 GNORM=0.01 CYCLES=3\nwater, three cycles" + bent_water,
+               "AM1 GNORM=0.01 RESTART\nwater, resumed" + bent_water, "job.res", {4, -8, Damage::nan, 0, ef_currupt}),
+       {"job.kar"}, How::exec, 1, {}, {" " + ef_currupt, " == KARVO DONE =="}, {" CYCLE:"}, true, "",
+       each_refused("job.res", {{1, -8, Damage::nan, 0, variables_corrupt},
+                                {1, 0, Damage::cut, 0, variables_corrupt},
+                                {2, -8, Damage::inf, 0, ef_currupt},      // time used
+                                {2, 4, Damage::integer, -1, ef_currupt},  // steps done
+                                {2, 40, Damage::integer, 4, ef_currupt},  // the steps' second copy
+                                {2, 36, Damage::integer, 9, ef_currupt},  // a Hessian row past the variables
+                                {3, 0, Damage::nan, 0, ef_currupt},       // gradient
+                                {3, 0, Damage::cut, 0, ef_currupt},
+                                {4, 0, Damage::inf, 0, ef_currupt},
+                                {5, -8, Damage::nan, 0, ef_currupt},      // B matrix
+                                {6, 0, Damage::nan, 0, ef_currupt},
+                                {7, 0, Damage::nan, 0, ef_currupt},       // trust radius
+                                {7, 12, Damage::integer, 7, ef_currupt},  // the steps' third copy
+                                {7, 16, Damage::integer, 2, ef_currupt},  // minimum or transition state
+                                {8, -8, Damage::inf, 0, ef_currupt},
+                                {8, 0, Damage::cut, 0, ef_currupt}})},
+      {"restart_bfgs_hessian_of_nan",
+       damaged("AM1 BFGS GNORM=0.01 CYCLES=2\nwater, two cycles" + bent_water,
+               "AM1 BFGS GNORM=0.01 RESTART\nwater, resumed" + bent_water, "job.res",
+               {4, -8, Damage::nan, 0, bfgs_corrupt}),
+       {"job.kar"}, How::exec, 1, {}, {" " + bfgs_corrupt, " == KARVO DONE =="}, {" CYCLE:"}, true, "",
+       each_refused("job.res", {{1, 8, Damage::nan, 0, variables_corrupt},
+                                {1, -8, Damage::nan, 0, bfgs_corrupt},        // gradient of the geometry record
+                                {2, 16, Damage::integer, -1, bfgs_corrupt},   // SCFs done
+                                {2, 32, Damage::integer, 0, bfgs_corrupt},    // dump kind
+                                {2, -8, Damage::nan, 0, bfgs_corrupt},        // heat
+                                {2, 0, Damage::cut, 0, "NO RESTART FILE EXISTS!"},
+                                {3, 0, Damage::nan, 0, bfgs_corrupt},
+                                {3, -8, Damage::inf, 0, bfgs_corrupt},
+                                {5, 0, Damage::nan, 0, bfgs_corrupt},
+                                {5, 0, Damage::cut, 0, bfgs_corrupt}})},
+      // (the library's work array with a NaN crashed the run)
+      {"restart_lbfgs_work_array_of_nan",
+       damaged("AM1 LBFGS GNORM=0.01 CYCLES=3\nwater, three cycles" + bent_water,
+               "AM1 LBFGS GNORM=0.01 RESTART\nwater, resumed" + bent_water, "job.res",
+               {3, 0, Damage::nan, 0, bfgs_corrupt}),
+       {"job.kar"}, How::exec, 1, {}, {" " + bfgs_corrupt, " == KARVO DONE =="}, {" CYCLE:"}, true, "",
+       each_refused("job.res", {{1, -8, Damage::nan, 0, variables_corrupt},
+                                {2, 0, Damage::nan, 0, bfgs_corrupt},  // gradient
+                                {2, 0, Damage::cut, 0, "NO RESTART FILE EXISTS!"},
+                                {3, -8, Damage::inf, 0, bfgs_corrupt},  // time used
+                                {3, -24, Damage::integer, -5, bfgs_corrupt},  // evaluations done
+                                // (the library's state of three variables, twelve steps kept)
+                                {3, -604, Damage::integer, 99, bfgs_corrupt},  // a variable of its index list
+                                {3, -568, Damage::integer, 0x41414141, bfgs_corrupt},  // its task
+                                {3, -420, Damage::integer, 0, bfgs_corrupt},    // the place of a work array
+                                {3, -328, Damage::integer, 500, bfgs_corrupt},  // the head of its history
+                                {3, 0, Damage::cut, 0, bfgs_corrupt}})},
+      // (row 0 of the Hessian was written outside it)
+      {"restart_sigma_row_0",
+       damaged("AM1 SIGMA GNORM=0.01 CYCLES=1\nHCN, one cycle" + bent_hcn,
+               "AM1 SIGMA GNORM=0.01 RESTART\nHCN, resumed" + bent_hcn, "job.res",
+               {2, 36, Damage::integer, 0, sigma_corrupt}),
+       {"job.kar"}, How::exec, 1, {}, {" " + sigma_corrupt, " == KARVO DONE =="}, none, true, "",
+       each_refused("job.res", {{2, 36, Damage::integer, 9, sigma_corrupt},  // a row past the variables
+                                {2, 28, Damage::integer, -1, sigma_corrupt},  // SCFs done
+                                {2, 32, Damage::integer, 0, sigma_corrupt},   // dump kind
+                                {2, 8, Damage::integer, -4, sigma_corrupt},   // cycles done
+                                {3, 0, Damage::nan, 0, sigma_corrupt},
+                                {4, -8, Damage::nan, 0, sigma_corrupt},
+                                {5, 0, Damage::inf, 0, sigma_corrupt},
+                                {6, 0, Damage::nan, 0, sigma_corrupt},
+                                {6, 0, Damage::cut, 0, sigma_corrupt}})},
+      {"restart_nllsq_matrix_of_nan",
+       damaged("AM1 NLLSQ GNORM=0.01 CYCLES=1\nHCN, one cycle" + bent_hcn,
+               "AM1 NLLSQ GNORM=0.01 RESTART\nHCN, resumed" + bent_hcn, "job.res",
+               {2, 0, Damage::nan, 0, ef_currupt}),
+       {"job.kar"}, How::exec, 1, {}, {" " + ef_currupt, " == KARVO DONE =="}, none, true, "",
+       each_refused("job.res", {{1, 8, Damage::nan, 0, variables_corrupt},
+                                {1, 60, Damage::nan, 0, ef_currupt},         // gradient
+                                {1, 36, Damage::integer, -1, ef_currupt},    // SCFs done
+                                {1, 52, Damage::integer, -1, ef_currupt},    // calls made
+                                {3, -8, Damage::inf, 0, ef_currupt},
+                                {3, 0, Damage::cut, 0, ef_currupt}})},
+      {"restart_path_of_nan",
+       damaged("AM1 GNORM=0.05 BIGCYCLES=2\nwater, two points of the angle" + angle_path,
+               "AM1 GNORM=0.05 RESTART\nwater, the angle resumed" + angle_path, "job.res",
+               {2, 0, Damage::nan, 0, "Restart file is corrupt!"}),
+       {"job.kar"}, How::exec, 1, {}, {"Restart file is corrupt!", " == KARVO DONE =="}, none, true, "",
+       each_refused("job.res", {{3, -8, Damage::nan, 0, "Restart file is corrupt!"},
+                                {3, 0, Damage::integer, 9, "Restart file is corrupt!"},  // a point past the list
+                                {3, 0, Damage::cut, 0, "Restart file is corrupt!"},
+                                {6, -8, Damage::nan, 0, ef_currupt},  // the optimiser's Hessian
+                                {8, 0, Damage::inf, 0, ef_currupt}})},
       // A FIFO as the potential's restart file is refused, not waited on.
       {"esp_restart_a_fifo",
        [](const fs::path& d) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -172,6 +173,34 @@ TEST(Files, RecordsWithValuesThatAreNotFiniteAreRefused) {
     EXPECT_FALSE(one.r8(x)) << bad;
     EXPECT_EQ(x, 1.0);  // the value is left as it was
   }
+}
+
+// A record is taken apart whole when every item was found, every real is
+// finite and nothing is left over.  A real that is not finite is passed
+// over, so that the items after it are still read from their places.
+TEST(Files, RecordsAreTakenApartWhole) {
+  files::Record r;
+  const double v[3] = {1.0, std::nan(""), 2.0};
+  r.r8s(v, 3).i4(7);
+  files::RecordReader in{r.bytes()};
+  double w[3] = {};
+  std::int32_t k = 0;
+  EXPECT_FALSE(in.r8s(w, 3));
+  EXPECT_EQ(w[2], 2.0);
+  EXPECT_TRUE(in.i4(k));
+  EXPECT_EQ(k, 7);
+  EXPECT_FALSE(in.whole());
+
+  files::Record g;
+  g.r8(0.5).i4(3);
+  files::RecordReader good{g.bytes()};
+  double x = 0;
+  EXPECT_TRUE(good.r8(x));
+  EXPECT_FALSE(good.whole());  // an item left over
+  EXPECT_TRUE(good.i4(k));
+  EXPECT_TRUE(good.whole());
+  EXPECT_FALSE(good.i4(k));  // past the end
+  EXPECT_FALSE(good.whole());
 }
 
 // A file written by the program is its own: a symbolic link or a second
