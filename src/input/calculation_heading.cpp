@@ -86,7 +86,7 @@ void calculation_heading() {
   put(" *  CALCULATION DONE: " + std::string(31, ' ') + readmo_c::idate + "  *");
   wrtkey();
   if (karerr) {
-    readmo_c::keywords_refused = true;
+    readmo_c::passed_over = true;
     put(" *");
     put(" *  Errors detected in keywords.  Job stopped here to avoid wasting time.");
     put(" *");

@@ -270,7 +270,7 @@ bool restart_variables() {
   }
   if (!ok) {
     fatal(" " + std::string(" RESTART file missing or corrupt"), " RESTART file missing or corrupt");
-    readmo_c::restart_refused = true;
+    readmo_c::passed_over = true;
     return false;
   }
   for (int v = 1; v <= nvar; ++v) geo(loc(2, v), loc(1, v)) = xparam(v);
@@ -528,6 +528,15 @@ bool pi_bonds() {
 // Step G of the reading: the geometry in whichever form it comes.  Sets
 // `again` when the keyword lines are to be read once more (an archive
 // file, or a geometry to be read as a Gaussian-style Z-matrix).
+// A geometry read in full that holds no real atom, only dummy atoms and
+// translation vectors: nothing can be computed, and the data set was read.
+bool no_real_atom() {
+  using common_arrays_c::labels;
+  for (int i = 1; i <= molkst_c::natoms; ++i)
+    if (labels(i) != 99 && labels(i) != 107) return false;
+  return molkst_c::natoms > 0;
+}
+
 Read read_geometry(bool& gaussian, bool& again) {
   using namespace common_arrays_c;
   again = false;
@@ -578,7 +587,11 @@ Read read_geometry(bool& gaussian, bool& again) {
       again = true;
       return Read::ok;
     }
-    if (karerr) return Read::failed;
+    if (karerr) {
+      // (translation vectors alone are refused as the geometry is converted)
+      readmo_c::passed_over = no_real_atom();
+      return Read::failed;
+    }
     if (has_keyword(" SNAP") && natoms >= 1)
       for (int i = 1; i <= natoms; ++i)
         if (na(i) != 0) {
@@ -615,11 +628,10 @@ Read read_geometry(bool& gaussian, bool& again) {
     return Read::failed;
   }
   // Dummy atoms and translation vectors alone: nothing to compute either.
-  bool real_atom = false;
-  for (int i = 1; i <= natoms && !real_atom; ++i) real_atom = labels(i) != 99 && labels(i) != 107;
-  if (!real_atom) {
+  if (no_real_atom()) {
     write("NO ATOMS IN SYSTEM");
     fatal(" (The geometry holds only dummy atoms and translation vectors.)", "NO ATOMS IN SYSTEM");
+    readmo_c::passed_over = true;
     return Read::failed;
   }
   return Read::ok;
@@ -722,7 +734,7 @@ bool occupations_only(std::string_view line) {
 }
 
 void readmo() {
-  readmo_c::keywords_refused = readmo_c::restart_refused = false;
+  readmo_c::passed_over = false;
   // (The archive search of an empty first geometry raises numcal.)
   const bool first = numcal == 1;
   switch (read_data_set()) {

@@ -28,13 +28,11 @@ inline bool end_of_input = false;
 // The geometry arrays hold a geometry that was read in full (a geometry
 // whose reading failed is left half-read, and OLDGEO may not take it up).
 inline bool old_geometry = false;
-// The current data set was read in full and refused only by the check of
-// its keywords: the reader has passed over all of it, so the next data set
-// can be read even when this one is the first.
-inline bool keywords_refused = false;
-// The same for a data set read in full whose restart file (its variables'
-// record) could not be taken: the fault is the file's, not the input's.
-inline bool restart_refused = false;
+// The current data set was read in full and refused for what it asks, not
+// for its reading (its keywords, its restart file's variables record, a
+// geometry of dummy atoms alone): the reader has passed over all of it, so
+// the next data set can be read even when this one is the first.
+inline bool passed_over = false;
 // Where the current data set begins in the working copy (its first keyword
 // line): the blocks that a job reads later (AIDER, MICROS) are looked for
 // from here, so that a later data set does not find an earlier one's.

@@ -102,7 +102,7 @@ void reset_run_state() {
   {
     using namespace readmo_c;
     int_ = true;
-    cartesian = pdb = end_of_input = old_geometry = keywords_refused = restart_refused = false;
+    cartesian = pdb = end_of_input = old_geometry = passed_over = false;
     idate = std::string(24, ' ');
     ireact = 0;
     path_unit = 1.0;

@@ -358,10 +358,10 @@ void run_karvo() {
         files::close_all();
         return;
       }
-      // A first data set refused only for its keywords or its restart file
-      // was passed over in full, as a later one is: the next data set runs.
-      // One that could not be read ends the run.
-      if (karerr && !readmo_c::keywords_refused && !readmo_c::restart_refused) break;
+      // A first data set refused for what it asks (its keywords, its restart
+      // file, no real atom) was passed over in full, as a later one is: the
+      // next data set runs.  One that could not be read ends the run.
+      if (karerr && !readmo_c::passed_over) break;
     }
     if (natoms == 0) break;
     if (karerr) continue;

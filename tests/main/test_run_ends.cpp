@@ -502,7 +502,7 @@ std::vector<Row> rows() {
       {"file_size_limit_periodic_restart_file",
        [](const fs::path& d) {
          write(d / "job.kar",
-               "PM6 DUMP=0 XYZ NOXYZ GNORM=1\nethane, a dump every cycle\n\nC 0 0 0\nC 1.54 0 0\nH -0.36 1.03 0\n"
+               "PM6 DUMP=0.001 XYZ NOXYZ GNORM=1\nethane, a dump every cycle\n\nC 0 0 0\nC 1.54 0 0\nH -0.36 1.03 0\n"
                "H -0.36 -0.51 0.89\nH -0.36 -0.51 -0.89\nH 1.9 -1.03 0\nH 1.9 0.51 0.89\nH 1.9 0.51 -0.89\n\n" +
                    last);
        },
@@ -758,8 +758,13 @@ std::vector<Row> rows() {
        {"job.kar"}, How::exec, 1, {},
        {" == KARVO DONE ==", " SOLIDS WITHOUT ATOMS ARE NOT ALLOWED.", " == KARVO DONE =="}, none, true, "",
        two_fields},
+      // (read in full: the next data set runs, also after a first one)
       {"first_data_set_only_dummy_atoms", [](const fs::path& d) { write(d / "job.kar", only_dummies + last); },
-       {"job.kar"}, How::exec, 1, {}, {"NO ATOMS IN SYSTEM", dummies_said}, {"SCF FIELD WAS ACHIEVED"}, false, "",
+       {"job.kar"}, How::exec, 1, {}, {"NO ATOMS IN SYSTEM", dummies_said, " == KARVO DONE =="}, none, true, "",
+       nullptr},
+      {"first_data_set_only_translation_vectors",
+       [](const fs::path& d) { write(d / "job.kar", "PM6 1SCF\ncell\n\nTv 5 0 0\nTv 0 5 0\nTv 0 0 5\n\n" + last); },
+       {"job.kar"}, How::exec, 1, {}, {" SOLIDS WITHOUT ATOMS ARE NOT ALLOWED.", " == KARVO DONE =="}, none, true, "",
        nullptr},
       // No argument: the usage, and no wait for a reply that never comes.
       {"no_argument_open_stdin", nullptr, {}, How::open_stdin, 2,
