@@ -2,10 +2,13 @@
 // Gaussian expansions, the electron-attraction sums against closed forms,
 // sum rules and invariance of the potential, and the charge fit.
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "esp/esp_internal.h"
 #include "esp_fixture.h"
 #include "integrals/overlaps_c.h"
+#include "main/main.h"
 
 namespace karvo::esp_test {
 namespace {
@@ -376,6 +379,34 @@ TEST_F(EspTest, FitMeetsItsConstraintsOnARealPotential) {
       for (int c = 0; c < 3; ++c) EXPECT_NEAR(d[c], k.d[c], 1.0e-5);
     }
   }
+  // A potential of NaN gives charges (from its sums over the points) or
+  // deviations (from one point) that are not finite numbers, and no points
+  // at all no fit: each ends the job (exit status 1) unprinted.
+  ASSERT_FALSE(molkst_c::karerr);
+  reset_run_status();
+  for (double* v : {&b_esp(2), &esp_array(3)}) {
+    const double kept = *v;
+    *v = std::nan("");
+    espfit();
+    EXPECT_TRUE(molkst_c::karerr);
+    EXPECT_EQ(run_status(), 1);
+    *v = kept;
+    molkst_c::karerr = false;
+  }
+  const int points = nesp;
+  nesp = 0;
+  espfit();
+  EXPECT_TRUE(molkst_c::karerr);
+  nesp = points;
+  molkst_c::karerr = false;
+  reset_run_status();
+  files::flush_unit(chanel_c::iw);
+  std::ifstream in(dir + "/job.out");
+  const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* m : {" A value of the ESP charges is not a finite number (NaN at 1 of 4): the job ends without a result",
+                        " A value of the deviations of the ESP fit is not a finite number (NaN at 1 of 2)"})
+    EXPECT_NE(all.find(m), std::string::npos) << m << "\n" << all;
+  EXPECT_NE(all.find(" No points were made for the ESP fit; no charges are fitted"), std::string::npos);
 }
 
 TEST_F(EspTest, ThreeGaussiansHaveNoSixthRow) {
