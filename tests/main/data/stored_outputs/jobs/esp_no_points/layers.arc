@@ -7,85 +7,6 @@
 
            Empirical Formula: H2 O  =     3 atoms
 
-PM6 1SCF ESP SCALE=-1
- water, the radii scaled by -1
-
-
-
-    1SCF WAS SPECIFIED, SO BFGS WAS NOT USED
-    SCF FIELD WAS ACHIEVED
-
-          HEAT OF FORMATION       =        -54.24041 KCAL/MOL =    -226.94187 KJ/MOL
-          TOTAL ENERGY            =       -319.07466 EV
-          ELECTRONIC ENERGY       =       -458.22378 EV
-          CORE-CORE REPULSION     =        139.14911 EV
-          DIPOLE                  =          2.09924 DEBYE    POINT GROUP:       C2v
-          NO. OF FILLED LEVELS    =          4
-          IONIZATION POTENTIAL    =         11.869549 EV
-          HOMO LUMO ENERGIES (EV) =        -11.870  4.084
-          MOLECULAR WEIGHT        =         18.015
-          COSMO AREA              =         42.43 SQUARE ANGSTROMS
-          COSMO VOLUME            =         25.18 CUBIC ANGSTROMS
-
-          MOLECULAR DIMENSIONS (Angstroms)
-
-            Atom       Atom       Distance
-            H     3    H     2     1.51208
-            O     1    H     3     0.57801
-            O     1    H     2     0.00000
-          SCF CALCULATIONS        =          1
-COMPUTATIONTIME=SECONDS
-
-
-          FINAL GEOMETRY OBTAINED                                    CHARGE
-PM6 1SCF ESP SCALE=-1
- water, the radii scaled by -1
-
-  O     0.00000000 +1   0.00000000 +1   0.00000000 +1                        -0.6110
-  H     0.95000000 +1   0.00000000 +1   0.00000000 +1                         0.3051
-  H    -0.25000000 +1   0.92000000 +1   0.00000000 +1                         0.3059
-
-
-
-                 Parameters used
-
-      Parameter Type  Element    Parameter
-            USS           H       -11.246958
-            BETAS         H        -8.352984
-            ZS            H         1.268641
-            GSS           H        14.448686
-            FN11          H         0.024184
-            FN21          H         3.055953
-            FN31          H         1.786011
-            ALPB_H        H         3.540942
-            XFAC_H        H         2.243587
-            USS           O       -91.678761
-            UPP           O       -70.460949
-            BETAS         O       -65.635137
-            BETAP         O       -21.622604
-            ZS            O         5.421751
-            ZP            O         2.270960
-            GSS           O        11.304042
-            GSP           O        15.807424
-            GPP           O        13.618205
-            GP2           O        10.332765
-            HSP           O         5.010801
-            FN11          O        -0.017771
-            FN21          O         3.058310
-            FN31          O         1.896435
-            ALPB_H        O         1.260942
-            XFAC_H        O         0.192295
-            ALPB_O        O         2.623998
-            XFAC_O        O         0.535112
-
-
-                     SUMMARY OF PM6 CALCULATION
-
-                                                       KARVO2009 (Version: 11.366 )
-                                                       <date>
-
-           Empirical Formula: H2 O  =     3 atoms
-
 PM6 1SCF ESP SCALE=0.005
  water, the radii scaled by 0.005
 
@@ -165,8 +86,8 @@ PM6 1SCF ESP SCALE=0.005
 
            Empirical Formula: H2 O  =     3 atoms
 
-PM6 1SCF ESP SCINCR=-0.5
- water, the fourth layer's scale below zero
+PM6 1SCF ESP SCALE=0.05
+ water, the radii scaled by 0.05
 
 
 
@@ -196,166 +117,8 @@ COMPUTATIONTIME=SECONDS
 
 
           FINAL GEOMETRY OBTAINED                                    CHARGE
-PM6 1SCF ESP SCINCR=-0.5
- water, the fourth layer's scale below zero
-
-  O     0.00000000 +1   0.00000000 +1   0.00000000 +1                        -0.6110
-  H     0.95000000 +1   0.00000000 +1   0.00000000 +1                         0.3051
-  H    -0.25000000 +1   0.92000000 +1   0.00000000 +1                         0.3059
-
-
-
-                 Parameters used
-
-      Parameter Type  Element    Parameter
-            USS           H       -11.246958
-            BETAS         H        -8.352984
-            ZS            H         1.268641
-            GSS           H        14.448686
-            FN11          H         0.024184
-            FN21          H         3.055953
-            FN31          H         1.786011
-            ALPB_H        H         3.540942
-            XFAC_H        H         2.243587
-            USS           O       -91.678761
-            UPP           O       -70.460949
-            BETAS         O       -65.635137
-            BETAP         O       -21.622604
-            ZS            O         5.421751
-            ZP            O         2.270960
-            GSS           O        11.304042
-            GSP           O        15.807424
-            GPP           O        13.618205
-            GP2           O        10.332765
-            HSP           O         5.010801
-            FN11          O        -0.017771
-            FN21          O         3.058310
-            FN31          O         1.896435
-            ALPB_H        O         1.260942
-            XFAC_H        O         0.192295
-            ALPB_O        O         2.623998
-            XFAC_O        O         0.535112
-
-
-                     SUMMARY OF PM6 CALCULATION
-
-                                                       KARVO2009 (Version: 11.366 )
-                                                       <date>
-
-           Empirical Formula: H2 O  =     3 atoms
-
-PM6 1SCF ESP NSURF=-5
- water, no layer of points
-
-
-
-    1SCF WAS SPECIFIED, SO BFGS WAS NOT USED
-    SCF FIELD WAS ACHIEVED
-
-          HEAT OF FORMATION       =        -54.24041 KCAL/MOL =    -226.94187 KJ/MOL
-          TOTAL ENERGY            =       -319.07466 EV
-          ELECTRONIC ENERGY       =       -458.22378 EV
-          CORE-CORE REPULSION     =        139.14911 EV
-          DIPOLE                  =          2.09924 DEBYE    POINT GROUP:       C2v
-          NO. OF FILLED LEVELS    =          4
-          IONIZATION POTENTIAL    =         11.869549 EV
-          HOMO LUMO ENERGIES (EV) =        -11.870  4.084
-          MOLECULAR WEIGHT        =         18.015
-          COSMO AREA              =         42.43 SQUARE ANGSTROMS
-          COSMO VOLUME            =         25.18 CUBIC ANGSTROMS
-
-          MOLECULAR DIMENSIONS (Angstroms)
-
-            Atom       Atom       Distance
-            H     3    H     2     1.51208
-            O     1    H     3     0.57801
-            O     1    H     2     0.00000
-          SCF CALCULATIONS        =          1
-COMPUTATIONTIME=SECONDS
-
-
-          FINAL GEOMETRY OBTAINED                                    CHARGE
-PM6 1SCF ESP NSURF=-5
- water, no layer of points
-
-  O     0.00000000 +1   0.00000000 +1   0.00000000 +1                        -0.6110
-  H     0.95000000 +1   0.00000000 +1   0.00000000 +1                         0.3051
-  H    -0.25000000 +1   0.92000000 +1   0.00000000 +1                         0.3059
-
-
-
-                 Parameters used
-
-      Parameter Type  Element    Parameter
-            USS           H       -11.246958
-            BETAS         H        -8.352984
-            ZS            H         1.268641
-            GSS           H        14.448686
-            FN11          H         0.024184
-            FN21          H         3.055953
-            FN31          H         1.786011
-            ALPB_H        H         3.540942
-            XFAC_H        H         2.243587
-            USS           O       -91.678761
-            UPP           O       -70.460949
-            BETAS         O       -65.635137
-            BETAP         O       -21.622604
-            ZS            O         5.421751
-            ZP            O         2.270960
-            GSS           O        11.304042
-            GSP           O        15.807424
-            GPP           O        13.618205
-            GP2           O        10.332765
-            HSP           O         5.010801
-            FN11          O        -0.017771
-            FN21          O         3.058310
-            FN31          O         1.896435
-            ALPB_H        O         1.260942
-            XFAC_H        O         0.192295
-            ALPB_O        O         2.623998
-            XFAC_O        O         0.535112
-
-
-                     SUMMARY OF PM6 CALCULATION
-
-                                                       KARVO2009 (Version: 11.366 )
-                                                       <date>
-
-           Empirical Formula: H2 O  =     3 atoms
-
-PM6 1SCF ESP DEN=-1
- water, a density of points below zero
-
-
-
-    1SCF WAS SPECIFIED, SO BFGS WAS NOT USED
-    SCF FIELD WAS ACHIEVED
-
-          HEAT OF FORMATION       =        -54.24041 KCAL/MOL =    -226.94187 KJ/MOL
-          TOTAL ENERGY            =       -319.07466 EV
-          ELECTRONIC ENERGY       =       -458.22378 EV
-          CORE-CORE REPULSION     =        139.14911 EV
-          DIPOLE                  =          2.09924 DEBYE    POINT GROUP:       C2v
-          NO. OF FILLED LEVELS    =          4
-          IONIZATION POTENTIAL    =         11.869549 EV
-          HOMO LUMO ENERGIES (EV) =        -11.870  4.084
-          MOLECULAR WEIGHT        =         18.015
-          COSMO AREA              =         42.43 SQUARE ANGSTROMS
-          COSMO VOLUME            =         25.18 CUBIC ANGSTROMS
-
-          MOLECULAR DIMENSIONS (Angstroms)
-
-            Atom       Atom       Distance
-            H     3    H     2     1.51208
-            O     1    H     3     0.57801
-            O     1    H     2     0.00000
-          SCF CALCULATIONS        =          1
-COMPUTATIONTIME=SECONDS
-
-
-          FINAL GEOMETRY OBTAINED                                    CHARGE
-PM6 1SCF ESP DEN=-1
- water, a density of points below zero
+PM6 1SCF ESP SCALE=0.05
+ water, the radii scaled by 0.05
 
   O     0.00000000 +1   0.00000000 +1   0.00000000 +1                        -0.6110
   H     0.95000000 +1   0.00000000 +1   0.00000000 +1                         0.3051
@@ -402,8 +165,8 @@ PM6 1SCF ESP DEN=-1
 
            Empirical Formula: H2 O  =     3 atoms
 
-AM1 1SCF QPMEP SCALE=-1
- water, model potential, the radii scaled by -1
+AM1 1SCF QPMEP SCALE=0.005
+ water, model potential, the radii scaled by 0.005
 
 
 
@@ -433,8 +196,8 @@ COMPUTATIONTIME=SECONDS
 
 
           FINAL GEOMETRY OBTAINED                                    CHARGE
-AM1 1SCF QPMEP SCALE=-1
- water, model potential, the radii scaled by -1
+AM1 1SCF QPMEP SCALE=0.005
+ water, model potential, the radii scaled by 0.005
 
   O     0.00000000 +1   0.00000000 +1   0.00000000 +1                        -0.3865
   H     0.95000000 +1   0.00000000 +1   0.00000000 +1                         0.1931
@@ -492,8 +255,8 @@ AM1 1SCF QPMEP SCALE=-1
 
            Empirical Formula: H2 O  =     3 atoms
 
-AM1 1SCF QPMEP NSURF=0
- water, model potential, no layer of points
+AM1 1SCF QPMEP DEN=0.01
+ water, model potential, 0.01 points a square Angstrom
 
 
 
@@ -523,8 +286,8 @@ COMPUTATIONTIME=SECONDS
 
 
           FINAL GEOMETRY OBTAINED                                    CHARGE
-AM1 1SCF QPMEP NSURF=0
- water, model potential, no layer of points
+AM1 1SCF QPMEP DEN=0.01
+ water, model potential, 0.01 points a square Angstrom
 
   O     0.00000000 +1   0.00000000 +1   0.00000000 +1                        -0.3865
   H     0.95000000 +1   0.00000000 +1   0.00000000 +1                         0.1931
