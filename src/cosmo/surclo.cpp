@@ -155,8 +155,14 @@ bool surclo(Work& w) {
           if (b < 0.0) phi = -phi;
           const V3 tau = a * v2 - b * v1;
           const int kind = dot(tau, p - xk) >= 0.0 ? 1 : -1;
-          const V3 e1 = p + (rsolv / srad(i)) * (xi - p), e2 = p + (rsolv / srad(j)) * (xj - p),
-                   e3 = p + (rsolv / srad(k)) * (xk - p);
+          // The triangle's corners lie on the way from the probe's centre
+          // to the atoms, never beyond an atom's centre: a solvent radius
+          // above an atom's radius would otherwise carry them out by
+          // rsolv/srad, and the triangle with them, as the square of the
+          // radius (water at RSOLV=100: 87,000 square Angstroms of
+          // closure, an A matrix without a factor, and a heat of -7.7e9).
+          auto toward = [&](int a) { return std::min(rsolv / srad(a), 1.0); };
+          const V3 e1 = p + toward(i) * (xi - p), e2 = p + toward(j) * (xj - p), e3 = p + toward(k) * (xk - p);
           cr.push_back({phi, kind, 0.8 * norm(cross(e1 - e3, e2 - e3)) / 12.0});
         }
       }

@@ -61,7 +61,7 @@ void esp() {
   den = value("DEN=", 1.0);
   const double scincr = value("SCINCR=", 0.2);
   const int nsurf = index(k, "NSURF=") > 0 ? nint(value("NSURF=", 4.0)) : 4;
-  if (index(k, "WILLIAMS") == 0 && !points_fit(nsurf)) return;
+  if (index(k, "WILLIAMS") == 0 && (!layers_asked(nsurf, "ESP") || !points_fit(nsurf))) return;
   const double t0 = second(1);
   setup_esp(1);
   if (molkst_c::karerr) return;
@@ -70,7 +70,9 @@ void esp() {
     pdgrid();
     if (molkst_c::karerr) return;
   } else {
-    for (int s = 1; s <= nsurf; ++s) {
+    scale0 = scale;
+    esp_c::scincr = scincr;
+    for (layer = 1; layer <= nsurf; ++layer) {
       surfac();
       if (molkst_c::karerr) return;
       scale += scincr;

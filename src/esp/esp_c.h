@@ -8,6 +8,9 @@ namespace karvo::esp_c {
 
 // Settings, counts and results.
 inline double scale = 1.4;   // radius scale factor of the current shell
+inline int layer = 1;        // the current shell's layer number, from 1
+inline double scale0 = 1.4;  // SCALE=, the first layer's factor
+inline double scincr = 0.2;  // SCINCR=, added for each later layer
 inline double den = 1.0;     // surface points per square Angstrom
 inline double dens = 1.0;    // copy of den taken by the shell generator
 inline int nesp = 0;         // points in potpt

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,15 +13,30 @@
 namespace karvo {
 
 // One shell of points on the spheres of radius r(i) around the atoms at
-// xyz, dens points per square Angstrom, less those inside a neighbouring
-// sphere; emit receives each point and returns false to stop.  A crowded
-// atom (over 200 neighbours) ends the job with `crowded`, a sphere of no
-// points with "VECTOR LENGTH OF ZERO IN SURFAC"; false then.
+// xyz (the atoms of common_arrays_c::nat), dens points per square
+// Angstrom, less those inside a neighbouring sphere; emit receives each
+// point and returns false to stop.  A crowded atom (over 200 neighbours)
+// ends the job with `crowded`; a sphere of no points (a radius below 0.01
+// Angstrom, the program's zero, or fewer than one point at dens) with
+// "VECTOR LENGTH OF ZERO IN SURFAC" and its cause, in words of `layer`
+// (the layer's number and its scale, from layer_scale); false then.
 // The most points one sphere of a shell gives (its points are spread
 // evenly; a denser sphere is held to this many).
 inline constexpr int max_sphere_points = 1000;
+struct PointLayer {
+  int number;         // from 1
+  std::string scale;  // layer_scale's words
+};
 bool shell_points(View2<const double> xyz, View1<const double> r, int n, double dens, std::string_view crowded,
-                  const std::function<bool(const double*)>& emit);
+                  const PointLayer& layer, const std::function<bool(const double*)>& emit);
+// The scale of the radii of layer `layer` (from 1), SCALE= raised by
+// SCINCR= for each layer after the first, as a message names it:
+// "SCALE=1.400", or "(SCALE=1.400 plus 3 x SCINCR=-0.500)" for the fourth.
+std::string layer_scale(int layer, double scale, double scincr);
+// NSURF= layers of points: below 1 none are made, and the job ends (after
+// "No points were made for the <fit> fit; no charges are fitted") naming
+// NSURF; false then.
+bool layers_asked(int nsurf, std::string_view fit);
 
 // Williams radius (Angstrom) of element z, 0 where none is known.
 double williams_radius(int z);

@@ -128,6 +128,7 @@ void mepchg(View2<const double> coord, View2<const double> points, int npts) {
     }
     const double rms = npts > 0 ? std::sqrt(dev / npts) * au : 0.0;
     const double rrms = tot > 0.0 ? std::sqrt(dev / npts) / std::sqrt(tot / npts) : 0.0;
+    if (!finite_result("MEP charges", q.data(), n)) return;
     put("   ATOM NO.    TYPE    CHARGE");
     for (int i = 1; i <= n; ++i) put(X(5) + I(i, 2) + X(9) + fmt::A(elemts_c::elemnt(nat(i)), 2) + X(1) + F(q(i), 10, 4));
     put("");

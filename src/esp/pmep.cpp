@@ -85,6 +85,8 @@ void surfa(View2<const double> coord, Array2<double>& points, int& npts) {
   double scale = value("SCALE=", 1.4);
   const double dens = value("DEN=", 1.0), incr = value("SCINCR=", 0.2);
   const int layers = index(key, "NSURF=") > 0 ? nint(value("NSURF=", 4.0)) : 4;
+  if (!layers_asked(layers, "MEP")) return;
+  const double first = scale;
   Array1<double> r(n);
   for (int layer = 1; layer <= layers; ++layer) {
     for (int i = 1; i <= n; ++i) {
@@ -92,7 +94,8 @@ void surfa(View2<const double> coord, Array2<double>& points, int& npts) {
       if (r(i) < 0.01)
         put(" VAN DER WAALS' RADIUS FOR ATOM" + fmt::I(i, 3) + " IS ZERO, SUPPLY A VALUE IN SUBROUTINE SURFAC)");
     }
-    if (!shell_points(coord, r, n, dens, "TOO MANY NEIGHBORS", [&](const double* p) { return append(points, npts, p); }))
+    if (!shell_points(coord, r, n, dens, "TOO MANY NEIGHBORS", {layer, layer_scale(layer, first, incr)},
+                      [&](const double* p) { return append(points, npts, p); }))
       return;
     scale += incr;
   }

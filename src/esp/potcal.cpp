@@ -40,6 +40,7 @@ void espfit() {
   cf = funcon_c::fpc(1) * funcon_c::fpc(3) * funcon_c::fpc(8) * 1.0e-10;
   if (nesp < 1) {
     put(" No points were made for the ESP fit; no charges are fitted");
+    karend("No points were made for the ESP fit");
     return;
   }
   std::vector<double> a(static_cast<std::size_t>(nn) * nn, 0.0);
@@ -95,6 +96,8 @@ void espfit() {
   }
   rms = 627.51 * std::sqrt(d / nesp);
   rrms = t > 0.0 ? std::sqrt(d / nesp) / std::sqrt(t / nesp) : 0.0;
+  const double deviations[2] = {rms, rrms};
+  if (!finite_result("ESP charges", q.data(), n) || !finite_result("deviations of the ESP fit", deviations, 2)) return;
   fitted = true;
 }
 

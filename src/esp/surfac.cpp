@@ -7,12 +7,14 @@
 #include "esp/esp.h"
 #include "esp/esp_c.h"
 #include "esp/esp_internal.h"
+#include "geometry/elemts_c.h"
 #include "geometry/geometry.h"
 #include "input/keywords.h"
 #include "main/main.h"
 #include "modules/common_arrays_c.h"
 #include "modules/format.h"
 #include "modules/molkst_c.h"
+#include "modules/text.h"
 
 namespace karvo {
 
@@ -135,8 +137,38 @@ bool collid(const double* point, double probe, View2<const double> cnbr, View1<c
   return false;
 }
 
+std::string layer_scale(int layer, double scale, double scincr) {
+  auto f = [](double v) { return trim_both(fmt::F(v, 12, 3)); };
+  if (layer <= 1) return "SCALE=" + f(scale);
+  return "(SCALE=" + f(scale) + " plus " + std::to_string(layer - 1) + " x SCINCR=" + f(scincr) + ")";
+}
+
+bool layers_asked(int nsurf, std::string_view fit) {
+  if (nsurf >= 1) return true;
+  const std::string none = "No points were made for the " + std::string(fit) + " fit";
+  const std::string why = "NSURF=" + std::to_string(nsurf) + " asks for no layer of points; at least one is needed";
+  put(" " + none + "; no charges are fitted");
+  put(" " + why);
+  karend(none + ": " + why);
+  return false;
+}
+
+namespace {
+// Why atom i's sphere of radius r has no points.
+std::string no_points_cause(int i, double r, double dens, const PointLayer& layer) {
+  const int z = common_arrays_c::nat(i);
+  const std::string atom = "atom " + std::to_string(i) + " (" + trim_both(elemts_c::elemnt(z)) + ")";
+  if (vdw_radius(z) <= 0.0) return "No van der Waals radius is known for " + atom + ", so its points cannot be placed";
+  const std::string head = "Layer " + std::to_string(layer.number) + " of the points: " + atom + " has the radius " +
+                           trim_both(fmt::F(r, 12, 3)) + " Angstrom, " + layer.scale + " times its van der Waals radius, ";
+  if (r < 0.01) return head + "and a radius below 0.01 Angstrom makes no points";
+  return head + "and DEN=" + trim_both(fmt::F(dens, 14, 4)) +
+         " gives it fewer than one point (DEN x 4 pi x radius**2 must be at least 1)";
+}
+}  // namespace
+
 bool shell_points(View2<const double> xyz, View1<const double> r, int n, double dens, std::string_view crowded,
-                  const std::function<bool(const double*)>& emit) {
+                  const PointLayer& layer, const std::function<bool(const double*)>& emit) {
   constexpr int max_neighbours = 200, max_sphere = max_sphere_points;
   Array2<double> cnbr(3, max_neighbours);
   Array1<double> rnbr(max_neighbours);
@@ -156,10 +188,14 @@ bool shell_points(View2<const double> xyz, View1<const double> r, int n, double 
       for (int k = 1; k <= 3; ++k) cnbr(k, nnbr) = xyz(k, j);
       rnbr(nnbr) = r(j);
     }
-    const double want = dens * 12.566370614359172 * r(i) * r(i);
-    int nu = want >= max_sphere ? max_sphere : static_cast<int>(want);
+    // A radius below 0.01 Angstrom is zero to the program, a negative one
+    // too (its square would give a sphere turned inside out), and so is a
+    // density that gives no points.
+    const double want = r(i) < 0.01 ? 0.0 : dens * 12.566370614359172 * r(i) * r(i);
+    int nu = want >= max_sphere ? max_sphere : want >= 1.0 ? static_cast<int>(want) : 0;
     if (nu == 0) {
       put(" VECTOR LENGTH OF ZERO IN SURFAC");
+      put(" " + no_points_cause(i, r(i), dens, layer));
       karend("VECTOR LENGTH OF ZERO IN SURFAC");
       return false;
     }
@@ -186,7 +222,8 @@ void surfac() {
     if (rad(i) < 0.01)
       put(" VAN DER WAALS' RADIUS FOR ATOM " + fmt::I(i, 3) + " IS ZERO, SUPPLY A VALUE IN SUBROUTINE SURFAC)");
   }
-  shell_points(co, rad, n, dens, "ERROR.  TOO MANY NEIGHBORS", [](const double* p) {
+  shell_points(co, rad, n, dens, "ERROR.  TOO MANY NEIGHBORS", {layer, layer_scale(layer, scale0, scincr)},
+               [](const double* p) {
     add_esp_point(p[0], p[1], p[2]);
     return true;
   });

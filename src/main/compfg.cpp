@@ -269,6 +269,7 @@ void compfg(Array1<double>& xparam, bool int_, double& escf, bool fulscf, Array1
     heat += energy;
   }
   atheat = saved_atheat;
+  if (!finite_result("heat of formation", heat)) return;
   if (heat < emin || emin == 0.0) emin = heat;
 
   for (int i = 1; i <= molmec_c::nnhco; ++i) {
@@ -283,7 +284,7 @@ void compfg(Array1<double>& xparam, bool int_, double& escf, bool fulscf, Array1
     if (nelecs > 0) {
       deriv(geo, grad);
       traced("deriv");
-      if (karerr) return;
+      if (karerr || !finite_result("gradient", grad.data(), nvar)) return;
     }
     if (flag.times) timer("AFTER DERIV");
   }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "auxfile/auxfile.h"
@@ -38,6 +39,30 @@ void karend(std::string_view message) {
   std::string m = "To_file:END_OF_JOB" + trim(message);
   to_screen(m);
 }
+
+namespace {
+bool finite_or_end(std::string_view what, const double* values, long n, bool one) {
+  long bad = 0;
+  for (long k = 0; k < n && bad == 0; ++k)
+    if (!std::isfinite(values[k])) bad = k + 1;
+  if (bad == 0) return true;
+  const double v = values[bad - 1];
+  const std::string kind = std::isnan(v) ? "NaN" : v > 0.0 ? "Infinity" : "-Infinity";
+  const std::string t = (one ? "The " + std::string(what) + " is not a finite number (" + kind
+                             : "A value of the " + std::string(what) + " is not a finite number (" + kind + " at " +
+                                   std::to_string(bad) + " of " + std::to_string(n)) +
+                        "): the job ends without a result";
+  files::write_line(chanel_c::iw, "");
+  files::write_line(chanel_c::iw, " " + t);
+  karend(t);
+  return false;
+}
+}  // namespace
+
+bool finite_result(std::string_view what, const double* values, long n) {
+  return finite_or_end(what, values, n, false);
+}
+bool finite_result(std::string_view what, double value) { return finite_or_end(what, &value, 1, true); }
 
 void karend_as_asked(std::string_view message) {
   karend(message);

@@ -42,6 +42,15 @@ inline DriverLimits driver_limits;
 // "To_file:END_OF_JOB" with the text.  The caller writes its own message
 // to the output file first, then returns; every caller tests karerr.
 void karend(std::string_view message);
+// The guard of a result about to be used or printed: true when the values
+// are all finite numbers.  Otherwise the job ends (karend) with "The <what>
+// is not a finite number (NaN): the job ends without a result" (for n
+// values "A value of the <what> is not a finite number (NaN at 3 of 9)..."),
+// written to the output file first; the caller returns and prints nothing
+// of it.  Called where an SCF, a gradient, force constants, frequencies or a
+// property become final.
+bool finite_result(std::string_view what, const double* values, long n);
+bool finite_result(std::string_view what, double value);
 // The same end for a job that stops where its keywords asked it to (LEWIS,
 // SITE, CHARGES, the end of the input): the job counts as completed.
 void karend_as_asked(std::string_view message);

@@ -299,6 +299,14 @@ void charges_and_dipole() {
   using namespace common_arrays_c;
   using parameters_c::natorb;
   if ((nclose != nopen && std::fabs(fract - 2.0) > 1.0e-20 && fract > 1.0e-20) || writmo_c::ci) mecip();
+  std::vector<double> pop(static_cast<std::size_t>(numat) + 1, 0.0);
+  chrge(p, View1<double>(pop.data() + 1, numat));
+  double sum = 0.0;
+  for (int i = 1; i <= numat; ++i) {
+    q(i) = parameters_c::tore(nat(i)) - pop[i];
+    sum += q(i);
+  }
+  if (!finite_result("net atomic charges", q.data(), numat)) return;
   empty(2);
   out("              NET ATOMIC CHARGES AND DIPOLE CONTRIBUTIONS");
   out("");
@@ -307,13 +315,6 @@ void charges_and_dipole() {
   out("  ATOM NO.   TYPE          CHARGE      No. of ELECS.   " +
       fixed(sub("s-Pop       p-Pop       d-Pop", 1, 12 * static_cast<int>(nint(std::sqrt(m)))),
             12 * static_cast<int>(nint(std::sqrt(m)))));
-  std::vector<double> pop(static_cast<std::size_t>(numat) + 1, 0.0);
-  chrge(p, View1<double>(pop.data() + 1, numat));
-  double sum = 0.0;
-  for (int i = 1; i <= numat; ++i) {
-    q(i) = parameters_c::tore(nat(i)) - pop[i];
-    sum += q(i);
-  }
   for (int i = 1; i <= numat; ++i) {
     if (!l_atom(i)) continue;
     const int shells = static_cast<int>(nint(std::sqrt(natorb(nat(i)) + 0.0001)));
@@ -624,6 +625,7 @@ void writmo() {
   if (has(" HESSIAN")) hessian();
   if (static_cast<long>(norbs) * nelecs >= 1) orbitals();
   if (nelecs != 0) charges_and_dipole();
+  if (karerr) return;
   if (!has(" NOXYZ")) cartesian_coordinates();
   final_matrices();
   if (karerr) return;

@@ -566,6 +566,12 @@ void iter(double& ee, bool fulscf, bool rand) {
           scorr = shift * 0.5 * (nbeta_open - nbeta) * enrgy * fract * (1.0 - fract);
       }
       hof = scorr + molkst_c::atheat + (ee + molkst_c::enuclr) * enrgy;
+      // A heat that is not a number converges on nothing (its density no
+      // longer changes either, which once passed for convergence).
+      if (!std::isfinite(hof)) {
+        finite_result("heat of formation at SCF iteration " + std::to_string(niter), hof);
+        return;
+      }
       // Convergence test, rapid exits and readiness, on counted cycles only.
       if (counted) {
         const double d = hof - eprev;
@@ -741,6 +747,10 @@ void iter(double& ee, bool fulscf, bool rand) {
       out(std::string(27, ' ') + "AFTER MECI, ENERGY  " +
           fmt::F(scorr + molkst_c::atheat + (ee + molkst_c::enuclr) * enrgy, 14, 7));
   }
+  // The SCF's result, its heat and density, is finite or the job ends.
+  if (!finite_result("heat of formation of the SCF", (molkst_c::enuclr + ee) * enrgy + molkst_c::atheat) ||
+      !finite_result("density matrix of the SCF", p.data(), mpack))
+    return;
   ++molkst_c::nscf;
   molkst_c::scf_cycles = cycles;
   if (debug) out(" NO. OF ITERATIONS =" + fmt::I(niter, 6));

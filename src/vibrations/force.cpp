@@ -254,6 +254,7 @@ void force() {
         for (int i = 1; i <= numat; ++i) q(i) = parameters_c::tore(nat(i)) - q(i);
         Fixed1<double, 3> dv;
         dipole(p, coord, View1<double>(dv.data(), 3), 1);
+        if (molkst_c::karerr) return;
         symtrz(common_arrays_c::c, eigs, 1, true);
         if (molkst_c::uhf) symtrz(cb, eigb, 1, true);
         to_screen("To_file: Normal output");
@@ -339,7 +340,7 @@ void force() {
     // Step 9.
     symtrz(modes, cnorml, 2, false);
     fmat(fmatrx, nvib, time_scf, time_grad, wk.dipder, escf, wk.work2, mini);
-    if (molkst_c::karerr) return;
+    if (molkst_c::karerr || !finite_result("force constants", fmatrx.data(), mpk)) return;
     put_back();
     // The last gradient of fmat left coord at a displaced point; the
     // rigid-body vectors and the description of the modes need the geometry
@@ -438,7 +439,7 @@ void force() {
     }
     // Step 12.
     freqcy(fmatrx, freq, to_screen_c::travel, true, wk.dipder, wk.symwork, wk.fcopy, mini);
-    if (molkst_c::karerr) return;
+    if (molkst_c::karerr || !finite_result("vibrational frequencies", freq.data(), nvar)) return;
     {
       using funcon_c::fpc;
       double s = 0.0;
@@ -627,6 +628,7 @@ void force() {
     Array1<double> work(std::max(used, 1));
     for (int i = 1; i <= used; ++i) work(i) = freq(first_mode + i - 1);
     thermo(a, b, c, linear, rotational_symmetry_number(ig), work, used, escf);
+    if (molkst_c::karerr) return;
   }
   // Step 18.
   if (wk.stored.allocated())

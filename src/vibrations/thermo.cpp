@@ -141,6 +141,10 @@ void thermo(double a, double b, double c, bool linear, double sym, View1<double>
     const double h = hi + ht, cp = ci + ct, s = si + st;
     if (it == 0) h298 = h;
     const double hof = heat + (h - h298) / 1000.0;
+    // (The partition functions may pass the range of the numbers, for many
+    // soft modes at a high temperature, while the sums stay right.)
+    const double sums[] = {hv, cv, sv, hr, cr, sr, hi, ci, si, ht, ct, st, hof, h, cp, s};
+    if (!finite_result("thermodynamic quantities at " + trim_both(fmt::F(t, 7, 2)) + " K", sums, 16)) return;
     auto row = [](double q, double hh, double cc, double ss) {
       return fmt::D(q, 15, 4) + sp(10) + fmt::F(hh, 17, 4) + fmt::F(cc, 11, 4) + fmt::F(ss, 11, 4);
     };

@@ -337,6 +337,10 @@ void iter_for_vorlan(double& ee) {
     ee = helecz();
     escf = heat_of_formation(ee);
     trace(" After HELEC  in ITER");
+    if (!std::isfinite(escf)) {
+      finite_result("heat of formation at SCF iteration " + std::to_string(niter), escf);
+      return;
+    }
     const double diff = escf - eold;
     eold = escf;
     // The solvent's charges are solved the more tightly the nearer the SCF is to its end.
@@ -379,6 +383,10 @@ void iter_for_vorlan(double& ee) {
     put(" ESCF AFTER RE-ORTHOGONALIZING LMOs" + fmt::F(escf, 16, 6) + " KCAL/MOL");
     put("");
   }
+  // The SCF's result, its heat and density, is finite or the job ends.
+  if (!finite_result("heat of formation of the SCF", escf) ||
+      (p.allocated() && !finite_result("density matrix of the SCF", p.data(), static_cast<long>(p.size()))))
+    return;
   nmol = numcal;
 }
 

@@ -408,6 +408,36 @@ TEST_F(Cavity, ClosureCapacityEndsTheJob) {
   karerr = false;
 }
 
+// A solvent radius far above the atoms' radii: the probe rolls flat over
+// the molecule, whose surface is then the convex hull of the spheres
+// (areas by Cauchy's formula, four times the mean area of the shadows,
+// each the convex hull of the projected disks: water 42.94, acetamide
+// 97.93 square Angstroms).  The cavity stays within it and not far below
+// it (the closure's triangles at the triple points stand for the hull's
+// flat faces, in part); it once grew as the square of the radius (water
+// at RSOLV=100: 86,000 square Angstroms, and a heat of -7.7e9).
+TEST_F(Cavity, LargeSolventRadiusTendsToTheConvexHull) {
+  struct Case {
+    const std::vector<At>* atoms;
+    double hull;
+  };
+  for (const Case& c : {Case{&water, 42.94}, Case{&acetamide, 97.93}})
+    for (double r : {10.0, 100.0, 1000.0, 1.0e5}) {
+      SCOPED_TRACE(std::to_string(r) + " " + std::to_string(c.hull));
+      ASSERT_TRUE(solvated_job("PM6 1SCF EPS=78.4", *c.atoms));
+      gmetry(geo, coord);
+      cosini();
+      ASSERT_FALSE(karerr);
+      cosmo_c::rsolv = r;  // (whatever bound the keyword check sets on RSOLV=)
+      coscav();
+      ASSERT_FALSE(karerr);
+      EXPECT_LT(cosmo_c::area, 1.01 * c.hull);
+      EXPECT_GT(cosmo_c::area, 0.85 * c.hull);
+      EXPECT_GT(cosmo_c::cosvol, 0.0);
+      for (int k = 1; k <= cosmo_c::nps; ++k) EXPECT_LT(cosmo_c::cosurf(4, k), 0.2 * c.hull) << k;
+    }
+}
+
 TEST(Factor, SolvesAndFlagsANegativePivot) {
   const int n = 7;
   std::mt19937 g(3);

@@ -3,6 +3,7 @@
 
 #include "esp/esp_internal.h"
 #include "esp_fixture.h"
+#include "main/main.h"
 #include "modules/common_arrays_c.h"
 #include "run_state.h"
 
@@ -151,6 +152,18 @@ TEST_F(Pmep, FitGivesKnownPointChargesBack) {
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(last_mep_charges[i], q0[i], 1e-8) << key << " " << i;
     EXPECT_LT(last_mep_rms, 1e-6);
   }
+  // A point of NaN gives charges that are not finite numbers: the job ends
+  // (exit status 1) and no charge is printed or kept.
+  ASSERT_FALSE(molkst_c::karerr);
+  pts(1, 7) = std::nan("");
+  last_mep_charges.clear();
+  reset_run_status();
+  mepchg(common_arrays_c::coord, pts, m);
+  EXPECT_TRUE(molkst_c::karerr);
+  EXPECT_EQ(run_status(), 1);
+  EXPECT_TRUE(last_mep_charges.empty());
+  molkst_c::karerr = false;
+  reset_run_status();
 }
 
 }  // namespace

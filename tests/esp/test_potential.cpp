@@ -2,10 +2,13 @@
 // Gaussian expansions, the electron-attraction sums against closed forms,
 // sum rules and invariance of the potential, and the charge fit.
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "esp/esp_internal.h"
 #include "esp_fixture.h"
 #include "integrals/overlaps_c.h"
+#include "main/main.h"
 
 namespace karvo::esp_test {
 namespace {
@@ -332,6 +335,100 @@ TEST_F(EspTest, FitReturnsKnownPointCharges) {
   }
 }
 
+// The geometry lines of the atoms, as the point generators read them.
+void geometry_lines(const std::vector<Atom>& mol) {
+  const int n = static_cast<int>(mol.size());
+  common_arrays_c::labels.allocate(n);
+  common_arrays_c::geo.allocate(3, n);
+  common_arrays_c::na.allocate(n);
+  for (int i = 1; i <= n; ++i) {
+    common_arrays_c::labels(i) = mol[i - 1].el;
+    common_arrays_c::na(i) = 0;
+    common_arrays_c::geo(1, i) = mol[i - 1].x;
+    common_arrays_c::geo(2, i) = mol[i - 1].y;
+    common_arrays_c::geo(3, i) = mol[i - 1].z;
+  }
+}
+
+// A layer of points that cannot be made ends the job with the program's
+// lines and the setting that caused it, whatever values the keyword check
+// lets through: a scale that gives a radius below 0.01 Angstrom (a negative
+// one too, which once made a sphere turned inside out close to the nuclei:
+// charges of +5.86, -5.00, -0.86), fewer than one point a sphere from DEN,
+// no layer at all from NSURF.
+TEST_F(EspTest, LayersWithoutPointsEndTheJob) {
+  const std::vector<Atom> water = {{8, 0.0, 0.0, 0.0}, {1, 0.95, 0.0, 0.0}, {1, -0.25, 0.92, 0.0}};
+  struct Case {
+    double scale, first, scincr;
+    int layer;
+    double den;
+    std::vector<std::string> lines;
+  };
+  const std::string zero = " VAN DER WAALS' RADIUS FOR ATOM   1 IS ZERO, SUPPLY A VALUE IN SUBROUTINE SURFAC)";
+  const std::vector<Case> cases = {
+      {-1.0, -1.0, 0.2, 1, 1.0,
+       {zero, " VECTOR LENGTH OF ZERO IN SURFAC",
+        " Layer 1 of the points: atom 1 (O) has the radius -1.400 Angstrom, SCALE=-1.000 times its van der Waals "
+        "radius, and a radius below 0.01 Angstrom makes no points"}},
+      {-0.1, 1.4, -0.5, 4, 1.0,
+       {zero, " VECTOR LENGTH OF ZERO IN SURFAC",
+        " Layer 4 of the points: atom 1 (O) has the radius -0.140 Angstrom, (SCALE=1.400 plus 3 x SCINCR=-0.500) "
+        "times its van der Waals radius, and a radius below 0.01 Angstrom makes no points"}},
+      {1.4, 1.4, 0.2, 1, -1.0,
+       {" VECTOR LENGTH OF ZERO IN SURFAC",
+        " Layer 1 of the points: atom 1 (O) has the radius 1.960 Angstrom, SCALE=1.400 times its van der Waals "
+        "radius, and DEN=-1.0000 gives it fewer than one point (DEN x 4 pi x radius**2 must be at least 1)"}},
+  };
+  auto output = [&] {
+    files::flush_unit(chanel_c::iw);
+    std::ifstream in(dir + "/job.out");
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines.back());
+    files::close_unit(chanel_c::iw);
+    ASSERT_EQ(files::open_unit(chanel_c::iw, dir + "/job.out", "replace"), 0);
+    molecule(water, 4);
+    geometry_lines(water);
+    setup_esp(1);
+    esp_c::nesp = 0;
+    esp_c::scale = c.scale;
+    esp_c::scale0 = c.first;
+    esp_c::scincr = c.scincr;
+    esp_c::layer = c.layer;
+    esp_c::den = c.den;
+    reset_run_status();
+    surfac();
+    EXPECT_TRUE(molkst_c::karerr);
+    EXPECT_EQ(run_status(), 1);
+    EXPECT_EQ(esp_c::nesp, 0);
+    const std::string all = output();
+    std::size_t at = 0;
+    for (const std::string& l : c.lines) {
+      at = all.find(l + "\n", at);
+      EXPECT_NE(at, std::string::npos) << l << "\n" << all;
+    }
+    molkst_c::karerr = false;
+  }
+  esp_c::scale0 = esp_c::scale = 1.4;
+  esp_c::scincr = 0.2;
+  esp_c::layer = 1;
+  esp_c::den = 1.0;
+  for (const auto& [nsurf, fit] : {std::pair{-5, "ESP"}, std::pair{0, "MEP"}}) {
+    EXPECT_FALSE(layers_asked(nsurf, fit));
+    EXPECT_TRUE(molkst_c::karerr);
+    const std::string all = output();
+    EXPECT_NE(all.find(" No points were made for the " + std::string(fit) + " fit; no charges are fitted\n NSURF=" +
+                       std::to_string(nsurf) + " asks for no layer of points; at least one is needed"),
+              std::string::npos)
+        << all;
+    molkst_c::karerr = false;
+  }
+  EXPECT_TRUE(layers_asked(1, "ESP"));
+  EXPECT_FALSE(molkst_c::karerr);
+  reset_run_status();
+}
+
 TEST_F(EspTest, FitMeetsItsConstraintsOnARealPotential) {
   // The fitted charges sum to the imposed charge and reproduce the target dipole.
   const std::vector<Atom> mol = {{7, 0.0, 0.0, 0.1}, {1, 0.95, 0.0, -0.25}, {1, -0.45, 0.8, -0.25}, {1, -0.45, -0.8, -0.3}};
@@ -341,16 +438,7 @@ TEST_F(EspTest, FitMeetsItsConstraintsOnARealPotential) {
   esp_c::nesp = 0;
   esp_c::scale = 1.4;
   esp_c::den = 1.0;
-  common_arrays_c::labels.allocate(4);
-  common_arrays_c::geo.allocate(3, 4);
-  common_arrays_c::na.allocate(4);
-  for (int i = 1; i <= 4; ++i) {
-    common_arrays_c::labels(i) = mol[i - 1].el;
-    common_arrays_c::na(i) = 0;
-    common_arrays_c::geo(1, i) = mol[i - 1].x;
-    common_arrays_c::geo(2, i) = mol[i - 1].y;
-    common_arrays_c::geo(3, i) = mol[i - 1].z;
-  }
+  geometry_lines(mol);
   surfac();
   ASSERT_FALSE(molkst_c::karerr);
   elesn();
@@ -376,6 +464,34 @@ TEST_F(EspTest, FitMeetsItsConstraintsOnARealPotential) {
       for (int c = 0; c < 3; ++c) EXPECT_NEAR(d[c], k.d[c], 1.0e-5);
     }
   }
+  // A potential of NaN gives charges (from its sums over the points) or
+  // deviations (from one point) that are not finite numbers, and no points
+  // at all no fit: each ends the job (exit status 1) unprinted.
+  ASSERT_FALSE(molkst_c::karerr);
+  reset_run_status();
+  for (double* v : {&b_esp(2), &esp_array(3)}) {
+    const double kept = *v;
+    *v = std::nan("");
+    espfit();
+    EXPECT_TRUE(molkst_c::karerr);
+    EXPECT_EQ(run_status(), 1);
+    *v = kept;
+    molkst_c::karerr = false;
+  }
+  const int points = nesp;
+  nesp = 0;
+  espfit();
+  EXPECT_TRUE(molkst_c::karerr);
+  nesp = points;
+  molkst_c::karerr = false;
+  reset_run_status();
+  files::flush_unit(chanel_c::iw);
+  std::ifstream in(dir + "/job.out");
+  const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* m : {" A value of the ESP charges is not a finite number (NaN at 1 of 4): the job ends without a result",
+                        " A value of the deviations of the ESP fit is not a finite number (NaN at 1 of 2)"})
+    EXPECT_NE(all.find(m), std::string::npos) << m << "\n" << all;
+  EXPECT_NE(all.find(" No points were made for the ESP fit; no charges are fitted"), std::string::npos);
 }
 
 TEST_F(EspTest, ThreeGaussiansHaveNoSixthRow) {

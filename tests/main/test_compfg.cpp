@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -40,6 +41,15 @@ void record(const char* operation) {
 using Trace = std::vector<std::string>;
 constexpr double ev = 23.060529;  // fpc(9) of the current constants
 
+// PM7's dispersion reads its damping from the parameters of element 99,
+// which the set-up here leaves at zero (a NaN term, and an SCF that ends on
+// it): PM6-D's values serve (the dispersion's terms are not tested here).
+void pm7_dispersion_damping() {
+  parameters_c::guess2(99, 2) = 20.0;
+  parameters_c::guess3(99, 2) = 1.04;
+  parameters_c::guess1(99, 3) = 0.89;
+}
+
 class Compfg : public SetupTest {
  protected:
   Array1<double> variables, gradient;
@@ -63,10 +73,17 @@ class Compfg : public SetupTest {
     variables.allocate_fill(0.0, 10);
     gradient.allocate_fill(0.0, 10);
     compfg_trace = record;
+    damping[0] = parameters_c::guess2(99, 2);
+    damping[1] = parameters_c::guess3(99, 2);
+    damping[2] = parameters_c::guess1(99, 3);
   }
+  double damping[3] = {0.0, 0.0, 0.0};  // PM7's, as the test found them
   void TearDown() override {
     compfg_trace = nullptr;
     delete_vorlan_arrays();
+    parameters_c::guess2(99, 2) = damping[0];
+    parameters_c::guess3(99, 2) = damping[1];
+    parameters_c::guess1(99, 3) = damping[2];
     SetupTest::TearDown();
   }
   // The job's set-up of a geometry with PM6's parameters, as the driver
@@ -120,6 +137,7 @@ TEST_F(Compfg, OrderOfTheSteps) {
        {"gmetry", "hcore", "nsp2_correction", "iter", "deriv"}},
       {"PM7 terms before the SCF",
        [] {
+         pm7_dispersion_damping();
          method_pm6 = false;
          method_pm7 = true;
          mm_corrections(2) = true;
@@ -130,6 +148,7 @@ TEST_F(Compfg, OrderOfTheSteps) {
        {"gmetry", "hcore", "iter", "h_bond_correction", "deriv"}},
       {"PM7 with PM6-H keyword: once, before the SCF",
        [] {
+         pm7_dispersion_damping();
          keywords("1SCF PM6-H");
          method_pm6 = false;
          method_pm7 = true;
@@ -255,6 +274,53 @@ TEST_F(Compfg, AnErrorEndsTheCallAtOnce) {
       EXPECT_EQ(heat, 777.0);  // left as it was
     }
     EXPECT_EQ(gradient(1), 5.0);
+  }
+}
+
+// A heat or gradient that is not a finite number ends the job with what it
+// is (exit status 1), and the caller's heat and gradient are left as they
+// were: a one-electron matrix of NaN ends the SCF at its first iteration
+// (it once "converged" on it, its density unchanged), an electronic energy
+// or core repulsion that is not finite ends the heat, a gradient of
+// Infinity the gradient (the heat was already given).
+TEST_F(Compfg, ResultsThatAreNotFiniteEndTheJob) {
+  struct Case {
+    const char* step;
+    std::function<void()> poison;
+    const char* message;
+    Trace expected;
+  };
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const std::vector<Case> cases = {
+      {"hcore", [nan] { h(1) = nan; }, " The heat of formation at SCF iteration 1 is not a finite number (NaN)",
+       {"gmetry", "hcore", "iter"}},
+      {"iter", [nan] { elect = nan; }, " The heat of formation is not a finite number (NaN)", {"gmetry", "hcore", "iter"}},
+      {"iter", [inf] { enuclr = -inf; }, " The heat of formation is not a finite number (-Infinity)",
+       {"gmetry", "hcore", "iter"}},
+      {"deriv", [this, inf] { gradient(1) = inf; },
+       " A value of the gradient is not a finite number (Infinity at 1 of 1)", {"gmetry", "hcore", "iter", "deriv"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    TearDown();
+    SetUp();
+    one_variable(geo(1, 1));
+    after[c.step] = c.poison;
+    reset_run_status();
+    const int scf_before = nscf;
+    const double heat = run();
+    EXPECT_TRUE(karerr);
+    EXPECT_EQ(run_status(), 1);
+    EXPECT_EQ(calls, c.expected);
+    if (std::string(c.step) != "deriv") EXPECT_EQ(heat, 777.0);  // left as it was
+    if (std::string(c.step) == "hcore") EXPECT_EQ(nscf, scf_before) << "no SCF counted";
+    files::flush_unit(chanel_c::iw);
+    std::ifstream in(path);
+    std::string l, all;
+    while (std::getline(in, l)) all += l + "\n";
+    EXPECT_NE(all.find(std::string(c.message) + ": the job ends without a result"), std::string::npos) << all;
+    karerr = false;
+    reset_run_status();
   }
 }
 

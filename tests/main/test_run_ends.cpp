@@ -179,13 +179,13 @@ bool wait_for_lock_of(pid_t pid) {
 }
 
 // Every binary record of a density file: its values (after the counts of
-// the first record) made NaN, its size and framing kept.
-void poison_density(const fs::path& p) {
+// the first record) made NaN (or `value`), its size and framing kept.
+void poison_density(const fs::path& p, double value = std::nan("")) {
   std::string b = slurp(p);
   ASSERT_GT(b.size(), 24u);
   std::size_t at = 0;
   bool first_record = true;
-  const double nan = std::nan("");
+  const double nan = value;
   while (at + 8 <= b.size()) {
     std::uint32_t n;
     std::memcpy(&n, b.data() + at, 4);
@@ -665,6 +665,24 @@ std::vector<Row> rows() {
                                 {3, 0, Damage::cut, 0, "Restart file is corrupt!"},
                                 {6, -8, Damage::nan, 0, ef_currupt},  // the optimiser's Hessian
                                 {8, 0, Damage::inf, 0, ef_currupt}})},
+      // A density of 1e308 is read (it is finite), and the SCF's heat
+      // overflows: the job ends with what is not finite, never "SCF FIELD
+      // WAS ACHIEVED" and a heat of NaN.
+      {"density_overflowing_the_scf",
+       [](const fs::path& d) {
+         write(d / "job.kar", "PM6 1SCF DENOUT\nwriter\n\n" + water.substr(water.find("O 0")));
+         ASSERT_EQ(run(d, {"job.kar"}, How::exec).status, 0);
+         poison_density(d / "job.den", 1.0e308);
+         write(d / "job.kar", "PM6 1SCF OLDENS\nreader\n\n" + water.substr(water.find("O 0")) + last);
+       },
+       {"job.kar"}, How::exec, 1, {},
+       {" reader", " The heat of formation at SCF iteration", " == KARVO DONE =="}, {"NaN KCAL/MOL"}, true, "",
+       [](const fs::path& d, const Ended&) {
+         const OutputText o{lines_of(slurp(d / "job.out")), slurp(d / "job.out")};
+         EXPECT_EQ(o.count("is not a finite number"), 1) << o.text;
+         EXPECT_EQ(o.count("SCF FIELD WAS ACHIEVED"), 1) << o.text;
+         EXPECT_EQ(o.count("FINAL HEAT OF FORMATION"), 1) << o.text;
+       }},
       // A FIFO as the potential's restart file is refused, not waited on.
       {"esp_restart_a_fifo",
        [](const fs::path& d) {

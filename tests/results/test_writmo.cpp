@@ -281,6 +281,40 @@ TEST_F(FinalPrint, ScfFailure) {
   EXPECT_FALSE(std::filesystem::exists(arc_path)) << "no archive entry";
 }
 
+// A property that is not a finite number ends the job with what it is, and
+// none of it is printed: a NaN on the density's diagonal gives charges of
+// NaN; one between the oxygen's s and px orbitals gives finite charges but
+// a dipole of NaN.
+TEST_F(FinalPrint, PropertiesThatAreNotFiniteEndTheJob) {
+  struct Case {
+    int row, column;
+    std::string message, absent;
+  };
+  const std::vector<Case> cases = {
+      {2, 2, " A value of the net atomic charges is not a finite number (NaN at 1 of 3)",
+       "              NET ATOMIC CHARGES AND DIPOLE CONTRIBUTIONS"},
+      {2, 1, " A value of the dipole is not a finite number (NaN at 5 of 12)", " DIPOLE           X         Y"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    TearDown();
+    SetUp();
+    water();
+    p(ipack(c.row, c.column)) = std::nan("");
+    reset_run_status();
+    writmo();
+    EXPECT_TRUE(karerr);
+    EXPECT_EQ(run_status(), 1);
+    const Lines l = output();
+    const int at = find(l, c.message);
+    EXPECT_GE(at, 0) << c.message;
+    EXPECT_EQ(find(l, c.absent), -1);
+    EXPECT_EQ(find(l, "CARTESIAN COORDINATES", at), -1) << "nothing printed after it";
+    EXPECT_FALSE(std::filesystem::exists(arc_path)) << "no archive entry";
+    karerr = false;
+    reset_run_status();
+  }
+}
+
 TEST_F(FinalPrint, GasPhaseCavityAreaAndVolume) {
   // A molecule without solvent gets the area and volume of its water cavity
   // (spheres of 1.72 and 1.30 Angstrom, solvent radius 1.3), no A matrix.

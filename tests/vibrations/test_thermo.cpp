@@ -5,10 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "force_run.h"
+#include "main/main.h"
+#include "modules/chanel_c.h"
+#include "modules/files.h"
+#include "modules/text.h"
 #include "modules/molkst_c.h"
 #include "vibrations/vibrations.h"
 
@@ -206,6 +213,36 @@ TEST(Thermo, BadValuesAreMended) {
     EXPECT_TRUE(r.has("THERE ARE" + fmt_count(used) + " GENUINE VIBRATIONS IN THIS SYSTEM"));
     EXPECT_TRUE(r.has(" == KARVO DONE =="));
   }
+}
+
+// A frequency that is not a finite number gives quantities that are not:
+// the job ends with what they are (exit status 1) before their row.
+TEST(Thermo, QuantitiesThatAreNotFiniteEndTheJob) {
+  const std::string out = (std::filesystem::temp_directory_path() /
+                           ("karvo_thermo_nan_" + std::to_string(::getpid()) + ".out")).string();
+  ASSERT_EQ(files::open_unit(chanel_c::iw, out, "replace"), 0);
+  molkst_c::keywrd = fixed(" PM6 FORCE THERMO", 241);
+  molkst_c::mol_weight = 18.015;
+  molkst_c::karerr = false;
+  reset_run_status();
+  Array1<double> freq(3);
+  freq(1) = 1600.0;
+  freq(2) = std::nan("");
+  freq(3) = 3800.0;
+  thermo(9.5, 14.5, 27.0, false, 2.0, View1<double>(freq.data(), 3), 3, -54.0);
+  EXPECT_TRUE(molkst_c::karerr);
+  EXPECT_EQ(run_status(), 1);
+  files::close_unit(chanel_c::iw);
+  std::ifstream in(out);
+  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(all.find(" A value of the thermodynamic quantities at 298.00 K is not a finite number (NaN at 1 of 16): "
+                     "the job ends without a result"),
+            std::string::npos)
+      << all;
+  EXPECT_EQ(all.find("  VIB."), std::string::npos) << all;
+  std::filesystem::remove(out);
+  molkst_c::karerr = false;
+  reset_run_status();
 }
 
 }  // namespace
