@@ -149,8 +149,7 @@ const About value_notes[] = {
     {"SCALE", "a number above 0 and at most 10 (beyond 10 van der Waals radii the potential is that of the dipole "
               "alone)"},
     {"SCINCR", "a number above 0 and at most 10"},
-    {"RSOLV", "a number from 0 to 5 A (below 0.5 taken as 0.5; no solvent molecule is larger, and from about 10 A "
-              "on the cavity and its dielectric energy stop making sense)"},
+    {"RSOLV", "a number from 0 to 5 A (below 0.5 taken as 0.5; no solvent molecule is larger)"},
     {"N**2", "a number, at least 0 (below it the job ends)"},
     {"ESPGRID", "a whole number from 2 to 100, or -100 (others end the job)"},
     {"HESS", "a whole number from 0 to 3 (others end an eigenvector-following job)"},
