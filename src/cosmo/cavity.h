@@ -8,6 +8,16 @@
 
 namespace karvo::cavity {
 
+// A free arc of the circle two atoms' enlarged spheres share, between the
+// crossings of two other atoms' spheres (ka = kb = 0: the whole circle):
+// the crossing on side sa of ka's cut, its angle raised by turn_a, to the
+// crossing on side sb of kb's cut, raised by turn_b; np pieces, the first
+// made as piece number first.
+struct Arc {
+  int i = 0, j = 0, ka = 0, sa = 0, kb = 0, sb = 0, np = 0, first = 0;
+  double turn_a = 0.0, turn_b = 0.0;
+};
+
 struct Work {
   int numat = 0;
   std::vector<int> nn, nstart;  // neighbour count and first list entry of each atom
@@ -25,6 +35,11 @@ struct Work {
   double volume = 0.0;          // 3 x volume
   long capacity = 0;            // 70 numat: neighbour entries and closure pieces
   bool frame_from_neighbours = false;  // nearest atoms sought among the neighbours only
+  // The choices the build made, for the same cavity at nearby geometries
+  // and for its derivatives with the atom positions.
+  std::vector<int> frame_atoms;  // 2 per atom: the atoms its first and second axes point to (0: none)
+  std::vector<Arc> arcs;         // the free arcs of the closure, in the order their pieces were made
+  std::vector<int> source;       // per piece: its place in that order
 };
 
 // A point of a segment's charge distribution.
@@ -57,5 +72,14 @@ bool surclo(Work& w);
 // Fine points of segment k: its basis points, then its closure pieces.
 // False (job ended) when there are more than 300.
 bool mfinel(const Work& w, int k, std::vector<Fine>& out);
+// The Coulomb matrix A of the segments in cosmo_c and its factor (false
+// when the job has ended).  Two segments closer than the near distance
+// interact through their fine points; near is judged at the centres of
+// near_at (4 x nps) when given, the current ones otherwise.
+bool a_matrix(const Work& w, const Array2<double>* near_at = nullptr);
+
+// The cavity of the current geometry as its builder left it, read by the
+// solvent gradient.
+inline Work built;
 
 }  // namespace karvo::cavity
