@@ -40,6 +40,7 @@ struct Work {
   std::vector<int> frame_atoms;  // 2 per atom: the atoms its first and second axes point to (0: none)
   std::vector<Arc> arcs;         // the free arcs of the closure, in the order their pieces were made
   std::vector<int> source;       // per piece: its place in that order
+  std::vector<int> pfirst, pcount;  // per segment (from 1): its basis points in plist (the factor of A reuses nsetf)
 };
 
 // A point of a segment's charge distribution.
@@ -81,5 +82,28 @@ bool a_matrix(const Work& w, const Array2<double>* near_at = nullptr);
 // The cavity of the current geometry as its builder left it, read by the
 // solvent gradient.
 inline Work built;
+
+// The cavity w at the current atom positions with the choices of its build:
+// frames, closure pieces and the segments of cosmo_c (centres and areas).
+// False when a circle of the closure has gone.
+bool replay(Work& w);
+// Derivatives of an energy with respect to the cavity: each segment's
+// centre and area, and the position and weight of each of its fine points
+// (in the order mfinel gives them, from fine point at(k-1) for segment k).
+struct Adjoints {
+  std::vector<double> centre;  // 3 per segment
+  std::vector<double> area;    // per segment
+  std::vector<long> at;        // nps + 1
+  std::vector<double> fine;    // 4 per fine point: x, y, z, weight
+};
+// Those derivatives taken back to the atoms of w and added to dxyz.
+void pull_back(const Work& w, const Adjoints& g, Array2<double>& dxyz);
+// The rates of the same quantities (laid out as in Adjoints) as coordinate
+// axis (1..3) of atom moves; moved lists the segments whose centre, area
+// or fine points change.
+struct Rates : Adjoints {
+  std::vector<int> moved;
+};
+void rates(const Work& w, int atom, int axis, Rates& t);
 
 }  // namespace karvo::cavity

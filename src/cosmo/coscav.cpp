@@ -330,6 +330,9 @@ bool cavity::surface(Work& w) {
   for (int k = 1; k <= nps; ++k) w.flag[iatsp(k)] = 0;
   w.pend.assign(static_cast<std::size_t>(nps) + 1, 0);
   if (ioldcv == 0 && !cavity::surclo(w)) return false;
+  w.pfirst.assign(static_cast<std::size_t>(nps) + 1, 0);
+  w.pcount.assign(static_cast<std::size_t>(nps) + 1, 0);
+  for (int k = 1; k <= nps; ++k) w.pfirst[k] = nsetf(k), w.pcount[k] = nar_csm(k);
   cosvol = w.volume / 3.0;
   return true;
 }

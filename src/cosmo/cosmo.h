@@ -54,9 +54,9 @@ void addfckz();
 // surface points carries.  As atoms move, points flip between buried and free
 // and the heat steps by about that much; 0 without a solvent.
 double cosmo_resolution();
-// The cavity of the current geometry kept, carried rigidly (every segment
-// with its atom, A and B to match) to the geometry in coord, and put back
-// with its potentials once the atoms are back where they were.
+// The cavity of the current geometry kept, carried to the geometry in coord
+// with the choices of its build (no surface point flips; A and B to match),
+// and put back with its potentials once the atoms are back where they were.
 void keep_cavity();
 void move_cavity();
 void restore_cavity();

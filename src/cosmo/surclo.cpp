@@ -229,8 +229,8 @@ bool mfinel(const Work& w, int k, std::vector<Fine>& out) {
   const int a = iatsp(k);
   const auto& coord = common_arrays_c::coord;
   const double r = srad(a);
-  for (int m = 0; m < nar_csm(k); ++m) {
-    const int l = w.plist[static_cast<std::size_t>(nsetf(k) + m)];
+  for (int m = 0; m < w.pcount[k]; ++m) {
+    const int l = w.plist[static_cast<std::size_t>(w.pfirst[k] + m)];
     const double b[3] = {dirvec(1, l), dirvec(2, l), dirvec(3, l)};
     double u[3];
     turned(w, a, b, u);
