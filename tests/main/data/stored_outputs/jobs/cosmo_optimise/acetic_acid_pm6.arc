@@ -15,27 +15,27 @@ PM6 EPS=78.4 GNORM=1
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =       -110.33221 KCAL/MOL =    -461.62995 KJ/MOL
-          TOTAL ENERGY            =       -883.45377 EV
-          ELECTRONIC ENERGY       =       -830.13434 EV
-          CORE-CORE REPULSION     =        -53.31943 EV
-          DIELECTRIC ENERGY       =         -0.48360 EV
-          GRADIENT NORM           =          0.90303
-          DIPOLE                  =          2.98216 DEBYE    POINT GROUP:       Cs
+          HEAT OF FORMATION       =       -110.34939 KCAL/MOL =    -461.70185 KJ/MOL
+          TOTAL ENERGY            =       -883.45451 EV
+          ELECTRONIC ENERGY       =       -829.95623 EV
+          CORE-CORE REPULSION     =        -53.49829 EV
+          DIELECTRIC ENERGY       =         -0.48629 EV
+          GRADIENT NORM           =          0.69923
+          DIPOLE                  =          2.98671 DEBYE    POINT GROUP:       Cs
           NO. OF FILLED LEVELS    =         12
-          IONIZATION POTENTIAL    =         11.857455 EV
-          HOMO LUMO ENERGIES (EV) =        -11.857  0.304
+          IONIZATION POTENTIAL    =         11.856139 EV
+          HOMO LUMO ENERGIES (EV) =        -11.856  0.308
           MOLECULAR WEIGHT        =         60.052
-          COSMO AREA              =         91.89 SQUARE ANGSTROMS
-          COSMO VOLUME            =         73.83 CUBIC ANGSTROMS
+          COSMO AREA              =         91.99 SQUARE ANGSTROMS
+          COSMO VOLUME            =         73.89 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     6    H     5     4.12500
-            O     3    H     7     2.88068
-            O     3    H     8     1.66064
-          SCF CALCULATIONS        =         19
+            H     6    H     5     4.12890
+            O     3    H     7     2.88231
+            O     3    H     8     1.66113
+          SCF CALCULATIONS        =         20
 COMPUTATIONTIME=SECONDS
 
 
@@ -43,14 +43,14 @@ COMPUTATIONTIME=SECONDS
 PM6 EPS=78.4 GNORM=1
  acetic acid in water
 
-  C     0.03894800 +1  -0.06150105 +1  -0.02037125 +1                        -0.6171
-  C     1.50907365 +1   0.05933594 +1  -0.01667320 +1                         0.7396
-  O     2.19883445 +1   1.06637613 +1  -0.05431325 +1                        -0.6357
-  O     2.11864537 +1  -1.16243697 +1   0.04027352 +1                        -0.5486
-  H     3.12755551 +1  -1.11071473 +1   0.04510671 +1                         0.3805
-  H    -0.46141842 +1   0.92226822 +1   0.00210194 +1                         0.2217
-  H    -0.33495128 +1  -0.63727597 +1   0.84746901 +1                         0.2285
-  H    -0.33694678 +1  -0.58967217 +1  -0.91799178 +1                         0.2311
+  C     0.03943456 +1  -0.06214364 +1  -0.02104001 +1                        -0.6176
+  C     1.50924801 +1   0.05986212 +1  -0.01743786 +1                         0.7403
+  O     2.19852841 +1   1.06724392 +1  -0.05434823 +1                        -0.6361
+  O     2.11823213 +1  -1.16169259 +1   0.04132882 +1                        -0.5497
+  H     3.12881447 +1  -1.11594753 +1   0.04435861 +1                         0.3816
+  H    -0.46172974 +1   0.92224924 +1   0.00499700 +1                         0.2219
+  H    -0.33429703 +1  -0.63820419 +1   0.84683001 +1                         0.2285
+  H    -0.33796450 +1  -0.58951347 +1  -0.91861661 +1                         0.2312
 
 
 

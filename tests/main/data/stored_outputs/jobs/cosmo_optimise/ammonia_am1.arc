@@ -15,16 +15,16 @@ AM1 EPS=78.4 GNORM=1
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -11.76542 KCAL/MOL =     -49.22650 KJ/MOL
-          TOTAL ENERGY            =       -248.78544 EV
-          ELECTRONIC ENERGY       =       -196.16967 EV
-          CORE-CORE REPULSION     =        -52.61577 EV
-          DIELECTRIC ENERGY       =         -0.20604 EV
-          GRADIENT NORM           =          0.66513
-          DIPOLE                  =          1.97737 DEBYE    POINT GROUP:       C3v
+          HEAT OF FORMATION       =        -11.76575 KCAL/MOL =     -49.22791 KJ/MOL
+          TOTAL ENERGY            =       -248.78546 EV
+          ELECTRONIC ENERGY       =       -196.17365 EV
+          CORE-CORE REPULSION     =        -52.61181 EV
+          DIELECTRIC ENERGY       =         -0.20595 EV
+          GRADIENT NORM           =          0.08400
+          DIPOLE                  =          1.97664 DEBYE    POINT GROUP:       C3v
           NO. OF FILLED LEVELS    =          4
-          IONIZATION POTENTIAL    =         10.707231 EV
-          HOMO LUMO ENERGIES (EV) =        -10.707  4.514
+          IONIZATION POTENTIAL    =         10.705793 EV
+          HOMO LUMO ENERGIES (EV) =        -10.706  4.513
           MOLECULAR WEIGHT        =         17.031
           COSMO AREA              =         47.38 SQUARE ANGSTROMS
           COSMO VOLUME            =         29.75 CUBIC ANGSTROMS
@@ -32,10 +32,10 @@ AM1 EPS=78.4 GNORM=1
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     3    H     2     1.61914
-            H     4    H     3     1.40124
-            H     2    N     1     0.35829
-          SCF CALCULATIONS        =          9
+            H     4    H     3     1.61871
+            H     2    H     3     1.40172
+            H     2    N     1     0.35800
+          SCF CALCULATIONS        =         11
 COMPUTATIONTIME=SECONDS
 
 
@@ -43,10 +43,10 @@ COMPUTATIONTIME=SECONDS
 AM1 EPS=78.4 GNORM=1
  ammonia in water
 
-  N     0.00229245 +1   0.00001374 +1   0.02599016 +1                        -0.4351
-  H     0.93554102 +1  -0.00005939 +1  -0.33522221 +1                         0.1452
-  H    -0.46708072 +1   0.80878996 +1  -0.33082274 +1                         0.1451
-  H    -0.46700632 +1  -0.80878178 +1  -0.33084369 +1                         0.1449
+  N     0.00201259 +1  -0.00000534 +1   0.02586065 +1                        -0.4353
+  H     0.93530839 +1  -0.00004303 +1  -0.33527626 +1                         0.1451
+  H    -0.46644783 +1   0.80938872 +1  -0.33057190 +1                         0.1453
+  H    -0.46636329 +1  -0.80932579 +1  -0.33055768 +1                         0.1450
 
 
 

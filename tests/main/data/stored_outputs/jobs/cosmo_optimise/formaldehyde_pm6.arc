@@ -15,26 +15,26 @@ PM6 EPS=78.4 GNORM=1
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -27.45760 KCAL/MOL =    -114.88261 KJ/MOL
-          TOTAL ENERGY            =       -440.52533 EV
-          ELECTRONIC ENERGY       =       -345.87805 EV
-          CORE-CORE REPULSION     =        -94.64728 EV
-          DIELECTRIC ENERGY       =         -0.38448 EV
-          GRADIENT NORM           =          0.51387
-          DIPOLE                  =          3.74220 DEBYE    POINT GROUP:       C2v
+          HEAT OF FORMATION       =        -27.45713 KCAL/MOL =    -114.88063 KJ/MOL
+          TOTAL ENERGY            =       -440.52531 EV
+          ELECTRONIC ENERGY       =       -345.85898 EV
+          CORE-CORE REPULSION     =        -94.66633 EV
+          DIELECTRIC ENERGY       =         -0.38463 EV
+          GRADIENT NORM           =          0.39979
+          DIPOLE                  =          3.74302 DEBYE    POINT GROUP:       C2v
           NO. OF FILLED LEVELS    =          6
-          IONIZATION POTENTIAL    =         10.526718 EV
+          IONIZATION POTENTIAL    =         10.526723 EV
           HOMO LUMO ENERGIES (EV) =        -10.527 -0.010
           MOLECULAR WEIGHT        =         30.026
-          COSMO AREA              =         60.81 SQUARE ANGSTROMS
-          COSMO VOLUME            =         42.71 CUBIC ANGSTROMS
+          COSMO AREA              =         60.83 SQUARE ANGSTROMS
+          COSMO VOLUME            =         42.72 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     3    O     2     2.02223
-            H     4    O     2     1.66017
-            H     3    C     1     0.00089
+            H     4    O     2     2.02211
+            H     3    O     2     1.66080
+            C     1    O     2     0.00077
           SCF CALCULATIONS        =         10
 COMPUTATIONTIME=SECONDS
 
@@ -43,10 +43,10 @@ COMPUTATIONTIME=SECONDS
 PM6 EPS=78.4 GNORM=1
  formaldehyde in water
 
-  C     0.01705830 +1  -0.00005422 +1   0.00952558 +1                         0.3111
-  O     1.23745791 +1  -0.00005843 +1  -0.00270046 +1                        -0.5606
-  H    -0.55473900 +1   0.93662106 +1  -0.01068209 +1                         0.1250
-  H    -0.55417780 +1  -0.93620110 +1   0.03855812 +1                         0.1246
+  C     0.01696247 +1  -0.00016815 +1   0.00946803 +1                         0.3110
+  O     1.23746107 +1   0.00002231 +1  -0.00268649 +1                        -0.5608
+  H    -0.55439409 +1   0.93703714 +1  -0.01062029 +1                         0.1250
+  H    -0.55420448 +1  -0.93654556 +1   0.03863934 +1                         0.1248
 
 
 

@@ -15,27 +15,27 @@ AM1 EPS=78.4
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -11.03882 KCAL/MOL =     -46.18643 KJ/MOL
-          TOTAL ENERGY            =       -404.29180 EV
-          ELECTRONIC ENERGY       =       -386.16163 EV
-          CORE-CORE REPULSION     =        -18.13017 EV
-          DIELECTRIC ENERGY       =         -0.17004 EV
-          GRADIENT NORM           =          0.37960
-          DIPOLE                  =          1.71663 DEBYE    POINT GROUP:       Cs
+          HEAT OF FORMATION       =        -11.04014 KCAL/MOL =     -46.19195 KJ/MOL
+          TOTAL ENERGY            =       -404.29186 EV
+          ELECTRONIC ENERGY       =       -386.15487 EV
+          CORE-CORE REPULSION     =        -18.13699 EV
+          DIELECTRIC ENERGY       =         -0.17069 EV
+          GRADIENT NORM           =          0.45670
+          DIPOLE                  =          1.72301 DEBYE    POINT GROUP:       Cs
           NO. OF FILLED LEVELS    =          7
-          IONIZATION POTENTIAL    =          9.994319 EV
-          HOMO LUMO ENERGIES (EV) =         -9.994  3.918
+          IONIZATION POTENTIAL    =         10.003359 EV
+          HOMO LUMO ENERGIES (EV) =        -10.003  3.919
           MOLECULAR WEIGHT        =         31.057
-          COSMO AREA              =         70.74 SQUARE ANGSTROMS
-          COSMO VOLUME            =         51.82 CUBIC ANGSTROMS
+          COSMO AREA              =         70.77 SQUARE ANGSTROMS
+          COSMO VOLUME            =         51.84 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     6    H     5     2.93947
-            H     7    H     4     2.79206
-            N     2    H     3     1.73670
-          SCF CALCULATIONS        =         20
+            H     6    H     5     2.94057
+            H     7    H     4     2.79070
+            N     2    H     3     1.73797
+          SCF CALCULATIONS        =         21
 COMPUTATIONTIME=SECONDS
 
 
@@ -43,13 +43,13 @@ COMPUTATIONTIME=SECONDS
 AM1 EPS=78.4
  methylamine in water
 
-  C     0.01864714 +1   0.01637639 +1   0.00002992 +1                        -0.1427
-  N     1.45478947 +1   0.00337430 +1   0.00009017 +1                        -0.3866
-  H    -0.42957174 +1   1.04797304 +1   0.00022954 +1                         0.0501
-  H    -0.35379527 +1  -0.52232167 +1   0.91136684 +1                         0.0823
-  H    -0.35359184 +1  -0.52178312 +1  -0.91168382 +1                         0.0820
-  H     1.80967621 +1   0.47397392 +1   0.81146240 +1                         0.1577
-  H     1.80961452 +1   0.47304617 +1  -0.81181437 +1                         0.1571
+  C     0.01885342 +1   0.01633448 +1  -0.00015268 +1                        -0.1434
+  N     1.45532346 +1   0.00249196 +1   0.00119051 +1                        -0.3853
+  H    -0.42986574 +1   1.04766211 +1   0.00228360 +1                         0.0503
+  H    -0.35381301 +1  -0.52449440 +1   0.90974398 +1                         0.0822
+  H    -0.35495378 +1  -0.51865582 +1  -0.91278468 +1                         0.0821
+  H     1.80913624 +1   0.47964095 +1   0.80973859 +1                         0.1575
+  H     1.80912542 +1   0.47016947 +1  -0.81289254 +1                         0.1566
 
 
 
