@@ -9,12 +9,13 @@
 namespace karvo::cavity {
 
 // A free arc of the circle two atoms' enlarged spheres share, between the
-// crossings of two other atoms' spheres (ka = kb = 0: the whole circle):
-// the crossing on side sa of ka's cut, its angle raised by turn_a, to the
-// crossing on side sb of kb's cut, raised by turn_b; np pieces, the first
-// made as piece number first.
+// crossings of two other atoms' spheres: the crossing on side sa of ka's
+// cut, its angle raised by turn_a, to the crossing on side sb of kb's cut,
+// raised by turn_b; np pieces, the first made as piece number first.  A
+// whole free circle (ka = kb = 0) starts from axis lay (1 or 2) of atom
+// i's frame.
 struct Arc {
-  int i = 0, j = 0, ka = 0, sa = 0, kb = 0, sb = 0, np = 0, first = 0;
+  int i = 0, j = 0, ka = 0, sa = 0, kb = 0, sb = 0, np = 0, first = 0, lay = 0;
   double turn_a = 0.0, turn_b = 0.0;
 };
 

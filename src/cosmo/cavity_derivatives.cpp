@@ -38,24 +38,38 @@ V3<T> position(int a, int slot) {
 }
 
 // Frame of atom i with its recorded atoms, the coordinates of atom i, its
-// first and its second frame atom in derivative slots 0, 1, 2.
+// first and its second frame atom in derivative slots s0, s1, s2.
 template <class T>
-void atom_frame(const Work& w, int i, T* f) {
+void atom_frame(const Work& w, int i, T* f, int s0 = 0, int s1 = 1, int s2 = 2) {
   const int a1 = w.frame_atoms[2 * static_cast<std::size_t>(i - 1)], a2 = w.frame_atoms[2 * static_cast<std::size_t>(i - 1) + 1];
-  const V3<T> xi = position<T>(i, 0);
-  frame_axes(xi, a1 > 0 ? position<T>(a1, 1) : xi, a2 > 0 ? position<T>(a2, 2) : xi, a1 > 0, a2 > 0, f);
+  const V3<T> xi = position<T>(i, s0);
+  frame_axes(xi, a1 > 0 ? position<T>(a1, s1) : xi, a2 > 0 ? position<T>(a2, s2) : xi, a1 > 0, a2 > 0, f);
 }
 
-// The pieces of one arc, atoms i, j, ka, kb in slots 0 .. 3; false when the
-// arc's circle is gone (one sphere inside the other).
+// The atoms an arc's pieces move with, in derivative slots 0 .. 3: the
+// pair, then the two crossing atoms, or for a whole circle the atoms that
+// set the first atom's frame (0: none).
+void arc_atoms(const Work& w, const Arc& arc, int* atoms) {
+  atoms[0] = arc.i, atoms[1] = arc.j, atoms[2] = arc.ka, atoms[3] = arc.kb;
+  if (arc.lay > 0)
+    for (int s = 0; s < 2; ++s) atoms[2 + s] = w.frame_atoms[2 * static_cast<std::size_t>(arc.i - 1) + s];
+}
+
+// The pieces of one arc, its atoms in the slots of arc_atoms; false when
+// the arc's circle is gone (one sphere inside the other).
 template <class T>
-bool arc_pieces(const Arc& arc, std::vector<Piece<T>>& out) {
+bool arc_pieces(const Work& w, const Arc& arc, std::vector<Piece<T>>& out) {
   using cc::rsolv;
   using cc::srad;
   out.clear();
   Circle<T> o;
   if (!pair_circle(position<T>(arc.i, 0), position<T>(arc.j, 1), srad(arc.i), srad(arc.j), rsolv, o)) return false;
   T phi[2] = {T(0.0), T(2.0 * pi)}, tri[2] = {T(0.0), T(0.0)};
+  if (arc.lay > 0) {
+    T f[9];
+    atom_frame(w, arc.i, f, 0, 2, 3);
+    lay_circle(o, V3<T>{f[3 * arc.lay - 3], f[3 * arc.lay - 2], f[3 * arc.lay - 1]});
+  }
   const int atoms[2] = {arc.ka, arc.kb}, sides[2] = {arc.sa, arc.sb};
   const double turns[2] = {arc.turn_a, arc.turn_b};
   for (int e = 0; e < 2; ++e) {
@@ -102,7 +116,7 @@ bool replay(Work& w) {
   const std::vector<int> slot = piece_slots(w);
   std::vector<Piece<double>> pieces;
   for (const Arc& arc : w.arcs) {
-    if (!arc_pieces(arc, pieces)) return false;
+    if (!arc_pieces(w, arc, pieces)) return false;
     for (int p = 0; p < arc.np; ++p) {
       double* pc = &w.piece[4 * static_cast<std::size_t>(slot[static_cast<std::size_t>(arc.first + p)])];
       pc[0] = pieces[p].pos.x, pc[1] = pieces[p].pos.y, pc[2] = pieces[p].pos.z, pc[3] = pieces[p].area;
@@ -192,7 +206,7 @@ void pull_back(const Work& w, const Adjoints& g, Array2<double>& dxyz) {
   const std::vector<int> slot = piece_slots(w);
   std::vector<Piece<D12>> pieces;
   for (const Arc& arc : w.arcs) {
-    if (!arc_pieces(arc, pieces)) continue;
+    if (!arc_pieces(w, arc, pieces)) continue;
     double d[12] = {};
     for (int p = 0; p < arc.np; ++p) {
       const double* bar = &piece[4 * static_cast<std::size_t>(slot[static_cast<std::size_t>(arc.first + p)])];
@@ -200,7 +214,8 @@ void pull_back(const Work& w, const Adjoints& g, Array2<double>& dxyz) {
       for (int e = 0; e < 12; ++e)
         d[e] += bar[0] * pc.pos.x.d[e] + bar[1] * pc.pos.y.d[e] + bar[2] * pc.pos.z.d[e] + bar[3] * pc.area.d[e];
     }
-    const int atoms[4] = {arc.i, arc.j, arc.ka, arc.kb};
+    int atoms[4];
+    arc_atoms(w, arc, atoms);
     for (int s = 0; s < 4; ++s)
       if (atoms[s] > 0)
         for (int c = 0; c < 3; ++c) dxyz(c + 1, atoms[s]) += d[3 * s + c];
@@ -237,9 +252,10 @@ void rates(const Work& w, int atom, int axis, Rates& t) {
   const std::vector<int> slot = piece_slots(w);
   std::vector<Piece<D12>> pieces;
   for (const Arc& arc : w.arcs) {
-    const int atoms[4] = {arc.i, arc.j, arc.ka, arc.kb};
+    int atoms[4];
+    arc_atoms(w, arc, atoms);
     if (atoms[0] != atom && atoms[1] != atom && atoms[2] != atom && atoms[3] != atom) continue;
-    if (!arc_pieces(arc, pieces)) continue;
+    if (!arc_pieces(w, arc, pieces)) continue;
     for (int p = 0; p < arc.np; ++p) {
       double* r = &piece[4 * static_cast<std::size_t>(slot[static_cast<std::size_t>(arc.first + p)])];
       for (int s = 0; s < 4; ++s) {

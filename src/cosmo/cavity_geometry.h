@@ -306,6 +306,16 @@ bool pair_circle(const V3<T>& xi, const V3<T>& xj, double si, double sj, double 
   return true;
 }
 
+// A whole free circle laid out from the direction e (off the axis): its
+// first axis along the part of e across the circle's axis, so that the
+// pieces turn with the molecule.
+template <class T>
+void lay_circle(Circle<T>& o, const V3<T>& e) {
+  const V3<T> u = e - (dot(o.axis, e) / (o.d * o.d)) * o.axis;
+  o.v1 = (o.rho / norm(u)) * u;
+  o.v2 = (1.0 / o.d) * cross(o.axis, o.v1);
+}
+
 // Where the enlarged sphere of a third atom (at xk, radius rk with the
 // solvent) cuts the circle: q is the cosine of the half-angle the cut
 // spans seen along t1 (|q| > 1: no crossing).

@@ -142,10 +142,17 @@ bool surclo(Work& w) {
         cosmo_fail("NTRP TOO LARGE");
         return false;
       }
+      int lay = 0;
       if (cr.empty()) {
         if (cut) continue;  // buried circle
         cr.push_back({0.0, 1, 0.0, 0, 0, 0.0});
         cr.push_back({2.0 * pi, -1, 0.0, 0, 0, 0.0});
+        // From the first axis of atom i's frame, or the second where the
+        // first lies along the circle's axis.
+        const double* f = &w.frame[9 * static_cast<std::size_t>(i - 1)];
+        const double along = dot(V{f[0], f[1], f[2]}, o.axis) / o.d;
+        lay = 1.0 - along * along < 0.01 ? 2 : 1;
+        lay_circle(o, V{f[3 * lay - 3], f[3 * lay - 2], f[3 * lay - 1]});
       }
       sort_by_angle(cr);
       for (std::size_t guard = 0; cr.front().kind == -1 && guard < cr.size(); ++guard) {
@@ -160,7 +167,7 @@ bool surclo(Work& w) {
         free_total += span;
         const int np = std::max(static_cast<int>(20.0 * span / (2.0 * pi)) + 1, 2);
         w.arcs.push_back({i, j, cr[a].atom, cr[a].side, cr[a + 1].atom, cr[a + 1].side, np,
-                          static_cast<int>(w.owner.size()), cr[a].turn, cr[a + 1].turn});
+                          static_cast<int>(w.owner.size()), lay, cr[a].turn, cr[a + 1].turn});
         for (int p = 0; p < np; ++p) {
           const Piece<double> pc = arc_piece(o, phi0, span, np, p, cr[a].tri, cr[a + 1].tri);
           const int rb = p % 2 == 0 ? j : i;

@@ -278,6 +278,60 @@ TEST_F(Scf, SolventGradientIsTheDerivativeOfTheHeat) {
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(d(c, i), 0.0);
 }
 
+TEST_F(Scf, SolventCarriesNoNetForceOrTorque) {
+  // An isotropic solvent neither pushes nor turns the molecule: the gradient
+  // in water sums to no force and no torque (the solvent part alone holds
+  // the one-centre densities fixed in space, so only its force vanishes by
+  // itself), and the heat does not change as the molecule turns.  Before,
+  // the torque reached 0.26 kcal/mol (PM6 dimethyl ether: the segments moved
+  // with their atoms while the frames turned with their nearest atoms), and
+  // where a closure circle was free of other spheres its pieces were laid
+  // out from a fixed direction in space, so that the heat changed as the
+  // molecule turned (by up to 0.018 kcal/mol over turns of these molecules;
+  // AM1 methanol torque 0.30).
+  for (const char* method : {"PM6", "AM1"})
+    for (const auto& m : minima()) {
+      SCOPED_TRACE(std::string(method) + " " + m.first);
+      const std::string keys = std::string(method) + " 1SCF EPS=78.4 PRECISE SCFCRT=1.D-12";
+      ASSERT_TRUE(solvated_job(keys, m.second));
+      std::vector<double> g;
+      const double e = heat(x0, &g);
+      Array2<double> d(3, numat);
+      d.fill(0.0);
+      diegrd(d);
+      double centre[3] = {0.0, 0.0, 0.0}, force[3] = {0.0, 0.0, 0.0}, solvent[3] = {0.0, 0.0, 0.0},
+             torque[3] = {0.0, 0.0, 0.0};
+      for (int i = 1; i <= numat; ++i)
+        for (int c = 0; c < 3; ++c) centre[c] += coord(c + 1, i) / numat;
+      for (int i = 1; i <= numat; ++i) {
+        const double r[3] = {coord(1, i) - centre[0], coord(2, i) - centre[1], coord(3, i) - centre[2]};
+        const double* f = &g[3 * static_cast<std::size_t>(i - 1)];
+        for (int c = 0; c < 3; ++c) {
+          force[c] += f[c];
+          solvent[c] += d(c + 1, i);
+          torque[c] += r[(c + 1) % 3] * f[(c + 2) % 3] - r[(c + 2) % 3] * f[(c + 1) % 3];
+        }
+      }
+      for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(force[c], 0.0, 1e-3);
+        EXPECT_NEAR(solvent[c], 0.0, 1e-9);
+        EXPECT_NEAR(torque[c], 0.0, 2e-3);
+      }
+      // Turned by 0.9 rad about an axis off the molecule's own.
+      const double u[3] = {0.48, 0.6, 0.64}, cs = std::cos(0.9), sn = std::sin(0.9);
+      std::vector<At> turned = m.second;
+      for (At& a : turned) {
+        const double r[3] = {a.x, a.y, a.z}, ur = u[0] * r[0] + u[1] * r[1] + u[2] * r[2];
+        const double x[3] = {u[1] * r[2] - u[2] * r[1], u[2] * r[0] - u[0] * r[2], u[0] * r[1] - u[1] * r[0]};
+        a.x = r[0] * cs + x[0] * sn + u[0] * ur * (1.0 - cs);
+        a.y = r[1] * cs + x[1] * sn + u[1] * ur * (1.0 - cs);
+        a.z = r[2] * cs + x[2] * sn + u[2] * ur * (1.0 - cs);
+      }
+      ASSERT_TRUE(solvated_job(keys, turned));
+      EXPECT_NEAR(heat(x0), e, 2e-5);
+    }
+}
+
 TEST_F(Scf, ResolutionBoundsTheStepsOfTheHeat) {
   // An atom moved in steps of 0.0005 Angstrom over 0.1: the heat changes
   // smoothly between steps where cavity points flip; with the smooth part

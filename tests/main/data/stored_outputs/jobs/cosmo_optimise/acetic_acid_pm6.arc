@@ -15,15 +15,15 @@ PM6 EPS=78.4 GNORM=1
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =       -110.34939 KCAL/MOL =    -461.70185 KJ/MOL
+          HEAT OF FORMATION       =       -110.34939 KCAL/MOL =    -461.70183 KJ/MOL
           TOTAL ENERGY            =       -883.45451 EV
-          ELECTRONIC ENERGY       =       -829.95623 EV
-          CORE-CORE REPULSION     =        -53.49829 EV
-          DIELECTRIC ENERGY       =         -0.48629 EV
-          GRADIENT NORM           =          0.69923
-          DIPOLE                  =          2.98671 DEBYE    POINT GROUP:       Cs
+          ELECTRONIC ENERGY       =       -829.95548 EV
+          CORE-CORE REPULSION     =        -53.49903 EV
+          DIELECTRIC ENERGY       =         -0.48628 EV
+          GRADIENT NORM           =          0.69668
+          DIPOLE                  =          2.98658 DEBYE    POINT GROUP:       Cs
           NO. OF FILLED LEVELS    =         12
-          IONIZATION POTENTIAL    =         11.856139 EV
+          IONIZATION POTENTIAL    =         11.856124 EV
           HOMO LUMO ENERGIES (EV) =        -11.856  0.308
           MOLECULAR WEIGHT        =         60.052
           COSMO AREA              =         91.99 SQUARE ANGSTROMS
@@ -32,9 +32,9 @@ PM6 EPS=78.4 GNORM=1
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     6    H     5     4.12890
-            O     3    H     7     2.88231
-            O     3    H     8     1.66113
+            H     6    H     5     4.12892
+            O     3    H     7     2.88226
+            O     3    H     8     1.66118
           SCF CALCULATIONS        =         20
 COMPUTATIONTIME=SECONDS
 
@@ -43,14 +43,14 @@ COMPUTATIONTIME=SECONDS
 PM6 EPS=78.4 GNORM=1
  acetic acid in water
 
-  C     0.03943456 +1  -0.06214364 +1  -0.02104001 +1                        -0.6176
-  C     1.50924801 +1   0.05986212 +1  -0.01743786 +1                         0.7403
-  O     2.19852841 +1   1.06724392 +1  -0.05434823 +1                        -0.6361
-  O     2.11823213 +1  -1.16169259 +1   0.04132882 +1                        -0.5497
-  H     3.12881447 +1  -1.11594753 +1   0.04435861 +1                         0.3816
-  H    -0.46172974 +1   0.92224924 +1   0.00499700 +1                         0.2219
-  H    -0.33429703 +1  -0.63820419 +1   0.84683001 +1                         0.2285
-  H    -0.33796450 +1  -0.58951347 +1  -0.91861661 +1                         0.2312
+  C     0.03943111 +1  -0.06214992 +1  -0.02104610 +1                        -0.6176
+  C     1.50925010 +1   0.05986151 +1  -0.01742824 +1                         0.7403
+  O     2.19852880 +1   1.06724109 +1  -0.05432835 +1                        -0.6361
+  O     2.11823110 +1  -1.16169409 +1   0.04133117 +1                        -0.5497
+  H     3.12882113 +1  -1.11593090 +1   0.04427751 +1                         0.3816
+  H    -0.46174226 +1   0.92227296 +1   0.00493264 +1                         0.2219
+  H    -0.33429479 +1  -0.63815537 +1   0.84686563 +1                         0.2285
+  H    -0.33795362 +1  -0.58956159 +1  -0.91860749 +1                         0.2312
 
 
 

@@ -15,27 +15,27 @@ AM1 EPS=78.4 GNORM=1
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -11.76575 KCAL/MOL =     -49.22791 KJ/MOL
-          TOTAL ENERGY            =       -248.78546 EV
-          ELECTRONIC ENERGY       =       -196.17365 EV
-          CORE-CORE REPULSION     =        -52.61181 EV
-          DIELECTRIC ENERGY       =         -0.20595 EV
-          GRADIENT NORM           =          0.08400
-          DIPOLE                  =          1.97664 DEBYE    POINT GROUP:       C3v
+          HEAT OF FORMATION       =        -11.76458 KCAL/MOL =     -49.22301 KJ/MOL
+          TOTAL ENERGY            =       -248.78541 EV
+          ELECTRONIC ENERGY       =       -196.14506 EV
+          CORE-CORE REPULSION     =        -52.64035 EV
+          DIELECTRIC ENERGY       =         -0.20605 EV
+          GRADIENT NORM           =          0.67596
+          DIPOLE                  =          1.97767 DEBYE    POINT GROUP:       C3v
           NO. OF FILLED LEVELS    =          4
-          IONIZATION POTENTIAL    =         10.705793 EV
-          HOMO LUMO ENERGIES (EV) =        -10.706  4.513
+          IONIZATION POTENTIAL    =         10.707716 EV
+          HOMO LUMO ENERGIES (EV) =        -10.708  4.512
           MOLECULAR WEIGHT        =         17.031
-          COSMO AREA              =         47.38 SQUARE ANGSTROMS
+          COSMO AREA              =         47.39 SQUARE ANGSTROMS
           COSMO VOLUME            =         29.75 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     4    H     3     1.61871
-            H     2    H     3     1.40172
-            H     2    N     1     0.35800
-          SCF CALCULATIONS        =         11
+            H     3    H     2     1.61932
+            H     4    H     2     1.40148
+            H     4    N     1     0.35843
+          SCF CALCULATIONS        =          9
 COMPUTATIONTIME=SECONDS
 
 
@@ -43,10 +43,10 @@ COMPUTATIONTIME=SECONDS
 AM1 EPS=78.4 GNORM=1
  ammonia in water
 
-  N     0.00201259 +1  -0.00000534 +1   0.02586065 +1                        -0.4353
-  H     0.93530839 +1  -0.00004303 +1  -0.33527626 +1                         0.1451
-  H    -0.46644783 +1   0.80938872 +1  -0.33057190 +1                         0.1453
-  H    -0.46636329 +1  -0.80932579 +1  -0.33055768 +1                         0.1450
+  N     0.00227492 +1   0.00001664 +1   0.02605084 +1                        -0.4351
+  H     0.93569453 +1  -0.00003097 +1  -0.33527707 +1                         0.1452
+  H    -0.46709496 +1   0.80888574 +1  -0.33090728 +1                         0.1451
+  H    -0.46708023 +1  -0.80891679 +1  -0.33093050 +1                         0.1449
 
 
 

@@ -15,26 +15,26 @@ PM6 EPS=78.4 GNORM=1
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -27.45713 KCAL/MOL =    -114.88063 KJ/MOL
-          TOTAL ENERGY            =       -440.52531 EV
-          ELECTRONIC ENERGY       =       -345.85898 EV
-          CORE-CORE REPULSION     =        -94.66633 EV
-          DIELECTRIC ENERGY       =         -0.38463 EV
-          GRADIENT NORM           =          0.39979
-          DIPOLE                  =          3.74302 DEBYE    POINT GROUP:       C2v
+          HEAT OF FORMATION       =        -27.45687 KCAL/MOL =    -114.87954 KJ/MOL
+          TOTAL ENERGY            =       -440.52530 EV
+          ELECTRONIC ENERGY       =       -345.69315 EV
+          CORE-CORE REPULSION     =        -94.83215 EV
+          DIELECTRIC ENERGY       =         -0.38425 EV
+          GRADIENT NORM           =          0.60988
+          DIPOLE                  =          3.74111 DEBYE    POINT GROUP:       C2v
           NO. OF FILLED LEVELS    =          6
-          IONIZATION POTENTIAL    =         10.526723 EV
-          HOMO LUMO ENERGIES (EV) =        -10.527 -0.010
+          IONIZATION POTENTIAL    =         10.526702 EV
+          HOMO LUMO ENERGIES (EV) =        -10.527 -0.009
           MOLECULAR WEIGHT        =         30.026
-          COSMO AREA              =         60.83 SQUARE ANGSTROMS
-          COSMO VOLUME            =         42.72 CUBIC ANGSTROMS
+          COSMO AREA              =         60.78 SQUARE ANGSTROMS
+          COSMO VOLUME            =         42.69 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     4    O     2     2.02211
-            H     3    O     2     1.66080
-            C     1    O     2     0.00077
+            H     3    O     2     2.02213
+            H     4    H     3     1.66054
+            O     2    C     1     0.00159
           SCF CALCULATIONS        =         10
 COMPUTATIONTIME=SECONDS
 
@@ -43,10 +43,10 @@ COMPUTATIONTIME=SECONDS
 PM6 EPS=78.4 GNORM=1
  formaldehyde in water
 
-  C     0.01696247 +1  -0.00016815 +1   0.00946803 +1                         0.3110
-  O     1.23746107 +1   0.00002231 +1  -0.00268649 +1                        -0.5608
-  H    -0.55439409 +1   0.93703714 +1  -0.01062029 +1                         0.1250
-  H    -0.55420448 +1  -0.93654556 +1   0.03863934 +1                         0.1248
+  C     0.01706044 +1  -0.00014674 +1   0.00989945 +1                         0.3107
+  O     1.23741402 +1  -0.00000551 +1  -0.00280454 +1                        -0.5605
+  H    -0.55455172 +1   0.93691016 +1  -0.01112700 +1                         0.1249
+  H    -0.55419761 +1  -0.93638164 +1   0.03812707 +1                         0.1248
 
 
 

@@ -15,19 +15,19 @@ AM1 EPS=78.4
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -11.04014 KCAL/MOL =     -46.19195 KJ/MOL
-          TOTAL ENERGY            =       -404.29186 EV
-          ELECTRONIC ENERGY       =       -386.15487 EV
-          CORE-CORE REPULSION     =        -18.13699 EV
-          DIELECTRIC ENERGY       =         -0.17069 EV
-          GRADIENT NORM           =          0.45670
-          DIPOLE                  =          1.72301 DEBYE    POINT GROUP:       Cs
+          HEAT OF FORMATION       =        -11.03992 KCAL/MOL =     -46.19103 KJ/MOL
+          TOTAL ENERGY            =       -404.29185 EV
+          ELECTRONIC ENERGY       =       -386.32122 EV
+          CORE-CORE REPULSION     =        -17.97062 EV
+          DIELECTRIC ENERGY       =         -0.17068 EV
+          GRADIENT NORM           =          0.45591
+          DIPOLE                  =          1.72290 DEBYE    POINT GROUP:       Cs
           NO. OF FILLED LEVELS    =          7
-          IONIZATION POTENTIAL    =         10.003359 EV
-          HOMO LUMO ENERGIES (EV) =        -10.003  3.919
+          IONIZATION POTENTIAL    =         10.003508 EV
+          HOMO LUMO ENERGIES (EV) =        -10.004  3.919
           MOLECULAR WEIGHT        =         31.057
           COSMO AREA              =         70.77 SQUARE ANGSTROMS
-          COSMO VOLUME            =         51.84 CUBIC ANGSTROMS
+          COSMO VOLUME            =         51.85 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
@@ -43,13 +43,13 @@ COMPUTATIONTIME=SECONDS
 AM1 EPS=78.4
  methylamine in water
 
-  C     0.01885342 +1   0.01633448 +1  -0.00015268 +1                        -0.1434
-  N     1.45532346 +1   0.00249196 +1   0.00119051 +1                        -0.3853
-  H    -0.42986574 +1   1.04766211 +1   0.00228360 +1                         0.0503
-  H    -0.35381301 +1  -0.52449440 +1   0.90974398 +1                         0.0822
-  H    -0.35495378 +1  -0.51865582 +1  -0.91278468 +1                         0.0821
-  H     1.80913624 +1   0.47964095 +1   0.80973859 +1                         0.1575
-  H     1.80912542 +1   0.47016947 +1  -0.81289254 +1                         0.1566
+  C     0.01885300 +1   0.01633707 +1  -0.00015177 +1                        -0.1434
+  N     1.45532225 +1   0.00249236 +1   0.00119100 +1                        -0.3853
+  H    -0.42987496 +1   1.04765832 +1   0.00227841 +1                         0.0503
+  H    -0.35380597 +1  -0.52449573 +1   0.90974500 +1                         0.0822
+  H    -0.35495168 +1  -0.51865283 +1  -0.91278586 +1                         0.0822
+  H     1.80914008 +1   0.47963605 +1   0.80973957 +1                         0.1575
+  H     1.80912761 +1   0.47016604 +1  -0.81289310 +1                         0.1566
 
 
 
