@@ -118,10 +118,11 @@ Dual<N> chain(const Dual<N>& x, double f, double s) {
   for (int k = 0; k < N; ++k) r.d[k] = s * x.d[k];
   return r;
 }
+// At 0 (a crossing just touching its circle) the slope is taken as 0.
 template <int N>
 Dual<N> sqrt(const Dual<N>& x) {
   const double f = std::sqrt(x.v);
-  return chain(x, f, 0.5 / f);
+  return chain(x, f, f > 0.0 ? 0.5 / f : 0.0);
 }
 template <int N>
 Dual<N> cos(const Dual<N>& x) {
@@ -133,7 +134,8 @@ Dual<N> sin(const Dual<N>& x) {
 }
 template <int N>
 Dual<N> acos(const Dual<N>& x) {
-  return chain(x, std::acos(x.v), -1.0 / std::sqrt(1.0 - x.v * x.v));
+  const double s = std::sqrt(1.0 - x.v * x.v);
+  return chain(x, std::acos(x.v), s > 0.0 ? -1.0 / s : 0.0);
 }
 // max(x, lo) and min(max(x, lo), hi) with the slope of the side taken.
 inline double at_least(double x, double lo) { return std::max(x, lo); }

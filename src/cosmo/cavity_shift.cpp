@@ -16,14 +16,13 @@ struct Kept {
   bool on = false;
   cavity::Work work;
   Array2<double> cosurf;
-  Array1<double> factor, adiag, arat;  // the factor of A, its diagonal, the atoms' areas
+  Array1<double> factor, arat;  // the factor of A, the atoms' areas
 } kept;
 
 void put_back() {
   using namespace cosmo_c;
   cosurf = kept.cosurf;
   amat = kept.factor;
-  adiag = kept.adiag;
   arat = kept.arat;
 }
 
@@ -33,13 +32,12 @@ void keep_cavity() {
   using namespace cosmo_c;
   kept = Kept{};
   const cavity::Work& w = cavity::built;
-  if (nps <= 0 || !amat.allocated() || !adiag.allocated() || w.numat != molkst_c::numat ||
+  if (nps <= 0 || !amat.allocated() || w.numat != molkst_c::numat ||
       static_cast<int>(w.pend.size()) < nps + 1)
     return;
   kept.work = w;
   kept.cosurf = cosurf;
   kept.factor = amat;
-  kept.adiag = adiag;
   kept.arat = arat;
   kept.on = true;
 }

@@ -283,15 +283,6 @@ bool cavity::a_matrix(const Work& w, const Array2<double>* near_at) {
       amat(row + l) = t / (cosurf(4, k) * cosurf(4, l));
     }
   }
-  // The diagonal is kept for the gradient: the factor overwrites it.
-  try {
-    adiag.deallocate();
-    adiag.allocate_fill(0.0, std::max(nps, 1));
-  } catch (const std::bad_alloc&) {
-    memory_error("COSINI (2) in Cosmo");
-    return false;
-  }
-  for (int k = 1; k <= nps; ++k) adiag(k) = amat(static_cast<long>(k) * (k + 1) / 2);
   int status = 0;
   coscl1(View1<double>(amat), View1<int>(nsetf), nps, status);
   return true;

@@ -62,9 +62,6 @@ void move_cavity();
 void restore_cavity();
 // Solvation derivatives added to the Cartesian gradient dxyz.
 void diegrd(Array2<double>& dxyz);
-// A(k, k), segment k's self-interaction: the stored diagonal, or without it
-// (the linear-scaling cavity) the one-point self-interaction of its area.
-double segment_self_interaction(int k);
 // The derivative of the solvent's one-centre Fock elements with coordinate
 // axis (1..3) of atom at the frozen density, added to the packed matrix f.
 void dfock_solvent(int atom, int axis, View1<double> f);

@@ -58,13 +58,30 @@ void potential_slope(const double* rv, int nj, int j, double* g) {
   }
 }
 
-}  // namespace
-
-double segment_self_interaction(int k) {
-  using namespace cosmo_c;
-  const bool stored = adiag.allocated() && static_cast<int>(adiag.size()) >= nps;
-  return stored ? adiag(k) : 3.7221530869015833 / std::sqrt(cosurf(4, k));
+// The sum of a(p) a(q) / |p - q| over the fine points p of segment k and q
+// of segment l (q before p when l is k), c times its derivatives with the
+// points' positions and weights added to their entries of g.
+double fine_sum(const std::vector<cavity::Fine>& fine, cavity::Adjoints& g, int k, int l, double c) {
+  double s = 0.0;
+  for (long p = g.at[k - 1]; p < g.at[k]; ++p) {
+    const cavity::Fine& u = fine[static_cast<std::size_t>(p)];
+    double* fp = &g.fine[4 * static_cast<std::size_t>(p)];
+    for (long q = g.at[l - 1]; q < (l == k ? p : g.at[l]); ++q) {
+      const cavity::Fine& v = fine[static_cast<std::size_t>(q)];
+      double* fq = &g.fine[4 * static_cast<std::size_t>(q)];
+      const double d[3] = {u.x - v.x, u.y - v.y, u.z - v.z};
+      const double inv = 1.0 / std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+      s += u.a * v.a * inv;
+      fp[3] += c * v.a * inv;
+      fq[3] += c * u.a * inv;
+      const double t = c * u.a * v.a * inv * inv * inv;
+      for (int e = 0; e < 3; ++e) fp[e] -= t * d[e], fq[e] += t * d[e];
+    }
+  }
+  return s;
 }
+
+}  // namespace
 
 void diegrd(Array2<double>& dxyz) {
   using namespace cosmo_c;
@@ -108,64 +125,32 @@ void diegrd(Array2<double>& dxyz) {
 
   // The segments' interaction 0.5 kc/fepsi q.A.q: pairs closer than the
   // near distance and each segment with itself through their fine points,
-  // A(k, l) = sum a(p) a(q) / |p - q| / (area(k) area(l)), the others as
-  // point charges at their centres.
+  // A(k, l) = sum a(p) a(q) / |p - q| / (area(k) area(l)) (and the points'
+  // own terms on the diagonal), the others as point charges at their centres.
   for (int k = 1; k <= n; ++k) {
     const double qk = qscnet(k, 3), ak = cosurf(4, k);
-    const long k0 = g.at[k - 1], k1 = g.at[k];
-    double* fk = &g.fine[4 * static_cast<std::size_t>(k0)];
     {
       const double c = 0.5 * ka * qk * qk / (ak * ak);
-      double s = 0.0;
-      for (long p = k0; p < k1; ++p) {
-        const cavity::Fine& u = fine[static_cast<std::size_t>(p)];
-        double* fp = fk + 4 * (p - k0);
-        s += 3.7221530869015833 * std::pow(u.a, 1.5);
-        fp[3] += c * 1.5 * 3.7221530869015833 * std::sqrt(u.a);
-        for (long q = k0; q < p; ++q) {
-          const cavity::Fine& v = fine[static_cast<std::size_t>(q)];
-          double* fq = fk + 4 * (q - k0);
-          const double d[3] = {u.x - v.x, u.y - v.y, u.z - v.z};
-          const double inv = 1.0 / std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-          s += 2.0 * u.a * v.a * inv;
-          fp[3] += 2.0 * c * v.a * inv;
-          fq[3] += 2.0 * c * u.a * inv;
-          const double t = 2.0 * c * u.a * v.a * inv * inv * inv;
-          for (int e = 0; e < 3; ++e) fp[e] -= t * d[e], fq[e] += t * d[e];
-        }
+      double s = 2.0 * fine_sum(fine, g, k, k, 2.0 * c);
+      for (long p = g.at[k - 1]; p < g.at[k]; ++p) {
+        const double a = fine[static_cast<std::size_t>(p)].a;
+        s += 3.7221530869015833 * std::pow(a, 1.5);
+        g.fine[4 * static_cast<std::size_t>(p) + 3] += c * 1.5 * 3.7221530869015833 * std::sqrt(a);
       }
       g.area[static_cast<std::size_t>(k - 1)] -= 2.0 * c * s / ak;
     }
     double* ck = &g.centre[3 * static_cast<std::size_t>(k - 1)];
     for (int l = 1; l < k; ++l) {
       const double ql = qscnet(l, 3), al = cosurf(4, l);
-      double* cl = &g.centre[3 * static_cast<std::size_t>(l - 1)];
       const double d[3] = {cosurf(1, k) - cosurf(1, l), cosurf(2, k) - cosurf(2, l), cosurf(3, k) - cosurf(3, l)};
       const double r2 = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
       if (r2 > disex2) {
+        double* cl = &g.centre[3 * static_cast<std::size_t>(l - 1)];
         const double t = ka * qk * ql / (r2 * std::sqrt(r2));
         for (int e = 0; e < 3; ++e) ck[e] -= t * d[e], cl[e] += t * d[e];
         continue;
       }
-      const double c = ka * qk * ql / (ak * al);
-      const long l0 = g.at[l - 1], l1 = g.at[l];
-      double* fl = &g.fine[4 * static_cast<std::size_t>(l0)];
-      double s = 0.0;
-      for (long p = k0; p < k1; ++p) {
-        const cavity::Fine& u = fine[static_cast<std::size_t>(p)];
-        double* fp = fk + 4 * (p - k0);
-        for (long q = l0; q < l1; ++q) {
-          const cavity::Fine& v = fine[static_cast<std::size_t>(q)];
-          double* fq = fl + 4 * (q - l0);
-          const double e3[3] = {u.x - v.x, u.y - v.y, u.z - v.z};
-          const double inv = 1.0 / std::sqrt(e3[0] * e3[0] + e3[1] * e3[1] + e3[2] * e3[2]);
-          s += u.a * v.a * inv;
-          fp[3] += c * v.a * inv;
-          fq[3] += c * u.a * inv;
-          const double t = c * u.a * v.a * inv * inv * inv;
-          for (int e = 0; e < 3; ++e) fp[e] -= t * e3[e], fq[e] += t * e3[e];
-        }
-      }
+      const double c = ka * qk * ql / (ak * al), s = fine_sum(fine, g, k, l, c);
       g.area[static_cast<std::size_t>(k - 1)] -= c * s / ak;
       g.area[static_cast<std::size_t>(l - 1)] -= c * s / al;
     }

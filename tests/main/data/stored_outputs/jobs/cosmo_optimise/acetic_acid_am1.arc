@@ -34,7 +34,7 @@ AM1 EPS=78.4 GNORM=1
             Atom       Atom       Distance
             H     6    H     5     4.06150
             O     3    H     8     2.84581
-            H     7    O     3     1.72300
+            H     7    H     8     1.72300
           SCF CALCULATIONS        =         22
 COMPUTATIONTIME=SECONDS
 

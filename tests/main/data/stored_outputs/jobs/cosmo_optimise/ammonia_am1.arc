@@ -20,7 +20,7 @@ AM1 EPS=78.4 GNORM=1
           ELECTRONIC ENERGY       =       -196.14506 EV
           CORE-CORE REPULSION     =        -52.64035 EV
           DIELECTRIC ENERGY       =         -0.20605 EV
-          GRADIENT NORM           =          0.67596
+          GRADIENT NORM           =          0.67595
           DIPOLE                  =          1.97767 DEBYE    POINT GROUP:       C3v
           NO. OF FILLED LEVELS    =          4
           IONIZATION POTENTIAL    =         10.707716 EV

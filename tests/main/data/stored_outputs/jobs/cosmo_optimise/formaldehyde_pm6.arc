@@ -33,8 +33,8 @@ PM6 EPS=78.4 GNORM=1
 
             Atom       Atom       Distance
             H     3    O     2     2.02213
-            H     4    H     3     1.66054
-            O     2    C     1     0.00159
+            H     4    O     2     1.66054
+            H     4    C     1     0.00159
           SCF CALCULATIONS        =         10
 COMPUTATIONTIME=SECONDS
 

@@ -34,7 +34,7 @@ AM1 EPS=78.4 GNORM=1
             Atom       Atom       Distance
             H     3    H     2     1.51112
             H     2    O     1     0.59819
-            O     1    H     2     0.00000
+            H     2    H     3     0.00000
           SCF CALCULATIONS        =         10
 COMPUTATIONTIME=SECONDS
 

@@ -34,7 +34,7 @@ PM6 EPS=78.4 GNORM=0.5
             Atom       Atom       Distance
             H     3    H     2     1.53356
             O     1    H     2     0.58879
-            H     3    H     2     0.00000
+            O     1    H     2     0.00000
           SCF CALCULATIONS        =          7
 COMPUTATIONTIME=SECONDS
 
