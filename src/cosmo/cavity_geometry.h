@@ -137,6 +137,16 @@ Dual<N> acos(const Dual<N>& x) {
   const double s = std::sqrt(1.0 - x.v * x.v);
   return chain(x, std::acos(x.v), s > 0.0 ? -1.0 / s : 0.0);
 }
+// The square root of u = 1 - q^2 for a crossing point: as a third sphere
+// comes to touch the circle (u -> 0) the two crossings part as sqrt(u) and
+// run along the circle at an unbounded rate.  Within u < 1e-3 (about 1e-3 A
+// from the touch, where the heat is no longer smooth on that scale) the
+// rate is taken as at u = 1e-3.
+inline double touching_root(double u) { return std::sqrt(u); }
+template <int N>
+Dual<N> touching_root(const Dual<N>& u) {
+  return chain(u, std::sqrt(u.v), 0.5 / std::sqrt(std::max(u.v, 1.0e-3)));
+}
 // max(x, lo) and min(max(x, lo), hi) with the slope of the side taken.
 inline double at_least(double x, double lo) { return std::max(x, lo); }
 template <int N>
@@ -352,7 +362,7 @@ Crossing<T> crossing_point(const Circle<T>& o, const Cut<T>& c, int sign, const 
   using std::acos;
   using std::sqrt;
   Crossing<T> x;
-  x.p = o.x0 + c.q * c.t1 + (sign * sqrt(1.0 - c.q * c.q)) * c.t2;
+  x.p = o.x0 + c.q * c.t1 + (sign * touching_root(1.0 - c.q * c.q)) * c.t2;
   const V3<T> rel = x.p - o.x0;
   const T a = dot(rel, o.v1), b = dot(rel, o.v2);
   x.a = value(a), x.b = value(b);

@@ -15,16 +15,16 @@ AM1 EPS=78.4
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -11.03992 KCAL/MOL =     -46.19103 KJ/MOL
+          HEAT OF FORMATION       =        -11.03992 KCAL/MOL =     -46.19104 KJ/MOL
           TOTAL ENERGY            =       -404.29185 EV
-          ELECTRONIC ENERGY       =       -386.32122 EV
-          CORE-CORE REPULSION     =        -17.97062 EV
+          ELECTRONIC ENERGY       =       -386.32080 EV
+          CORE-CORE REPULSION     =        -17.97104 EV
           DIELECTRIC ENERGY       =         -0.17068 EV
-          GRADIENT NORM           =          0.45591
+          GRADIENT NORM           =          0.45168
           DIPOLE                  =          1.72290 DEBYE    POINT GROUP:       Cs
           NO. OF FILLED LEVELS    =          7
-          IONIZATION POTENTIAL    =         10.003508 EV
-          HOMO LUMO ENERGIES (EV) =        -10.004  3.919
+          IONIZATION POTENTIAL    =         10.003493 EV
+          HOMO LUMO ENERGIES (EV) =        -10.003  3.919
           MOLECULAR WEIGHT        =         31.057
           COSMO AREA              =         70.77 SQUARE ANGSTROMS
           COSMO VOLUME            =         51.85 CUBIC ANGSTROMS
@@ -32,8 +32,8 @@ AM1 EPS=78.4
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     6    H     5     2.94057
-            H     7    H     4     2.79070
+            H     6    H     5     2.94058
+            H     7    H     4     2.79071
             N     2    H     3     1.73797
           SCF CALCULATIONS        =         21
 COMPUTATIONTIME=SECONDS
@@ -43,13 +43,13 @@ COMPUTATIONTIME=SECONDS
 AM1 EPS=78.4
  methylamine in water
 
-  C     0.01885300 +1   0.01633707 +1  -0.00015177 +1                        -0.1434
-  N     1.45532225 +1   0.00249236 +1   0.00119100 +1                        -0.3853
-  H    -0.42987497 +1   1.04765832 +1   0.00227841 +1                         0.0503
-  H    -0.35380597 +1  -0.52449573 +1   0.90974500 +1                         0.0822
-  H    -0.35495168 +1  -0.51865283 +1  -0.91278586 +1                         0.0822
-  H     1.80914008 +1   0.47963605 +1   0.80973957 +1                         0.1575
-  H     1.80912761 +1   0.47016604 +1  -0.81289310 +1                         0.1566
+  C     0.01885185 +1   0.01632985 +1  -0.00015354 +1                        -0.1434
+  N     1.45532306 +1   0.00249421 +1   0.00119121 +1                        -0.3853
+  H    -0.42985362 +1   1.04766820 +1   0.00227886 +1                         0.0503
+  H    -0.35381231 +1  -0.52449673 +1   0.90974963 +1                         0.0822
+  H    -0.35495831 +1  -0.51865437 +1  -0.91278644 +1                         0.0822
+  H     1.80913670 +1   0.47964023 +1   0.80973971 +1                         0.1575
+  H     1.80912358 +1   0.47017255 +1  -0.81289243 +1                         0.1566
 
 
 
