@@ -19,9 +19,10 @@ import concurrent.futures as cf
 import math
 import os
 import re
-import subprocess
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from common import output_of  # noqa: E402
 
 STEPS = (5e-5, 1e-4, 2e-4, 5e-4, 1e-3)
 LONG, SHORT = (0, 2, 3, 4), (0, 1, 2)
@@ -68,15 +69,7 @@ def atoms_of(text):
 
 
 def run(binary, keys, atoms):
-    work = tempfile.mkdtemp(prefix="gradcheck")
-    with open(os.path.join(work, "j.kar"), "w") as f:
-        f.write(keys + "\nx\n\n")
-        for el, x, y, z in atoms:
-            f.write(f"{el} {x:.10f} 1 {y:.10f} 1 {z:.10f} 1\n")
-    subprocess.run([binary, "j.kar"], cwd=work, env=dict(os.environ, OPENBLAS_NUM_THREADS="1"),
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    out = open(os.path.join(work, "j.out")).read()
-    subprocess.run(["rm", "-rf", work])
+    out = output_of(binary, keys, atoms)
     heat = float(re.findall(r"HEAT OF FORMATION\s+(-?\d+\.\d+(?:[EeDd][-+]?\d+)?)\s*$", out, re.M)[-1])
     grad = []
     if "FINAL  POINT  AND  DERIVATIVES" in out:

@@ -15,9 +15,10 @@ import concurrent.futures as cf
 import os
 import random
 import re
-import subprocess
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from common import output_of  # noqa: E402
 
 MOLECULES = {
     "water": "O 0 0 0; H 0 0 0.957; H -0.926517 0 -0.239614",
@@ -47,15 +48,7 @@ MOLECULES = {
 
 
 def optimise(binary, method, atoms):
-    work = tempfile.mkdtemp(prefix="starts")
-    with open(os.path.join(work, "j.kar"), "w") as f:
-        f.write(f"{method} EPS=78.4 GNORM=1\nx\n\n")
-        for el, x, y, z in atoms:
-            f.write(f"{el} {x:.6f} 1 {y:.6f} 1 {z:.6f} 1\n")
-    subprocess.run([binary, "j.kar"], cwd=work, env=dict(os.environ, OPENBLAS_NUM_THREADS="1"),
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    out = open(os.path.join(work, "j.out")).read()
-    subprocess.run(["rm", "-rf", work])
+    out = output_of(binary, f"{method} EPS=78.4 GNORM=1", atoms, 6)
     end = "conv" if "IS LESS THAN CUTOFF" in out else "trust" if "TRUST RADIUS NOW LESS THAN" in out else "other"
     norm = re.findall(r"GRADIENT NORM\s+=\s+(\S+)", out)
     heat = re.findall(r"FINAL HEAT OF FORMATION =\s+(\S+)", out)
