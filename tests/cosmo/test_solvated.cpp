@@ -155,7 +155,7 @@ double solvation_on_cavity(const std::vector<double>& q) {
 }
 
 // Geometries (Angstrom) near their PM6 gas-phase minima, turned away from
-// the axes; dimethyl ether as the issue gives it.
+// the axes (dimethyl ether to five decimals).
 const std::vector<std::pair<const char*, std::vector<At>>>& minima() {
   static const std::vector<std::pair<const char*, std::vector<At>>> m = {
       {"dimethyl ether",
