@@ -23,3 +23,20 @@ def run(karvo, folder, name):
     peak = int(re.search(r"Maximum resident set size \(kbytes\): ([0-9]+)", err).group(1))
     text = open(os.path.join(folder, name + ".out")).read()
     return user + system, peak, text
+
+
+def output_of(karvo, keys, atoms, digits=10):
+    """The output text of a one-thread job on atoms (element, x, y, z) in
+    Angstrom, every coordinate a variable, run in a folder of its own."""
+    import shutil
+    import tempfile
+    folder = tempfile.mkdtemp(prefix="karvo")
+    with open(os.path.join(folder, "job.kar"), "w") as f:
+        f.write(keys + "\nx\n\n")
+        for el, x, y, z in atoms:
+            f.write(f"{el} {x:.{digits}f} 1 {y:.{digits}f} 1 {z:.{digits}f} 1\n")
+    subprocess.run([os.path.abspath(karvo), "job.kar"], cwd=folder, env=dict(os.environ, OPENBLAS_NUM_THREADS="1"),
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    text = open(os.path.join(folder, "job.out")).read()
+    shutil.rmtree(folder)
+    return text

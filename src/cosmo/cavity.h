@@ -8,6 +8,17 @@
 
 namespace karvo::cavity {
 
+// A free arc of the circle two atoms' enlarged spheres share, between the
+// crossings of two other atoms' spheres: the crossing on side sa of ka's
+// cut, its angle raised by turn_a, to the crossing on side sb of kb's cut,
+// raised by turn_b; np pieces, the first made as piece number first.  A
+// whole free circle (ka = kb = 0) starts from axis lay (1 or 2) of atom
+// i's frame.
+struct Arc {
+  int i = 0, j = 0, ka = 0, sa = 0, kb = 0, sb = 0, np = 0, first = 0, lay = 0;
+  double turn_a = 0.0, turn_b = 0.0;
+};
+
 struct Work {
   int numat = 0;
   std::vector<int> nn, nstart;  // neighbour count and first list entry of each atom
@@ -25,6 +36,12 @@ struct Work {
   double volume = 0.0;          // 3 x volume
   long capacity = 0;            // 70 numat: neighbour entries and closure pieces
   bool frame_from_neighbours = false;  // nearest atoms sought among the neighbours only
+  // The choices the build made, for the same cavity at nearby geometries
+  // and for its derivatives with the atom positions.
+  std::vector<int> frame_atoms;  // 2 per atom: the atoms its first and second axes point to (0: none)
+  std::vector<Arc> arcs;         // the free arcs of the closure, in the order their pieces were made
+  std::vector<int> source;       // per piece: its place in that order
+  std::vector<int> pfirst, pcount;  // per segment (from 1): its basis points in plist (the factor of A reuses nsetf)
 };
 
 // A point of a segment's charge distribution.
@@ -57,5 +74,37 @@ bool surclo(Work& w);
 // Fine points of segment k: its basis points, then its closure pieces.
 // False (job ended) when there are more than 300.
 bool mfinel(const Work& w, int k, std::vector<Fine>& out);
+// The Coulomb matrix A of the segments in cosmo_c and its factor (false
+// when the job has ended).  Two segments closer than the near distance
+// interact through their fine points; near is judged at the centres of
+// near_at (4 x nps) when given, the current ones otherwise.
+bool a_matrix(const Work& w, const Array2<double>* near_at = nullptr);
+
+// The cavity of the current geometry as its builder left it, read by the
+// solvent gradient.
+inline Work built;
+
+// The cavity w at the current atom positions with the choices of its build:
+// frames, closure pieces and the segments of cosmo_c (centres and areas).
+// False when a circle of the closure has gone.
+bool replay(Work& w);
+// Derivatives of an energy with respect to the cavity: each segment's
+// centre and area, and the position and weight of each of its fine points
+// (in the order mfinel gives them, from fine point at(k-1) for segment k).
+struct Adjoints {
+  std::vector<double> centre;  // 3 per segment
+  std::vector<double> area;    // per segment
+  std::vector<long> at;        // nps + 1
+  std::vector<double> fine;    // 4 per fine point: x, y, z, weight
+};
+// Those derivatives taken back to the atoms of w and added to dxyz.
+void pull_back(const Work& w, const Adjoints& g, Array2<double>& dxyz);
+// The rates of the same quantities (laid out as in Adjoints) as coordinate
+// axis (1..3) of atom moves; moved lists the segments whose centre, area
+// or fine points change.
+struct Rates : Adjoints {
+  std::vector<int> moved;
+};
+void rates(const Work& w, int atom, int axis, Rates& t);
 
 }  // namespace karvo::cavity

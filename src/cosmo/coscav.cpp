@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cosmo/cavity.h"
+#include "cosmo/cavity_geometry.h"
 #include "cosmo/cosmo.h"
 #include "cosmo/cosmo_c.h"
 #include "main/main.h"
@@ -88,38 +89,24 @@ void frame(Work& w, int i) {
     for (int k = 1; k <= w.numat; ++k)
       if (k != i) consider(k);
   }
-  auto unit_to = [&](int k, double* v) {
-    double s = 0.0;
-    for (int c = 0; c < 3; ++c) v[c] = coord(c + 1, k) - coord(c + 1, i), s += v[c] * v[c];
-    s = std::sqrt(s);
-    for (int c = 0; c < 3; ++c) v[c] /= s;
-  };
-  double a1[3] = {1.0, 0.0, 0.0}, a2[3] = {0.0, 0.0, 0.0}, a3[3];
-  if (slot[1] > 0) unit_to(slot[1], a1);
-  bool found = false;
-  for (int s = 2; s <= 3 && !found; ++s) {
+  auto at = [&](int k) { return cavity::V3<double>{coord(1, k), coord(2, k), coord(3, k)}; };
+  const cavity::V3<double> xi = at(i);
+  // The second axis points to the nearer of the next two atoms that does
+  // not lie along the first.
+  double a1[3] = {1.0, 0.0, 0.0};
+  if (slot[1] > 0) cavity::unit_towards(xi, at(slot[1]), a1);
+  int second = 0;
+  for (int s = 2; s <= 3 && second == 0; ++s) {
     if (slot[s] == 0) continue;
     double v[3];
-    unit_to(slot[s], v);
+    cavity::unit_towards(xi, at(slot[s]), v);
     const double c = v[0] * a1[0] + v[1] * a1[1] + v[2] * a1[2];
-    if (c * c > 0.99) continue;
-    const double f = 1.0 / std::sqrt(1.0 - c * c);
-    for (int q = 0; q < 3; ++q) a2[q] = (v[q] - c * a1[q]) * f;
-    found = true;
+    if (!(c * c > 0.99)) second = slot[s];
   }
-  if (!found) {
-    double len = std::sqrt(a1[0] * a1[0] + a1[1] * a1[1]);
-    if (len > 1.0e-12) {
-      a2[0] = -a1[1] / len, a2[1] = a1[0] / len, a2[2] = 0.0;
-    } else {  // axis 1 along the third axis
-      a2[0] = 1.0, a2[1] = 0.0, a2[2] = 0.0;
-    }
-  }
-  a3[0] = a1[1] * a2[2] - a1[2] * a2[1];
-  a3[1] = a1[2] * a2[0] - a1[0] * a2[2];
-  a3[2] = a1[0] * a2[1] - a1[1] * a2[0];
-  double* f = &w.frame[9 * static_cast<std::size_t>(i - 1)];
-  for (int c = 0; c < 3; ++c) f[c] = a1[c], f[3 + c] = a2[c], f[6 + c] = a3[c];
+  w.frame_atoms[2 * static_cast<std::size_t>(i - 1)] = slot[1];
+  w.frame_atoms[2 * static_cast<std::size_t>(i - 1) + 1] = second;
+  cavity::frame_axes(xi, slot[1] > 0 ? at(slot[1]) : xi, second > 0 ? at(second) : xi, slot[1] > 0, second > 0,
+                     &w.frame[9 * static_cast<std::size_t>(i - 1)]);
 }
 
 // Segments of atom i.  False when the job has ended.
@@ -237,8 +224,9 @@ bool atom_segments(Work& w, int i, std::vector<int>& exposed, std::vector<double
   return true;
 }
 
-// The A matrix and its factor.  False when the job has ended.
-bool a_matrix(const Work& w) {
+}  // namespace
+
+bool cavity::a_matrix(const Work& w, const Array2<double>* near_at) {
   using namespace cosmo_c;
   for (int i = 1; i <= w.numat; ++i) arat(i) = 0.0;
   for (int k = 1; k <= nps; ++k) arat(iatsp(k)) += cosurf(4, k);
@@ -274,7 +262,13 @@ bool a_matrix(const Work& w) {
     for (int l = 1; l < k; ++l) {
       const double dx = cosurf(1, k) - cosurf(1, l), dy = cosurf(2, k) - cosurf(2, l), dz = cosurf(3, k) - cosurf(3, l);
       const double d2 = dx * dx + dy * dy + dz * dz;
-      if (d2 > disex2) {
+      double near2 = d2;
+      if (near_at != nullptr) {
+        const Array2<double>& x = *near_at;
+        const double ex = x(1, k) - x(1, l), ey = x(2, k) - x(2, l), ez = x(3, k) - x(3, l);
+        near2 = ex * ex + ey * ey + ez * ez;
+      }
+      if (near2 > disex2) {
         amat(row + l) = 1.0 / std::sqrt(d2);
         continue;
       }
@@ -289,20 +283,10 @@ bool a_matrix(const Work& w) {
       amat(row + l) = t / (cosurf(4, k) * cosurf(4, l));
     }
   }
-  // The diagonal is kept for the gradient: the factor overwrites it.
-  try {
-    adiag.deallocate();
-    adiag.allocate_fill(0.0, std::max(nps, 1));
-  } catch (const std::bad_alloc&) {
-    memory_error("COSINI (2) in Cosmo");
-    return false;
-  }
-  for (int k = 1; k <= nps; ++k) adiag(k) = amat(static_cast<long>(k) * (k + 1) / 2);
   int status = 0;
   coscl1(View1<double>(amat), View1<int>(nsetf), nps, status);
   return true;
 }
-}  // namespace
 
 void cavity::start(Work& w) {
   using namespace cosmo_c;
@@ -324,6 +308,7 @@ bool cavity::surface(Work& w) {
   using namespace cosmo_c;
   const int numat = w.numat;
   w.frame.assign(9 * static_cast<std::size_t>(numat), 0.0);
+  w.frame_atoms.assign(2 * static_cast<std::size_t>(numat), 0);
   w.first.assign(numat + 2, 1);
   w.last.assign(numat + 2, 0);
   std::vector<int> exposed;
@@ -336,6 +321,9 @@ bool cavity::surface(Work& w) {
   for (int k = 1; k <= nps; ++k) w.flag[iatsp(k)] = 0;
   w.pend.assign(static_cast<std::size_t>(nps) + 1, 0);
   if (ioldcv == 0 && !cavity::surclo(w)) return false;
+  w.pfirst.assign(static_cast<std::size_t>(nps) + 1, 0);
+  w.pcount.assign(static_cast<std::size_t>(nps) + 1, 0);
+  for (int k = 1; k <= nps; ++k) w.pfirst[k] = nsetf(k), w.pcount[k] = nar_csm(k);
   cosvol = w.volume / 3.0;
   return true;
 }
@@ -357,7 +345,8 @@ void coscav() {
   if (!neighbours(w) || !cavity::surface(w)) return;
   // The gas-phase area print needs only the surface.
   if (!iseps) return;
-  a_matrix(w);
+  if (!cavity::a_matrix(w)) return;
+  cavity::built = std::move(w);
 }
 
 }  // namespace karvo

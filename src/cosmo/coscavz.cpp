@@ -223,8 +223,11 @@ void coscanz() {
   for (int i = 2; i <= numat + 1; ++i) lc::npoints(i) += lc::npoints(i - 1);
 
   if (!sized(cm::r_vec, nps) || !sized(cm::p_vec, nps) || !sized(cm::q_vec, nps) ||
-      !sized(cm::z_vec, nps) || !sized(cm::a_diag, nps))
+      !sized(cm::z_vec, nps) || !sized(cm::a_diag, nps)) {
     cosmo_fail(" Allocation error in CoscanZ");
+    return;
+  }
+  cavity::built = std::move(w);
 }
 
 void coscavz(Array2<double>& coord, Array1<int>&) {

@@ -54,17 +54,14 @@ void addfckz();
 // surface points carries.  As atoms move, points flip between buried and free
 // and the heat steps by about that much; 0 without a solvent.
 double cosmo_resolution();
-// The cavity of the current geometry kept, carried rigidly (every segment
-// with its atom, A and B to match) to the geometry in coord, and put back
-// with its potentials once the atoms are back where they were.
+// The cavity of the current geometry kept, carried to the geometry in coord
+// with the choices of its build (no surface point flips; A and B to match),
+// and put back with its potentials once the atoms are back where they were.
 void keep_cavity();
 void move_cavity();
 void restore_cavity();
 // Solvation derivatives added to the Cartesian gradient dxyz.
 void diegrd(Array2<double>& dxyz);
-// A(k, k), segment k's self-interaction: the stored diagonal, or without it
-// (the linear-scaling cavity) the one-point self-interaction of its area.
-double segment_self_interaction(int k);
 // The derivative of the solvent's one-centre Fock elements with coordinate
 // axis (1..3) of atom at the frozen density, added to the packed matrix f.
 void dfock_solvent(int atom, int axis, View1<double> f);

@@ -57,7 +57,6 @@ inline Array2<double> qdenet;  // (lm61, 3): charges, columns as phinet
 
 // Matrices (not in VORLAN runs).
 inline Array1<double> amat;  // Cholesky factor of A, packed by rows, 1/L(k,k) on the diagonal
-inline Array1<double> adiag;  // (nps): the diagonal of A itself, a segment's self-interaction
 inline Array2<double> bmat;  // (lm61, nps): potential at a segment from a unit one-centre charge
 inline Array1<double> cmat;  // packed solvent matrix between one-centre distributions (zero)
 
@@ -83,7 +82,6 @@ inline void free_arrays() {
   gden.deallocate();
   qdenet.deallocate();
   amat.deallocate();
-  adiag.deallocate();
   bmat.deallocate();
   cmat.deallocate();
 }

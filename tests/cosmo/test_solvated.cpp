@@ -138,11 +138,9 @@ TEST_F(Scf, HydrationOfSmallMolecules) {
   }
 }
 
-// Solvation energy (kcal/mol) of the one-centre charges q moved with their
-// atoms, the cavity rebuilt at the current coordinates.
-double frozen_solvation(const std::vector<double>& q) {
-  coscav();
-  mkbmat();
+// Solvation energy (kcal/mol) of the one-centre charges q on the cavity and
+// B of cosmo_c as they stand.
+double solvation_on_cavity(const std::vector<double>& q) {
   const int n = cosmo_c::nps;
   Array1<double> phi(n), x(n);
   for (int k = 1; k <= n; ++k) {
@@ -156,116 +154,120 @@ double frozen_solvation(const std::vector<double>& q) {
   return -0.5 * cosmo_c::fepsi * ke() * funcon_c::fpc(9) * e;
 }
 
-TEST_F(Scf, SolvationGradientAgainstDifferencesOfTheSolvationEnergy) {
-  // Small molecules: in larger ones basis points that change their exposure
-  // within the step make the differences noisy (acetamide: +-2 kcal/mol/A).
-  for (const auto& atoms : {water, molecule("methanol")}) {
-    SCOPED_TRACE(atoms.size());
-    heat_of("PM6 1SCF EPS=78.4", atoms);
+// Geometries (Angstrom) near their PM6 gas-phase minima, turned away from
+// the axes (dimethyl ether to five decimals).
+const std::vector<std::pair<const char*, std::vector<At>>>& minima() {
+  static const std::vector<std::pair<const char*, std::vector<At>>> m = {
+      {"dimethyl ether",
+       {{"C", 0.89564, -0.07285, -0.02749}, {"O", 2.33361, -0.10223, 0.01358}, {"C", 2.86058, -0.88903, 1.09685},
+        {"H", 0.69577, 0.56420, -0.89797}, {"H", 0.49160, 0.37846, 0.88282}, {"H", 0.49294, -1.07752, -0.18289},
+        {"H", 3.94421, -0.79173, 0.95605}, {"H", 2.55093, -1.93351, 1.00299}, {"H", 2.55686, -0.47188, 2.06091}}},
+      {"acetonitrile",
+       {{"C", 0.3152, -0.2041, 0.1059}, {"C", 1.6196, -0.5566, 0.6103}, {"N", 2.6653, -0.8392, 1.0146},
+        {"H", 0.3567, 0.0871, -0.9597}, {"H", -0.3941, -1.0479, 0.1887}, {"H", -0.1193, 0.6464, 0.6624}}},
+      {"pyrrole",
+       {{"C", 0.9866, -0.3584, -0.8683}, {"C", 1.1810, 0.6088, 0.1612}, {"C", 0.1571, 0.4489, 1.0948},
+        {"N", -0.6612, -0.5988, 0.6561}, {"C", -0.1534, -1.0963, -0.5499}, {"H", 1.6097, -0.4882, -1.7292},
+        {"H", 1.9745, 1.3264, 0.2024}, {"H", -0.0323, 0.9893, 2.0017}, {"H", -1.4754, -0.9365, 1.1272},
+        {"H", -0.6143, -1.9065, -1.0806}}},
+      {"water", {{"O", 0.3020, -0.2025, 0.1078}, {"H", 1.1700, -0.4296, 0.4168}, {"H", -0.2979, -0.3086, 0.8353}}},
+      {"formaldehyde",
+       {{"C", 0.2971, -0.1992, 0.0989}, {"O", 1.3922, -0.4952, 0.5223}, {"H", -0.5993, -0.2306, 0.7310},
+        {"H", 0.1408, 0.1167, -0.9403}}},
+      {"methanol",
+       {{"C", 0.2939, -0.1927, 0.0776}, {"O", 1.5784, -0.5486, 0.6060}, {"H", 2.2589, -0.4652, -0.0904},
+        {"H", -0.3825, -0.3224, 0.9329}, {"H", 0.0149, -0.8696, -0.7358}, {"H", 0.2934, 0.8500, -0.2547}}}};
+  return m;
+}
+
+const std::vector<At>& minimum(const std::string& name) {
+  for (const auto& m : minima())
+    if (name == m.first) return m.second;
+  static const std::vector<At> none;
+  ADD_FAILURE() << name;
+  return none;
+}
+
+TEST_F(Scf, CarriedCavityIsTheCavityBuiltAnewAndTheGradientItsDerivative) {
+  // The cavity kept at one geometry and carried to nearby ones (the
+  // full-SCF differences of C.I. gradients use it) is the cavity built
+  // anew there while no surface point flips, and the solvent gradient is
+  // the derivative of its energy at frozen charges on every component.
+  // Before, the carried cavity held each segment rigidly on its atom and
+  // the solvent gradient was 12-35 % short of the derivative.
+  for (const char* name : {"water", "methanol", "dimethyl ether"}) {
+    SCOPED_TRACE(name);
+    heat_of("PM6 1SCF EPS=78.4", minimum(name));
     Array2<double> d(3, numat);
     const std::vector<double> q = solvation_gradient(d);
     const Array2<double> at = coord;
-    double largest = 0.0;
-    Array2<double> diff(3, numat);
+    keep_cavity();
     for (int i = 1; i <= numat; ++i)
       for (int c = 1; c <= 3; ++c) {
         const double h = 1.0e-4;
         coord = at;
         coord(c, i) += h;
-        const double ep = frozen_solvation(q);
+        move_cavity();
+        const double ep = solvation_on_cavity(q);
         coord = at;
         coord(c, i) -= h;
-        const double em = frozen_solvation(q);
-        diff(c, i) = (ep - em) / (2 * h);
-        largest = std::max(largest, std::fabs(diff(c, i)));
+        move_cavity();
+        const double em = solvation_on_cavity(q);
+        EXPECT_NEAR(d(c, i), (ep - em) / (2 * h), 2.0e-5 * std::max(1.0, std::fabs(d(c, i)))) << i << " " << c;
       }
-    coord = at;
-    for (int i = 1; i <= numat; ++i)
-      for (int c = 1; c <= 3; ++c) EXPECT_NEAR(d(c, i), diff(c, i), 0.1 * largest) << i << " " << c;
-  }
-}
-
-// Slope at 0 of the least-squares cubic through f(k h), k = -m..m.
-double fitted_slope(const std::vector<double>& f, double h) {
-  const int m = static_cast<int>(f.size() / 2);
-  double a[4][5] = {};
-  for (int k = -m; k <= m; ++k) {
-    double p[4] = {1.0, k * h, k * h * k * h, k * h * k * h * k * h};
-    for (int i = 0; i < 4; ++i) {
-      for (int j = 0; j < 4; ++j) a[i][j] += p[i] * p[j];
-      a[i][4] += p[i] * f[k + m];
-    }
-  }
-  for (int c = 0; c < 4; ++c)
-    for (int r = 0; r < 4; ++r) {
-      if (r == c) continue;
-      const double t = a[r][c] / a[c][c];
-      for (int j = c; j < 5; ++j) a[r][j] -= t * a[c][j];
-    }
-  return a[1][4] / a[1][1];
-}
-
-TEST_F(Scf, SolvationGradientIsTheSlopeOfTheSolvationEnergy) {
-  // Basis points that change their exposure make the solvation energy step
-  // by a few 0.001 kcal/mol, so the slope is fitted over +-0.02 Angstrom;
-  // the gradient agrees with it within 5 % of the largest component (4 % at
-  // worst; the closure term taken as the square of each atom's screening
-  // charge over its area put the C=O components 40 % off).  In methanol the
-  // frames of the atoms change their nearest atoms within the window, and
-  // the slopes are not even free of a net translation.
-  for (const char* method : {"AM1", "PM6"})
-    for (const char* name : {"formaldehyde"}) {
-      SCOPED_TRACE(std::string(method) + " " + name);
-      heat_of(std::string(method) + " 1SCF EPS=78.4", molecule(std::string(method == std::string("AM1") ? "am1_" : "pm6_") + name));
-      Array2<double> d(3, numat);
-      const std::vector<double> q = solvation_gradient(d);
-      const Array2<double> at = coord;
-      double largest = 0.0;
-      Array2<double> slope(3, numat);
-      const int m = 20;
-      const double h = 0.001;
-      for (int i = 1; i <= numat; ++i)
-        for (int c = 1; c <= 3; ++c) {
-          std::vector<double> f;
-          for (int k = -m; k <= m; ++k) {
-            coord = at;
-            coord(c, i) += k * h;
-            f.push_back(frozen_solvation(q));
-          }
-          slope(c, i) = fitted_slope(f, h);
-          largest = std::max(largest, std::fabs(slope(c, i)));
-        }
+    // Two atoms moved by 1e-6 A: the carried and the rebuilt cavity.
+    auto nudge = [&] {
       coord = at;
-      for (int i = 1; i <= numat; ++i)
-        for (int c = 1; c <= 3; ++c) EXPECT_NEAR(d(c, i), slope(c, i), 0.05 * largest) << i << " " << c;
-    }
+      coord(1, 2) += 1.0e-6;
+      coord(3, 1) -= 1.0e-6;
+    };
+    nudge();
+    move_cavity();
+    const int n = cosmo_c::nps;
+    const Array2<double> carried = cosmo_c::cosurf;
+    const double e_carried = solvation_on_cavity(q);
+    restore_cavity();
+    nudge();
+    coscav();
+    mkbmat();
+    ASSERT_EQ(cosmo_c::nps, n);
+    for (int k = 1; k <= n; ++k)
+      for (int c = 1; c <= 4; ++c) EXPECT_NEAR(carried(c, k), cosmo_c::cosurf(c, k), 1.0e-8) << k << " " << c;
+    EXPECT_NEAR(e_carried, solvation_on_cavity(q), 1.0e-7);
+    coord = at;
+  }
 }
 
-TEST_F(Scf, GradientAgainstDifferencesOfTheHeat) {
-  // Small molecules: in larger ones basis points that change their exposure
-  // within the step make the differences noisy (acetamide: +-2 kcal/mol/A).
-  for (const auto& atoms : {water, molecule("methanol")}) {
-    SCOPED_TRACE(atoms.size());
-    ASSERT_TRUE(solvated_job("PM6 1SCF EPS=78.4", atoms));
-    const std::vector<double> g = gradient();
-    ASSERT_FALSE(karerr);
-    // The solvation part alone moves no centre of mass.
-    Array2<double> d(3, numat);
-    d.fill(0.0);
-    diegrd(d);
-    for (int c = 1; c <= 3; ++c) {
-      double s = 0.0;
-      for (int i = 1; i <= numat; ++i) s += d(c, i);
-      EXPECT_NEAR(s, 0.0, 1e-10);
+TEST_F(Scf, SolventGradientIsTheDerivativeOfTheHeat) {
+  // The gradient in water against central differences of the heat where the
+  // heat is smooth: components whose differences at 5e-5 and 2e-4 A agree
+  // (elsewhere a surface point flips within the step).  Measured: at most
+  // 4e-4 kcal/mol/A off, as in the gas phase; before, 12-35 % short on the
+  // smooth components (PM6 dimethyl ether O x -0.821 against -1.245).
+  for (const char* method : {"PM6", "AM1"})
+    for (const auto& m : minima()) {
+      SCOPED_TRACE(std::string(method) + " " + m.first);
+      ASSERT_TRUE(solvated_job(std::string(method) + " 1SCF EPS=78.4 PRECISE SCFCRT=1.D-12", m.second));
+      const std::vector<double> g = gradient();
+      ASSERT_FALSE(karerr);
+      // The solvation part alone moves no centre of mass.
+      Array2<double> d(3, numat);
+      d.fill(0.0);
+      diegrd(d);
+      for (int c = 1; c <= 3; ++c) {
+        double s = 0.0;
+        for (int i = 1; i <= numat; ++i) s += d(c, i);
+        EXPECT_NEAR(s, 0.0, 1e-9);
+      }
+      int smooth = 0;
+      for (int i = 1; i <= nvar; ++i) {
+        const double fine = difference(i, 5.0e-5), coarse = difference(i, 2.0e-4);
+        if (std::fabs(fine - coarse) > 2.0e-3) continue;
+        ++smooth;
+        EXPECT_NEAR(g[i - 1], fine, 2.5e-3) << i;
+      }
+      EXPECT_GE(smooth, 3);
     }
-    double largest = 0.0;
-    std::vector<double> diff(g.size());
-    for (int i = 1; i <= nvar; ++i) {
-      diff[i - 1] = difference(i, 1.0e-3);
-      largest = std::max(largest, std::fabs(diff[i - 1]));
-    }
-    for (int i = 1; i <= nvar; ++i) EXPECT_NEAR(g[i - 1], diff[i - 1], 0.1 * largest) << i;
-  }
   // Without a dielectric the solvation gradient is nothing.
   ASSERT_TRUE(solvated_job("PM6 1SCF EPS=1", water));
   heat(x0);
@@ -274,6 +276,60 @@ TEST_F(Scf, GradientAgainstDifferencesOfTheHeat) {
   diegrd(d);
   for (int i = 1; i <= numat; ++i)
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(d(c, i), 0.0);
+}
+
+TEST_F(Scf, SolventCarriesNoNetForceOrTorque) {
+  // An isotropic solvent neither pushes nor turns the molecule: the gradient
+  // in water sums to no force and no torque (the solvent part alone holds
+  // the one-centre densities fixed in space, so only its force vanishes by
+  // itself), and the heat does not change as the molecule turns.  Before,
+  // the torque reached 0.26 kcal/mol (PM6 dimethyl ether: the segments moved
+  // with their atoms while the frames turned with their nearest atoms), and
+  // where a closure circle was free of other spheres its pieces were laid
+  // out from a fixed direction in space, so that the heat changed as the
+  // molecule turned (by up to 0.018 kcal/mol over turns of these molecules;
+  // AM1 methanol torque 0.30).
+  for (const char* method : {"PM6", "AM1"})
+    for (const auto& m : minima()) {
+      SCOPED_TRACE(std::string(method) + " " + m.first);
+      const std::string keys = std::string(method) + " 1SCF EPS=78.4 PRECISE SCFCRT=1.D-12";
+      ASSERT_TRUE(solvated_job(keys, m.second));
+      std::vector<double> g;
+      const double e = heat(x0, &g);
+      Array2<double> d(3, numat);
+      d.fill(0.0);
+      diegrd(d);
+      double centre[3] = {0.0, 0.0, 0.0}, force[3] = {0.0, 0.0, 0.0}, solvent[3] = {0.0, 0.0, 0.0},
+             torque[3] = {0.0, 0.0, 0.0};
+      for (int i = 1; i <= numat; ++i)
+        for (int c = 0; c < 3; ++c) centre[c] += coord(c + 1, i) / numat;
+      for (int i = 1; i <= numat; ++i) {
+        const double r[3] = {coord(1, i) - centre[0], coord(2, i) - centre[1], coord(3, i) - centre[2]};
+        const double* f = &g[3 * static_cast<std::size_t>(i - 1)];
+        for (int c = 0; c < 3; ++c) {
+          force[c] += f[c];
+          solvent[c] += d(c + 1, i);
+          torque[c] += r[(c + 1) % 3] * f[(c + 2) % 3] - r[(c + 2) % 3] * f[(c + 1) % 3];
+        }
+      }
+      for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(force[c], 0.0, 1e-3);
+        EXPECT_NEAR(solvent[c], 0.0, 1e-9);
+        EXPECT_NEAR(torque[c], 0.0, 2e-3);
+      }
+      // Turned by 0.9 rad about an axis off the molecule's own.
+      const double u[3] = {0.48, 0.6, 0.64}, cs = std::cos(0.9), sn = std::sin(0.9);
+      std::vector<At> turned = m.second;
+      for (At& a : turned) {
+        const double r[3] = {a.x, a.y, a.z}, ur = u[0] * r[0] + u[1] * r[1] + u[2] * r[2];
+        const double x[3] = {u[1] * r[2] - u[2] * r[1], u[2] * r[0] - u[0] * r[2], u[0] * r[1] - u[1] * r[0]};
+        a.x = r[0] * cs + x[0] * sn + u[0] * ur * (1.0 - cs);
+        a.y = r[1] * cs + x[1] * sn + u[1] * ur * (1.0 - cs);
+        a.z = r[2] * cs + x[2] * sn + u[2] * ur * (1.0 - cs);
+      }
+      ASSERT_TRUE(solvated_job(keys, turned));
+      EXPECT_NEAR(heat(x0), e, 2e-5);
+    }
 }
 
 TEST_F(Scf, ResolutionBoundsTheStepsOfTheHeat) {

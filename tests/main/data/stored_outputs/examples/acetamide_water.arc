@@ -15,26 +15,26 @@ PM6 EPS=78.4 COSWRT
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -67.20004 KCAL/MOL =    -281.16499 KJ/MOL
-          TOTAL ENERGY            =       -785.23134 EV
-          ELECTRONIC ENERGY       =       -794.67155 EV
-          CORE-CORE REPULSION     =          9.44020 EV
-          DIELECTRIC ENERGY       =         -0.74869 EV
-          GRADIENT NORM           =          0.96691
-          DIPOLE                  =          6.05508 DEBYE    POINT GROUP:       Cs
+          HEAT OF FORMATION       =        -67.18056 KCAL/MOL =    -281.08348 KJ/MOL
+          TOTAL ENERGY            =       -785.23050 EV
+          ELECTRONIC ENERGY       =       -795.50030 EV
+          CORE-CORE REPULSION     =         10.26980 EV
+          DIELECTRIC ENERGY       =         -0.74940 EV
+          GRADIENT NORM           =          0.98022
+          DIPOLE                  =          6.06111 DEBYE    POINT GROUP:       Cs
           NO. OF FILLED LEVELS    =         12
-          IONIZATION POTENTIAL    =         10.785918 EV
-          HOMO LUMO ENERGIES (EV) =        -10.786  0.779
+          IONIZATION POTENTIAL    =         10.785981 EV
+          HOMO LUMO ENERGIES (EV) =        -10.786  0.775
           MOLECULAR WEIGHT        =         59.067
-          COSMO AREA              =         95.87 SQUARE ANGSTROMS
-          COSMO VOLUME            =         78.10 CUBIC ANGSTROMS
+          COSMO AREA              =         95.85 SQUARE ANGSTROMS
+          COSMO VOLUME            =         78.11 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     9    H     6     4.07989
-            O     4    H     8     3.04608
-            H     6    H     7     1.71981
+            H     9    H     6     4.08377
+            O     4    H     8     3.04842
+            H     9    H     7     1.71850
           SCF CALCULATIONS        =         21
 COMPUTATIONTIME=SECONDS
 
@@ -43,15 +43,15 @@ COMPUTATIONTIME=SECONDS
 PM6 EPS=78.4 COSWRT
  Acetamide optimised in water (dielectric constant 78.4)
   the solvation energy is in the heat; acetamide_water.cos holds the surface
-  C     0.98531680 +1  -0.08012535 +1   0.02290914 +1                        -0.6288
-  C     2.47551772 +1  -0.06140381 +1   0.03129190 +1                         0.6754
-  N     3.14126278 +1  -1.13694265 +1  -0.50510072 +1                        -0.5491
-  O     3.13802474 +1   0.88018494 +1   0.50329186 +1                        -0.7363
-  H     0.54087514 +1  -0.98126680 +1  -0.42834756 +1                         0.2065
-  H     0.57745381 +1   0.78404423 +1  -0.53072014 +1                         0.2165
-  H     0.57819379 +1  -0.01007767 +1   1.04727936 +1                         0.2174
-  H     2.66499264 +1  -1.93278714 +1  -0.91617007 +1                         0.3028
-  H     4.15531569 +1  -1.17664760 +1  -0.52276761 +1                         0.2955
+  C     0.98525620 +1  -0.07970907 +1   0.02401035 +1                        -0.6289
+  C     2.47528830 +1  -0.06185535 +1   0.03296190 +1                         0.6765
+  N     3.14032174 +1  -1.12908216 +1  -0.52113932 +1                        -0.5503
+  O     3.13889245 +1   0.87937961 +1   0.50501188 +1                        -0.7358
+  H     0.54028283 +1  -0.98210021 +1  -0.42399071 +1                         0.2066
+  H     0.57598459 +1   0.78084605 +1  -0.53370516 +1                         0.2162
+  H     0.57751309 +1  -0.00809369 +1   1.04796143 +1                         0.2175
+  H     2.67029261 +1  -1.94568569 +1  -0.89988918 +1                         0.3035
+  H     4.15381010 +1  -1.18767416 +1  -0.49773138 +1                         0.2946
 
 
 

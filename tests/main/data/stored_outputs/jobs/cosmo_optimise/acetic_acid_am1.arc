@@ -15,27 +15,27 @@ AM1 EPS=78.4 GNORM=1
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =       -109.93419 KCAL/MOL =    -459.96466 KJ/MOL
-          TOTAL ENERGY            =       -953.20742 EV
-          ELECTRONIC ENERGY       =       -928.71573 EV
-          CORE-CORE REPULSION     =        -24.49169 EV
-          DIELECTRIC ENERGY       =         -0.34992 EV
-          GRADIENT NORM           =          0.89937
-          DIPOLE                  =          2.52564 DEBYE    POINT GROUP:       Cs
+          HEAT OF FORMATION       =       -109.92376 KCAL/MOL =    -459.92102 KJ/MOL
+          TOTAL ENERGY            =       -953.20696 EV
+          ELECTRONIC ENERGY       =       -928.05082 EV
+          CORE-CORE REPULSION     =        -25.15614 EV
+          DIELECTRIC ENERGY       =         -0.34980 EV
+          GRADIENT NORM           =          0.59990
+          DIPOLE                  =          2.52343 DEBYE    POINT GROUP:       Cs
           NO. OF FILLED LEVELS    =         12
-          IONIZATION POTENTIAL    =         11.851938 EV
-          HOMO LUMO ENERGIES (EV) =        -11.852  0.874
+          IONIZATION POTENTIAL    =         11.850317 EV
+          HOMO LUMO ENERGIES (EV) =        -11.850  0.876
           MOLECULAR WEIGHT        =         60.052
-          COSMO AREA              =         91.99 SQUARE ANGSTROMS
-          COSMO VOLUME            =         74.08 CUBIC ANGSTROMS
+          COSMO AREA              =         91.89 SQUARE ANGSTROMS
+          COSMO VOLUME            =         74.01 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     6    H     5     4.05965
-            O     3    H     7     2.84551
-            O     3    H     8     1.72155
-          SCF CALCULATIONS        =         21
+            H     6    H     5     4.06150
+            O     3    H     8     2.84581
+            H     7    H     8     1.72300
+          SCF CALCULATIONS        =         22
 COMPUTATIONTIME=SECONDS
 
 
@@ -43,14 +43,14 @@ COMPUTATIONTIME=SECONDS
 AM1 EPS=78.4 GNORM=1
  acetic acid in water
 
-  C    -0.01402128 +1   0.00991566 +1  -0.03832780 +1                        -0.2332
-  C     1.46914385 +1   0.05699010 +1   0.01571465 +1                         0.3490
-  O     2.21407237 +1   1.04818492 +1   0.07717733 +1                        -0.4539
-  O     2.07922446 +1  -1.15567942 +1  -0.01271187 +1                        -0.3353
-  H     3.04831443 +1  -1.05153928 +1   0.02078191 +1                         0.2764
-  H    -0.42641682 +1   1.04749228 +1  -0.01184061 +1                         0.1270
-  H    -0.40566736 +1  -0.57036917 +1   0.83369050 +1                         0.1347
-  H    -0.33674944 +1  -0.49759976 +1  -0.98149684 +1                         0.1354
+  C    -0.01353520 +1   0.00938540 +1  -0.03840238 +1                        -0.2336
+  C     1.46966250 +1   0.05704242 +1   0.01443360 +1                         0.3493
+  O     2.21305922 +1   1.04914315 +1   0.07884439 +1                        -0.4536
+  O     2.07952847 +1  -1.15571694 +1  -0.01433757 +1                        -0.3357
+  H     3.04900118 +1  -1.05523302 +1   0.02340219 +1                         0.2767
+  H    -0.42541806 +1   1.04779767 +1  -0.01471692 +1                         0.1267
+  H    -0.40580408 +1  -0.56653433 +1   0.83661861 +1                         0.1349
+  H    -0.33894132 +1  -0.50006464 +1  -0.97965401 +1                         0.1354
 
 
 

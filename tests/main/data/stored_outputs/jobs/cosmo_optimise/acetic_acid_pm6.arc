@@ -15,27 +15,27 @@ PM6 EPS=78.4 GNORM=1
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =       -110.33221 KCAL/MOL =    -461.62995 KJ/MOL
-          TOTAL ENERGY            =       -883.45377 EV
-          ELECTRONIC ENERGY       =       -830.13434 EV
-          CORE-CORE REPULSION     =        -53.31943 EV
-          DIELECTRIC ENERGY       =         -0.48360 EV
-          GRADIENT NORM           =          0.90303
-          DIPOLE                  =          2.98216 DEBYE    POINT GROUP:       Cs
+          HEAT OF FORMATION       =       -110.34939 KCAL/MOL =    -461.70183 KJ/MOL
+          TOTAL ENERGY            =       -883.45451 EV
+          ELECTRONIC ENERGY       =       -829.95548 EV
+          CORE-CORE REPULSION     =        -53.49903 EV
+          DIELECTRIC ENERGY       =         -0.48628 EV
+          GRADIENT NORM           =          0.69668
+          DIPOLE                  =          2.98658 DEBYE    POINT GROUP:       Cs
           NO. OF FILLED LEVELS    =         12
-          IONIZATION POTENTIAL    =         11.857455 EV
-          HOMO LUMO ENERGIES (EV) =        -11.857  0.304
+          IONIZATION POTENTIAL    =         11.856124 EV
+          HOMO LUMO ENERGIES (EV) =        -11.856  0.308
           MOLECULAR WEIGHT        =         60.052
-          COSMO AREA              =         91.89 SQUARE ANGSTROMS
-          COSMO VOLUME            =         73.83 CUBIC ANGSTROMS
+          COSMO AREA              =         91.99 SQUARE ANGSTROMS
+          COSMO VOLUME            =         73.89 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     6    H     5     4.12500
-            O     3    H     7     2.88068
-            O     3    H     8     1.66064
-          SCF CALCULATIONS        =         19
+            H     6    H     5     4.12892
+            O     3    H     7     2.88226
+            O     3    H     8     1.66118
+          SCF CALCULATIONS        =         20
 COMPUTATIONTIME=SECONDS
 
 
@@ -43,14 +43,14 @@ COMPUTATIONTIME=SECONDS
 PM6 EPS=78.4 GNORM=1
  acetic acid in water
 
-  C     0.03894800 +1  -0.06150105 +1  -0.02037125 +1                        -0.6171
-  C     1.50907365 +1   0.05933594 +1  -0.01667320 +1                         0.7396
-  O     2.19883445 +1   1.06637613 +1  -0.05431325 +1                        -0.6357
-  O     2.11864537 +1  -1.16243697 +1   0.04027352 +1                        -0.5486
-  H     3.12755551 +1  -1.11071473 +1   0.04510671 +1                         0.3805
-  H    -0.46141842 +1   0.92226822 +1   0.00210194 +1                         0.2217
-  H    -0.33495128 +1  -0.63727597 +1   0.84746901 +1                         0.2285
-  H    -0.33694678 +1  -0.58967217 +1  -0.91799178 +1                         0.2311
+  C     0.03943111 +1  -0.06214992 +1  -0.02104610 +1                        -0.6176
+  C     1.50925010 +1   0.05986151 +1  -0.01742824 +1                         0.7403
+  O     2.19852880 +1   1.06724109 +1  -0.05432835 +1                        -0.6361
+  O     2.11823110 +1  -1.16169409 +1   0.04133117 +1                        -0.5497
+  H     3.12882113 +1  -1.11593090 +1   0.04427751 +1                         0.3816
+  H    -0.46174226 +1   0.92227296 +1   0.00493264 +1                         0.2219
+  H    -0.33429479 +1  -0.63815537 +1   0.84686563 +1                         0.2285
+  H    -0.33795362 +1  -0.58956159 +1  -0.91860749 +1                         0.2312
 
 
 

@@ -15,27 +15,27 @@ PM6 EPS=78.4 GNORM=1
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -62.72287 KCAL/MOL =    -262.43248 KJ/MOL
-          TOTAL ENERGY            =       -741.30400 EV
-          ELECTRONIC ENERGY       =       -792.24500 EV
-          CORE-CORE REPULSION     =         50.94100 EV
-          DIELECTRIC ENERGY       =         -0.49177 EV
-          GRADIENT NORM           =          0.78542
-          DIPOLE                  =          5.05766 DEBYE    POINT GROUP:       C2v
+          HEAT OF FORMATION       =        -62.74390 KCAL/MOL =    -262.52047 KJ/MOL
+          TOTAL ENERGY            =       -741.30491 EV
+          ELECTRONIC ENERGY       =       -792.34366 EV
+          CORE-CORE REPULSION     =         51.03875 EV
+          DIELECTRIC ENERGY       =         -0.49403 EV
+          GRADIENT NORM           =          0.89762
+          DIPOLE                  =          5.07419 DEBYE    POINT GROUP:       C2v
           NO. OF FILLED LEVELS    =         12
-          IONIZATION POTENTIAL    =         10.854506 EV
-          HOMO LUMO ENERGIES (EV) =        -10.855  0.397
+          IONIZATION POTENTIAL    =         10.854647 EV
+          HOMO LUMO ENERGIES (EV) =        -10.855  0.399
           MOLECULAR WEIGHT        =         58.079
-          COSMO AREA              =        101.21 SQUARE ANGSTROMS
-          COSMO VOLUME            =         84.87 CUBIC ANGSTROMS
+          COSMO AREA              =        101.33 SQUARE ANGSTROMS
+          COSMO VOLUME            =         84.98 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     8    H     5     4.32811
-            H    10    O     2     2.82587
-            H     7    H     9     1.80469
-          SCF CALCULATIONS        =         23
+            H     8    H     5     4.33000
+            H    10    O     2     2.83022
+            H     7    H     9     1.81130
+          SCF CALCULATIONS        =         24
 COMPUTATIONTIME=SECONDS
 
 
@@ -43,16 +43,16 @@ COMPUTATIONTIME=SECONDS
 PM6 EPS=78.4 GNORM=1
  acetone in water
 
-  C    -0.02191450 +1   0.01421644 +1   0.03915004 +1                         0.7066
-  O    -0.02357866 +1   1.24076880 +1   0.02960028 +1                        -0.6492
-  C     1.25459594 +1  -0.75356754 +1   0.03232277 +1                        -0.6698
-  C    -1.29435879 +1  -0.75960845 +1   0.06104202 +1                        -0.6692
-  H     2.14245075 +1  -0.10406863 +1   0.06533189 +1                         0.2055
-  H     1.32803006 +1  -1.44170171 +1   0.89110899 +1                         0.2171
-  H     1.35434049 +1  -1.38354546 +1  -0.86813389 +1                         0.2181
-  H    -2.18522674 +1  -0.11557787 +1   0.00491014 +1                         0.2061
-  H    -1.39101657 +1  -1.36211875 +1   0.98065446 +1                         0.2181
-  H    -1.35847541 +1  -1.47744701 +1  -0.77418104 +1                         0.2167
+  C    -0.02220818 +1   0.01693493 +1   0.03896798 +1                         0.7072
+  O    -0.02358815 +1   1.24377608 +1   0.02888270 +1                        -0.6493
+  C     1.25265759 +1  -0.75396714 +1   0.03176500 +1                        -0.6701
+  C    -1.29200939 +1  -0.76047034 +1   0.06139694 +1                        -0.6700
+  H     2.14340449 +1  -0.10914016 +1   0.07100562 +1                         0.2054
+  H     1.32223218 +1  -1.44615679 +1   0.88787789 +1                         0.2169
+  H     1.35138177 +1  -1.38338948 +1  -0.86900246 +1                         0.2183
+  H    -2.18606774 +1  -0.12067602 +1   0.00463712 +1                         0.2061
+  H    -1.38642783 +1  -1.36195182 +1   0.98193717 +1                         0.2182
+  H    -1.35478765 +1  -1.48015630 +1  -0.77257707 +1                         0.2172
 
 
 

@@ -15,26 +15,26 @@ AM1 EPS=78.4 GNORM=1
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -11.76542 KCAL/MOL =     -49.22650 KJ/MOL
-          TOTAL ENERGY            =       -248.78544 EV
-          ELECTRONIC ENERGY       =       -196.16967 EV
-          CORE-CORE REPULSION     =        -52.61577 EV
-          DIELECTRIC ENERGY       =         -0.20604 EV
-          GRADIENT NORM           =          0.66513
-          DIPOLE                  =          1.97737 DEBYE    POINT GROUP:       C3v
+          HEAT OF FORMATION       =        -11.76458 KCAL/MOL =     -49.22301 KJ/MOL
+          TOTAL ENERGY            =       -248.78541 EV
+          ELECTRONIC ENERGY       =       -196.14506 EV
+          CORE-CORE REPULSION     =        -52.64035 EV
+          DIELECTRIC ENERGY       =         -0.20605 EV
+          GRADIENT NORM           =          0.67595
+          DIPOLE                  =          1.97767 DEBYE    POINT GROUP:       C3v
           NO. OF FILLED LEVELS    =          4
-          IONIZATION POTENTIAL    =         10.707231 EV
-          HOMO LUMO ENERGIES (EV) =        -10.707  4.514
+          IONIZATION POTENTIAL    =         10.707716 EV
+          HOMO LUMO ENERGIES (EV) =        -10.708  4.512
           MOLECULAR WEIGHT        =         17.031
-          COSMO AREA              =         47.38 SQUARE ANGSTROMS
+          COSMO AREA              =         47.39 SQUARE ANGSTROMS
           COSMO VOLUME            =         29.75 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     3    H     2     1.61914
-            H     4    H     3     1.40124
-            H     2    N     1     0.35829
+            H     3    H     2     1.61932
+            H     4    H     2     1.40148
+            H     4    N     1     0.35843
           SCF CALCULATIONS        =          9
 COMPUTATIONTIME=SECONDS
 
@@ -43,10 +43,10 @@ COMPUTATIONTIME=SECONDS
 AM1 EPS=78.4 GNORM=1
  ammonia in water
 
-  N     0.00229245 +1   0.00001374 +1   0.02599016 +1                        -0.4351
-  H     0.93554102 +1  -0.00005939 +1  -0.33522221 +1                         0.1452
-  H    -0.46708072 +1   0.80878996 +1  -0.33082274 +1                         0.1451
-  H    -0.46700632 +1  -0.80878178 +1  -0.33084369 +1                         0.1449
+  N     0.00227492 +1   0.00001664 +1   0.02605084 +1                        -0.4351
+  H     0.93569453 +1  -0.00003097 +1  -0.33527707 +1                         0.1452
+  H    -0.46709496 +1   0.80888574 +1  -0.33090728 +1                         0.1451
+  H    -0.46708023 +1  -0.80891679 +1  -0.33093050 +1                         0.1449
 
 
 

@@ -15,26 +15,26 @@ PM6 EPS=78.4 GNORM=1
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -27.45760 KCAL/MOL =    -114.88261 KJ/MOL
-          TOTAL ENERGY            =       -440.52533 EV
-          ELECTRONIC ENERGY       =       -345.87805 EV
-          CORE-CORE REPULSION     =        -94.64728 EV
-          DIELECTRIC ENERGY       =         -0.38448 EV
-          GRADIENT NORM           =          0.51387
-          DIPOLE                  =          3.74220 DEBYE    POINT GROUP:       C2v
+          HEAT OF FORMATION       =        -27.45687 KCAL/MOL =    -114.87954 KJ/MOL
+          TOTAL ENERGY            =       -440.52530 EV
+          ELECTRONIC ENERGY       =       -345.69315 EV
+          CORE-CORE REPULSION     =        -94.83215 EV
+          DIELECTRIC ENERGY       =         -0.38425 EV
+          GRADIENT NORM           =          0.60988
+          DIPOLE                  =          3.74111 DEBYE    POINT GROUP:       C2v
           NO. OF FILLED LEVELS    =          6
-          IONIZATION POTENTIAL    =         10.526718 EV
-          HOMO LUMO ENERGIES (EV) =        -10.527 -0.010
+          IONIZATION POTENTIAL    =         10.526702 EV
+          HOMO LUMO ENERGIES (EV) =        -10.527 -0.009
           MOLECULAR WEIGHT        =         30.026
-          COSMO AREA              =         60.81 SQUARE ANGSTROMS
-          COSMO VOLUME            =         42.71 CUBIC ANGSTROMS
+          COSMO AREA              =         60.78 SQUARE ANGSTROMS
+          COSMO VOLUME            =         42.69 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     3    O     2     2.02223
-            H     4    O     2     1.66017
-            H     3    C     1     0.00089
+            H     3    O     2     2.02213
+            H     4    O     2     1.66054
+            H     4    C     1     0.00159
           SCF CALCULATIONS        =         10
 COMPUTATIONTIME=SECONDS
 
@@ -43,10 +43,10 @@ COMPUTATIONTIME=SECONDS
 PM6 EPS=78.4 GNORM=1
  formaldehyde in water
 
-  C     0.01705830 +1  -0.00005422 +1   0.00952558 +1                         0.3111
-  O     1.23745791 +1  -0.00005843 +1  -0.00270046 +1                        -0.5606
-  H    -0.55473900 +1   0.93662106 +1  -0.01068209 +1                         0.1250
-  H    -0.55417780 +1  -0.93620110 +1   0.03855812 +1                         0.1246
+  C     0.01706044 +1  -0.00014674 +1   0.00989945 +1                         0.3107
+  O     1.23741402 +1  -0.00000551 +1  -0.00280454 +1                        -0.5605
+  H    -0.55455172 +1   0.93691016 +1  -0.01112700 +1                         0.1249
+  H    -0.55419761 +1  -0.93638164 +1   0.03812707 +1                         0.1248
 
 
 

@@ -15,27 +15,27 @@ AM1 EPS=78.4
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -11.03882 KCAL/MOL =     -46.18643 KJ/MOL
-          TOTAL ENERGY            =       -404.29180 EV
-          ELECTRONIC ENERGY       =       -386.16163 EV
-          CORE-CORE REPULSION     =        -18.13017 EV
-          DIELECTRIC ENERGY       =         -0.17004 EV
-          GRADIENT NORM           =          0.37960
-          DIPOLE                  =          1.71663 DEBYE    POINT GROUP:       Cs
+          HEAT OF FORMATION       =        -11.03992 KCAL/MOL =     -46.19104 KJ/MOL
+          TOTAL ENERGY            =       -404.29185 EV
+          ELECTRONIC ENERGY       =       -386.32080 EV
+          CORE-CORE REPULSION     =        -17.97104 EV
+          DIELECTRIC ENERGY       =         -0.17068 EV
+          GRADIENT NORM           =          0.45168
+          DIPOLE                  =          1.72290 DEBYE    POINT GROUP:       Cs
           NO. OF FILLED LEVELS    =          7
-          IONIZATION POTENTIAL    =          9.994319 EV
-          HOMO LUMO ENERGIES (EV) =         -9.994  3.918
+          IONIZATION POTENTIAL    =         10.003493 EV
+          HOMO LUMO ENERGIES (EV) =        -10.003  3.919
           MOLECULAR WEIGHT        =         31.057
-          COSMO AREA              =         70.74 SQUARE ANGSTROMS
-          COSMO VOLUME            =         51.82 CUBIC ANGSTROMS
+          COSMO AREA              =         70.77 SQUARE ANGSTROMS
+          COSMO VOLUME            =         51.85 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     6    H     5     2.93947
-            H     7    H     4     2.79206
-            N     2    H     3     1.73670
-          SCF CALCULATIONS        =         20
+            H     6    H     5     2.94058
+            H     7    H     4     2.79071
+            N     2    H     3     1.73797
+          SCF CALCULATIONS        =         21
 COMPUTATIONTIME=SECONDS
 
 
@@ -43,13 +43,13 @@ COMPUTATIONTIME=SECONDS
 AM1 EPS=78.4
  methylamine in water
 
-  C     0.01864714 +1   0.01637639 +1   0.00002992 +1                        -0.1427
-  N     1.45478947 +1   0.00337430 +1   0.00009017 +1                        -0.3866
-  H    -0.42957174 +1   1.04797304 +1   0.00022954 +1                         0.0501
-  H    -0.35379527 +1  -0.52232167 +1   0.91136684 +1                         0.0823
-  H    -0.35359184 +1  -0.52178312 +1  -0.91168382 +1                         0.0820
-  H     1.80967621 +1   0.47397392 +1   0.81146240 +1                         0.1577
-  H     1.80961452 +1   0.47304617 +1  -0.81181437 +1                         0.1571
+  C     0.01885185 +1   0.01632985 +1  -0.00015354 +1                        -0.1434
+  N     1.45532306 +1   0.00249421 +1   0.00119121 +1                        -0.3853
+  H    -0.42985362 +1   1.04766820 +1   0.00227886 +1                         0.0503
+  H    -0.35381231 +1  -0.52449673 +1   0.90974963 +1                         0.0822
+  H    -0.35495831 +1  -0.51865437 +1  -0.91278644 +1                         0.0822
+  H     1.80913670 +1   0.47964023 +1   0.80973971 +1                         0.1575
+  H     1.80912358 +1   0.47017255 +1  -0.81289243 +1                         0.1566
 
 
 

@@ -15,27 +15,27 @@ AM1 EPS=78.4 GNORM=1
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -64.36777 KCAL/MOL =    -269.31474 KJ/MOL
-          TOTAL ENERGY            =       -348.78507 EV
-          ELECTRONIC ENERGY       =       -239.39756 EV
-          CORE-CORE REPULSION     =       -109.38751 EV
-          DIELECTRIC ENERGY       =         -0.24518 EV
-          GRADIENT NORM           =          0.41292
-          DIPOLE                  =          2.05867 DEBYE    POINT GROUP:       C2v
+          HEAT OF FORMATION       =        -64.36713 KCAL/MOL =    -269.31209 KJ/MOL
+          TOTAL ENERGY            =       -348.78504 EV
+          ELECTRONIC ENERGY       =       -239.35263 EV
+          CORE-CORE REPULSION     =       -109.43241 EV
+          DIELECTRIC ENERGY       =         -0.24538 EV
+          GRADIENT NORM           =          0.85151
+          DIPOLE                  =          2.06011 DEBYE    POINT GROUP:       C2v
           NO. OF FILLED LEVELS    =          4
-          IONIZATION POTENTIAL    =         12.506451 EV
-          HOMO LUMO ENERGIES (EV) =        -12.506  4.768
+          IONIZATION POTENTIAL    =         12.505708 EV
+          HOMO LUMO ENERGIES (EV) =        -12.506  4.765
           MOLECULAR WEIGHT        =         18.015
-          COSMO AREA              =         42.61 SQUARE ANGSTROMS
-          COSMO VOLUME            =         25.32 CUBIC ANGSTROMS
+          COSMO AREA              =         42.63 SQUARE ANGSTROMS
+          COSMO VOLUME            =         25.33 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     3    H     2     1.51094
-            O     1    H     3     0.59729
-            H     2    O     1     0.00000
-          SCF CALCULATIONS        =         12
+            H     3    H     2     1.51112
+            H     2    O     1     0.59819
+            H     2    H     3     0.00000
+          SCF CALCULATIONS        =         10
 COMPUTATIONTIME=SECONDS
 
 
@@ -43,9 +43,9 @@ COMPUTATIONTIME=SECONDS
 AM1 EPS=78.4 GNORM=1
  water in water
 
-  O    -0.02269752 +1  -0.01405015 +1   0.04438830 +1                        -0.4538
-  H     0.93411016 +1   0.04537338 +1  -0.04596382 +1                         0.2270
-  H    -0.30890820 +1   0.90378340 +1  -0.01456899 +1                         0.2269
+  O    -0.02286089 +1  -0.01429831 +1   0.04442560 +1                        -0.4538
+  H     0.93452066 +1   0.04583776 +1  -0.04604292 +1                         0.2270
+  H    -0.30866776 +1   0.90430776 +1  -0.01463851 +1                         0.2269
 
 
 

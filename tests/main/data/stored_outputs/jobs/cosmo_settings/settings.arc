@@ -95,15 +95,15 @@ PM6 1SCF EPS=78.4 RSOLV=0.3 N**2=0.5
     1SCF WAS SPECIFIED, SO BFGS WAS NOT USED
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -61.08157 KCAL/MOL =    -255.56529 KJ/MOL
-          TOTAL ENERGY            =       -319.37133 EV
-          ELECTRONIC ENERGY       =       -205.21884 EV
-          CORE-CORE REPULSION     =       -114.15248 EV
-          DIELECTRIC ENERGY       =         -0.32477 EV
-          DIPOLE                  =          2.31252 DEBYE    POINT GROUP:       C2v
+          HEAT OF FORMATION       =        -61.05295 KCAL/MOL =    -255.44554 KJ/MOL
+          TOTAL ENERGY            =       -319.37008 EV
+          ELECTRONIC ENERGY       =       -205.20175 EV
+          CORE-CORE REPULSION     =       -114.16833 EV
+          DIELECTRIC ENERGY       =         -0.32334 EV
+          DIPOLE                  =          2.31185 DEBYE    POINT GROUP:       C2v
           NO. OF FILLED LEVELS    =          4
-          IONIZATION POTENTIAL    =         12.138611 EV
-          HOMO LUMO ENERGIES (EV) =        -12.139  4.367
+          IONIZATION POTENTIAL    =         12.141159 EV
+          HOMO LUMO ENERGIES (EV) =        -12.141  4.362
           MOLECULAR WEIGHT        =         18.015
           COSMO AREA              =         42.50 SQUARE ANGSTROMS
           COSMO VOLUME            =         25.13 CUBIC ANGSTROMS
@@ -122,9 +122,9 @@ COMPUTATIONTIME=SECONDS
 PM6 1SCF EPS=78.4 RSOLV=0.3 N**2=0.5
  water, small solvent radius and refractive index
  x
-  O     0.00000000 +1   0.00000000 +1   0.00000000 +1                        -0.6833
+  O     0.00000000 +1   0.00000000 +1   0.00000000 +1                        -0.6831
   H     0.00000000 +1   0.00000000 +1   0.95700000 +1                         0.3415
-  H    -0.92651700 +1   0.00000000 +1  -0.23961400 +1                         0.3418
+  H    -0.92651700 +1   0.00000000 +1  -0.23961400 +1                         0.3415
 
 
 

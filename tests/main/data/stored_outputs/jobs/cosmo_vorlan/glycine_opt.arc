@@ -15,24 +15,24 @@ PM6 VORLAN EPS=78.4
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =       -104.91767 KCAL/MOL =    -438.97551 KJ/MOL
-          TOTAL ENERGY            =      -1076.57688 EV
-          ELECTRONIC ENERGY       =      -3399.11291 EV
-          CORE-CORE REPULSION     =       2322.70420 EV
-          DIELECTRIC ENERGY       =         -0.57196 EV
-          GRADIENT NORM           =          0.88975
-          DIPOLE                  =          1.77708 DEBYE
+          HEAT OF FORMATION       =       -104.89392 KCAL/MOL =    -438.87615 KJ/MOL
+          TOTAL ENERGY            =      -1076.57585 EV
+          ELECTRONIC ENERGY       =      -3398.72680 EV
+          CORE-CORE REPULSION     =       2322.28479 EV
+          DIELECTRIC ENERGY       =         -0.57284 EV
+          GRADIENT NORM           =          0.88389
+          DIPOLE                  =          1.78599 DEBYE
           NO. OF FILLED LEVELS    =         15
           MOLECULAR WEIGHT        =         75.067
-          COSMO AREA              =        106.77 SQUARE ANGSTROMS
-          COSMO VOLUME            =         90.55 CUBIC ANGSTROMS
+          COSMO AREA              =        107.08 SQUARE ANGSTROMS
+          COSMO VOLUME            =         90.77 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     9    H     6     4.67454
-            O     4    H     8     3.10824
-            H    10    H     7     2.45842
+            H     9    H     6     4.68564
+            O     4    H     8     3.11029
+            H    10    H     7     2.46040
           SCF CALCULATIONS        =         24
 COMPUTATIONTIME=SECONDS
 
@@ -41,16 +41,16 @@ COMPUTATIONTIME=SECONDS
 PM6 VORLAN EPS=78.4
  glycine optimised in water, localized orbitals
 
-  N    -1.99044983 +1   0.24325369 +1  -0.00072619 +1                        -0.5146
-  C    -0.55829640 +1   0.60136384 +1   0.00026993 +1                        -0.2701
-  C     0.38129847 +1  -0.58384273 +1  -0.00038939 +1                         0.6402
-  O     0.11356955 +1  -1.77142833 +1  -0.00003379 +1                        -0.6074
-  O     1.67832024 +1  -0.17015760 +1  -0.00087436 +1                        -0.5377
-  H     2.34730287 +1  -0.92897468 +1   0.00195170 +1                         0.3831
-  H    -0.33239706 +1   1.24586744 +1   0.89178047 +1                         0.2133
-  H    -0.33175966 +1   1.24827673 +1  -0.88913692 +1                         0.2134
-  H    -2.21563822 +1  -0.32698467 +1   0.81957455 +1                         0.2411
-  H    -2.21284008 +1  -0.33249408 +1  -0.81743202 +1                         0.2387
+  N    -1.99166872 +1   0.24564934 +1  -0.00270745 +1                        -0.5149
+  C    -0.55841146 +1   0.59877498 +1   0.00238858 +1                        -0.2699
+  C     0.38161642 +1  -0.58562172 +1   0.00041404 +1                         0.6410
+  O     0.11512232 +1  -1.77322190 +1   0.00388707 +1                        -0.6077
+  O     1.67691639 +1  -0.16913973 +1  -0.00492884 +1                        -0.5390
+  H     2.35342045 +1  -0.92227572 +1   0.00013715 +1                         0.3839
+  H    -0.33039575 +1   1.24217621 +1   0.89426087 +1                         0.2130
+  H    -0.32671805 +1   1.24790702 +1  -0.88416594 +1                         0.2133
+  H    -2.22193976 +1  -0.32609155 +1   0.81612507 +1                         0.2413
+  H    -2.21644885 +1  -0.32678721 +1  -0.82178830 +1                         0.2389
 
 
 

@@ -15,27 +15,27 @@ PM6 EPS=78.4 GNORM=0.5
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -61.28491 KCAL/MOL =    -256.41605 KJ/MOL
-          TOTAL ENERGY            =       -319.38014 EV
-          ELECTRONIC ENERGY       =       -203.32671 EV
-          CORE-CORE REPULSION     =       -116.05344 EV
-          DIELECTRIC ENERGY       =         -0.33731 EV
-          GRADIENT NORM           =          0.09189
-          DIPOLE                  =          2.33186 DEBYE    POINT GROUP:       C2v
+          HEAT OF FORMATION       =        -61.23150 KCAL/MOL =    -256.19261 KJ/MOL
+          TOTAL ENERGY            =       -319.37783 EV
+          ELECTRONIC ENERGY       =       -203.14856 EV
+          CORE-CORE REPULSION     =       -116.22927 EV
+          DIELECTRIC ENERGY       =         -0.33522 EV
+          GRADIENT NORM           =          0.24691
+          DIPOLE                  =          2.33342 DEBYE    POINT GROUP:       C2v
           NO. OF FILLED LEVELS    =          4
-          IONIZATION POTENTIAL    =         12.098616 EV
-          HOMO LUMO ENERGIES (EV) =        -12.099  4.300
+          IONIZATION POTENTIAL    =         12.099007 EV
+          HOMO LUMO ENERGIES (EV) =        -12.099  4.285
           MOLECULAR WEIGHT        =         18.015
-          COSMO AREA              =         42.44 SQUARE ANGSTROMS
-          COSMO VOLUME            =         25.24 CUBIC ANGSTROMS
+          COSMO AREA              =         42.41 SQUARE ANGSTROMS
+          COSMO VOLUME            =         25.21 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     3    H     2     1.53300
-            O     1    H     2     0.58790
-            H     2    O     1     0.00000
-          SCF CALCULATIONS        =          9
+            H     3    H     2     1.53356
+            O     1    H     2     0.58879
+            O     1    H     2     0.00000
+          SCF CALCULATIONS        =          7
 COMPUTATIONTIME=SECONDS
 
 
@@ -43,9 +43,9 @@ COMPUTATIONTIME=SECONDS
 PM6 EPS=78.4 GNORM=0.5
  water optimised in water
  x
-  O     0.00052382 +1   0.00000000 +1  -0.00042188 +1                        -0.6896
-  H     0.00493285 +1   0.00000000 +1   0.96562124 +1                         0.3449
-  H    -0.93353684 +1   0.00000000 +1  -0.24655440 +1                         0.3447
+  O     0.00078400 +1   0.00000000 +1  -0.00056763 +1                        -0.6892
+  H     0.00463807 +1   0.00000000 +1   0.96609178 +1                         0.3446
+  H    -0.93427865 +1  -0.00000000 +1  -0.24644426 +1                         0.3446
 
 
 
