@@ -390,7 +390,12 @@ void ef(Array1<double>& xparam, double& escf) {
         if (v.let) reject = false;
       }
       if (reject) {
-        for (int i = 1; i <= n; ++i) xparam(i) -= a.d(i);
+        // Back at the point of the step: its gradient, not the trial's, is
+        // the one the next trial step is judged by (downhill or not).
+        for (int i = 1; i <= n; ++i) {
+          xparam(i) -= a.d(i);
+          grad(i) = a.oldf(i);
+        }
         to_geometry(xparam);
         s.dmax = 0.5 * std::min(s.dmax, ef_c::ddx);
         if (s.ddmin > s.dmax) {

@@ -15,16 +15,16 @@ AM1 EPS=78.4
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -11.03992 KCAL/MOL =     -46.19104 KJ/MOL
+          HEAT OF FORMATION       =        -11.03990 KCAL/MOL =     -46.19095 KJ/MOL
           TOTAL ENERGY            =       -404.29185 EV
-          ELECTRONIC ENERGY       =       -386.32080 EV
-          CORE-CORE REPULSION     =        -17.97104 EV
+          ELECTRONIC ENERGY       =       -386.32592 EV
+          CORE-CORE REPULSION     =        -17.96592 EV
           DIELECTRIC ENERGY       =         -0.17068 EV
-          GRADIENT NORM           =          0.45168
-          DIPOLE                  =          1.72290 DEBYE    POINT GROUP:       Cs
+          GRADIENT NORM           =          0.42495
+          DIPOLE                  =          1.72294 DEBYE    POINT GROUP:       Cs
           NO. OF FILLED LEVELS    =          7
-          IONIZATION POTENTIAL    =         10.003493 EV
-          HOMO LUMO ENERGIES (EV) =        -10.003  3.919
+          IONIZATION POTENTIAL    =         10.003580 EV
+          HOMO LUMO ENERGIES (EV) =        -10.004  3.919
           MOLECULAR WEIGHT        =         31.057
           COSMO AREA              =         70.77 SQUARE ANGSTROMS
           COSMO VOLUME            =         51.85 CUBIC ANGSTROMS
@@ -32,10 +32,10 @@ AM1 EPS=78.4
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     6    H     5     2.94058
-            H     7    H     4     2.79071
-            N     2    H     3     1.73797
-          SCF CALCULATIONS        =         21
+            H     6    H     5     2.94054
+            H     7    H     4     2.79045
+            N     2    H     3     1.73827
+          SCF CALCULATIONS        =         19
 COMPUTATIONTIME=SECONDS
 
 
@@ -43,13 +43,13 @@ COMPUTATIONTIME=SECONDS
 AM1 EPS=78.4
  methylamine in water
 
-  C     0.01885185 +1   0.01632985 +1  -0.00015354 +1                        -0.1434
-  N     1.45532306 +1   0.00249421 +1   0.00119121 +1                        -0.3853
-  H    -0.42985362 +1   1.04766820 +1   0.00227886 +1                         0.0503
-  H    -0.35381231 +1  -0.52449673 +1   0.90974963 +1                         0.0822
-  H    -0.35495831 +1  -0.51865437 +1  -0.91278644 +1                         0.0822
-  H     1.80913670 +1   0.47964023 +1   0.80973971 +1                         0.1575
-  H     1.80912358 +1   0.47017255 +1  -0.81289243 +1                         0.1566
+  C     0.01877787 +1   0.01632915 +1  -0.00022425 +1                        -0.1434
+  N     1.45525741 +1   0.00250353 +1   0.00130055 +1                        -0.3853
+  H    -0.42934388 +1   1.04803731 +1   0.00241683 +1                         0.0503
+  H    -0.35366150 +1  -0.52495283 +1   0.90964933 +1                         0.0822
+  H    -0.35482980 +1  -0.51870045 +1  -0.91281022 +1                         0.0822
+  H     1.80911316 +1   0.48001473 +1   0.80960576 +1                         0.1575
+  H     1.80885814 +1   0.46989881 +1  -0.81293587 +1                         0.1566
 
 
 

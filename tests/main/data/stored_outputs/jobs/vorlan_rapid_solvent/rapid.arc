@@ -15,29 +15,29 @@ PM6 VORLAN RAPID EPS=78.4
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =       -302.57080 KCAL/MOL =   -1265.95622 KJ/MOL
-          TOTAL ENERGY            =      -1596.73360 EV
-          ELECTRONIC ENERGY       =      -4501.70764 EV
-          CORE-CORE REPULSION     =       2901.06497 EV
-          DIELECTRIC ENERGY       =         -1.34472 EV
-          GRADIENT NORM           =          0.44500
+          HEAT OF FORMATION       =       -302.36068 KCAL/MOL =   -1265.07707 KJ/MOL
+          TOTAL ENERGY            =      -1596.72449 EV
+          ELECTRONIC ENERGY       =      -4491.62070 EV
+          CORE-CORE REPULSION     =       2891.10760 EV
+          DIELECTRIC ENERGY       =         -1.35712 EV
+          GRADIENT NORM           =          0.81248
           WARNING -- GEOMETRY IS NOT AT A STATIONARY POINT
 
            For more information, see: https://karvo.invalid/manual/Warning_geometry.html
 
-          DIPOLE                  =          5.63892 DEBYE
+          DIPOLE                  =          5.95609 DEBYE
           NO. OF FILLED LEVELS    =         20
           MOLECULAR WEIGHT        =         90.074
-          COSMO AREA              =        168.31 SQUARE ANGSTROMS
-          COSMO VOLUME            =        149.03 CUBIC ANGSTROMS
+          COSMO AREA              =        169.19 SQUARE ANGSTROMS
+          COSMO VOLUME            =        150.32 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
             H    15    H    12     6.93612
             H     5    H     9     5.75827
-            H    12    H     6     3.72245
-          SCF CALCULATIONS        =         31
+            H     2    H     6     3.81390
+          SCF CALCULATIONS        =         25
 COMPUTATIONTIME=SECONDS
 
 
@@ -45,13 +45,13 @@ COMPUTATIONTIME=SECONDS
 PM6 VORLAN RAPID EPS=78.4
  one water re-optimised in a cluster of five in water, the others fixed
 
-  O     0.22269991 +1   0.28084912 +1   0.09335331 +1                        -0.6755
-  H     0.73354556 +1   0.26139015 +1  -0.72006678 +1                         0.3381
-  H    -0.24873972 +1  -0.55590017 +1   0.13651694 +1                         0.3362
+  O     0.18914726 +1   0.41880088 +1   0.07056576 +1                        -0.6754
+  H     0.81042170 +1   0.34525382 +1  -0.65987837 +1                         0.3389
+  H    -0.22901474 +1  -0.44512034 +1   0.15204393 +1                         0.3353
   O    -3.10000000 +0   0.00000000 +0   0.00000000 +0                        -0.6789
   H    -3.03201900 +0   0.60980200 +0   0.73832300 +0                         0.3393
   H    -3.16798300 +0  -0.86589900 +0   0.40889800 +0                         0.3396
-  O     0.00000000 +0  -3.10000000 +0   0.00000000 +0                        -0.6731
+  O     0.00000000 +0  -3.10000000 +0   0.00000000 +0                        -0.6732
   H    -0.49405700 +0  -3.17442400 +0  -0.81973700 +0                         0.3365
   H     0.58364700 +0  -3.86220400 +0  -0.00107200 +0                         0.3373
   O     0.00000000 +0   0.00000000 +0  -3.10000000 +0                        -0.6824
