@@ -312,8 +312,12 @@ TEST_F(Compfg, ResultsThatAreNotFiniteEndTheJob) {
     EXPECT_TRUE(karerr);
     EXPECT_EQ(run_status(), 1);
     EXPECT_EQ(calls, c.expected);
-    if (std::string(c.step) != "deriv") EXPECT_EQ(heat, 777.0);  // left as it was
-    if (std::string(c.step) == "hcore") EXPECT_EQ(nscf, scf_before) << "no SCF counted";
+    if (std::string(c.step) != "deriv") {
+      EXPECT_EQ(heat, 777.0);  // left as it was
+    }
+    if (std::string(c.step) == "hcore") {
+      EXPECT_EQ(nscf, scf_before) << "no SCF counted";
+    }
     files::flush_unit(chanel_c::iw);
     std::ifstream in(path);
     std::string l, all;
