@@ -319,6 +319,15 @@ bool set_scf_full_diagonalisation(bool on) {
   return before;
 }
 
+ConvergedScf::ConvergedScf() : criterion_before_(scfcrt), full_before_(set_scf_full_diagonalisation(true)) {
+  if (!has_keyword(" SCFCRT") && !has_keyword(" RELSCF")) scfcrt = std::min(scfcrt, 1.0e-10);
+}
+
+ConvergedScf::~ConvergedScf() {
+  scfcrt = criterion_before_;
+  full_diagonalisation = full_before_;
+}
+
 void iter(double& ee, bool fulscf, bool rand) {
   using namespace common_arrays_c;
   using molkst_c::mpack;
