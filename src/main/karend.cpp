@@ -18,6 +18,7 @@ bool input_unreadable = false;
 
 int run_status() { return input_unreadable ? 2 : failed_jobs > 0 ? 1 : 0; }
 void note_input_unreadable() { input_unreadable = true; }
+void note_job_not_converged() { ++failed_jobs; }
 void reset_run_status() {
   failed_jobs = 0;
   input_unreadable = false;

@@ -762,6 +762,8 @@ void iter(double& ee, bool fulscf, bool rand) {
   molkst_c::emin = molkst_c::emin == 0.0 ? hf : std::min(molkst_c::emin, hf);
 }
 
+void scf_start_afresh() { icalcn = -1; }
+
 void reset_scf_state() {
   icalcn = -1;
   pl = 1.0;

@@ -52,6 +52,11 @@ class ConvergedScf {
 
 // Release the Camp-King arrays of iter_c.
 void delete_iter_arrays();
+// The next SCF of this calculation starts as its first one did: from the
+// starting density, with its settings read again, as a single point of that
+// geometry would.  (An SCF that follows the density of a distant point may
+// reach another solution.)
+void scf_start_afresh();
 
 // Add the two-electron terms of the density to the Fock matrix f.  ptot is
 // the total density, p the density of the spin (half the total in RHF).

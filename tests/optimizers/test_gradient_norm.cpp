@@ -102,7 +102,10 @@ TEST_F(GradientNormTest, SigmaStoppedInsideItsMatrixResumesAtTheNextRow) {
   const std::size_t from = output().size();
   const Result stopped = optimise("AM1 SIGMA GNORM=0.01 CYCLES=0", hcn);
   EXPECT_EQ(stopped.code, -1);
-  EXPECT_NE(said_since(from).find("- - - - - - - TIME UP - - - - - - -"), std::string::npos);
+  // named as the limit of cycles it is, not as the time running out
+  EXPECT_NE(said_since(from).find("     EXCESS NUMBER OF OPTIMIZATION CYCLES"), std::string::npos);
+  EXPECT_NE(said_since(from).find(" - THE CALCULATION IS BEING DUMPED TO DISK"), std::string::npos);
+  EXPECT_EQ(said_since(from).find("TIME UP"), std::string::npos);
   const std::size_t again = output().size();
   const Result resumed = optimise("AM1 SIGMA GNORM=0.01 RESTART", hcn);
   ASSERT_FALSE(resumed.failed);
@@ -158,7 +161,9 @@ TEST_F(GradientNormTest, NllsqSettings) {
   const std::string text = said_since(from);
   EXPECT_NE(text.find(" CYCLE:     3 "), std::string::npos);
   EXPECT_EQ(text.find(" CYCLE:     4 "), std::string::npos);
-  EXPECT_NE(text.find("- - - - - - - TIME UP - - - - - - -"), std::string::npos);
+  EXPECT_NE(text.find("     EXCESS NUMBER OF OPTIMIZATION CYCLES"), std::string::npos);
+  EXPECT_NE(text.find(" - THE CALCULATION IS BEING DUMPED TO DISK"), std::string::npos);
+  EXPECT_EQ(text.find("TIME UP"), std::string::npos);
 }
 
 TEST_F(GradientNormTest, NllsqStoppedByCyclesResumes) {
