@@ -266,6 +266,8 @@ const JobEnd job_ends[] = {
     {"NllsqCycleLimit", "PM6 NLLSQ CYCLES=2", formamide_105, 0.4, 1, {" CYCLE:     2 ", cycles, dumped}},
 };
 
+void PrintTo(const JobEnd& c, std::ostream* os) { *os << c.name; }
+
 class GradientNormJob : public testing::TestWithParam<JobEnd> {};
 
 // The first number after `label` on the last line holding it; NaN when none.
@@ -291,7 +293,9 @@ TEST_P(GradientNormJob, TheEndSaysWhatHappened) {
   const int rc = test_support::run_program(dir, "job", std::string(c.keys) + "\nend\n\n" + c.geometry, 600, 60);
   test_support::expect_clean_end(rc, test_support::slurp(dir / "job.err"), c.status);
   const test_support::OutputText out = output_of(dir / "job.out");
-  test_support::expect_in_order(out.lines, c.said, out.text);
+  // (shown on failure: the end of the output, not its cycle lines)
+  const std::string end = out.text.substr(out.text.size() - std::min<std::size_t>(out.text.size(), 4000));
+  test_support::expect_in_order(out.lines, c.said, end);
   EXPECT_FALSE(out.has("TIME UP"));
   const bool optimized = out.has("GEOMETRY OPTIMIZED USING");
   EXPECT_EQ(optimized, c.status == 0);
