@@ -762,7 +762,16 @@ void iter(double& ee, bool fulscf, bool rand) {
   molkst_c::emin = molkst_c::emin == 0.0 ? hf : std::min(molkst_c::emin, hf);
 }
 
-void scf_start_afresh() { icalcn = -1; }
+void scf_start_afresh() {
+  icalcn = -1;
+  pl = 1.0;
+  plb = 0.0;
+  shiftb = 0.0;
+  ten = tenold = 10.0;
+  reset_pulay_state();
+  reset_interp_state();
+  reset_cnvg_state();
+}
 
 void reset_scf_state() {
   icalcn = -1;
