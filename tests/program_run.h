@@ -88,11 +88,14 @@ inline std::filesystem::path scratch_folder(const std::string& prefix, const std
 
 // Runs the program on `text` as <dir>/<name>.kar, its standard error into
 // <dir>/<name>.err; the folder stays, so that a following run finds the
-// files this one left.  The exit status of the shell.
+// files this one left.  With cpu_s, a run that would hang is stopped after
+// that much CPU time (timeout_s is the wall-clock backstop).  The exit
+// status of the shell.
 inline int run_program(const std::filesystem::path& dir, const std::string& name, const std::string& text,
-                       int timeout_s) {
+                       int timeout_s, int cpu_s = 0) {
   std::ofstream(dir / (name + ".kar")) << text;
-  const std::string cmd = "cd '" + dir.string() + "' && timeout " + std::to_string(timeout_s) + " '" +
+  const std::string bound = cpu_s > 0 ? "ulimit -t " + std::to_string(cpu_s) + " && " : "";
+  const std::string cmd = "cd '" + dir.string() + "' && " + bound + "timeout " + std::to_string(timeout_s) + " '" +
                           KARVO_BINARY + "' " + name + ".kar < /dev/null > /dev/null 2> " + name + ".err";
   return std::system(cmd.c_str());
 }

@@ -21,6 +21,7 @@ bool file_unwritten = false;
 int run_status() { return input_unreadable ? 2 : failed_jobs > 0 || file_unwritten ? 1 : 0; }
 void note_input_unreadable() { input_unreadable = true; }
 void note_file_unwritten() { file_unwritten = true; }
+void note_job_not_converged() { ++failed_jobs; }
 void reset_run_status() {
   failed_jobs = 0;
   input_unreadable = false;

@@ -54,9 +54,13 @@ bool finite_result(std::string_view what, double value);
 // The same end for a job that stops where its keywords asked it to (LEWIS,
 // SITE, CHARGES, the end of the input): the job counts as completed.
 void karend_as_asked(std::string_view message);
+// A job that ran to its end without reaching what it searched for (a
+// search that stopped before its gradient test passed): its results are
+// printed, karerr stays clear, and the run's exit status is 1.
+void note_job_not_converged();
 // How the run went, for the exit status: 0 every job completed, 1 a job
-// ended with an error (karend) or a file of the run could not be written,
-// 2 the input could not be read at all.
+// ended with an error (karend), did not converge, or a file of the run
+// could not be written, 2 the input could not be read at all.
 int run_status();
 // Set by the intake when the data set cannot be found or read.
 void note_input_unreadable();

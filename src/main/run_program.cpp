@@ -18,8 +18,9 @@ int run_program(int argc, char** argv) {
   molkst_c::gui = false;
   chanel_c::iw0 = -1;
   run_karvo();
-  // 0: every job of the input completed; 1: a job ended with an error, or a
-  // file could not be written; 2: the input could not be read at all.
+  // 0: every job of the input completed; 1: a job ended with an error or a
+  // search that did not converge, or a file could not be written; 2: the
+  // input could not be read at all.
   const bool closed = files::close_all();
   const int status = run_status();
   return status == 0 && !closed ? 1 : status;

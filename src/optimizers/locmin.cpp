@@ -46,8 +46,9 @@ void locmin(int m, Array1<double>& x, int n, Array1<double>& p, double& ssq, dou
   const double step0 = set.first / (pmax * set.scale);
   const double f0 = ssq;
   double A[4] = {0.0, 0.0, 0.0, 0.0}, F[4] = {0.0, f0, 0.0, 0.0};
+  // the best point of the line: its variables, residuals, step and heat
   Array1<double> xbest = x, fbest = f;
-  double best = 0.0, abest = 0.0, dummy = 0.0;
+  double best = 0.0, abest = 0.0, hbest = escf;
   auto move = [&](double by) {
     for (int i = 1; i <= n; ++i) x(i) += set.scale * by * p(i);
   };
@@ -57,7 +58,7 @@ void locmin(int m, Array1<double>& x, int n, Array1<double>& p, double& ssq, dou
   };
   auto keep_if_best = [&](double v, double a, bool always) {
     if (always || v < best) {
-      exchng(v, best, 0.0, dummy, x, xbest, a, abest, n);
+      exchng(v, best, escf, hbest, x, xbest, a, abest, n);
       fbest = f;
     }
   };
@@ -154,7 +155,7 @@ void locmin(int m, Array1<double>& x, int n, Array1<double>& p, double& ssq, dou
     F[slot] = fnew;
     sort_labels(A, L, C, R);
   }
-  exchng(best, ssq, 0.0, dummy, xbest, x, abest, alpha, n);
+  exchng(best, ssq, hbest, escf, xbest, x, abest, alpha, n);
   f = fbest;
   if (alpha < 0.0) {
     alpha = -alpha;
@@ -192,10 +193,13 @@ void parsav(int mode, int& n, int& m, Array2<double>& q, Array2<double>& r, Arra
     ensure(errfn);
   }
   if (mode != 0) {
-    if (mode == 1) {
-      put("");
-      put("");
-      put(fmt::X(10) + "- - - - - - - TIME UP - - - - - - -");
+    const bool final_dump = mode == 1 || mode == 3;
+    if (final_dump) {
+      if (mode == 1) {
+        put("");
+        put("");
+        put(fmt::X(10) + "- - - - - - - TIME UP - - - - - - -");
+      }
       put("");
       put("");
       put(fmt::X(10) + " - THE CALCULATION IS BEING DUMPED TO DISK");
@@ -203,6 +207,9 @@ void parsav(int mode, int& n, int& m, Array2<double>& q, Array2<double>& r, Arra
       put("");
       put(fmt::X(10) + "CURRENT VALUE OF GEOMETRY");
       put("");
+      // the point dumped, not the last one the line search tried
+      for (int i = 1; i <= n; ++i) common_arrays_c::geo(common_arrays_c::loc(2, i), common_arrays_c::loc(1, i)) = x(i);
+      if (ndep != 0) symtry();
       geout(chanel_c::iw);
     }
     std::vector<files::Record> rec;
@@ -219,7 +226,7 @@ void parsav(int mode, int& n, int& m, Array2<double>& q, Array2<double>& r, Arra
       rec.emplace_back().r8s(aicorr.data(), nn);
       rec.emplace_back().r8s(errfn.data(), nn);
     }
-    if (!rf::dump(rec) && mode == 1) karend(rf::cannot_write);
+    if (!rf::dump(rec) && final_dump) karend(rf::cannot_write);
     return;
   }
   auto fail = [](const std::string& printed, const std::string& ended) {

@@ -20,6 +20,7 @@
 #include "optimizers/optimizers.h"
 #include "optimizers/progress.h"
 #include "optimizers/rigid_motions.h"
+#include "optimizers/search_end.h"
 
 namespace karvo {
 namespace {
@@ -105,21 +106,14 @@ void nllsq() {
       last = 1;
       return;
     }
+    // the heat of the restored point, which the record does not hold
+    compfg(xparam, true, escf, true, grad, false);
+    if (karerr) return;
   }
-  // The gradient test of NLLSQ.
-  auto gradient_small = [&] {
-    bool small = ssq < 2.0 * n;
-    for (int i = 1; i <= n && small; ++i)
-      if (std::fabs(grad(i)) >= tolerg) small = false;
-    return small;
-  };
-  // A stop before the gradient test passed: the point reached, said as such.
-  auto not_converged = [&] {
-    last = 1;
-    iflepo = 9;
-    gradient_test_not_passed(std::sqrt(ssq), tolerg,
-                             "TO GO ON, RUN AGAIN FROM THIS GEOMETRY, OR USE TS (TRANSITION STATE) OR EF (MINIMUM)");
-  };
+  // The gradient test of NLLSQ: the norm of the gradient, as GNORM is read.
+  auto gradient_small = [&] { return std::sqrt(ssq) < tolerg; };
+  // The end of the search at its point, converged or not.
+  auto finish = [&] { end_gradient_norm_search(xparam, n, escf, std::sqrt(ssq), tolerg, 10); };
   // With every atom's x, y, z a variable the gradient does not change along
   // a rigid-body motion: the search directions are kept clear of them.
   const bool cartesian = all_cartesian_variables() && numat > 1;
@@ -128,6 +122,7 @@ void nllsq() {
   double pprev = 0.0, dt = 0.0;
   bool dumped = false;
   char txt = 'S';
+  ProgressWatch watch(std::sqrt(ssq), patience_of(n));
   do {
     ++icyc;
     ++k4;
@@ -137,7 +132,7 @@ void nllsq() {
       if (++north >= n) {
         put(" " + fmt::X(5) + "ATTEMPT TO GO DOWNHILL IS UNSUCCESSFUL AFTER" + fmt::I(n, 5) + fmt::X(5) +
             "ORTHOGONAL SEARCHES");
-        return not_converged();
+        return finish();
       }
       const double rr = pprev, p1 = p(1), pj = j <= n ? p(j) : 0.0;
       p(1) = (p1 + rr * (p1 >= 0.0 ? 1.0 : -1.0)) * pj;
@@ -201,7 +196,7 @@ void nllsq() {
     if (icyc > 1) alpha = 1.0e20 * std::min(1.0e10, 1.0e-20 * pprev * alpha / pn);
     if (pn * alpha < 1.0e-4) alpha = 0.001 / pn;
     std::copy_n(xparam.data(), n, xold.data());
-    const double ssqold = ssq, pkeep = pprev;
+    const double ssqold = ssq, pkeep = pprev, heat_old = escf;
     pprev = pn;
     locmin(n, xparam, n, p, ssq, alpha, f, ncalls);
     if (karerr) return;
@@ -209,6 +204,7 @@ void nllsq() {
       // element by element: xparam keeps its size for the next data set
       std::copy_n(xold.data(), n, xparam.data());
       ssq = ssqold;
+      escf = heat_old;
       pprev = pkeep;
       k4 = 4;
     } else {
@@ -271,16 +267,13 @@ void nllsq() {
         }
       }
       if (std::sqrt(d) <= 1.0e-12 * norm_x() + 1.0e-10) {
-        put(" TEST ON xparam SATISFIED, NUMBER OF FUNCTION CALLS = " + fmt::I(ncalls, 5));
         // the steps have stopped: converged only if the gradient is small too
-        if (!gradient_small()) return not_converged();
-        last = 1;
-        return;
+        put(" TEST ON xparam SATISFIED, NUMBER OF FUNCTION CALLS = " + fmt::I(ncalls, 5));
+        return finish();
       }
       if (gradient_small()) {
         put(" TEST ON SSQ SATISFIED, NUMBER OF FUNCTION CALLS = " + fmt::I(ncalls, 5));
-        last = 1;
-        return;
+        return finish();
       }
     }
     const double now = second(2);
@@ -313,12 +306,22 @@ void nllsq() {
       if (karerr) return;
       dumped = true;
     }
+    if (watch.stalled(std::sqrt(ssq))) {
+      no_progress("NLLSQ", watch.patience());
+      return finish();
+    }
   } while (tleft > 2.0 * dt && icyc < cycles);
+  // Time up, or the cycle limit: the state goes to the restart file and the
+  // final print is skipped.
+  const bool time_up = !(tleft > 2.0 * dt);
+  if (!time_up) cycle_limit_reached();
   iiium(5) = ncalls;
   x = xparam;
   iiium(1) = nscf;
-  parsav(1, n, m, q, r, grad, x, iiium);
-  if (!karerr) iflepo = -1;
+  parsav(time_up ? 1 : 3, n, m, q, r, grad, x, iiium);
+  if (karerr) return;
+  iflepo = -1;
+  note_job_not_converged();
 }
 
 }  // namespace karvo

@@ -17,6 +17,7 @@
 #include "optimizers/optimizers.h"
 #include "optimizers/progress.h"
 #include "optimizers/rigid_motions.h"
+#include "optimizers/search_end.h"
 #include "optimizers/sigma_routines.h"
 #include "results/results.h"
 
@@ -112,27 +113,32 @@ void powsq() {
   const bool cartesian = all_cartesian_variables() && numat > 1;
   Array2<double> rigid;
   int nrigid = 0;
+  // The heat of the point xparam as the search has it.
+  double heat_best = 0.0;
+  // A single evaluation, no search: 1SCF, or nothing to optimise.
   auto final_point = [&] {
     grad.fill(0.0);
     last = 1;
     compfg(xparam, true, escf, true, grad, true);
     if (karerr) return;
-    for (int i = 1; i <= n; ++i) grad(i) = gmin1(i);
     iflepo = v.scf1 ? 13 : 11;
   };
-  // The best point of a run that stopped before its gradient test passed.
-  auto stopped = [&] {
-    final_point();
-    if (karerr || v.scf1) return;
-    iflepo = 9;
-    gradient_test_not_passed(std::sqrt(dot(grad, grad, n)), v.tol2,
-                             "TO GO ON, RUN AGAIN FROM THIS GEOMETRY, OR USE TS (TRANSITION STATE) OR EF (MINIMUM)");
-  };
+  // The end of the search at its best point, converged or not.
+  auto finish = [&] { end_gradient_norm_search(xparam, n, heat_best, gnorm_best, v.tol2, 11); };
   auto dump = [&](int mode, int row) {
     v.ipow(9) = mode;
     v.ipow(3) = v.icyc;
     v.ipow(8) = nscf;
     powsav(h, gmin1, xparam, b, row, p, v.ipow);
+  };
+  // Time up (mode 1) or the cycle limit (mode 3): the state goes to the
+  // restart file and the final print is skipped.
+  auto stop_and_dump = [&](bool time_up, int row) {
+    if (!time_up) cycle_limit_reached();
+    dump(time_up ? 1 : 3, row);
+    if (karerr) return;
+    iflepo = -1;
+    note_job_not_converged();
   };
   if (v.restrt) {
     v.ipow(9) = 0;
@@ -154,6 +160,10 @@ void powsq() {
     put("");
     put(v.iloop >= 1 ? fmt::X(10) + " RESTARTING AT POINT" + fmt::I(v.iloop, 3)
                      : fmt::X(10) + "RESTARTING IN OPTIMISATION ROUTINES");
+    // the heat of the restored point, which the record does not hold
+    compfg(xparam, true, escf, true, grad, false);
+    if (karerr) return;
+    heat_best = escf;
   }
   if (v.debug) {
     put(" XPARAM");
@@ -170,6 +180,7 @@ void powsq() {
     grad.fill(0.0);
     compfg(xparam, true, escf, true, grad, true);
     if (karerr) return;
+    heat_best = escf;
   }
   // Nothing to optimise (every flag 0): the starting point is the result,
   // reported as the other optimisers report it (the search below needs at
@@ -211,12 +222,7 @@ void powsq() {
         dump(2, i);
         if (karerr) return;
       }
-      if (tleft < 2.0 * dt || i - first_row > v.maxcyc) {
-        dump(1, i);
-        if (karerr) return;
-        iflepo = -1;
-        return;
-      }
+      if (tleft < 2.0 * dt || i - first_row > v.maxcyc) return stop_and_dump(tleft < 2.0 * dt, i);
       v.iloop = i + 1;
     }
     if (v.debug) matrix_print("UN-NORMALIZED HESSIAN MATRIX", h, n);
@@ -233,6 +239,7 @@ void powsq() {
     v.iloop = -99;
     first_cycle = v.icyc;
   }
+  ProgressWatch watch(gnorm_best, patience_of(n));
   for (;;) {
     if (v.tlast - tleft > tdump) {
       v.tlast = tleft;
@@ -240,12 +247,7 @@ void powsq() {
       dump(2, v.iloop);
       if (karerr) return;
     }
-    if (tleft < 2.0 * dt || v.icyc - first_cycle > v.maxcyc) {
-      dump(1, v.iloop);
-      if (karerr) return;
-      iflepo = -1;
-      return;
-    }
+    if (tleft < 2.0 * dt || v.icyc - first_cycle > v.maxcyc) return stop_and_dump(tleft < 2.0 * dt, v.iloop);
     for (int i = 1, k = 0; i <= n; ++i) {
       for (int j = 1; j <= i; ++j) {
         double sum = 0.0;
@@ -320,23 +322,25 @@ void powsq() {
       if (!std::isfinite(s(i))) {
         put("");
         put(fmt::X(5) + "SIGMA HAS NO SEARCH DIRECTION LEFT (ITS MATRIX HAS LOST ALL INFORMATION)");
-        return stopped();
+        return finish();
       }
     const Array1<double> x_before = xparam, g_before = gmin1;
+    escf = heat_best;
     search(xparam, alpha, s, n, gnorm_best, escf, amin, anext);
     if (karerr) return;
+    heat_best = escf;
     // A search that found nothing better goes back to its start; the
     // gradients it met along the line still teach the matrix, but the
     // gradient of the point is the one it started from.
     bool back = true;
     for (int i = 1; i <= n && back; ++i) back = xparam(i) == x_before(i);
-    double largest = 0.0;
-    for (int i = 1; i <= n; ++i) largest = std::max(largest, std::fabs(back ? g_before(i) : gmin1(i)));
-    if (largest < v.tol2) return final_point();
+    // The gradient test: the norm at the point, as GNORM is read.
+    const Array1<double>& g_point = back ? g_before : gmin1;
+    if (std::sqrt(dot(g_point, g_point, n)) < v.tol2) return finish();
     if (n == 1) {
       put("");
       put(fmt::X(5) + "THE ONE LINE SEARCH OF SIGMA DID NOT REACH THE GRADIENT CRITERION");
-      return stopped();
+      return finish();
     }
     // Replace one row by what the search learned along s; nothing is
     // learned when both points of the line coincide.
@@ -388,6 +392,10 @@ void powsq() {
     to_screen(trim(line));
     flush_progress();
     if (v.times) put(" TIME FOR STEP:" + fmt::F(dt, 8, 3) + " LEFT" + fmt::F(tleft, 8, 3));
+    if (watch.stalled(gnorm_best)) {
+      no_progress("SIGMA", watch.patience());
+      return finish();
+    }
   }
 }
 

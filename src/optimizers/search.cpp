@@ -65,6 +65,8 @@ void search(Array1<double>& x, double& alpha, const Array1<double>& s, int n, do
   double sa = 0.0, ga = G0, sb = 0.0, gb = 1.0e9, best = 1.0e9;
   amin = 0.0;
   bool improved = false;  // some point of the line beat the norm at entry
+  const double heat_in = funct;
+  double heat_min = funct;
   for (int look = 1;; ++look) {
     for (int i = 1; i <= n; ++i) x(i) = xref(i) + alpha * s(i);
     g.fill(0.0);
@@ -84,6 +86,7 @@ void search(Array1<double>& x, double& alpha, const Array1<double>& s, int n, do
       amin = alpha;
       if (norm < gmin) {
         xmin = x;
+        heat_min = funct;
         improved = true;
       }
       for (int i = 1; i <= n; ++i) gmin1(i) = g(i);
@@ -111,8 +114,10 @@ void search(Array1<double>& x, double& alpha, const Array1<double>& s, int n, do
     put(" AMIN, ANEXT,GMIN" + fmt::F(amin, 12, 6) + fmt::F(anext, 12, 6) + fmt::F(gmin, 12, 6));
   }
   // Back to the start when nothing on the line beat it (a test on the norms
-  // themselves would compare two roundings of the same sum).
+  // themselves would compare two roundings of the same sum); the heat is
+  // that of the point returned.
   if (!improved) x = xref;
+  funct = improved ? heat_min : heat_in;
 }
 
 void powsav(Array2<double>& h, Array1<double>& gmin, Array1<double>& xparam, Array1<double>& b, int& iloop,
@@ -128,10 +133,13 @@ void powsav(Array2<double>& h, Array1<double>& gmin, Array1<double>& xparam, Arr
     aicorr = a;
   }
   if (ipow(9) != 0) {
-    if (ipow(9) == 1) {
-      put("");
-      put("");
-      put(fmt::X(10) + "- - - - - - - TIME UP - - - - - - -");
+    const bool final_dump = ipow(9) == 1 || ipow(9) == 3;
+    if (final_dump) {
+      if (ipow(9) == 1) {
+        put("");
+        put("");
+        put(fmt::X(10) + "- - - - - - - TIME UP - - - - - - -");
+      }
       put("");
       put("");
       put(fmt::X(10) + " - THE CALCULATION IS BEING DUMPED TO DISK");
@@ -140,6 +148,7 @@ void powsav(Array2<double>& h, Array1<double>& gmin, Array1<double>& xparam, Arr
       put("");
       put(fmt::X(10) + "CURRENT VALUE OF GRADIENT NORM =" + fmt::F(std::sqrt(dot(gmin, gmin, n)), 12, 6));
       for (int i = 1; i <= n; ++i) common_arrays_c::geo(common_arrays_c::loc(2, i), common_arrays_c::loc(1, i)) = xparam(i);
+      if (ndep != 0) symtry();
       put("");
       put(fmt::X(10) + "CURRENT VALUE OF GEOMETRY");
       put("");
@@ -155,7 +164,7 @@ void powsav(Array2<double>& h, Array1<double>& gmin, Array1<double>& xparam, Arr
     r.emplace_back().r8s(p.data(), n2);
     r.emplace_back().r8s(b.data(), npack);
     if (aider) r.emplace_back().r8s(aicorr.data(), nn);
-    if (!rf::dump(r) && ipow(9) == 1) karend(rf::cannot_write);
+    if (!rf::dump(r) && final_dump) karend(rf::cannot_write);
     return;
   }
   put("");
@@ -211,9 +220,9 @@ void powsav(Array2<double>& h, Array1<double>& gmin, Array1<double>& xparam, Arr
   std::int32_t v[10];
   rec.i4s(v, 10);
   // The cycles and SCFs done are counts, the record was written by a final
-  // (1) or a periodic (2) dump, and the point is the row of the Hessian
-  // being made, or negative once it was made.
-  if (v[2] < 0 || v[7] < 0 || (v[8] != 1 && v[8] != 2) || v[9] == 0 || v[9] > n)
+  // dump (1 time up, 3 the cycle limit) or a periodic one (2), and the point
+  // is the row of the Hessian being made, or negative once it was made.
+  if (v[2] < 0 || v[7] < 0 || v[8] < 1 || v[8] > 3 || v[9] == 0 || v[9] > n)
     return end(problems);
   for (int k = 1; k <= 9; ++k) ipow(k) = v[k - 1];
   iloop = v[9];

@@ -319,6 +319,15 @@ bool set_scf_full_diagonalisation(bool on) {
   return before;
 }
 
+ConvergedScf::ConvergedScf() : criterion_before_(scfcrt), full_before_(set_scf_full_diagonalisation(true)) {
+  if (!has_keyword(" SCFCRT") && !has_keyword(" RELSCF")) scfcrt = std::min(scfcrt, 1.0e-10);
+}
+
+ConvergedScf::~ConvergedScf() {
+  scfcrt = criterion_before_;
+  full_diagonalisation = full_before_;
+}
+
 void iter(double& ee, bool fulscf, bool rand) {
   using namespace common_arrays_c;
   using molkst_c::mpack;
@@ -761,6 +770,17 @@ void iter(double& ee, bool fulscf, bool rand) {
   shift = 1.0;
   const double hf = (molkst_c::enuclr + ee) * enrgy + molkst_c::atheat;
   molkst_c::emin = molkst_c::emin == 0.0 ? hf : std::min(molkst_c::emin, hf);
+}
+
+void scf_start_afresh() {
+  icalcn = -1;
+  pl = 1.0;
+  plb = 0.0;
+  shiftb = 0.0;
+  ten = tenold = 10.0;
+  reset_pulay_state();
+  reset_interp_state();
+  reset_cnvg_state();
 }
 
 void reset_scf_state() {

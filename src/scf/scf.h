@@ -33,8 +33,30 @@ double set_scf_criterion(double value);
 // Its energy test allows for the rounding of the heat.  The setter returns
 // the one before.
 bool set_scf_full_diagonalisation(bool on);
+// While one lives, the SCFs of this calculation converge to 1.0e-10 (a
+// criterion given with SCFCRT= or RELSCF= is kept) and end with full
+// diagonalisations (the pseudo-diagonalisation stops up to 1e-3
+// kcal/Angstrom short of the converged gradient): for gradients that are
+// those of the converged SCF.  The settings before come back at its end.
+class ConvergedScf {
+ public:
+  ConvergedScf();
+  ~ConvergedScf();
+  ConvergedScf(const ConvergedScf&) = delete;
+  ConvergedScf& operator=(const ConvergedScf&) = delete;
+
+ private:
+  double criterion_before_;
+  bool full_before_;
+};
+
 // Release the Camp-King arrays of iter_c.
 void delete_iter_arrays();
+// The next SCF of this calculation starts as its first one did: from the
+// starting density, with its settings read again, as a single point of that
+// geometry would.  (An SCF that follows the density of a distant point may
+// reach another solution.)
+void scf_start_afresh();
 
 // Add the two-electron terms of the density to the Fock matrix f.  ptot is
 // the total density, p the density of the spin (half the total in RHF).

@@ -124,15 +124,7 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
   // (the pseudo-diagonalisation stops up to 1e-3 kcal/Angstrom short, which
   // left 0.6 cm-1 of it), allowing for the rounding of the heat.  A criterion
   // the user gave is kept.
-  struct Criterion {
-    double before = scf_criterion();
-    bool full_before = set_scf_full_diagonalisation(true);
-    ~Criterion() {
-      set_scf_criterion(before);
-      set_scf_full_diagonalisation(full_before);
-    }
-  } criterion;
-  if (!has_keyword(" SCFCRT") && !has_keyword(" RELSCF")) set_scf_criterion(std::min(criterion.before, 1.0e-10));
+  const ConvergedScf converged;
   bool dumped = false;
   int skip = 0;
   double heat = 0.0;

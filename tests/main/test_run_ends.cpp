@@ -257,8 +257,10 @@ std::function<void(const fs::path&)> damaged(const std::string& writer, const st
                                               const std::string& file, const Damage& d) {
   return [=](const fs::path& dir) {
     write(dir / "job.kar", writer);
+    // (a search stopped by its cycle limit ends with status 1, its file written)
     const Ended w = run(dir, {"job.kar"}, How::exec);
-    ASSERT_EQ(w.status, 0) << w.err;
+    ASSERT_LE(w.status, 1) << w.err;
+    ASSERT_TRUE(fs::exists(dir / file));
     fs::copy_file(dir / file, dir / "job.pristine", fs::copy_options::overwrite_existing);
     damage(dir / file, d);
     write(dir / "job.kar", reader + last);

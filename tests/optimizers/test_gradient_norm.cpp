@@ -1,16 +1,18 @@
 // NLLSQ and SIGMA, the gradient-norm minimisers: the transition states of
-// eigenvector following, the stop and the resume, and restart files that
-// do not fit.
+// eigenvector following, the stop and the resume, restart files that do not
+// fit, and whole jobs whose end says what happened.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "opt_fixture.h"
 #include "program_run.h"
+#include "test_name.h"
 
 namespace karvo::opt_test {
 namespace {
@@ -102,7 +104,10 @@ TEST_F(GradientNormTest, SigmaStoppedInsideItsMatrixResumesAtTheNextRow) {
   const std::size_t from = output().size();
   const Result stopped = optimise("AM1 SIGMA GNORM=0.01 CYCLES=0", hcn);
   EXPECT_EQ(stopped.code, -1);
-  EXPECT_NE(said_since(from).find("- - - - - - - TIME UP - - - - - - -"), std::string::npos);
+  // named as the limit of cycles it is, not as the time running out
+  EXPECT_NE(said_since(from).find("     EXCESS NUMBER OF OPTIMIZATION CYCLES"), std::string::npos);
+  EXPECT_NE(said_since(from).find(" - THE CALCULATION IS BEING DUMPED TO DISK"), std::string::npos);
+  EXPECT_EQ(said_since(from).find("TIME UP"), std::string::npos);
   const std::size_t again = output().size();
   const Result resumed = optimise("AM1 SIGMA GNORM=0.01 RESTART", hcn);
   ASSERT_FALSE(resumed.failed);
@@ -158,7 +163,9 @@ TEST_F(GradientNormTest, NllsqSettings) {
   const std::string text = said_since(from);
   EXPECT_NE(text.find(" CYCLE:     3 "), std::string::npos);
   EXPECT_EQ(text.find(" CYCLE:     4 "), std::string::npos);
-  EXPECT_NE(text.find("- - - - - - - TIME UP - - - - - - -"), std::string::npos);
+  EXPECT_NE(text.find("     EXCESS NUMBER OF OPTIMIZATION CYCLES"), std::string::npos);
+  EXPECT_NE(text.find(" - THE CALCULATION IS BEING DUMPED TO DISK"), std::string::npos);
+  EXPECT_EQ(text.find("TIME UP"), std::string::npos);
 }
 
 TEST_F(GradientNormTest, NllsqStoppedByCyclesResumes) {
@@ -202,6 +209,127 @@ TEST_F(GradientNormTest, NllsqFaultyRestartFiles) {
     karerr = false;
   }
 }
+
+// Whole jobs from PM6 minima with every bond 5, 10 or 30 % long (the
+// Cartesian coordinates scaled about the first atom), each under a CPU
+// bound: the end says which test ended the search, "OPTIMIZED" only with
+// the printed gradient norm below GNORM, the heat and gradient norm printed
+// are those a converged 1SCF of the archived geometry gives (where its SCF
+// has one solution), and the exit status is 1 for a search that did not
+// converge.  (Before: "OPTIMIZED" at 1.1-2.2 times GNORM, a stalled SIGMA
+// ran 100,001 cycles and then said "TIME UP" with its two days left, a
+// cycle limit said "TIME UP", and every end exited 0.)
+struct JobEnd {
+  const char* name;
+  const char* keys;
+  const char* geometry;
+  double cutoff;                  // the GNORM of the job
+  int status;                     // 0 converged, 1 not
+  std::vector<std::string> said;  // in this order
+  bool single_point = true;       // a 1SCF of the archived geometry is compared
+};
+
+const char* formamide_105 =
+    "C 0.00000 1 0.00000 1 0.0 1\nO 1.27880 1 0.00000 1 0.0 1\nN -0.72944 1 1.27060 1 0.0 1\n"
+    "H -0.65646 1 -0.95015 1 0.0 1\nH -0.20034 1 2.18768 1 0.0 1\nH -1.77923 1 1.33844 1 0.0 1\n";
+const char* methanol_110 =
+    "C 0.00000 1 0.00000 1 0.00000 1\nO 1.57718 1 0.00000 1 0.00000 1\nH 1.94260 1 1.01090 1 0.00000 1\n"
+    "H -0.28446 1 -1.17392 1 0.00000 1\nH -0.41998 1 0.53361 1 -0.99396 1\nH -0.41998 1 0.53361 1 0.99396 1\n";
+const char* acetonitrile_130 =
+    "C 0.01840 1 0.00140 1 0.00000 1\nC 1.89339 1 0.00023 1 0.00000 1\nN 3.39632 1 -0.00094 1 0.00000 1\n"
+    "H -0.50901 1 1.33819 1 0.00000 1\nH -0.51018 1 -0.66667 1 1.15739 1\nH -0.51018 1 -0.66667 1 -1.15739 1\n";
+
+const std::string sigma_done = "    GEOMETRY OPTIMIZED USING POWSQ. GRADIENT NORM MINIMIZED";
+const std::string nllsq_done = "    GEOMETRY OPTIMIZED USING NLLSQ. GRADIENT NORM MINIMIZED";
+const std::string not_done = "    A FAILURE HAS OCCURRED, TREAT RESULTS WITH CAUTION!!";
+const std::string cycles = "     EXCESS NUMBER OF OPTIMIZATION CYCLES";
+const std::string dumped = " - THE CALCULATION IS BEING DUMPED TO DISK";
+
+const JobEnd job_ends[] = {
+    {"SigmaConverges", "PM6 SIGMA PRECISE GNORM=0.05", formamide_105, 0.05, 0, {sigma_done}},
+    {"SigmaConvergesAtTheDefault", "PM6 SIGMA", methanol_110, 0.4, 0, {sigma_done}},
+    {"NllsqConverges", "PM6 NLLSQ PRECISE GNORM=0.05", methanol_110, 0.05, 0,
+     {" TEST ON SSQ SATISFIED", nllsq_done}},
+    {"NllsqConvergesAtTheDefault", "PM6 NLLSQ", formamide_105, 0.4, 0, {" TEST ON SSQ SATISFIED", nllsq_done}},
+    // With the C-C bond stretched to 3.3 A the search's SCF, which starts
+    // from the density of the point before, is on a solution 6-13 kcal/mol
+    // above the one an SCF from the starting density reaches.  There, which
+    // of two solutions a single point reaches turns on the last bits of the
+    // geometry and of the BLAS kernels, so no 1SCF is compared.
+    {"SigmaStalls", "PM6 SIGMA", acetonitrile_130, 0.4, 1,
+     {"     SIGMA HAS MADE NO PROGRESS IN",
+      "     AN SCF STARTED AFRESH AT THIS GEOMETRY REACHES ANOTHER SOLUTION THAN THE SEARCH HAD:",
+      " IS ABOVE THE CUTOFF  0.40000", not_done},
+     false},
+    {"NllsqFindsNoWayDown", "PM6 NLLSQ PRECISE GNORM=0.05", acetonitrile_130, 0.05, 1,
+     {"     ATTEMPT TO GO DOWNHILL IS UNSUCCESSFUL AFTER", " IS ABOVE THE CUTOFF  0.05000", not_done}, false},
+    {"SigmaCycleLimit", "PM6 SIGMA CYCLES=1", formamide_105, 0.4, 1, {cycles, dumped}},
+    {"NllsqCycleLimit", "PM6 NLLSQ CYCLES=2", formamide_105, 0.4, 1, {" CYCLE:     2 ", cycles, dumped}},
+};
+
+void PrintTo(const JobEnd& c, std::ostream* os) { *os << c.name; }
+
+class GradientNormJob : public testing::TestWithParam<JobEnd> {};
+
+// The first number after `label` on the last line holding it; NaN when none.
+double last_number(const test_support::OutputText& o, const std::string& label) {
+  double v = NAN;
+  for (const std::string& l : o.lines) {
+    const std::size_t at = l.find(label);
+    if (at != std::string::npos) std::istringstream(l.substr(at + label.size())) >> v;
+  }
+  return v;
+}
+
+test_support::OutputText output_of(const std::filesystem::path& file) {
+  test_support::OutputText o;
+  o.text = test_support::slurp(file);
+  o.lines = test_support::lines_of(o.text);
+  return o;
+}
+
+TEST_P(GradientNormJob, TheEndSaysWhatHappened) {
+  const JobEnd& c = GetParam();
+  const auto dir = test_support::scratch_folder("karvo_opt_", test_support::test_name(), "job");
+  const int rc = test_support::run_program(dir, "job", std::string(c.keys) + "\nend\n\n" + c.geometry, 900, 120);
+  test_support::expect_clean_end(rc, test_support::slurp(dir / "job.err"), c.status);
+  const test_support::OutputText out = output_of(dir / "job.out");
+  // (shown on failure: the end of the output, not its cycle lines)
+  const std::string end = out.text.substr(out.text.size() - std::min<std::size_t>(out.text.size(), 4000));
+  test_support::expect_in_order(out.lines, c.said, end);
+  EXPECT_FALSE(out.has("TIME UP"));
+  const bool optimized = out.has("GEOMETRY OPTIMIZED USING");
+  EXPECT_EQ(optimized, c.status == 0);
+  if (out.has(" FINAL HEAT OF FORMATION =")) {
+    const double heat = last_number(out, " FINAL HEAT OF FORMATION =");
+    const double norm = last_number(out, " GRADIENT NORM           =");
+    if (optimized)
+      EXPECT_LT(norm, c.cutoff);
+    else
+      EXPECT_GE(norm, c.cutoff);
+    if (c.single_point) {
+      // a converged single point of the archived geometry
+      const std::vector<std::string> arc = test_support::lines_of(test_support::slurp(dir / "job.arc"));
+      std::size_t i = 0;
+      while (i < arc.size() && arc[i].find("FINAL GEOMETRY OBTAINED") == std::string::npos) ++i;
+      ASSERT_LT(i + 4, arc.size());
+      std::string geometry;
+      for (i += 4; i < arc.size() && arc[i].find_first_not_of(' ') != std::string::npos; ++i)
+        geometry += arc[i] + "\n";
+      const bool precise = std::string(c.keys).find("PRECISE") != std::string::npos;
+      const std::string keys = std::string("PM6 1SCF GRAD SCFCRT=1.D-10") + (precise ? " PRECISE" : "");
+      const int rc1 = test_support::run_program(dir, "scf", keys + "\narchived geometry\n\n" + geometry, 900, 120);
+      test_support::expect_clean_end(rc1, test_support::slurp(dir / "scf.err"));
+      const test_support::OutputText one = output_of(dir / "scf.out");
+      EXPECT_NEAR(last_number(one, " FINAL HEAT OF FORMATION ="), heat, 0.001);
+      EXPECT_NEAR(last_number(one, " GRADIENT NORM           ="), norm, 0.01 + 0.002 * norm);
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, GradientNormJob, testing::ValuesIn(job_ends),
+                         [](const testing::TestParamInfo<JobEnd>& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace karvo::opt_test

@@ -19,11 +19,11 @@ AM1 NLLSQ GNORM=0.01
           TOTAL ENERGY            =       -344.05395 EV
           ELECTRONIC ENERGY       =       -608.71857 EV
           CORE-CORE REPULSION     =        264.66462 EV
-          GRADIENT NORM           =          0.00408
+          GRADIENT NORM           =          0.00376
           DIPOLE                  =          2.18082 DEBYE    POINT GROUP:       Cs
           NO. OF FILLED LEVELS    =          5
-          IONIZATION POTENTIAL    =         11.606693 EV
-          HOMO LUMO ENERGIES (EV) =        -11.607 -0.147
+          IONIZATION POTENTIAL    =         11.606702 EV
+          HOMO LUMO ENERGIES (EV) =        -11.607  0.153
           MOLECULAR WEIGHT        =         27.026
           COSMO AREA              =         62.49 SQUARE ANGSTROMS
           COSMO VOLUME            =         44.99 CUBIC ANGSTROMS
@@ -34,7 +34,7 @@ AM1 NLLSQ GNORM=0.01
             H     3    N     2     1.39927
             C     1    N     2     1.04278
             C     1    N     2     0.00000
-          SCF CALCULATIONS        =         36
+          SCF CALCULATIONS        =         38
 COMPUTATIONTIME=SECONDS
 
 

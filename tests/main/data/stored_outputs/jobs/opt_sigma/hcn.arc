@@ -19,7 +19,7 @@ AM1 SIGMA GNORM=0.01
           TOTAL ENERGY            =       -344.05395 EV
           ELECTRONIC ENERGY       =       -608.71805 EV
           CORE-CORE REPULSION     =        264.66410 EV
-          GRADIENT NORM           =          0.00620
+          GRADIENT NORM           =          0.00604
           DIPOLE                  =          2.18083 DEBYE    POINT GROUP:       Cs
           NO. OF FILLED LEVELS    =          5
           IONIZATION POTENTIAL    =         11.606692 EV
@@ -34,7 +34,7 @@ AM1 SIGMA GNORM=0.01
             H     3    N     2     1.39926
             C     1    H     3     1.04279
             C     1    N     2     0.00000
-          SCF CALCULATIONS        =         14
+          SCF CALCULATIONS        =         15
 COMPUTATIONTIME=SECONDS
 
 
