@@ -49,6 +49,42 @@ void point_dipole(View1<double> dip) {
     dipole(p, coord, dip, 0);
 }
 
+// Starting densities of the displaced SCFs (conventional densities only;
+// VORLAN's are kept in its own arrays and start as they are).
+struct StartingDensity {
+  bool on = false;
+  Array1<double> a, b;
+  // The reference point's SCF at the criterion in force, and its density.
+  void keep(Array1<double>& xparam) {
+    using namespace common_arrays_c;
+    if (molkst_c::vorlan) return;
+    double heat = 0.0;
+    Array1<double> none(std::max(molkst_c::nvar, 1));
+    compfg(xparam, true, heat, true, none, false);
+    if (molkst_c::karerr) return;
+    const long n = molkst_c::mpack;
+    a.allocate(n);
+    b.allocate(n);
+    for (long k = 1; k <= n; ++k) {
+      a(k) = pa(k);
+      b(k) = pb(k);
+    }
+    on = true;
+  }
+  void plus() const { set(0.0); }
+  // After the plus side's SCF: 2 P0 - P+.
+  void minus() const { set(1.0); }
+  void set(double mirror) const {
+    using namespace common_arrays_c;
+    if (!on) return;
+    for (long k = 1; k <= molkst_c::mpack; ++k) {
+      pa(k) = (1.0 + mirror) * a(k) - mirror * pa(k);
+      pb(k) = (1.0 + mirror) * b(k) - mirror * pb(k);
+      p(k) = pa(k) + pb(k);
+    }
+  }
+};
+
 }  // namespace
 
 void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, Array2<double>& dipder,
@@ -117,13 +153,19 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
   }
   if (!no_sym) symr();
   if (molkst_c::karerr) return;
-  // The gradients are differenced 1/240 Angstrom apart, so an error of
-  // 1e-4 kcal/Angstrom in one moves force constants by 0.01.  Their SCFs
-  // converge to 1.0e-10 (at the reference point's 1.0e-7 frequencies moved
-  // by up to 9 cm-1 with the orientation) and end with full diagonalisations
-  // (the pseudo-diagonalisation stops up to 1e-3 kcal/Angstrom short, which
-  // left 0.6 cm-1 of it), allowing for the rounding of the heat.  A criterion
-  // the user gave is kept.
+  // Each row is the central difference of two gradients 1/240 Angstrom
+  // apart (x - 1/480, x + 1/480).  A gradient error of 1e-4 kcal/Angstrom
+  // then moves a force constant by 1.7e-4 mdyn/Angstrom, about 0.5 cm-1 of
+  // a 130 cm-1 torsion of hydrogens (H2O2, dimethyl ether).  The difference
+  // itself errs by (step/2)^2/6 times the third derivative of the gradient
+  // along the Cartesian axis, which does not turn with the molecule: with
+  // points 1/120 apart the stiff O-H and C-H stretches put 0.3 to 0.4 cm-1
+  // of orientation into H2O2's torsion.  The SCFs of the displaced points
+  // converge to 1.0e-13 (at 1.0e-10 their density is left about 3e-7 off,
+  // 1e-4 kcal/Angstrom in the gradient: 0.5 to 2 cm-1 of spread over
+  // orientations in the torsions) and end with full diagonalisations (the
+  // pseudo-diagonalisation stops up to 1e-3 kcal/Angstrom short), allowing
+  // for the rounding of the heat.  A criterion the user gave is kept.
   struct Criterion {
     double before = scf_criterion();
     bool full_before = set_scf_full_diagonalisation(true);
@@ -132,7 +174,15 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
       set_scf_full_diagonalisation(full_before);
     }
   } criterion;
-  if (!has_keyword(" SCFCRT") && !has_keyword(" RELSCF")) set_scf_criterion(std::min(criterion.before, 1.0e-10));
+  if (!has_keyword(" SCFCRT") && !has_keyword(" RELSCF")) set_scf_criterion(std::min(criterion.before, 1.0e-13));
+  // The SCF of a displaced point starts from a density within the square of
+  // the step of its own: the plus side's from the reference density (itself
+  // converged to the criterion above), the minus side's from the reference
+  // mirrored through the plus side's, 2 P0 - P+.  That saves about a third
+  // of the cycles the tighter criterion costs.
+  StartingDensity start;
+  start.keep(xparam);
+  if (molkst_c::karerr) return;
   bool dumped = false;
   int skip = 0;
   double heat = 0.0;
@@ -153,7 +203,7 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
       continue;
     }
     const double time1 = second(1);
-    double delta = 1.0 / 120.0;
+    double delta = 1.0 / 240.0;
     const double x0 = xparam(i);
     if (precise) {
       xparam(i) = x0 + 1.0 / 120.0;
@@ -166,12 +216,14 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
     if (debug) out(" STEP:" + fmt::I(i, 3) + " DELTA :" + fmt::F(delta, 12, 5));
     if (precise) {
       xparam(i) = x0 + delta;
+      start.plus();
       compfg(xparam, true, heat, true, gplus, true);
       if (molkst_c::karerr) {
         xparam(i) = x0;
         return;
       }
       xparam(i) = x0 - delta;
+      start.minus();
       compfg(xparam, true, heat, true, gminus, true);
       xparam(i) = x0;
       if (molkst_c::karerr) return;
@@ -181,6 +233,7 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
       }
     }
     xparam(i) = x0 + 0.5 * delta;
+    start.plus();
     compfg(xparam, true, heat, true, hplus, true);
     if (molkst_c::karerr) {
       xparam(i) = x0;
@@ -188,6 +241,7 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
     }
     point_dipole(View1<double>(dipder.ptr(1, i), 3));
     xparam(i) = x0 - 0.5 * delta;
+    start.minus();
     compfg(xparam, true, heat, true, hminus, true);
     if (molkst_c::karerr) {
       xparam(i) = x0;
