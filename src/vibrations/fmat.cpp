@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "geometry/symmetry.h"
+#include "geometry/symmetry_c.h"
 #include "input/input.h"
 #include "input/keywords.h"
 #include "main/main.h"
@@ -85,6 +87,64 @@ struct StartingDensity {
   }
 };
 
+// The point-group search accepts an element within 0.1 Angstrom, and the
+// operations are fitted to the atoms, but a molecule only near a symmetry
+// keeps its misfit: H2O2 optimised without PRECISE (dihedral 178.3, 0.015
+// Angstrom off C2h) had its torsion at 134.03 in its own axes (C2h) and
+// 126.5 with NOREOR (Ci), against 128.62 from the rows all computed; the
+// error grows as the square of the misfit (dimethyl ether 0.3 cm-1 at
+// 0.0036).  Only the operations that map the atoms onto their images within
+// 1e-3 Angstrom (root mean square) are used, if they make a group; else
+// none.
+void keep_fitting_operations() {
+  namespace sc = symmetry_c;
+  using common_arrays_c::coord;
+  const int n = molkst_c::numat;
+  if (sc::nsym < 2 || n < 1) return;
+  auto rms = [&](int k) {
+    double s = 0.0;
+    for (int i = 1; i <= n; ++i) {
+      const int j = sc::ipo(i, k);
+      for (int p = 1; p <= 3; ++p) {
+        const double y = sc::r(1, p, k) * coord(1, i) + sc::r(2, p, k) * coord(2, i) + sc::r(3, p, k) * coord(3, i);
+        s += (y - coord(p, j)) * (y - coord(p, j));
+      }
+    }
+    return std::sqrt(s / n);
+  };
+  std::vector<int> kept = {1};
+  for (int k = 2; k <= sc::nsym; ++k)
+    if (rms(k) <= 1.0e-3) kept.push_back(k);
+  const int found = sc::nsym;
+  if (static_cast<int>(kept.size()) == found) return;
+  // Closed: the product of two kept operations is a kept one.
+  bool group = true;
+  for (int i : kept)
+    for (int j : kept) {
+      bool in = false;
+      for (int k : kept) {
+        double diff = 0.0;
+        for (int b = 1; b <= 3; ++b)
+          for (int a = 1; a <= 3; ++a)
+            diff += std::fabs(sc::r(a, 1, j) * sc::r(1, b, i) + sc::r(a, 2, j) * sc::r(2, b, i) +
+                              sc::r(a, 3, j) * sc::r(3, b, i) - sc::r(a, b, k));
+        in = in || diff < 0.01;
+      }
+      group = group && in;
+    }
+  if (!group) kept.resize(1);
+  for (std::size_t m = 0; m < kept.size(); ++m) {
+    const int k = kept[m], to = static_cast<int>(m) + 1;
+    for (int b = 1; b <= 3; ++b)
+      for (int a = 1; a <= 3; ++a) sc::r(a, b, to) = sc::r(a, b, k);
+    for (int i = 1; i <= n; ++i) sc::ipo(i, to) = sc::ipo(i, k);
+  }
+  sc::nsym = static_cast<int>(kept.size());
+  out(sp(4) + "THE ATOMS FIT" + fmt::I(sc::nsym, 3) + " OF THEM WITHIN 0.001 ANGSTROM: THE FORCE MATRIX USES" +
+      (sc::nsym == 1 ? " NONE" : " THOSE"));
+  out("");
+}
+
 }  // namespace
 
 void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, Array2<double>& dipder,
@@ -153,6 +213,7 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
   }
   if (!no_sym) symr();
   if (molkst_c::karerr) return;
+  if (!no_sym) keep_fitting_operations();
   // Each row is the central difference of two gradients 1/240 Angstrom
   // apart (x - 1/480, x + 1/480).  A gradient error of 1e-4 kcal/Angstrom
   // then moves a force constant by 1.7e-4 mdyn/Angstrom, about 0.5 cm-1 of

@@ -328,11 +328,15 @@ std::vector<Atom> dimethyl_ether() {
 // while the SCFs of the displaced gradients stopped about 1e-4
 // kcal/Angstrom short and the points 1/120 Angstrom apart left the
 // stretches' third derivatives along the axes in them (HNC's bend spread
-// 0.30).  Measured now, largest spread over the modes: 0.15 (ammonia), 0.07
-// (HNC), 0.09 (CH3), 0.01 (the HCN/HNC saddle), 0.19 (H2O2), 0.12 (dimethyl
-// ether), 0.05 (hydrazine); largest distance from the second differences
-// 0.36 (CH3's degenerate C-H stretches, whose second differences differ by
-// 0.6 at this geometry), 0.12 for the torsions.
+// 0.30).  H2O2 where EF without PRECISE stops took rows from operations of
+// C2h (own axes) or Ci (NOREOR) that its atoms fit only within 0.015
+// Angstrom: 134.76 and 127.0 to 128.0 against 128.62.  Measured now,
+// largest spread over the modes: 0.15 (ammonia), 0.07 (HNC), 0.09 (CH3),
+// 0.01 (the HCN/HNC saddle), 0.19 (H2O2), 0.08 (H2O2 near C2h), 0.12
+// (dimethyl ether), 0.05 (hydrazine); largest distance from the second
+// differences 0.36 (CH3's degenerate C-H stretches, whose second
+// differences differ by 0.6 at this geometry), 0.32 for the torsions (H2O2
+// near C2h in its own axes, 0.12 else).
 TEST(Frequencies, SameInEveryOrientationAndAsSecondDifferencesOfTheHeat) {
   struct Mode {
     const char* name;
@@ -364,6 +368,16 @@ TEST(Frequencies, SameInEveryOrientationAndAsSecondDifferencesOfTheHeat) {
         {"H", -0.23288644, 0.75647657, -0.48725268},
         {"H", 1.68288076, -0.60201753, 0.66979810}},
        {128.41, 1068.36, 1273.95, 1567.57, 2655.47, 2665.74},
+       0.5},
+      // where EF without PRECISE stops: 0.015 Angstrom off C2h (gradient
+      // norm 0.044); second differences with every row computed
+      {"h2o2_near_c2h",
+       "PM6",
+       {{"O", 0.01561083, 0.01763867, 0.14606905},
+        {"O", 1.43439889, 0.14070661, 0.04102064},
+        {"H", -0.23287894, 0.74872275, -0.49619873},
+        {"H", 1.68284022, -0.60959702, 0.66080188}},
+       {128.62, 1068.35, 1274.02, 1567.46, 2655.46, 2665.74},
        0.5},
       {"dimethyl_ether",
        "PM6",
