@@ -4,19 +4,24 @@ second differences of the program's own heat of formation along each normal
 mode, and the time of the FORCE jobs with two builds.
 
     orientation.py freq KARVO [EXTRA]     for each molecule: its stationary point
-                                          (EF or TS, tight), FORCE in seven
-                                          orientations (EXTRA added to the keywords,
-                                          e.g. SCFCRT=1.D-11), the spread of each
-                                          frequency, and the frequency from second
-                                          differences of the heat along the mode
+                                          (EF or TS, PRECISE, tight), FORCE in the
+                                          axes it chooses and FORCE NOREOR in seven
+                                          random turns of the input (EXTRA added to
+                                          the keywords, e.g. SCFCRT=1.D-11), the
+                                          spread of each frequency over the turns,
+                                          and the frequency from second differences
+                                          of the heat along the mode
     orientation.py time BEFORE AFTER      CPU seconds of the FORCE jobs (best of three)
                                           with the two builds, side by side
 
 One core (OPENBLAS_NUM_THREADS=1).  Scratch files go to ./orientation_work.
 
-The second difference: the mass-weighted normal vector L of FORCE's output
-(its own orientation), Cartesian steps s L_a / sqrt(m_a), heats from 1SCF
-with SCFCRT=1.D-12 (read in kJ/mol, the more digits); the curvature
+The stationary point is read from the optimisation's archive (eight
+decimals: the four of the printed coordinates leave a gradient norm of 0.06,
+which moves a torsion by several cm-1).  The second difference: the
+mass-weighted normal vector L of FORCE NOREOR at that point (in its own
+orientation), Cartesian steps s L_a / sqrt(m_a), heats from 1SCF with
+SCFCRT=1.D-12 (read in kJ/mol, the more digits); the curvature
 (E(s) + E(-s) - 2 E(0)) / s^2 at s = 0.04, 0.08, 0.12 and 0.16 (Angstrom
 amu^1/2), fitted to c0 + a s^2 + b s^4 (steps 0.03 to 0.15 give the same
 within 0.01 cm-1; at 0.02 and 0.04 the printed digits of the heat cost up
@@ -48,11 +53,27 @@ MOLECULES = [
     ("hcn_ts", "AM1", "TS", [("C", (0.0, 0.0, 0.0)), ("N", (1.18, 0.0, 0.0)), ("H", (0.55, 1.05, 0.0))]),
     ("formaldehyde", "PM6", "EF", [("C", (0.0, 0.0, 0.0)), ("O", (1.21, 0.0, 0.0)), ("H", (-0.55, 0.94, 0.0)),
                                    ("H", (-0.55, -0.94, 0.01))]),
+    # molecules with low torsions (H2O2's PM6 minimum is trans, the optimiser stops near it)
+    ("h2o2", "PM6", "EF", [("O", (0.0, 0.0, 0.0)), ("O", (1.45, 0.0, 0.0)), ("H", (-0.30, 0.92, 0.0)),
+                           ("H", (1.75, -0.15, 0.91))]),
+    ("dimethyl_ether", "PM6", "EF", [("C", (0.89564, -0.07285, -0.02749)), ("O", (2.33361, -0.10223, 0.01358)),
+                                     ("C", (2.86058, -0.88903, 1.09685)), ("H", (0.69577, 0.56420, -0.89797)),
+                                     ("H", (0.49160, 0.37846, 0.88282)), ("H", (0.49294, -1.07752, -0.18289)),
+                                     ("H", (3.94421, -0.79173, 0.95605)), ("H", (2.55093, -1.93351, 1.00299)),
+                                     ("H", (2.55686, -0.47188, 2.06091))]),
+    ("ethane", "PM6", "EF", [("C", (0.0, 0.0, 0.765)), ("C", (0.0, 0.0, -0.765)), ("H", (1.02, 0.0, 1.16)),
+                             ("H", (-0.51, 0.883, 1.16)), ("H", (-0.51, -0.883, 1.16)), ("H", (-1.02, 0.0, -1.16)),
+                             ("H", (0.51, -0.883, -1.16)), ("H", (0.51, 0.883, -1.16))]),
+    ("methanol", "PM6", "EF", [("C", (0.0, 0.0, 0.0)), ("O", (1.42, 0.0, 0.0)), ("H", (1.75, 0.9, 0.0)),
+                               ("H", (-0.36, -1.03, 0.0)), ("H", (-0.36, 0.51, 0.89)), ("H", (-0.36, 0.51, -0.89))]),
+    ("hydrazine", "PM6", "EF", [("N", (0.0, 0.0, 0.0)), ("N", (1.45, 0.0, 0.0)), ("H", (-0.35, 0.95, 0.1)),
+                                ("H", (-0.35, -0.4, 0.85)), ("H", (1.8, -0.95, 0.1)), ("H", (1.8, 0.1, -0.95))]),
 ]
 
-# Euler angles (degrees) of the orientations; the first is the input's
-# (the last leaves a C3 axis 2.7 degrees off z, where the point group is still found about z)
-TURNS = [(0, 0, 0), (30, 40, 50), (90, 90, 0), (17, 123, 211), (200, 10, 75), (45, 60, 300), (20.9, 182.7, 13.5)]
+# Euler angles (degrees) of the turned copies: random (uniform over the
+# sphere, seed 47, rounded to 0.1 degree)
+TURNS = [(126.7, 98.0, 163.3), (123.6, 88.6, 141.3), (14.7, 99.4, 8.5), (36.9, 118.2, 347.6),
+         (173.4, 84.6, 330.3), (323.5, 82.2, 82.8), (188.4, 106.4, 344.8)]
 
 
 def rotate(atoms, turn):
@@ -91,9 +112,21 @@ def cartesian_block(text, heading):
     return atoms
 
 
+def archived_geometry(path):
+    """The atoms of the final geometry of an archive (Cartesian, flags after each coordinate)."""
+    text = open(path).read()
+    atoms = []
+    for line in text[text.rfind("FINAL GEOMETRY OBTAINED"):].splitlines()[4:]:
+        w = line.split()
+        if len(w) < 7:
+            break
+        atoms.append((w[0], (float(w[1]), float(w[3]), float(w[5]))))
+    return atoms
+
+
 def stationary_point(karvo, name, method, kind, start):
-    text = job(karvo, name + "_opt", data_set("%s %s GNORM=0.001 LET SCFCRT=1.D-12" % (method, kind), start))
-    return cartesian_block(text, "CARTESIAN COORDINATES")
+    job(karvo, name + "_opt", data_set("%s %s GNORM=0.001 LET PRECISE SCFCRT=1.D-12" % (method, kind), start))
+    return archived_geometry(os.path.join(WORK, name + "_opt.arc"))
 
 
 def frequencies(text):
@@ -166,19 +199,17 @@ def freq(karvo, extra):
         atoms = stationary_point(karvo, name, method, kind, start)
         linear = name == "hnc"
         count = 3 * len(atoms) - (5 if linear else 6)
-        keys = "%s FORCE LARGE %s" % (method, extra)
-        table = []
-        for i, turn in enumerate(TURNS):
-            text = job(karvo, "%s_%d" % (name, i), data_set(keys, rotate(atoms, turn)))
-            table.append(frequencies(text)[:count])
-            if i == 0:
-                orient, vectors = modes(text, count)
+        axes = frequencies(job(karvo, name + "_axes", data_set("%s FORCE LARGE %s" % (method, extra), atoms)))[:count]
+        keys = "%s FORCE LARGE NOREOR %s" % (method, extra)
+        table = [frequencies(job(karvo, "%s_%d" % (name, i), data_set(keys, rotate(atoms, turn))))[:count]
+                 for i, turn in enumerate(TURNS)]
+        _, vectors = modes(job(karvo, name + "_input", data_set(keys, atoms)), count)
+        sd = [second_difference(karvo, method, atoms, v) for v in vectors]
         print("%s (%s %s), %s" % (name, method, kind, keys))
-        sd = [second_difference(karvo, method, orient, v) for v in vectors]
         for k in range(count):
             col = [row[k] for row in table]
-            print("  mode %d: %s  spread %.2f  second differences %.2f" %
-                  (k + 1, " ".join("%9.2f" % x for x in col), max(col) - min(col), sd[k]))
+            print("  mode %d: own axes %9.2f  turned %s  spread %.2f  second differences %.2f" %
+                  (k + 1, axes[k], " ".join("%9.2f" % x for x in col), max(col) - min(col), sd[k]))
         sys.stdout.flush()
 
 

@@ -319,8 +319,9 @@ bool set_scf_full_diagonalisation(bool on) {
   return before;
 }
 
-ConvergedScf::ConvergedScf() : criterion_before_(scfcrt), full_before_(set_scf_full_diagonalisation(true)) {
-  if (!has_keyword(" SCFCRT") && !has_keyword(" RELSCF")) scfcrt = std::min(scfcrt, 1.0e-10);
+ConvergedScf::ConvergedScf(double criterion)
+    : criterion_before_(scfcrt), full_before_(set_scf_full_diagonalisation(true)) {
+  if (!has_keyword(" SCFCRT") && !has_keyword(" RELSCF")) scfcrt = std::min(scfcrt, criterion);
 }
 
 ConvergedScf::~ConvergedScf() {

@@ -33,14 +33,15 @@ double set_scf_criterion(double value);
 // Its energy test allows for the rounding of the heat.  The setter returns
 // the one before.
 bool set_scf_full_diagonalisation(bool on);
-// While one lives, the SCFs of this calculation converge to 1.0e-10 (a
-// criterion given with SCFCRT= or RELSCF= is kept) and end with full
-// diagonalisations (the pseudo-diagonalisation stops up to 1e-3
-// kcal/Angstrom short of the converged gradient): for gradients that are
-// those of the converged SCF.  The settings before come back at its end.
+// While one lives, the SCFs of this calculation converge to `criterion`
+// (1.0e-10 unless a caller needs closer; a criterion given with SCFCRT= or
+// RELSCF= is kept) and end with full diagonalisations (the
+// pseudo-diagonalisation stops up to 1e-3 kcal/Angstrom short of the
+// converged gradient): for gradients that are those of the converged SCF.
+// The settings before come back at its end.
 class ConvergedScf {
  public:
-  ConvergedScf();
+  explicit ConvergedScf(double criterion = 1.0e-10);
   ~ConvergedScf();
   ConvergedScf(const ConvergedScf&) = delete;
   ConvergedScf& operator=(const ConvergedScf&) = delete;

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "geometry/symmetry.h"
+#include "geometry/symmetry_c.h"
 #include "input/input.h"
 #include "input/keywords.h"
 #include "main/main.h"
@@ -47,6 +49,100 @@ void point_dipole(View1<double> dip) {
     dipole_for_vorlan(dip, 0);
   else
     dipole(p, coord, dip, 0);
+}
+
+// Starting densities of the displaced SCFs (conventional densities only;
+// VORLAN's are kept in its own arrays and start as they are).
+struct StartingDensity {
+  bool on = false;
+  Array1<double> a, b;
+  // The reference point's SCF at the criterion in force, and its density.
+  void keep(Array1<double>& xparam) {
+    using namespace common_arrays_c;
+    if (molkst_c::vorlan) return;
+    double heat = 0.0;
+    Array1<double> none(std::max(molkst_c::nvar, 1));
+    compfg(xparam, true, heat, true, none, false);
+    if (molkst_c::karerr) return;
+    const long n = molkst_c::mpack;
+    a.allocate(n);
+    b.allocate(n);
+    for (long k = 1; k <= n; ++k) {
+      a(k) = pa(k);
+      b(k) = pb(k);
+    }
+    on = true;
+  }
+  void plus() const { set(0.0); }
+  // After the plus side's SCF: 2 P0 - P+.
+  void minus() const { set(1.0); }
+  void set(double mirror) const {
+    using namespace common_arrays_c;
+    if (!on) return;
+    for (long k = 1; k <= molkst_c::mpack; ++k) {
+      pa(k) = (1.0 + mirror) * a(k) - mirror * pa(k);
+      pb(k) = (1.0 + mirror) * b(k) - mirror * pb(k);
+      p(k) = pa(k) + pb(k);
+    }
+  }
+};
+
+// The point-group search accepts an element within 0.1 Angstrom, and the
+// operations are fitted to the atoms, but a molecule only near a symmetry
+// keeps its misfit: H2O2 optimised without PRECISE (dihedral 178.3, 0.015
+// Angstrom off C2h) had its torsion at 134.03 in its own axes (C2h) and
+// 126.5 with NOREOR (Ci), against 128.62 from the rows all computed; the
+// error grows as the square of the misfit (dimethyl ether 0.3 cm-1 at
+// 0.0036).  Only the operations that map the atoms onto their images within
+// 1e-3 Angstrom (root mean square) are used, if they make a group; else
+// none.
+void keep_fitting_operations() {
+  namespace sc = symmetry_c;
+  using common_arrays_c::coord;
+  const int n = molkst_c::numat;
+  if (sc::nsym < 2 || n < 1) return;
+  auto rms = [&](int k) {
+    double s = 0.0;
+    for (int i = 1; i <= n; ++i) {
+      const int j = sc::ipo(i, k);
+      for (int p = 1; p <= 3; ++p) {
+        const double y = sc::r(1, p, k) * coord(1, i) + sc::r(2, p, k) * coord(2, i) + sc::r(3, p, k) * coord(3, i);
+        s += (y - coord(p, j)) * (y - coord(p, j));
+      }
+    }
+    return std::sqrt(s / n);
+  };
+  std::vector<int> kept = {1};
+  for (int k = 2; k <= sc::nsym; ++k)
+    if (rms(k) <= 1.0e-3) kept.push_back(k);
+  const int found = sc::nsym;
+  if (static_cast<int>(kept.size()) == found) return;
+  // Closed: the product of two kept operations is a kept one.
+  bool group = true;
+  for (int i : kept)
+    for (int j : kept) {
+      bool in = false;
+      for (int k : kept) {
+        double diff = 0.0;
+        for (int b = 1; b <= 3; ++b)
+          for (int a = 1; a <= 3; ++a)
+            diff += std::fabs(sc::r(a, 1, j) * sc::r(1, b, i) + sc::r(a, 2, j) * sc::r(2, b, i) +
+                              sc::r(a, 3, j) * sc::r(3, b, i) - sc::r(a, b, k));
+        in = in || diff < 0.01;
+      }
+      group = group && in;
+    }
+  if (!group) kept.resize(1);
+  for (std::size_t m = 0; m < kept.size(); ++m) {
+    const int k = kept[m], to = static_cast<int>(m) + 1;
+    for (int b = 1; b <= 3; ++b)
+      for (int a = 1; a <= 3; ++a) sc::r(a, b, to) = sc::r(a, b, k);
+    for (int i = 1; i <= n; ++i) sc::ipo(i, to) = sc::ipo(i, k);
+  }
+  sc::nsym = static_cast<int>(kept.size());
+  out(sp(4) + "THE ATOMS FIT" + fmt::I(sc::nsym, 3) + " OF THEM WITHIN 0.001 ANGSTROM: THE FORCE MATRIX USES" +
+      (sc::nsym == 1 ? " NONE" : " THOSE"));
+  out("");
 }
 
 }  // namespace
@@ -117,14 +213,33 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
   }
   if (!no_sym) symr();
   if (molkst_c::karerr) return;
-  // The gradients are differenced 1/240 Angstrom apart, so an error of
-  // 1e-4 kcal/Angstrom in one moves force constants by 0.01.  Their SCFs
-  // converge to 1.0e-10 (at the reference point's 1.0e-7 frequencies moved
-  // by up to 9 cm-1 with the orientation) and end with full diagonalisations
-  // (the pseudo-diagonalisation stops up to 1e-3 kcal/Angstrom short, which
-  // left 0.6 cm-1 of it), allowing for the rounding of the heat.  A criterion
-  // the user gave is kept.
-  const ConvergedScf converged;
+  if (!no_sym) keep_fitting_operations();
+  // Each row is the central difference of two gradients 1/240 Angstrom
+  // apart (x - 1/480, x + 1/480).  A gradient error of 1e-4 kcal/Angstrom
+  // then moves a force constant by 1.7e-4 mdyn/Angstrom, about 0.5 cm-1 of
+  // a 130 cm-1 torsion of hydrogens (H2O2, dimethyl ether).  The difference
+  // itself errs by (step/2)^2/6 times the third derivative of the gradient
+  // along the Cartesian axis, which does not turn with the molecule: with
+  // points 1/120 apart the stiff O-H and C-H stretches put 0.3 to 0.4 cm-1
+  // of orientation into H2O2's torsion.  The SCFs of the displaced points
+  // converge to 1.0e-13 (at 1.0e-10 their density is left about 3e-7 off,
+  // 1e-4 kcal/Angstrom in the gradient: 0.5 to 2 cm-1 of spread over
+  // orientations in the torsions) and end with full diagonalisations (the
+  // pseudo-diagonalisation stops up to 1e-3 kcal/Angstrom short), allowing
+  // for the rounding of the heat.  A criterion the user gave is kept.
+  const ConvergedScf converged(1.0e-13);
+  // VORLAN's SCF keeps its own criterion (0.01 in FORCE), whose noise the
+  // shorter step would double: it keeps points 1/120 apart.
+  const double step = molkst_c::vorlan ? 1.0 / 120.0 : 1.0 / 240.0;
+  // The SCF of a displaced point starts from a density within the square of
+  // the step of its own: the plus side's from the reference density (itself
+  // converged to the criterion above), the minus side's from the reference
+  // mirrored through the plus side's, 2 P0 - P+.  That saves most of the
+  // cycles the tighter criterion adds (50-atom alkane: 1,528 SCF cycles,
+  // 2,209 without, 1,427 at 1.0e-10).
+  StartingDensity start;
+  start.keep(xparam);
+  if (molkst_c::karerr) return;
   bool dumped = false;
   int skip = 0;
   double heat = 0.0;
@@ -145,7 +260,7 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
       continue;
     }
     const double time1 = second(1);
-    double delta = 1.0 / 120.0;
+    double delta = step;
     const double x0 = xparam(i);
     if (precise) {
       xparam(i) = x0 + 1.0 / 120.0;
@@ -158,12 +273,14 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
     if (debug) out(" STEP:" + fmt::I(i, 3) + " DELTA :" + fmt::F(delta, 12, 5));
     if (precise) {
       xparam(i) = x0 + delta;
+      start.plus();
       compfg(xparam, true, heat, true, gplus, true);
       if (molkst_c::karerr) {
         xparam(i) = x0;
         return;
       }
       xparam(i) = x0 - delta;
+      start.minus();
       compfg(xparam, true, heat, true, gminus, true);
       xparam(i) = x0;
       if (molkst_c::karerr) return;
@@ -173,6 +290,7 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
       }
     }
     xparam(i) = x0 + 0.5 * delta;
+    start.plus();
     compfg(xparam, true, heat, true, hplus, true);
     if (molkst_c::karerr) {
       xparam(i) = x0;
@@ -180,6 +298,7 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
     }
     point_dipole(View1<double>(dipder.ptr(1, i), 3));
     xparam(i) = x0 - 0.5 * delta;
+    start.minus();
     compfg(xparam, true, heat, true, hminus, true);
     if (molkst_c::karerr) {
       xparam(i) = x0;

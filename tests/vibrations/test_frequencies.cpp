@@ -299,27 +299,51 @@ std::vector<Atom> turned(const std::vector<Atom>& atoms, const double* t, const 
   return v;
 }
 
+// Dimethyl ether at its PM6 stationary point (EF GNORM=0.001 LET PRECISE
+// SCFCRT=1.D-12; gradient norm 0.0017).
+std::vector<Atom> dimethyl_ether() {
+  return {{"C", 0.89565984, -0.07243202, -0.02716312}, {"O", 2.33361146, -0.10230120, 0.01353014},
+          {"C", 2.86058245, -0.88945941, 1.09655209},  {"H", 0.69577935, 0.56172846, -0.89976153},
+          {"H", 0.49239441, 0.38234776, 0.88180287},   {"H", 0.49209442, -1.07730430, -0.17893098},
+          {"H", 3.94420752, -0.78899054, 0.95798054},  {"H", 2.55372103, -1.93454226, 1.00008851},
+          {"H", 2.55403051, -0.47489598, 2.06082924}};
+}
+
 // Every genuine mode at this program's stationary points (gradient norm at
 // most 0.03) against second differences of its own heat along the mode
 // (1SCF, SCFCRT=1.D-12, the heat in kJ/mol, curvatures at four steps fitted
-// to c0 + a s^2 + b s^4; bench/vibrations/orientation.py finds the points):
-// within 2 cm-1 in the axes FORCE chooses and in every copy turned in the
-// input (NOREOR), and within 0.5 cm-1 of each other over those copies.  The
+// to c0 + a s^2 + b s^4, at the geometry given here; bench/vibrations/
+// orientation.py finds the points): within 2 cm-1 (the molecules with low
+// torsions within 0.5) in the axes FORCE chooses and in every copy turned
+// in the input (NOREOR), and within 0.5 cm-1 of each other over those
+// copies.  The
 // fourth turn leaves the C3 axis of ammonia and CH3 2.7 degrees off z, where
 // the point group was still found about z, and the rows supplied by symmetry
 // put ammonia's umbrella at 1143.20 and CH3's at 785.78; the SCFs of the
 // displaced gradients, ending where the pseudo-diagonalisation stalled,
-// spread the other copies by up to 1.35 (HNC).  Measured now, largest spread
-// over the modes: 0.18 (ammonia), 0.28 (HNC's bend, the step's higher-order
-// error), 0.09 (CH3), 0.07 (the HCN/HNC saddle); largest distance from the
-// second differences 0.39 (CH3's degenerate C-H stretches, whose second
-// differences differ by 0.6 at this geometry).
+// spread the other copies by up to 1.35 (HNC).  The last seven turns are
+// random.  Over the thirteen turns the torsions of H2O2 (near trans),
+// dimethyl ether and hydrazine, at PRECISE stationary points, spread by
+// 0.51, 0.73 and 0.53 and lay up to 1.03 from their second differences,
+// while the SCFs of the displaced gradients stopped about 1e-4
+// kcal/Angstrom short and the points 1/120 Angstrom apart left the
+// stretches' third derivatives along the axes in them (HNC's bend spread
+// 0.30).  H2O2 where EF without PRECISE stops took rows from operations of
+// C2h (own axes) or Ci (NOREOR) that its atoms fit only within 0.015
+// Angstrom: 134.76 and 127.0 to 128.0 against 128.62.  Measured now,
+// largest spread over the modes: 0.15 (ammonia), 0.07 (HNC), 0.09 (CH3),
+// 0.01 (the HCN/HNC saddle), 0.19 (H2O2), 0.08 (H2O2 near C2h), 0.12
+// (dimethyl ether), 0.05 (hydrazine); largest distance from the second
+// differences 0.36 (CH3's degenerate C-H stretches, whose second
+// differences differ by 0.6 at this geometry), 0.32 for the torsions (H2O2
+// near C2h in its own axes, 0.12 else).
 TEST(Frequencies, SameInEveryOrientationAndAsSecondDifferencesOfTheHeat) {
   struct Mode {
     const char* name;
     const char* method;
     std::vector<Atom> atoms;
     std::vector<double> second_differences;
+    double from_second_differences = 2.0;
   } cases[] = {
       {"ammonia", "AM1",
        {{"N", 0.0, 0.0, 0.0695}, {"H", 0.9385, 0.0, -0.2694}, {"H", -0.4693, 0.8128, -0.2694},
@@ -337,17 +361,54 @@ TEST(Frequencies, SameInEveryOrientationAndAsSecondDifferencesOfTheHeat) {
        "AM1",
        {{"C", -0.0123, -0.0085, 0.0}, {"N", 1.2041, -0.0278, 0.0}, {"H", 0.5027, 1.1829, 0.0}},
        {-1406.88, 2102.27, 2401.30}},
+      {"h2o2",
+       "PM6",
+       {{"O", 0.01560628, 0.01568441, 0.14381368},
+        {"O", 1.43439515, 0.13881230, 0.03877262},
+        {"H", -0.23288644, 0.75647657, -0.48725268},
+        {"H", 1.68288076, -0.60201753, 0.66979810}},
+       {128.41, 1068.36, 1273.95, 1567.57, 2655.47, 2665.74},
+       0.5},
+      // where EF without PRECISE stops: 0.015 Angstrom off C2h (gradient
+      // norm 0.044); second differences with every row computed
+      {"h2o2_near_c2h",
+       "PM6",
+       {{"O", 0.01561083, 0.01763867, 0.14606905},
+        {"O", 1.43439889, 0.14070661, 0.04102064},
+        {"H", -0.23287894, 0.74872275, -0.49619873},
+        {"H", 1.68284022, -0.60959702, 0.66080188}},
+       {128.62, 1068.35, 1274.02, 1567.46, 2655.46, 2665.74},
+       0.5},
+      {"dimethyl_ether",
+       "PM6",
+       dimethyl_ether(),
+       {134.38, 179.16, 422.21, 980.12, 1032.61, 1063.86, 1075.82, 1176.58, 1208.20, 1247.19, 1253.28,
+        1255.06, 1265.42, 1337.40, 1342.08, 2674.82, 2675.21, 2684.75, 2687.35, 2758.87, 2759.10},
+       0.5},
+      {"hydrazine",
+       "PM6",
+       {{"N", -0.00074094, -0.02630703, 0.00516965},
+        {"N", 1.45074134, -0.02606803, 0.01228896},
+        {"H", -0.30300093, 0.95512198, -0.04866466},
+        {"H", -0.30761169, -0.34162458, 0.93461479},
+        {"H", 1.75299964, -1.00749842, 0.06612235},
+        {"H", 1.75761149, 0.28924984, -0.91715637}},
+       {275.31, 1129.27, 1141.69, 1254.47, 1338.54, 1485.27, 1571.56, 1634.32, 2752.51, 2777.47, 2809.67, 2815.79},
+       0.5},
   };
   // Euler angles (degrees) of the turned copies
-  const double turns[][3] = {{0, 0, 0},          {30, 40, 50},        {17, 123, 211},
-                             {20.9, 182.7, 13.5}, {156.1, 25.1, 32.7}, {207.8, 142.8, 351.5}};
+  const double turns[][3] = {{0, 0, 0},          {30, 40, 50},         {17, 123, 211},      {20.9, 182.7, 13.5},
+                             {156.1, 25.1, 32.7}, {207.8, 142.8, 351.5}, {126.7, 98.0, 163.3}, {123.6, 88.6, 141.3},
+                             {14.7, 99.4, 8.5},   {36.9, 118.2, 347.6},  {173.4, 84.6, 330.3}, {323.5, 82.2, 82.8},
+                             {188.4, 106.4, 344.8}};
   const double shift[3] = {0.3, 0.6, 0.9};
   for (const Mode& m : cases) {
     SCOPED_TRACE(m.name);
     const std::size_t n = m.second_differences.size();
     const std::vector<double> f = run(data_set(std::string(m.method) + " FORCE LARGE", m.atoms)).frequencies();
     ASSERT_GE(f.size(), n);
-    for (std::size_t k = 0; k < n; ++k) EXPECT_NEAR(f[k], m.second_differences[k], 2.0) << "mode " << k + 1;
+    for (std::size_t k = 0; k < n; ++k)
+      EXPECT_NEAR(f[k], m.second_differences[k], m.from_second_differences) << "mode " << k + 1;
     std::vector<double> low(n, 1.0e9), high(n, -1.0e9);
     for (const auto& t : turns) {
       SCOPED_TRACE("turned " + std::to_string(t[0]) + " " + std::to_string(t[1]) + " " + std::to_string(t[2]));
@@ -355,13 +416,28 @@ TEST(Frequencies, SameInEveryOrientationAndAsSecondDifferencesOfTheHeat) {
           run(data_set(std::string(m.method) + " FORCE LARGE NOREOR", turned(m.atoms, t, shift))).frequencies();
       ASSERT_GE(g.size(), n);
       for (std::size_t k = 0; k < n; ++k) {
-        EXPECT_NEAR(g[k], m.second_differences[k], 2.0) << "mode " << k + 1;
+        EXPECT_NEAR(g[k], m.second_differences[k], m.from_second_differences) << "mode " << k + 1;
         low[k] = std::min(low[k], g[k]);
         high[k] = std::max(high[k], g[k]);
       }
     }
     for (std::size_t k = 0; k < n; ++k) EXPECT_LT(high[k] - low[k], 0.5) << "mode " << k + 1;
   }
+}
+
+// A FORCE data set after an optimisation in the same file gives what it
+// gives alone.  The optimiser turns on the SCF's rapid exit (an SCF whose
+// energy stays above or below the lowest seen is cut short) and left it on
+// for the FORCE job: 48 of its SCFs were cut short and dimethyl ether's
+// torsion came out at 132.01 against 134.37.  Measured now: within 0.01.
+TEST(Frequencies, SameAfterAnOptimisationInTheFile) {
+  const std::string force = data_set("PM6 FORCE LARGE", dimethyl_ether(), "force constants");
+  const std::vector<double> alone = run(force).frequencies();
+  const std::vector<double> after =
+      run(data_set("PM6 EF GNORM=0.01 PRECISE", dimethyl_ether(), "optimisation") + force).frequencies();
+  ASSERT_GE(alone.size(), 21u);
+  ASSERT_EQ(after.size(), alone.size());
+  for (int k = 0; k < 21; ++k) EXPECT_NEAR(after[k], alone[k], 0.05) << "mode " << k + 1;
 }
 
 // Every operation of D6h fitted: benzene turned a degree or two off its
