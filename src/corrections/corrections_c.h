@@ -37,6 +37,10 @@ inline int icalcn_disp = 0;
 // DFT-D3: the reference tables are unpacked once per run.
 inline bool d3_ready = false;
 
+// The triple-bond term that atheat holds (kcal/mol), counted with the bond
+// lists in force.
+inline double triple_bond_heat = 0.0;
+
 // Clears everything above (the run state as the program starts).
 void reset();
 

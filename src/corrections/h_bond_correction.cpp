@@ -362,6 +362,7 @@ void reset() {
   nrbondsa.deallocate();
   nrbondsb.deallocate();
   d3_ready = false;
+  triple_bond_heat = 0.0;
   std::vector<double>().swap(dftd3_c::c6ab);
 }
 }  // namespace corrections_c

@@ -164,10 +164,12 @@ void react1() {
   int side = 1;
   bool stores_filled = false, same_side = false;
   auto optimise = [&] {
-    if (use_ef)
-      ef(xparam, escf);
-    else
-      flepo(xparam, nvar, escf);
+    optimise_in_own_bonding([&] {
+      if (use_ef)
+        ef(xparam, escf);
+      else
+        flepo(xparam, nvar, escf);
+    }, escf);
   };
   auto norm = [&] { return std::sqrt(dot(grad, grad, nvar)); };
   for (int k = 1; k <= 1000; ++k) {
