@@ -2,7 +2,9 @@
 // nitrogen planarity term, the carbon-carbon triple-bond term and the
 // Si-O-H angle term, in kcal/mol.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "corrections/corrections.h"
 #include "geometry/geometry.h"
@@ -35,17 +37,39 @@ double nsp2_atom_correction(View2<const double> xyz, int i, int j, int k, int l)
   return -0.5 * std::exp(-10.0 * (6.283185307179586 - akl - ajl - ajk));
 }
 
-double nsp2_correction() {
+std::vector<std::array<int, 4>> nsp2_centres() {
   using namespace common_arrays_c;
-  if (!molkst_c::method_pm6_plus || molkst_c::numat < 1) return 0.0;
-  double sum = 0.0;
+  std::vector<std::array<int, 4>> centres;
   for (int i = 1; i <= molkst_c::numat; ++i) {
     if (nat(i) != 7 || nbonds(i) != 3) continue;
     int hydrogens = 0;
     for (int m = 1; m <= 3; ++m)
       if (nat(ibonds(m, i)) == 1) ++hydrogens;
-    if (hydrogens < 2) sum += nsp2_atom_correction(coord, i, ibonds(1, i), ibonds(2, i), ibonds(3, i));
+    if (hydrogens < 2) centres.push_back({i, ibonds(1, i), ibonds(2, i), ibonds(3, i)});
   }
+  return centres;
+}
+
+std::vector<std::array<int, 3>> si_o_h_centres() {
+  using namespace common_arrays_c;
+  std::vector<std::array<int, 3>> centres;
+  for (int o = 1; o <= molkst_c::numat; ++o) {
+    if (nat(o) != 8) continue;
+    int si = 0, h = 0;
+    for (int m = 1; m <= nbonds(o); ++m) {
+      const int j = ibonds(m, o);
+      if (nat(j) == 14) si = j;
+      if (nat(j) == 1) h = j;
+    }
+    if (si > 0 && h > 0) centres.push_back({si, o, h});
+  }
+  return centres;
+}
+
+double nsp2_correction() {
+  if (!molkst_c::method_pm6_plus || molkst_c::numat < 1) return 0.0;
+  double sum = 0.0;
+  for (const auto& [i, j, k, l] : nsp2_centres()) sum += nsp2_atom_correction(common_arrays_c::coord, i, j, k, l);
   return sum;
 }
 
@@ -78,18 +102,8 @@ double si_o_h_bond_correction(View2<const double> xyz, int s, int o, int h) {
 }
 
 double si_o_h_correction() {
-  using namespace common_arrays_c;
   double sum = 0.0;
-  for (int o = 1; o <= molkst_c::numat; ++o) {
-    if (nat(o) != 8) continue;
-    int si = 0, h = 0;
-    for (int m = 1; m <= nbonds(o); ++m) {
-      const int j = ibonds(m, o);
-      if (nat(j) == 14) si = j;
-      if (nat(j) == 1) h = j;
-    }
-    if (si > 0 && h > 0) sum += si_o_h_bond_correction(coord, si, o, h);
-  }
+  for (const auto& [s, o, h] : si_o_h_centres()) sum += si_o_h_bond_correction(common_arrays_c::coord, s, o, h);
   return sum;
 }
 

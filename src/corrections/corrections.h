@@ -1,8 +1,10 @@
 // Dispersion and hydrogen-bond corrections.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "modules/array.h"
 
@@ -17,6 +19,12 @@ double nsp2_atom_correction(View2<const double> xyz, int i, int j, int k, int l)
 double si_o_h_bond_correction(View2<const double> xyz, int s, int o, int h);
 double nsp2_correction();
 double si_o_h_correction();
+// The centres of those two terms, from the bond lists: each nitrogen with
+// three bonded atoms, fewer than two of them hydrogen (the nitrogen and
+// its bonded atoms in list order), and each oxygen bonded to a silicon and
+// a hydrogen (the last of each in its list: silicon, oxygen, hydrogen).
+std::vector<std::array<int, 4>> nsp2_centres();
+std::vector<std::array<int, 3>> si_o_h_centres();
 
 // Dispersion, hydrogen-bond and halogen-bond correction (kcal/mol) of the
 // PM6-D/H variants, PM6-D3 and PM7; with grad its Cartesian gradient is added

@@ -22,8 +22,10 @@ inline Fixed1<double, 94> covrad;
 inline bool first = true;
 
 // Driver: numcal at the last call, the terms chosen, the atom sets and the
-// hydrogen-bond pairs of the last rebuild.
+// hydrogen-bond pairs of the last rebuild, and the coordinates it was made
+// at.
 inline int icalcn = 0;
+inline std::vector<double> lists_made_at;
 inline bool l_disp = false, l_h_bonds = false, dh_plus = false, d2x = false, d3 = false, twosets = false;
 inline int nsa = 0, nsb = 0, max_h_bonds = 0, nrpairs = 0;
 // Halogen index (Cl 1, Br 2, I 3) and acceptor index (N 1, O 2) by element.
@@ -36,6 +38,10 @@ inline int icalcn_disp = 0;
 
 // DFT-D3: the reference tables are unpacked once per run.
 inline bool d3_ready = false;
+
+// The triple-bond term that atheat holds (kcal/mol), counted with the bond
+// lists in force.
+inline double triple_bond_heat = 0.0;
 
 // Clears everything above (the run state as the program starts).
 void reset();

@@ -159,6 +159,14 @@ void pair_gradient(const int* atoms, int n, int h, double e, F&& pair_energy, bo
   }
 }
 
+// The atoms' coordinates and, in a solid, the translation vectors.
+std::vector<double> geometry() {
+  using namespace common_arrays_c;
+  std::vector<double> g(coord.data(), coord.data() + 3L * molkst_c::numat);
+  if (molkst_c::id > 0) g.insert(g.end(), tvec.data(), tvec.data() + 3L * molkst_c::id);
+  return g;
+}
+
 // The PM6-DH2 pairs, from the net charges of the current density.
 void dh2_terms(double& energy, bool grad) {
   using namespace common_arrays_c;
@@ -214,9 +222,13 @@ void h_bond_correction(double& energy, bool grad) {
       joorn(8) = 2;
       first = false;
     }
-  } else if (numat >= 200 && nscf % 20 != 0) {
-    rebuild = false;
+  } else {
+    // The pair lists are those of the geometry in hand: made again unless
+    // this call has the geometry of the last one (the gradient after its
+    // energy).
+    rebuild = geometry() != lists_made_at;
   }
+  if (rebuild) lists_made_at = geometry();
   if (rebuild) {
     choose_terms();
     if (karerr) return;
@@ -362,6 +374,8 @@ void reset() {
   nrbondsa.deallocate();
   nrbondsb.deallocate();
   d3_ready = false;
+  triple_bond_heat = 0.0;
+  std::vector<double>().swap(lists_made_at);
   std::vector<double>().swap(dftd3_c::c6ab);
 }
 }  // namespace corrections_c

@@ -49,29 +49,17 @@ void correction_gradients(Array2<double>& coord, Array2<double>& dxyz) {
     for (int t = 1; t <= 4; ++t) differentiate(coord, dxyz, nhco(t, k), torsion);
   }
   if (molkst_c::method_pm6 && molkst_c::mm_corrections(1)) {
-    for (int i = 1; i <= molkst_c::numat; ++i) {
-      if (nat(i) != 7 || nbonds(i) != 3) continue;
-      int hydrogens = 0;
-      for (int m = 1; m <= 3; ++m)
-        if (nat(ibonds(m, i)) == 1) ++hydrogens;
-      if (hydrogens >= 2) continue;
-      auto term = [&] { return nsp2_atom_correction(xyz, i, ibonds(1, i), ibonds(2, i), ibonds(3, i)); };
-      differentiate(coord, dxyz, i, term);
-      for (int m = 1; m <= 3; ++m) differentiate(coord, dxyz, ibonds(m, i), term);
+    for (const auto& centre : nsp2_centres()) {
+      const auto [i, j, k, l] = centre;
+      auto term = [&] { return nsp2_atom_correction(xyz, i, j, k, l); };
+      for (int a : centre) differentiate(coord, dxyz, a, term);
     }
   }
   if (molkst_c::method_pm7 && molkst_c::mm_corrections(2)) {
-    for (int o = 1; o <= molkst_c::numat; ++o) {
-      if (nat(o) != 8 || nbonds(o) < 1) continue;
-      int s = 0, h = 0;
-      for (int m = 1; m <= nbonds(o); ++m) {
-        const int j = ibonds(m, o);
-        if (nat(j) == 14) s = j;
-        if (nat(j) == 1) h = j;
-      }
-      if (s == 0 || h == 0) continue;
+    for (const auto& centre : si_o_h_centres()) {
+      const auto [s, o, h] = centre;
       auto term = [&] { return si_o_h_bond_correction(xyz, s, o, h); };
-      for (int a : {s, o, h}) differentiate(coord, dxyz, a, term);
+      for (int a : centre) differentiate(coord, dxyz, a, term);
     }
   }
 }

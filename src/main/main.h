@@ -3,6 +3,7 @@
 // and the energy-and-gradient hub.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -122,5 +123,26 @@ void moldat(int mode);
 void compfg(Array1<double>& xparam, bool int_, double& escf, bool fulscf, Array1<double>& grad, bool lgrad);
 // Forget the keyword flags compfg keeps for the current calculation.
 void reset_compfg_state();
+
+// The bonding the empirical corrections read (bond lists, the flags of the
+// nitrogen and Si-O-H terms, the triple-bond term in atheat, the peptide
+// linkages of MMOK), made again from coord; true when it changed.  VORLAN
+// runs keep the Lewis structure of their start.  compfg remakes it at
+// every evaluation unless a BondingHeld lives (optimisers, force
+// constants: their function must be smooth).
+bool remake_bonding();
+struct BondingHeld {
+  BondingHeld();
+  ~BondingHeld();
+  BondingHeld(const BondingHeld&) = delete;
+  BondingHeld& operator=(const BondingHeld&) = delete;
+};
+bool bonding_held();
+// Runs an optimisation of xparam (heat: where it leaves the heat) with the
+// bonding of its start held; when the bonding of the geometry reached
+// differs, optimises again from there with that bonding (at most four runs
+// in all), so that the heat, gradient and verdict left for the final print
+// are those of the final geometry.
+void optimise_in_own_bonding(const std::function<void()>& optimise, double& heat);
 
 }  // namespace karvo

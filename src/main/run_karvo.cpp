@@ -9,6 +9,7 @@
 
 #include "ci/meci_c.h"
 #include "corrections/corrections.h"
+#include "corrections/corrections_c.h"
 #include "cosmo/cosmo_c.h"
 #include "esp/esp.h"
 #include "geometry/geometry.h"
@@ -232,10 +233,10 @@ void run_job(double& tref) {
     iflepo = -1;
   } else if (has_keyword(" NLLSQ")) {
     announce(" Transition state refinement using NLLSQ", true);
-    nllsq();
+    optimise_in_own_bonding([] { nllsq(); }, escf);
   } else if (has_keyword(" SIGMA")) {
     announce(" Transition state refinement using SIGMA", true);
-    powsq();
+    optimise_in_own_bonding([] { powsq(); }, escf);
   } else if (has_keyword(" 1SCF") || nvar == 0) {
     iflepo = 1;
     iscf = 1;
@@ -249,16 +250,16 @@ void run_job(double& tref) {
     iflepo = 1;
   } else if (has_keyword(" DFP") || has_keyword(" FLEPO") || has_keyword(" BFGS") || nvar == 1) {
     announce(" Geometry optimization using BFGS", true);
-    flepo(xparam, nvar, escf);
+    optimise_in_own_bonding([] { flepo(xparam, nvar, escf); }, escf);
   } else if (has_keyword(" TS")) {
     announce(" Transition state refinement using EF", true);
-    ef(xparam, escf);
+    optimise_in_own_bonding([] { ef(xparam, escf); }, escf);
   } else if (has_keyword(" LBFGS") || has_keyword(" GEO_REF") || (nvar > 2000 && !has_keyword(" EF"))) {
     announce(" Geometry optimization using L-BFGS", true);
-    lbfgs(xparam, escf);
+    optimise_in_own_bonding([] { lbfgs(xparam, escf); }, escf);
   } else {
     announce(" Geometry optimization using EF", true);
-    ef(xparam, escf);
+    optimise_in_own_bonding([] { ef(xparam, escf); }, escf);
   }
 }
 
@@ -421,7 +422,8 @@ void run_karvo() {
                 heat = parameters_c::eheat_sparkles(e - 56);
               atheat += heat - parameters_c::eisol(e) * funcon_c::fpc(9);
             }
-            atheat += c_triple_bond_c();
+            corrections_c::triple_bond_heat = c_triple_bond_c();
+            atheat += corrections_c::triple_bond_heat;
             maps_c::rxn_coord = 1.0e9;
             if (vorlan) {
               geochk();

@@ -54,15 +54,13 @@ bool has_si_o_h() {
 
 }  // namespace
 
-void set_up_peptide(int charge, bool quiet) {
+int find_peptide_linkages(bool& full) {
   using namespace common_arrays_c;
   using namespace molmec_c;
   const View2<const double> xyz(coord.data(), 3, numat);
   auto r = [&](int i, int j) { return i >= j ? distance(xyz, i, j) : distance(xyz, j, i); };
 
   nnhco = 0;
-  htype = method_pm3 ? 7.1853 : method_am1 ? 3.3191 : method_mndo ? 6.1737 : 0.0;
-
   // Each carbonyl carbon gives at most one linkage H-N-C=O, the first in
   // atom order whose nitrogen is not in the list yet.  Every partner lies
   // within 1.7 Angstrom of the carbon or of the nitrogen, so the searches
@@ -71,7 +69,7 @@ void set_up_peptide(int charge, bool quiet) {
   // distances pass the tests written as "not farther than".
   const bool nomm = has_keyword("NOMM");
   int c = nomm ? 1 : 0;
-  bool full = false;
+  full = false;
   std::vector<char> listed(static_cast<std::size_t>(numat) + 1, 0);
   const CellList cells(xyz, numat, 1.8);
   std::vector<int> odd;
@@ -125,11 +123,24 @@ void set_up_peptide(int charge, bool quiet) {
       listed[in] = 1;
     }
   }
+  return c;
+}
+
+void bond_correction_flags() {
+  mm_corrections(1) = has_nsp2_nitrogen();
+  mm_corrections(2) = has_si_o_h();
+}
+
+void set_up_peptide(int charge, bool quiet) {
+  using namespace common_arrays_c;
+  using namespace molmec_c;
+  htype = method_pm3 ? 7.1853 : method_am1 ? 3.3191 : method_mndo ? 6.1737 : 0.0;
+  bool full = false;
+  const int c = find_peptide_linkages(full);
   if (full && !quiet) {
     out(" THE LIST OF PEPTIDE LINKAGES IS FULL: ONLY THE FIRST" + fmt::I(max_nhco / 2, 6) +
         " LINKAGES ARE TREATED");
   }
-
   if (has_nsp2_nitrogen()) mm_corrections(1) = true;
   if (has_si_o_h()) mm_corrections(2) = true;
 

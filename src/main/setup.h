@@ -39,6 +39,12 @@ void pair_after(int i, int open_len, int& n, int& m);
 // the coordinates and bond lists of the real atoms; charge: the charge of
 // the system.
 void set_up_peptide(int charge, bool quiet);
+// Its two parts: the linkages H-N-C=O of coord into molmec_c's torsion list
+// (full when the list ran out; returns 1 + twice the linkages passed over
+// with NOMM, else 0), and the flags of the nitrogen and Si-O-H terms set
+// from the bond lists (set_up_peptide only raises them).
+int find_peptide_linkages(bool& full);
+void bond_correction_flags();
 
 // Test hook of compfg: when set, called with the name of each operation
 // that compfg delegates ("gmetry", "hcore", "iter", ...) right after it

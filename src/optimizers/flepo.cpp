@@ -162,9 +162,12 @@ void flepo(Array1<double>& xparam, int nvar, double& funct) {
   limscf = true;
   int jcyc = 0, irepet = 1, jnrst = 0, ncount = 1;
   totime = 0.0;
+  // The final point's heat and gradient are those of its own SCF (the last
+  // gradient may have been formed with the density of a line-search point).
   auto final_point = [&](int code) {
     last = 1;
-    compfg(xparam, true, funct, true, grad, false);
+    compfg(xparam, true, funct, true, grad, true);
+    gnorm = norm(grad, n);
     iflepo = code;
     emin = 0.0;
   };

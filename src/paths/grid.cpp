@@ -181,10 +181,7 @@ void grid() {
     place(i, j);
     const double t = second(2);
     double heat = 0.0;
-    if (use_ef)
-      ef(xparam, heat);
-    else
-      flepo(xparam, nvar, heat);
+    ps::optimise_point(use_ef, heat);
     // Only the first point resumes from the dump.
     ps::blank_keyword("RESTAR", 7);
     if (tleft < 0.0 || karerr) return;

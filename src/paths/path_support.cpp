@@ -14,6 +14,7 @@
 #include "modules/molkst_c.h"
 #include "modules/text.h"
 #include "optimizers/bfgs_routines.h"
+#include "optimizers/optimizers.h"
 #include "optimizers/restart_file.h"
 #include "results/results.h"
 
@@ -109,6 +110,18 @@ void read_flepo_dump(double& elapsed) {
   xlast.allocate_fill(0.0, m);
   double heat = 0.0;
   dfpsav(elapsed, common_arrays_c::xparam, gd, xlast, heat, mdfp, xdfp);
+}
+
+void optimise_point(bool use_ef, double& heat) {
+  using common_arrays_c::xparam;
+  optimise_in_own_bonding(
+      [&] {
+        if (use_ef)
+          ef(xparam, heat);
+        else
+          flepo(xparam, molkst_c::nvar, heat);
+      },
+      heat);
 }
 
 }  // namespace karvo::path_support

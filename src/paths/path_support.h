@@ -47,5 +47,8 @@ void read_flepo_dump(double& elapsed);
 // One frame of the trajectory file: the flagged atoms at their current
 // Cartesian coordinates.
 void trajectory_frame();
+// The optimisation of a point by EF or else BFGS, in the bonding of the
+// geometry it reaches; its heat into `heat`.
+void optimise_point(bool use_ef, double& heat);
 
 }  // namespace karvo::path_support

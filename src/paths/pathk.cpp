@@ -174,10 +174,12 @@ void pathk() {
       to_screen(method);
       screen_off();
     }
-    if (use_lbfgs)
-      lbfgs(xparam, escf);
-    else
-      ef(xparam, escf);
+    optimise_in_own_bonding([&] {
+      if (use_lbfgs)
+        lbfgs(xparam, escf);
+      else
+        ef(xparam, escf);
+    }, escf);
     ps::blank_keyword("RESTAR", 7);
     ps::blank_keyword("OLDENS", 6);
     if (karerr || iflepo == -1) return;

@@ -123,12 +123,7 @@ void paths() {
   }
   const bool angle = lparam != 1 && na(latom) != 0;
   const double factor = angle ? 57.29577951308232 : 1.0;
-  auto optimise = [&] {
-    if (use_ef)
-      ef(xparam, escf);
-    else
-      flepo(xparam, nvar, escf);
-  };
+  auto optimise = [&] { ps::optimise_point(use_ef, escf); };
   auto progress = [&] {
     if (screen.was_on()) to_screen(" :" + fmt::F(geo(lparam, latom) * factor, 16, 5) + fmt::F(escf, 16, 6));
   };

@@ -23,12 +23,14 @@
 #include "modules/text.h"
 #include "numerics/numerics.h"
 #include "optimizers/optimizers.h"
+#include "paths/path_support.h"
 #include "paths/paths.h"
 #include "results/results.h"
 
 namespace karvo {
 namespace {
 
+namespace ps = path_support;
 using namespace molkst_c;
 using chanel_c::iw;
 
@@ -163,12 +165,7 @@ void react1() {
   double ceiling = 0.1, counter = 0.0, sign = 1.0, swap_energy = -2000.0, point_distance = 0.0;
   int side = 1;
   bool stores_filled = false, same_side = false;
-  auto optimise = [&] {
-    if (use_ef)
-      ef(xparam, escf);
-    else
-      flepo(xparam, nvar, escf);
-  };
+  auto optimise = [&] { ps::optimise_point(use_ef, escf); };
   auto norm = [&] { return std::sqrt(dot(grad, grad, nvar)); };
   for (int k = 1; k <= 1000; ++k) {
     if (k >= most_cycles) tleft = -100.0;

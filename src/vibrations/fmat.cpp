@@ -151,6 +151,9 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
           double& ref_heat, Array1<double>& ref_vectors, bool no_sym) {
   using namespace common_arrays_c;
   using molkst_c::tleft;
+  // The displaced geometries keep the bonding of the reference geometry:
+  // the second derivatives are those of one smooth function.
+  const BondingHeld held;
   const double to_mdyn = 4.184e21 / funcon_c::fpc(10);
   int kept = 0;
   for (int i = 1; i <= molkst_c::natoms; ++i) {

@@ -1,5 +1,5 @@
 // The correction driver: atom lists of the method word, the terms each
-// keyword selects, the rebuild schedule of large systems.
+// keyword selects, pair lists that follow the geometry.
 #include <numeric>
 
 #include "corr_fixture.h"
@@ -156,39 +156,33 @@ TEST(Driver, CovalentRadiiScaledOnce) {
   setup_karvo_arrays(0, 0);
 }
 
-// 200 atoms or more: the lists of the first call of a calculation (or of
-// the last multiple of 20 SCF calculations) serve until the next one.
-TEST(Driver, LargeSystemsKeepTheirLists) {
-  using namespace corrections_c;
-  Mol m = water_dimer;
-  for (int k = 0; m.size() < 250; ++k) m.push_back({10, 20.0 + 3.0 * (k % 10), 3.0 * ((k / 10) % 10), 3.0 * (k / 100)});
-  job("PM6-DH+");
-  molecule(m);
-  molkst_c::nscf = 20;
-  correction();
-  ASSERT_EQ(nrpairs, 1);
-  const double e20 = molkst_c::e_hb;
-  // Pull the acceptor out of reach: while the list is kept the pair stays.
-  common_arrays_c::coord(1, 4) += 30.0;
-  for (int s = 21; s <= 39; ++s) {
-    molkst_c::nscf = s;
+// The pair lists are those of the geometry of each call, small system or
+// large, whatever the SCF count: a pair goes as its acceptor goes out of
+// reach and comes back with it.
+TEST(Driver, ListsFollowTheGeometry) {
+  for (const std::size_t size : {6, 250}) {
+    SCOPED_TRACE(size);
+    Mol m = water_dimer;
+    for (int k = 0; m.size() < size; ++k)
+      m.push_back({10, 20.0 + 3.0 * (k % 10), 3.0 * ((k / 10) % 10), 3.0 * (k / 100)});
+    job("PM6-DH+");
+    molecule(m);
+    molkst_c::nscf = 20;
     correction();
-    EXPECT_EQ(nrpairs, 1) << s;
+    ASSERT_EQ(corrections_c::nrpairs, 1);
+    const double e = molkst_c::e_hb;
+    for (int s = 21; s <= 23; ++s) {
+      molkst_c::nscf = s;
+      common_arrays_c::coord(1, 4) += 30.0;
+      correction();
+      EXPECT_EQ(corrections_c::nrpairs, 0) << s;
+      common_arrays_c::coord(1, 4) -= 30.0;
+      correction();
+      EXPECT_EQ(corrections_c::nrpairs, 1) << s;
+      EXPECT_NEAR(molkst_c::e_hb, e, 1e-12) << s;
+    }
+    setup_karvo_arrays(0, 0);
   }
-  common_arrays_c::coord(1, 4) -= 30.0;
-  molkst_c::nscf = 39;
-  EXPECT_NEAR(correction() - molkst_c::e_disp, e20, 1e-12);
-  common_arrays_c::coord(1, 4) += 30.0;
-  molkst_c::nscf = 40;
-  correction();
-  EXPECT_EQ(nrpairs, 0);
-  // A new calculation rebuilds whatever nscf is.
-  common_arrays_c::coord(1, 4) -= 30.0;
-  job("PM6-DH+");
-  molkst_c::nscf = 21;
-  correction();
-  EXPECT_EQ(nrpairs, 1);
-  setup_karvo_arrays(0, 0);
 }
 
 }  // namespace

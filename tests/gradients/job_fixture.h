@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "corrections/corrections.h"
+#include "corrections/corrections_c.h"
 #include "geometry/run_state.h"
 #include "gradients/gradients.h"
 #include "main/main.h"
@@ -67,7 +68,8 @@ class JobTest : public test_support::RunState {
     atheat = 0.0;
     for (int i = 1; i <= numat; ++i)
       atheat += parameters_c::eheat(nat(i)) - parameters_c::eisol(nat(i)) * funcon_c::fpc(9);
-    atheat += c_triple_bond_c();
+    corrections_c::triple_bond_heat = c_triple_bond_c();
+    atheat += corrections_c::triple_bond_heat;
     x0.assign(xparam.data(), xparam.data() + nvar);
     return true;
   }

@@ -94,8 +94,9 @@ TEST_F(Molecules, CorrectionTermsTakePartInTheGradient) {
     const std::vector<double> a = gradient();
     double largest = 0.0;
     if (std::string(c.with) == c.without) {
-      // the nitrogen term alone: switched off by hand
+      // the nitrogen term alone: switched off by hand, the bonding held
       mm_corrections(1) = false;
+      const BondingHeld held;
       const std::vector<double> b = gradient();
       for (int i = 0; i < nvar; ++i) largest = std::max(largest, std::fabs(a[i] - b[i]));
     } else {

@@ -189,6 +189,20 @@ TEST_P(Job, Output) {
       }
       EXPECT_FALSE(std::isnan(got)) << current.filename() << ": no number after [" << text << "]";
       EXPECT_NEAR(got, want, tol) << current.filename() << ": [" << text << "]";
+    } else if (key == "agree") {
+      // TEXT TOL: the lines holding TEXT, two at least, have the same first
+      // number after TEXT within TOL
+      auto p = arg.find_last_of(' ');
+      std::string text = arg.substr(0, p);
+      double tol = std::stod(arg.substr(p + 1));
+      std::vector<double> got;
+      for (auto& l : lines)
+        if (l.find(text) != std::string::npos) got.push_back(number_after(l, text));
+      EXPECT_GE(got.size(), 2u) << current.filename() << ": fewer than two lines hold [" << text << "]";
+      for (double g : got) {
+        EXPECT_FALSE(std::isnan(g)) << current.filename() << ": no number after [" << text << "]";
+        EXPECT_NEAR(g, got.front(), tol) << current.filename() << ": [" << text << "]";
+      }
     } else if (key == "stderr") {
       EXPECT_NE(err_text.find(arg), std::string::npos) << "stderr lacks: [" << arg << "]";
     } else if (key == "exists") {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ci/ci.h"
+#include "corrections/corrections_c.h"
 #include "cosmo/cosmo_c.h"
 #include "geometry/symmetry_c.h"
 #include "main/setup.h"
@@ -104,8 +105,11 @@ class Compfg : public SetupTest {
     loc(2, 1) = 1;
     variables(1) = x;
   }
+  // The bonding stays as the case set it (compfg would remake it from the
+  // geometry).
   double run(bool scf = true, bool lgrad = true) {
     double heat = 777.0;
+    const BondingHeld held;
     compfg(variables, scf, heat, true, gradient, lgrad);
     return heat;
   }
@@ -114,6 +118,40 @@ class Compfg : public SetupTest {
     after[operation] = [] { karerr = false; };
   }
 };
+
+// Unless held, each evaluation reads the bonding of its own geometry: the
+// triple-bond term joins atheat with the C-C distance of ethyne (12 kcal/mol
+// at 1.20 A, none at 1.35 A, a squared distance above 1.65).  Held (the
+// optimisers, the force constants), the bonding made last stays.
+TEST_F(Compfg, BondingOfEachGeometry) {
+  job({{6, 0, 0, 0}, {6, 0, 0, 1.35}, {1, 0, 0, -1.06}, {1, 0, 0, 2.41}});
+  method_pm6_plus = true;
+  corrections_c::triple_bond_heat = 0.0;
+  atheat = 50.0;
+  nvar = 1;
+  loc(1, 1) = 2;  // the z of the second carbon
+  loc(2, 1) = 3;
+  auto at = [&](double z) {
+    variables(1) = z;
+    double heat = 0.0;
+    compfg(variables, true, heat, true, gradient, false);
+    return heat;
+  };
+  const double triple = at(1.20);
+  EXPECT_NEAR(triple, heat_from_parts(12.0), 1e-9);
+  EXPECT_DOUBLE_EQ(atheat, 62.0);
+  const double single = at(1.35);
+  EXPECT_NEAR(single, heat_from_parts(), 1e-9);
+  EXPECT_DOUBLE_EQ(atheat, 50.0);
+  {
+    const BondingHeld held;
+    at(1.20);
+    EXPECT_DOUBLE_EQ(atheat, 50.0);
+  }
+  at(1.20);
+  EXPECT_DOUBLE_EQ(atheat, 62.0);
+  EXPECT_FALSE(karerr);
+}
 
 TEST_F(Compfg, OrderOfTheSteps) {
   struct Case {
