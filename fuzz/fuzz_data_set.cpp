@@ -5,13 +5,17 @@
 // DriverLimits: at most 12 atoms, larger systems running as geometry-only
 // jobs, and a second of CPU time for all the data sets of an input), and a
 // C.I. of at most 300 configurations.  Any crash, sanitizer report, bounds
-// fault, process exit or hang is a finding; files the input names may be
-// devices, FIFOs or directories (see place_named_files).
+// fault, process exit or hang (more than 30 s of CPU time for one input,
+// see watch_for_hangs) is a finding; files the input names may be devices,
+// FIFOs or directories (see place_named_files).
 //
 //   karvo_fuzz -dict=fuzz/karvo.dict CORPUS_DIR SEED_DIRS...
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "ci/meci_c.h"
 #include "input/input.h"
@@ -69,6 +74,38 @@ void place_named_files(const std::uint8_t* data, std::size_t size) {
   }
 }
 
+// The hang check: an input that takes more than hang_cpu_seconds of CPU
+// time ends the process with this message and an abort, which the fuzzer
+// reports as a crash, the input kept.  CPU time, so that a machine busy
+// with other work does not turn a slow input into a finding (libFuzzer's
+// own -timeout counts wall-clock time: tools/test.sh gives it only as a
+// backstop, for an input that waits without computing).  Within the limits
+// above an input takes at most a few seconds under the sanitizers (the
+// slowest of tests/fuzz_regressions, timeout-472c..., 3 s, and 5 s on a
+// machine busy with other work).  A
+// thread of its own reads the clock: a CPU-time timer or limit would make
+// the kernel count the process's CPU clock only at its scheduler ticks, and
+// the program would then read its short steps as taking no time.
+constexpr double hang_cpu_seconds = 30.0;
+std::atomic<double> input_cpu_start{-1.0};  // the CPU time at the start of the input; -1 between inputs
+
+double process_cpu_seconds() {
+  timespec ts;
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + 1.0e-9 * static_cast<double>(ts.tv_nsec);
+}
+
+void watch_for_hangs() {
+  for (;;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const double start = input_cpu_start.load();
+    if (start >= 0.0 && process_cpu_seconds() - start > hang_cpu_seconds) {
+      std::fprintf(stderr, "karvo_fuzz: the input took more than %.0f s of CPU time (a hang)\n", hang_cpu_seconds);
+      std::abort();
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -80,6 +117,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   scratch = t;
   data_set = (scratch / "fuzz.kar").string();
   std::atexit(remove_scratch);
+  std::thread(watch_for_hangs).detach();
   // Each input runs in the scratch folder (files a job names without a
   // folder land there), and the fuzzer writes a crash or hang input while
   // the job runs: its paths are made absolute first.
@@ -97,6 +135,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace karvo;
+  input_cpu_start = process_cpu_seconds();
   reset_run_state();
   fs::current_path(scratch);
   empty_scratch();
@@ -120,5 +159,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   run_karvo();
   files::close_all();
   fs::current_path(home);
+  input_cpu_start = -1.0;
   return 0;
 }

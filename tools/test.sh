@@ -25,14 +25,16 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # The fuzz target (clang, with both sanitizers), run for a bounded time on
 # the seeds and the regression corpus; the corpus it grows is kept in the
-# build tree for the next run.  Any crash, hang (10 s) or sanitizer report
-# fails the run and leaves the input in build/fuzz/.
+# build tree for the next run.  Any crash, hang (30 s of CPU time for one
+# input, the target's own check; -timeout, of wall-clock time, is only a
+# backstop for an input that waits) or sanitizer report fails the run and
+# leaves the input in build/fuzz/.
 CC=clang CXX=clang++ "$top/tools/build.sh" "$top/build/fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARVO_FUZZ=ON \
   -DKARVO_TESTS=OFF -DKARVO_BENCH=OFF
 rm -rf "$top/build/fuzz/seeds"
 "$top/fuzz/seeds.sh" "$top/build/fuzz/seeds"
 mkdir -p "$top/build/fuzz/corpus"
-if ! "$top/build/fuzz/fuzz/karvo_fuzz" -max_total_time=240 -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+if ! "$top/build/fuzz/fuzz/karvo_fuzz" -max_total_time=240 -timeout=300 -rss_limit_mb=2048 -max_len=4096 \
   -print_final_stats=1 -dict="$top/fuzz/karvo.dict" -artifact_prefix="$top/build/fuzz/" \
   "$top/build/fuzz/corpus" "$top/build/fuzz/seeds" "$top/tests/fuzz_regressions/cases" \
   < /dev/null > "$top/build/fuzz/fuzz.log" 2>&1; then

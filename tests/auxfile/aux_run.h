@@ -44,9 +44,10 @@ inline void run(JobRun& r, const std::string& data, const std::vector<std::strin
   fs::create_directories(r.dir);
   for (const std::string& d : make_dirs) fs::create_directories(r.dir / d);
   std::ofstream(r.dir / (r.job + ".kar")) << data;
-  const std::string cmd = "cd '" + r.dir.string() + "' && timeout 300 '" + KARVO_BINARY + "' " + r.job +
+  const std::string cmd = "cd '" + r.dir.string() + "' && '" + KARVO_BINARY + "' " + r.job +
                           ".kar < /dev/null > stdout.txt 2> stderr.txt";
-  const int rc = std::system(cmd.c_str());
+  // (the slowest, a large alkane, takes 25 s of CPU time under the sanitizers)
+  const int rc = test_support::run_bounded(cmd, 300);
   test_support::expect_clean_end(rc, test_support::slurp(r.dir / "stderr.txt"), status);
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "program_run.h"
 #include "test_name.h"
 
 namespace {
@@ -28,8 +29,8 @@ std::vector<std::string> run(const std::string& keywords) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "water.kar") << keywords << "\nwater\n\n" << water;
-  const std::string cmd = "cd '" + dir.string() + "' && timeout 120 '" + KARVO_BINARY + "' water.kar > /dev/null 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  const std::string cmd = "cd '" + dir.string() + "' && '" + KARVO_BINARY + "' water.kar > /dev/null 2>&1";
+  EXPECT_EQ(karvo::test_support::run_bounded(cmd, 120), 0);
   std::vector<std::string> lines;
   std::ifstream in(dir / "water.grd");
   std::string l;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "program_run.h"
 #include "test_name.h"
 
 namespace {
@@ -33,8 +34,8 @@ Files run(const std::string& keywords) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "h2co.kar") << keywords << "\nformaldehyde\n\n" << formaldehyde;
-  const std::string cmd = "cd '" + dir.string() + "' && timeout 120 '" + KARVO_BINARY + "' h2co.kar > /dev/null 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  const std::string cmd = "cd '" + dir.string() + "' && '" + KARVO_BINARY + "' h2co.kar > /dev/null 2>&1";
+  EXPECT_EQ(karvo::test_support::run_bounded(cmd, 120), 0);
   Files r;
   for (auto [name, v] : {std::pair{"h2co.mep", &r.mep}, std::pair{"h2co.out", &r.out}}) {
     std::ifstream in(dir / name);

@@ -1,11 +1,11 @@
 // Replays every input that ever broke the fuzz target: each must run to a
-// normal end within 10 seconds, without a sanitizer or bounds report.
+// normal end, without a sanitizer or bounds report, and within the target's
+// hang check (30 s of CPU time for each input).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,7 +16,9 @@
 #include "program_run.h"
 
 namespace fs = std::filesystem;
+using karvo::test_support::BoundedRun;
 using karvo::test_support::expect_clean_end;
+using karvo::test_support::run_bounded;
 using karvo::test_support::slurp;
 
 namespace {
@@ -35,12 +37,12 @@ TEST(FuzzRegressions, EveryCaseEndsNormally) {
   const fs::path err = fs::temp_directory_path() / ("karvo_fuzz_regression_" + std::to_string(::getpid()) + ".txt");
   for (const fs::path& c : all) {
     SCOPED_TRACE(c.filename().string());
-    const std::string cmd = "timeout -s KILL 10 '" + std::string(KARVO_REPLAY) + "' '" + c.string() +
-                            "' < /dev/null > /dev/null 2> '" + err.string() + "'";
-    const auto t0 = std::chrono::steady_clock::now();
-    const int rc = std::system(cmd.c_str());
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    SCOPED_TRACE(std::to_string(seconds) + " s");
+    const std::string cmd = "'" + std::string(KARVO_REPLAY) + "' '" + c.string() + "' < /dev/null > /dev/null 2> '" +
+                            err.string() + "'";
+    // (the target stops an input at 30 s; the slowest takes 3 to 5 s under the sanitizers)
+    BoundedRun run(cmd, 60);
+    const int rc = run.wait();
+    SCOPED_TRACE(std::to_string(run.cpu_seconds) + " s of CPU time, " + std::to_string(run.wall_seconds) + " s");
     expect_clean_end(rc, slurp(err));
   }
   fs::remove(err);
@@ -50,12 +52,13 @@ TEST(FuzzRegressions, EveryCaseEndsNormally) {
 // them: what one input leaves behind must not upset the next, nor the same
 // input run again.
 TEST(FuzzRegressions, AllCasesInOneProcess) {
-  std::string cmd = "timeout -s KILL 120 '" + std::string(KARVO_REPLAY) + "'";
+  std::string cmd = "'" + std::string(KARVO_REPLAY) + "'";
   for (int pass = 0; pass < 2; ++pass)
     for (const fs::path& c : cases()) cmd += " '" + c.string() + "'";
   const fs::path err = fs::temp_directory_path() / ("karvo_fuzz_regressions_" + std::to_string(::getpid()) + ".txt");
   cmd += " < /dev/null > /dev/null 2> '" + err.string() + "'";
-  const int rc = std::system(cmd.c_str());
+  // (some 30 s of CPU time under the sanitizers)
+  const int rc = run_bounded(cmd, 300);
   expect_clean_end(rc, slurp(err));
   fs::remove(err);
 }

@@ -106,9 +106,9 @@ TEST_P(HostileDataSet, PrintsItsMessageAndTheNextDataSetRuns) {
   fs::remove_all(work);
   fs::create_directories(work);
   fs::copy_file(fs::path(KARVO_SOURCE_DIR) / "tests" / "input" / "hostile" / h.file, work / "job.kar");
-  const std::string cmd = "cd '" + work.string() + "' && timeout -s KILL 60 '" + KARVO_BINARY +
+  const std::string cmd = "cd '" + work.string() + "' && '" + KARVO_BINARY +
                           "' job.kar < /dev/null > stdout.txt 2> stderr.txt";
-  const int rc = std::system(cmd.c_str());
+  const int rc = run_bounded(cmd, 30);
   const std::string out = slurp(work / "job.out"), err = slurp(work / "stderr.txt");
   expect_clean_end(rc, err, exit_status_of(h.file));
 

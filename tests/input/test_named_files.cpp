@@ -5,7 +5,8 @@
 // data set names a file to read, each must end its job at once with the
 // message for a file that cannot be opened or is missing (or for what the
 // file holds), the data set after it must still run, and the output must
-// stay a text file.  A hang is caught by the kill after 60 seconds.
+// stay a text file.  A hang is caught at the run's CPU limit, a wait (a
+// reader blocked on the FIFO) at its wall-clock backstop (see BoundedRun).
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -206,9 +207,9 @@ TEST_P(NamedFile, EndsItsJobWithItsMessageAndTheNextDataSetRuns) {
          << "PM6 1SCF\nlast\n still runs after the hostile one\nH 0 0 0\nH 0.76 0 0\n\n";
     }
   }
-  const std::string cmd = "cd '" + work.string() + "' && timeout -s KILL 60 '" + KARVO_BINARY +
+  const std::string cmd = "cd '" + work.string() + "' && '" + KARVO_BINARY +
                           "' job.kar < /dev/null > stdout.txt 2> stderr.txt";
-  const int rc = std::system(cmd.c_str());
+  const int rc = run_bounded(cmd, 30);
   const std::string out = slurp(work / "job.out"), err = slurp(work / "stderr.txt");
   expect_clean_end(rc, err, exit_status_of(GetParam()));
   // The messages, in order, in the output file and the standard error stream.
@@ -264,9 +265,9 @@ TEST(GeoRefResult, IsWrittenOnlyToARegularFileAndNeverOverTheReference) {
     std::ofstream(work / "job.kar", std::ios::binary)
         << "PM6 1SCF XYZ GEO_REF=\"./my dir/" << r.name << "\"\nhostile\nnames a reference\nH 0 0 0\nH 0.75 0 0\n\n"
         << "PM6 1SCF\nlast\n still runs after the hostile one\nH 0 0 0\nH 0.76 0 0\n\n";
-    const std::string cmd = "cd '" + work.string() + "' && timeout -s KILL 60 '" + KARVO_BINARY +
+    const std::string cmd = "cd '" + work.string() + "' && '" + KARVO_BINARY +
                             "' job.kar < /dev/null > stdout.txt 2> stderr.txt";
-    const int rc = std::system(cmd.c_str());
+    const int rc = run_bounded(cmd, 30);
     const std::string out = slurp(work / "job.out");
     expect_clean_end(rc, slurp(work / "stderr.txt"));
     expect_last_data_set_runs(lines_of(out), out);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "program_run.h"
 #include "test_name.h"
 #include "text_compare.h"
 
@@ -103,9 +104,10 @@ TEST_P(Job, Output) {
   for (std::size_t k = 0; k < runs.size(); ++k) {
     const std::string& r = runs[k];
     const int status = statuses[k];
-    std::string cmd = "cd '" + work.string() + "' && timeout 300 '" + KARVO_BINARY + "' " + r +
+    std::string cmd = "cd '" + work.string() + "' && '" + KARVO_BINARY + "' " + r +
                       " < /dev/null > stdout.txt 2> stderr.txt";
-    int rc = std::system(cmd.c_str());
+    // (the slowest job, esp_large, takes 35 s of CPU time under the sanitizers)
+    int rc = karvo::test_support::run_bounded(cmd, 300);
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == status)
         << "karvo " << r << " exited with " << (WIFEXITED(rc) ? WEXITSTATUS(rc) : -1) << " (wait status " << rc
         << "), expected " << status;

@@ -2,9 +2,9 @@
 // point counts and systems too large for the memory, a memory limit below
 // what the linear-algebra library needs, spin components beyond the
 // electrons, electrons beyond the orbitals, a microstate count beyond its
-// block.  Each run ends within seconds with its message and an exit status
-// (no signal, no abort); the data set after the case runs where the case
-// lets the run go on; the run writes no file but its job's own.
+// block.  Each run ends within its CPU time with its message and an exit
+// status (no signal, no abort); the data set after the case runs where the
+// case lets the run go on; the run writes no file but its job's own.
 //
 // Cases with a memory limit run under an address-space limit set in the
 // child.  The sanitizer build cannot start under such a limit (its shadow
@@ -17,13 +17,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "program_run.h"
@@ -186,11 +184,10 @@ const std::vector<Limit>& cases() {
   return all;
 }
 
-// Runs the program in dir on job.kar under the limit; the wait status, or
-// -1 when it had to be killed after timeout_s.
-int run_limited(const fs::path& dir, long address_space_kb, long allocation_mb, int timeout_s) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
+// Runs the program in dir on job.kar under the limit and a CPU limit of
+// cpu_s (see BoundedRun); the wait status.
+int run_limited(const fs::path& dir, long address_space_kb, long allocation_mb, int cpu_s) {
+  BoundedRun child(cpu_s, [&] {
     if (::chdir(dir.c_str()) != 0) ::_exit(126);
     if (!std::freopen("/dev/null", "r", stdin) || !std::freopen("stdout.txt", "w", stdout) ||
         !std::freopen("stderr.txt", "w", stderr))
@@ -206,18 +203,8 @@ int run_limited(const fs::path& dir, long address_space_kb, long allocation_mb, 
     ::setenv("OPENBLAS_NUM_THREADS", "1", 1);
     ::execl(KARVO_BINARY, KARVO_BINARY, "job.kar", static_cast<char*>(nullptr));
     ::_exit(127);
-  }
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_s);
-  int status = 0;
-  while (::waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > end) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return status;
+  });
+  return child.wait();
 }
 
 class SizeLimit : public ::testing::TestWithParam<Limit> {};
@@ -228,14 +215,12 @@ TEST_P(SizeLimit, EndsTheJobWithItsMessage) {
     GTEST_SKIP() << "shows only under an address-space limit, which the sanitizer build cannot run under";
   const fs::path dir = scratch_folder("karvo_limits_", c.name, "run");
   std::ofstream(dir / "job.kar") << c.input;
-  const auto t0 = std::chrono::steady_clock::now();
-  const int status = run_limited(dir, c.address_space_kb, c.sanitized_allocation_mb, sanitized ? 120 : 30);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  // (the slowest, system_beyond_int_range, takes 14 to 16 s of CPU time under the sanitizers)
+  const int status = run_limited(dir, c.address_space_kb, c.sanitized_allocation_mb, 150);
   const std::string out = slurp(dir / "job.out"), err = slurp(dir / "stderr.txt");
-  ASSERT_NE(status, -1) << "still running after " << seconds << " s\n" << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
   // A job that ended with an error may give status 1; never a signal.
   EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1))
-      << "status " << status << "\n" << err;
+      << "status " << status << "\n" << err << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
   // (The sanitizer's warning of an allocation it refused under the cap is
   // no fault.)
   for (const char* bad : {"terminate called", "runtime error", "ERROR: AddressSanitizer", "internal error"})

@@ -1,11 +1,11 @@
-// Runs that must end, within seconds, with their message and an exit status
-// that tells a script what happened (0 every job completed, 1 a job ended
-// with an error, 2 the input could not be read): a second run of a job
-// name that is running, links in the place of the job's files, a full
-// disk or a file-size limit, a folder or an archive that may not be
-// written, damaged or endless named files and restart records,
-// dots in folder names, the command line's options, and no argument with
-// an open standard input.  No row may write a file outside the job's own.
+// Runs that must end, within their CPU time, with their message and an
+// exit status that tells a script what happened (0 every job completed, 1
+// a job ended with an error, 2 the input could not be read): a second run
+// of a job name that is running, links in the place of the job's files, a
+// full disk or a file-size limit, a folder or an archive that may not be
+// written, damaged or endless named files and restart records, dots in
+// folder names, the command line's options, and no argument with an open
+// standard input.  No row may write a file outside the job's own.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -23,7 +23,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "main/main.h"
@@ -56,20 +55,18 @@ enum class How {
 
 struct Ended {
   int status = -1;  // exit status, -1 when killed
-  double seconds = 0;
+  double cpu_seconds = 0;
   std::string out, err;
 };
 
 // Runs the program in `dir` with `args`, its output streams caught beside
-// the folder; a run that outlives 60 s is killed.
+// the folder, under a CPU limit of 30 s (see BoundedRun).
 Ended run(const fs::path& dir, const std::vector<std::string>& args, How how) {
   const std::string out_name = (dir.parent_path() / "stdout.txt").string();
   const std::string err_name = (dir.parent_path() / "stderr.txt").string();
   int pipe_fd[2] = {-1, -1};
   if (how == How::open_stdin && ::pipe(pipe_fd) != 0) return {};
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = ::fork();
-  if (pid == 0) {
+  BoundedRun child(30, [&] {
     if (::chdir(dir.c_str()) != 0) ::_exit(100);
     const int in = how == How::open_stdin ? pipe_fd[0] : ::open("/dev/null", O_RDONLY);
     const int out = ::open(out_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
@@ -106,21 +103,12 @@ Ended run(const fs::path& dir, const std::vector<std::string>& args, How how) {
     ::execv(KARVO_BINARY, argv.data());
     // (a build under a folder that user nobody may not enter)
     ::_exit(how == How::nobody ? 104 : 103);
-  }
+  });
   if (pipe_fd[0] >= 0) ::close(pipe_fd[0]);
   Ended e;
-  int ws = 0;
-  for (;;) {
-    if (::waitpid(pid, &ws, WNOHANG) == pid) break;
-    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(60)) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &ws, 0);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  const int ws = child.wait();
   if (pipe_fd[1] >= 0) ::close(pipe_fd[1]);
-  e.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  e.cpu_seconds = child.cpu_seconds;
   e.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
   e.out = slurp(out_name);
   e.err = slurp(err_name);
@@ -167,7 +155,8 @@ pid_t start_program(const fs::path& dir) {
 // Whether the process takes a lock on a file (seen in /proc/locks) before it ends.
 bool wait_for_lock_of(pid_t pid) {
   const std::string mark = " " + std::to_string(pid) + " ";
-  for (int k = 0; k < 20000; ++k) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(wall_backstop(30));
+  while (std::chrono::steady_clock::now() < end) {
     std::ifstream in("/proc/locks");
     std::string l;
     while (std::getline(in, l))
@@ -848,8 +837,7 @@ TEST_P(RunEnds, WithinSecondsWithItsMessageAndStatus) {
   if (r.how == How::nobody && ::geteuid() != 0 && ::access(dir.c_str(), W_OK) == 0)
     GTEST_SKIP() << "this user may write to a read-only folder";
 
-  EXPECT_EQ(e.status, r.status) << e.err;
-  EXPECT_LT(e.seconds, 30.0);
+  EXPECT_EQ(e.status, r.status) << "after " << e.cpu_seconds << " s of CPU time\n" << e.err;
   for (const char* bad : {"runtime error", "AddressSanitizer", "terminate called"})
     EXPECT_EQ(e.err.find(bad), std::string::npos) << e.err;
   for (const std::string& t : r.err) EXPECT_NE(e.err.find(t), std::string::npos) << "stderr lacks [" << t << "]\n" << e.err;

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "program_run.h"
 #include "test_name.h"
 #include "text_compare.h"
 
@@ -251,11 +252,12 @@ void make_generated(const fs::path& dir) {
 const char* const baseline = "OPENBLAS_CORETYPE=Prescott KARVO_NO_AVX=1 GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA,-FMA4 ";
 
 void run(const fs::path& work, const std::string& name) {
-  std::string cmd = "cd '" + work.string() + "' && " + baseline + "timeout 300 '" + KARVO_BINARY + "' " + name +
+  std::string cmd = "cd '" + work.string() + "' && " + baseline + "'" + KARVO_BINARY + "' " + name +
                     " < /dev/null > stdout.txt 2> stderr.txt";
   // Any exit status of the program's own (the job tests check which); never
   // a signal or the time limit.
-  const int rc = std::system(cmd.c_str());
+  // (the slowest group, "generated", takes 45 to 60 s of CPU time under the sanitizers)
+  const int rc = karvo::test_support::run_bounded(cmd, 450);
   EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) <= 2) << "karvo " << name << " ended with " << rc;
 }
 

@@ -291,7 +291,7 @@ test_support::OutputText output_of(const std::filesystem::path& file) {
 TEST_P(GradientNormJob, TheEndSaysWhatHappened) {
   const JobEnd& c = GetParam();
   const auto dir = test_support::scratch_folder("karvo_opt_", test_support::test_name(), "job");
-  const int rc = test_support::run_program(dir, "job", std::string(c.keys) + "\nend\n\n" + c.geometry, 900, 120);
+  const int rc = test_support::run_program(dir, "job", std::string(c.keys) + "\nend\n\n" + c.geometry, 120);
   test_support::expect_clean_end(rc, test_support::slurp(dir / "job.err"), c.status);
   const test_support::OutputText out = output_of(dir / "job.out");
   // (shown on failure: the end of the output, not its cycle lines)
@@ -318,7 +318,7 @@ TEST_P(GradientNormJob, TheEndSaysWhatHappened) {
         geometry += arc[i] + "\n";
       const bool precise = std::string(c.keys).find("PRECISE") != std::string::npos;
       const std::string keys = std::string("PM6 1SCF GRAD SCFCRT=1.D-10") + (precise ? " PRECISE" : "");
-      const int rc1 = test_support::run_program(dir, "scf", keys + "\narchived geometry\n\n" + geometry, 900, 120);
+      const int rc1 = test_support::run_program(dir, "scf", keys + "\narchived geometry\n\n" + geometry, 120);
       test_support::expect_clean_end(rc1, test_support::slurp(dir / "scf.err"));
       const test_support::OutputText one = output_of(dir / "scf.out");
       EXPECT_NEAR(last_number(one, " FINAL HEAT OF FORMATION ="), heat, 0.001);

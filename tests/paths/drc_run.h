@@ -119,7 +119,7 @@ inline std::filesystem::path scratch_dir(const std::string& tag) {
 // `status`: the exit status the run must end with (1 when a job ends with an error).
 inline Output run_in(const std::filesystem::path& dir, const std::string& name, const std::string& text,
                      int status = 0) {
-  const int rc = test_support::run_program(dir, name, text, 600);
+  const int rc = test_support::run_program(dir, name, text, 120);
   Output r;
   r.dir = dir;
   r.name = name;

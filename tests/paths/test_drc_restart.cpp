@@ -171,13 +171,20 @@ TEST(DrcRestart, RunOutOfTimeContinues) {
   fs::remove_all(dir);
 }
 
-// Polls `done` every 10 ms for at most `ms` milliseconds.
-bool wait_until(const std::function<bool()>& done, int ms = 600000) {
-  for (int i = 0; i < ms / 10; ++i) {
-    if (done()) return true;
+// Polls `done` every 10 ms while the run goes on; whether it came true.
+// The end of the run (at its CPU limit, if nothing else ends it) ends the
+// wait, however slow the machine.
+bool wait_until(const std::function<bool()>& done, test_support::BoundedRun& run) {
+  while (!done()) {
+    if (!run.running()) return done();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  return false;
+  return true;
+}
+
+// The program on drc.kar in dir, its standard error into drc.err, not waited for.
+std::string drc_command(const fs::path& dir) {
+  return "cd '" + dir.string() + "' && exec '" + KARVO_BINARY + "' drc.kar < /dev/null > /dev/null 2> drc.err";
 }
 
 // A line written into the stop file while the run goes on ends it at the
@@ -186,18 +193,14 @@ TEST(DrcRestart, StopFileEndsTheRunWithARestartFile) {
   const auto dir = scratch_dir("stop"), full_dir = scratch_dir("full");
   const std::string keys = "AM1 DRC VELO T-PRIORITY=0.5 SCFCRT=1.D-8";
   std::ofstream(dir / "drc.kar") << data_set(keys + " CYCLES=2000000", water, "T", water_velocities);
-  // The program closes the trajectory file after it prints its last line:
-  // the run is over when the shell has written drc.exit.
-  const std::string cmd = "cd '" + dir.string() + "' && ((timeout 600 '" + KARVO_BINARY +
-                          "' drc.kar < /dev/null > /dev/null 2> drc.err; touch drc.exit) &)";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  test_support::BoundedRun run(drc_command(dir), 120);
   auto printed = [&](const std::string& text) {
     return [&dir, text] { return test_support::slurp(dir / "drc.out").find(text) != std::string::npos; };
   };
-  ASSERT_TRUE(wait_until(printed(" FEMTOSECONDS  POINT")));
+  ASSERT_TRUE(wait_until(printed(" FEMTOSECONDS  POINT"), run));
   std::ofstream(dir / "drc.end", std::ios::app) << "stop\n";
-  ASSERT_TRUE(wait_until(printed(" == KARVO DONE ==")));
-  ASSERT_TRUE(wait_until([&dir] { return fs::exists(dir / "drc.exit"); }));
+  test_support::expect_clean_end(run.wait(), test_support::slurp(dir / "drc.err"));
+  ASSERT_TRUE(printed(" == KARVO DONE ==")());
   Output one;
   one.dir = dir;
   one.name = "drc";
@@ -214,34 +217,25 @@ TEST(DrcRestart, StopFileEndsTheRunWithARestartFile) {
   fs::remove_all(dir);
 }
 
-// With DUMP=0 the restart file is written after every point: a run killed
+// With DUMP=0.001 the restart file is written after every point: a run killed
 // while it goes on leaves one, and RESTART OLDENS goes on from the last
 // point dumped, with the points of an uninterrupted run.
 TEST(DrcRestart, KilledRunGoesOnFromItsLastDump) {
   const auto dir = scratch_dir("killed"), full_dir = scratch_dir("full");
   const std::string keys = "AM1 DRC VELO T-PRIORITY=0.5 SCFCRT=1.D-8";
   std::ofstream(dir / "drc.kar") << data_set(keys + " DUMP=0.001 CYCLES=2000000", water, "T", water_velocities);
-  // timeout hands its SIGTERM on to the program, which has no handler for
-  // it: the run ends as a killed one, with no last dump.
-  const std::string cmd = "cd '" + dir.string() + "' && ((timeout -s KILL 300 '" + KARVO_BINARY +
-                          "' drc.kar < /dev/null > /dev/null 2> drc.err & echo $! > drc.pid; wait; touch drc.exit) &)";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-  ASSERT_TRUE(wait_until([&dir] { return !test_support::slurp(dir / "drc.pid").empty(); }, 10000));
-  const int pid = std::atoi(test_support::slurp(dir / "drc.pid").c_str());
-  ASSERT_GT(pid, 1);
-  struct Kill {
-    int pid;
-    ~Kill() { ::kill(pid, SIGTERM); }
-  } kill_at_end{pid};
-  // Some 300 points, then the kill.
+  test_support::BoundedRun run(drc_command(dir), 120);
+  // Some 300 points, then the kill: SIGTERM, for which the program has no
+  // handler, so that the run ends as a killed one, with no last dump.
   const bool dumped = wait_until(
       [&dir] {
         return fs::exists(dir / "drc.res") && test_support::slurp(dir / "drc.out").find(" 150.000 ") != std::string::npos;
       },
-      60000);
-  ::kill(pid, SIGTERM);
-  ASSERT_TRUE(wait_until([&dir] { return fs::exists(dir / "drc.exit"); }, 30000));
+      run);
+  ::kill(run.pid(), SIGTERM);
+  const int ws = run.wait();
   ASSERT_TRUE(dumped) << "no restart file while the run went on";
+  EXPECT_TRUE(WIFSIGNALED(ws) && WTERMSIG(ws) == SIGTERM) << "wait status " << ws;
   const std::string killed = test_support::slurp(dir / "drc.out");
   EXPECT_EQ(killed.find("NUMBER OF CYCLES EXCEEDED"), std::string::npos);
   EXPECT_EQ(killed.find("RUNNING OUT OF TIME"), std::string::npos);

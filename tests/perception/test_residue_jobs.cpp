@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "program_run.h"
 #include "proteins.h"
 #include "test_name.h"
 
@@ -68,8 +69,9 @@ JobFiles run_text(const std::string& data_set, int status = 0) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "job.kar") << data_set;
-  const std::string cmd = "cd '" + dir.string() + "' && timeout 120 '" + KARVO_BINARY + "' job.kar > /dev/null 2>&1";
-  const int rc = std::system(cmd.c_str());
+  const std::string cmd = "cd '" + dir.string() + "' && '" + KARVO_BINARY + "' job.kar > /dev/null 2>&1";
+  // (the slowest, of more than 2000 residues, takes 15 s of CPU time under the sanitizers)
+  const int rc = karvo::test_support::run_bounded(cmd, 120);
   EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == status) << "wait status " << rc;
   JobFiles r{read_lines(dir / "job.out"), read_lines(dir / "job.arc")};
   std::filesystem::remove_all(dir);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "modules/format.h"
+#include "program_run.h"
 #include "results_fixture.h"
 
 namespace karvo::results_test {
@@ -35,9 +36,9 @@ inline Lines run_job(const std::string& text) {
   fs::remove_all(work);
   fs::create_directories(work);
   std::ofstream(work / "job.kar") << text;
-  const std::string cmd = "cd '" + work.string() + "' && timeout 300 '" + KARVO_BINARY +
+  const std::string cmd = "cd '" + work.string() + "' && '" + KARVO_BINARY +
                           "' job.kar < /dev/null > /dev/null 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_EQ(test_support::run_bounded(cmd, 60), 0);
   Lines l = read_file((work / "job.out").string());
   fs::remove_all(work);
   return l;

@@ -130,7 +130,7 @@ inline std::filesystem::path scratch_dir(const std::string& tag) {
 // a following run can use the files the first one left.
 inline Output run_in(const std::filesystem::path& dir, const std::string& name, const std::string& text,
                      int status = 0) {
-  const int rc = test_support::run_program(dir, name, text, 300);
+  const int rc = test_support::run_program(dir, name, text, 120);
   Output r;
   r.text = test_support::slurp(dir / (name + ".out"));
   r.lines = test_support::lines_of(r.text);
