@@ -99,6 +99,12 @@ bool remake_bonding() {
 
 void optimise_in_own_bonding(const std::function<void()>& optimise, double& heat) {
   using namespace molkst_c;
+  // The optimisers allow the SCF's rapid exits while they run (an SCF whose
+  // heat stays above the lowest one seen is cut short, which serves their
+  // line searches); whatever follows them converges its SCFs in full.
+  struct RapidExitsEnd {
+    ~RapidExitsEnd() { limscf = false; }
+  } rapid_exits_end;
   coordinates_of_variables();
   if (karerr) return;
   remake_bonding();

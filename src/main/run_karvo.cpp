@@ -317,6 +317,7 @@ void run_karvo() {
     nscf = 0;
     ++step_num;
     e_disp = 0.0;
+    limscf = false;  // (an optimisation of an earlier data set set it)
     vorlan_c::nres = 0;
     meci_c::nmos = 0;
     symmetry_c::state_irred_rep = std::string(4, ' ');  // the C.I. state of an earlier data set
