@@ -259,6 +259,11 @@ void set_up_occupancy(double electrons, bool quiet) {
                "NUMBER OF M.O.s REQUESTED IN C.I. IS GREATER THAN THE NUMBER OF ORBITALS");
         return;
       }
+    } else if (int i = find_keyword(keywrd, "C.I.="); i > 0 && nint(keyword_number(keywrd, i + 5)) > norbs) {
+      // C.I.=n beyond the orbitals: the C.I. would use fewer M.O.s than asked.
+      refuse({" NUMBER OF M.O.s REQUESTED IN C.I. IS GREATER THAN THE NUMBER OF ORBITALS", ""},
+             "NUMBER OF M.O.s REQUESTED IN C.I. IS GREATER THAN THE NUMBER OF ORBITALS");
+      return;
     }
     nopen += nclose;
   }
