@@ -64,7 +64,7 @@ bool arc_pieces(const Work& w, const Arc& arc, std::vector<Piece<T>>& out) {
   out.clear();
   Circle<T> o;
   if (!pair_circle(position<T>(arc.i, 0), position<T>(arc.j, 1), srad(arc.i), srad(arc.j), rsolv, o)) return false;
-  T phi[2] = {T(0.0), T(2.0 * pi)}, tri[2] = {T(0.0), T(0.0)};
+  T phi[2] = {T{0.0}, T{2.0 * pi}}, tri[2] = {T{0.0}, T{0.0}};
   if (arc.lay > 0) {
     T f[9];
     atom_frame(w, arc.i, f, 0, 2, 3);

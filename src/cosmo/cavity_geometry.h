@@ -216,7 +216,7 @@ void unit_towards(const V3<T>& a, const V3<T>& b, T* v) {
 template <class T>
 void frame_axes(const V3<T>& xi, const V3<T>& x1, const V3<T>& x2, bool has1, bool has2, T* f) {
   using std::sqrt;
-  T a1[3] = {T(1.0), T(0.0), T(0.0)}, a2[3] = {T(0.0), T(0.0), T(0.0)}, a3[3];
+  T a1[3] = {T{1.0}, T{0.0}, T{0.0}}, a2[3] = {T{0.0}, T{0.0}, T{0.0}}, a3[3];
   if (has1) unit_towards(xi, x1, a1);
   if (has2) {
     T v[3];
@@ -227,9 +227,9 @@ void frame_axes(const V3<T>& xi, const V3<T>& x1, const V3<T>& x2, bool has1, bo
   } else {
     const T len = sqrt(a1[0] * a1[0] + a1[1] * a1[1]);
     if (value(len) > 1.0e-12) {
-      a2[0] = -a1[1] / len, a2[1] = a1[0] / len, a2[2] = T(0.0);
+      a2[0] = -a1[1] / len, a2[1] = a1[0] / len, a2[2] = T{0.0};
     } else {
-      a2[0] = T(1.0), a2[1] = T(0.0), a2[2] = T(0.0);
+      a2[0] = T{1.0}, a2[1] = T{0.0}, a2[2] = T{0.0};
     }
   }
   a3[0] = a1[1] * a2[2] - a1[2] * a2[1];
@@ -257,7 +257,7 @@ Areas<T> pair_areas(double ri, double rj, const T& d, double rs) {
   const T dci = (d * d - bri * bri + brj * brj) / (2.0 * bri * d * d);
   const T dcj = (d * d - brj * brj + bri * bri) / (2.0 * brj * d * d);
   const T si = sqrt(at_least(1.0 - ci * ci, 0.0)), sj = sqrt(at_least(1.0 - cj * cj, 0.0));
-  const T dsi = value(si) > 0.0 ? -ci * dci / si : T(0.0), dsj = value(sj) > 0.0 ? -cj * dcj / sj : T(0.0);
+  const T dsi = value(si) > 0.0 ? -ci * dci / si : T{0.0}, dsj = value(sj) > 0.0 ? -cj * dcj / sj : T{0.0};
   const T fi = (1.0 - cos(pi * si)) / 2.0, fj = (1.0 - cos(pi * sj)) / 2.0;
   const T dfi = 0.5 * pi * sin(pi * si) * dsi, dfj = 0.5 * pi * sin(pi * sj) * dsj;
   const T g = ci + cj, dg = dci + dcj;
@@ -268,8 +268,8 @@ Areas<T> pair_areas(double ri, double rj, const T& d, double rs) {
   const T jj = sqrt(ja * ja + jb * jb), mm = sqrt(ma * ma + mb * mb);
   const T dja = rs * (dfj * g + fj * dg), djb = dsi * ri - rj * (dfj * sj + fj * dsj);
   const T dma = rs * (dfi * g + fi * dg), dmb = dsj * rj - ri * (dfi * si + fi * dsi);
-  const T djj = value(jj) > 0.0 ? (ja * dja + jb * djb) / jj : T(0.0);
-  const T dmm = value(mm) > 0.0 ? (ma * dma + mb * dmb) / mm : T(0.0);
+  const T djj = value(jj) > 0.0 ? (ja * dja + jb * djb) / jj : T{0.0};
+  const T dmm = value(mm) > 0.0 ? (ma * dma + mb * dmb) / mm : T{0.0};
 
   Areas<T> r{};
   r.bi = pi * ri * si * jj;
@@ -279,7 +279,7 @@ Areas<T> pair_areas(double ri, double rj, const T& d, double rs) {
   r.dpi = pi * ri * (2.0 * ri * dci + dsi * jj + si * djj);
   r.dpj = pi * rj * (2.0 * rj * dcj + dsj * mm + sj * dmm);
   const T den = sqrt(rs * rs * g * g + (si * ri - sj * rj) * (si * ri - sj * rj));
-  r.c = value(den) > 0.0 ? 0.5 * (jj + mm) / den : T(0.0);
+  r.c = value(den) > 0.0 ? 0.5 * (jj + mm) / den : T{0.0};
   return r;
 }
 
@@ -313,7 +313,7 @@ bool pair_circle(const V3<T>& xi, const V3<T>& xj, double si, double sj, double 
   o.v1 = (o.rho / norm(v1)) * v1;
   o.v2 = (1.0 / d) * cross(o.axis, o.v1);
   o.fi = (1.0 - cos(pi * o.rho / ri)) / 2.0, o.fj = (1.0 - cos(pi * o.rho / rj)) / 2.0;
-  if (value(o.ci * o.cj) < 0.0) o.fi = o.fj = T(1.0);
+  if (value(o.ci * o.cj) < 0.0) o.fi = o.fj = T{1.0};
   o.yi = rsolv / ri, o.yj = rsolv / rj, o.g = (o.ci + o.cj) * rsolv / d;
   return true;
 }

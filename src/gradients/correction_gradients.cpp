@@ -50,15 +50,13 @@ void correction_gradients(Array2<double>& coord, Array2<double>& dxyz) {
   }
   if (molkst_c::method_pm6 && molkst_c::mm_corrections(1)) {
     for (const auto& centre : nsp2_centres()) {
-      const auto [i, j, k, l] = centre;
-      auto term = [&] { return nsp2_atom_correction(xyz, i, j, k, l); };
+      auto term = [&] { return nsp2_atom_correction(xyz, centre[0], centre[1], centre[2], centre[3]); };
       for (int a : centre) differentiate(coord, dxyz, a, term);
     }
   }
   if (molkst_c::method_pm7 && molkst_c::mm_corrections(2)) {
     for (const auto& centre : si_o_h_centres()) {
-      const auto [s, o, h] = centre;
-      auto term = [&] { return si_o_h_bond_correction(xyz, s, o, h); };
+      auto term = [&] { return si_o_h_bond_correction(xyz, centre[0], centre[1], centre[2]); };
       for (int a : centre) differentiate(coord, dxyz, a, term);
     }
   }
