@@ -227,6 +227,7 @@ struct JobEnd {
   int status;                     // 0 converged, 1 not
   std::vector<std::string> said;  // in this order
   bool single_point = true;       // a 1SCF of the archived geometry is compared
+  int cpu_seconds = 120;          // the CPU bound of the run
 };
 
 const char* formamide_105 =
@@ -235,9 +236,9 @@ const char* formamide_105 =
 const char* methanol_110 =
     "C 0.00000 1 0.00000 1 0.00000 1\nO 1.57718 1 0.00000 1 0.00000 1\nH 1.94260 1 1.01090 1 0.00000 1\n"
     "H -0.28446 1 -1.17392 1 0.00000 1\nH -0.41998 1 0.53361 1 -0.99396 1\nH -0.41998 1 0.53361 1 0.99396 1\n";
-const char* acetonitrile_130 =
-    "C 0.01840 1 0.00140 1 0.00000 1\nC 1.89339 1 0.00023 1 0.00000 1\nN 3.39632 1 -0.00094 1 0.00000 1\n"
-    "H -0.50901 1 1.33819 1 0.00000 1\nH -0.51018 1 -0.66667 1 1.15739 1\nH -0.51018 1 -0.66667 1 -1.15739 1\n";
+const char* formamide_130 =
+    "C 0.00000 1 0.00000 1 0.0 1\nO 1.58327 1 0.00000 1 0.0 1\nN -0.90311 1 1.57313 1 0.0 1\n"
+    "H -0.81276 1 -1.17637 1 0.0 1\nH -0.24804 1 2.70855 1 0.0 1\nH -2.20285 1 1.65711 1 0.0 1\n";
 
 const std::string sigma_done = "    GEOMETRY OPTIMIZED USING POWSQ. GRADIENT NORM MINIMIZED";
 const std::string nllsq_done = "    GEOMETRY OPTIMIZED USING NLLSQ. GRADIENT NORM MINIMIZED";
@@ -251,18 +252,16 @@ const JobEnd job_ends[] = {
     {"NllsqConverges", "PM6 NLLSQ PRECISE GNORM=0.05", methanol_110, 0.05, 0,
      {" TEST ON SSQ SATISFIED", nllsq_done}},
     {"NllsqConvergesAtTheDefault", "PM6 NLLSQ", formamide_105, 0.4, 0, {" TEST ON SSQ SATISFIED", nllsq_done}},
-    // With the C-C bond stretched to 3.3 A the search's SCF, which starts
-    // from the density of the point before, is on a solution 6-13 kcal/mol
-    // above the one an SCF from the starting density reaches.  There, which
-    // of two solutions a single point reaches turns on the last bits of the
-    // geometry and of the BLAS kernels, so no 1SCF is compared.
-    {"SigmaStalls", "PM6 SIGMA", acetonitrile_130, 0.4, 1,
-     {"     SIGMA HAS MADE NO PROGRESS IN",
-      "     AN SCF STARTED AFRESH AT THIS GEOMETRY REACHES ANOTHER SOLUTION THAN THE SEARCH HAD:",
-      " IS ABOVE THE CUTOFF  0.40000", not_done},
-     false},
-    {"NllsqFindsNoWayDown", "PM6 NLLSQ PRECISE GNORM=0.05", acetonitrile_130, 0.05, 1,
-     {"     ATTEMPT TO GO DOWNHILL IS UNSUCCESSFUL AFTER", " IS ABOVE THE CUTOFF  0.05000", not_done}, false},
+    // Formamide stretched by 30 % stalls at a gradient norm of 56.6 under
+    // every BLAS kernel (stretched acetonitrile, cheaper, breaks out of its
+    // stall under some); far from any minimum, no 1SCF is compared.  Its
+    // cycles are dear under the sanitizers (about 160 s of CPU time).
+    {"SigmaStalls", "PM6 SIGMA", formamide_130, 0.4, 1,
+     {"     SIGMA HAS MADE NO PROGRESS IN", " IS ABOVE THE CUTOFF  0.40000", not_done}, false, 600},
+    // Below the gradient's own noise (0.002-0.004 here) no line search finds
+    // a way down, on every kernel, within a second.
+    {"NllsqFindsNoWayDown", "PM6 NLLSQ PRECISE LET GNORM=0.0001", formamide_105, 0.0001, 1,
+     {"     ATTEMPT TO GO DOWNHILL IS UNSUCCESSFUL AFTER", " IS ABOVE THE CUTOFF  0.00010", not_done}},
     {"SigmaCycleLimit", "PM6 SIGMA CYCLES=1", formamide_105, 0.4, 1, {cycles, dumped}},
     {"NllsqCycleLimit", "PM6 NLLSQ CYCLES=2", formamide_105, 0.4, 1, {" CYCLE:     2 ", cycles, dumped}},
 };
@@ -291,7 +290,8 @@ test_support::OutputText output_of(const std::filesystem::path& file) {
 TEST_P(GradientNormJob, TheEndSaysWhatHappened) {
   const JobEnd& c = GetParam();
   const auto dir = test_support::scratch_folder("karvo_opt_", test_support::test_name(), "job");
-  const int rc = test_support::run_program(dir, "job", std::string(c.keys) + "\nend\n\n" + c.geometry, 120);
+  const int rc =
+      test_support::run_program(dir, "job", std::string(c.keys) + "\nend\n\n" + c.geometry, c.cpu_seconds);
   test_support::expect_clean_end(rc, test_support::slurp(dir / "job.err"), c.status);
   const test_support::OutputText out = output_of(dir / "job.out");
   // (shown on failure: the end of the output, not its cycle lines)
