@@ -511,13 +511,18 @@ bool check_root(const Value& v) {
   if (v.rest.size() < 2 || v.rest[0] != '=') return v.needs_value();
   const std::string t = v.rest.substr(1);
   // a root of a symmetry: one digit, then the label (a letter and at most
-  // three more characters)
+  // three more characters, one digit at most: E2G, A1', PIU).  A number in
+  // exponent form (1E30) is a number, and no label.
   if (t.size() >= 2 && t[0] >= '1' && t[0] <= '9' && t[1] >= 'A' && t[1] <= 'Z') {
     bool label = t.size() <= 5;
-    for (std::size_t i = 2; i < t.size(); ++i)
+    int digits = 0;
+    for (std::size_t i = 2; i < t.size(); ++i) {
       label = label && (std::isalnum(static_cast<unsigned char>(t[i])) || t[i] == '\'' || t[i] == '"');
-    if (label) return true;
-    return v.refuse_with("the value is neither a whole number nor a digit and a symmetry label");
+      digits += std::isdigit(static_cast<unsigned char>(t[i])) ? 1 : 0;
+    }
+    if (label && digits <= 1) return true;
+    if (t[1] != 'E' || digits <= 1)
+      return v.refuse_with("the value is neither a whole number nor a digit and a symmetry label");
   }
   return check_numbers(v, {t}, {whole(1)});
 }

@@ -70,6 +70,11 @@ void karend_as_asked(std::string_view message) {
   --failed_jobs;
 }
 
+void karend_taken_back() {
+  molkst_c::karerr = false;
+  if (failed_jobs > 0) --failed_jobs;
+}
+
 void to_screen(std::string_view message) {
   int n = len_trim(message);
   std::string head = fixed(message.substr(0, static_cast<std::size_t>(std::min(n, 8))), 8);

@@ -55,6 +55,9 @@ bool finite_result(std::string_view what, double value);
 // The same end for a job that stops where its keywords asked it to (LEWIS,
 // SITE, CHARGES, the end of the input): the job counts as completed.
 void karend_as_asked(std::string_view message);
+// A karend inside a trial whose failure the caller takes back (karerr
+// cleared, the job going on): the job does not count as failed.
+void karend_taken_back();
 // A job that ran to its end without reaching what it searched for (a
 // search that stopped before its gradient test passed): its results are
 // printed, karerr stays clear, and the run's exit status is 1.

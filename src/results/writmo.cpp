@@ -97,7 +97,7 @@ bool gas_phase_cavity() {
     if (buffered) files::close_unit(results_units::discard);
     cosmo_c::area = 0.0;
     cosmo_c::cosvol = 0.0;
-    karerr = false;
+    karend_taken_back();
     return true;
   }
   if (buffered) {
@@ -108,7 +108,7 @@ bool gas_phase_cavity() {
   }
   coscav();
   if (karerr) {
-    karerr = false;
+    karend_taken_back();
     return false;
   }
   return true;

@@ -775,6 +775,16 @@ std::vector<Row> rows() {
        [](const fs::path& d) { write(d / "job.kar", "PM6 1SCF\ncell\n\nTv 5 0 0\nTv 0 5 0\nTv 0 0 5\n\n" + last); },
        {"job.kar"}, How::exec, 1, {}, {" SOLIDS WITHOUT ATOMS ARE NOT ALLOWED.", " == KARVO DONE =="}, none, true, "",
        nullptr},
+      // Solvent settings that end a solvated job are not used in the gas
+      // phase: the trial set-up for the cavity's area lines fails quietly
+      // and the jobs complete (their failure made the run's status 1).
+      {"solvent_settings_in_the_gas_phase",
+       [](const fs::path& d) {
+         write(d / "job.kar", first + "PM6 1SCF N**2=-1\nwater\n\nO 0 0 0\nH 0.96 0 0\nH -0.24 0.93 0\n\n" +
+                                  "PM6 1SCF NSPA=812\nwater\n\nO 0 0 0\nH 0.96 0 0\nH -0.24 0.93 0\n\n" + last);
+       },
+       {"job.kar"}, How::exec, 0, {}, {" == KARVO DONE ==", " == KARVO DONE ==", " == KARVO DONE ==", " == KARVO DONE =="},
+       {"CANNOT BE NEGATIVE", "CHOSE NSPA"}, true, "", nullptr},
       // No argument: the usage, and no wait for a reply that never comes.
       {"no_argument_open_stdin", nullptr, {}, How::open_stdin, 2,
        {" KARVO takes one argument, the name of the data set to run"}, {}, {" Press (return) to continue"}, false, "",
