@@ -602,6 +602,7 @@ bool check_enpart(const Value& v) {
 }
 
 // POLAR(...): NAME=value options, E=(energies) among them.
+constexpr double highest_photon_energy = 100.0;
 bool check_polar(const Value& v) {
   if (v.rest.empty()) return true;
   if (v.rest[0] != '(' || v.rest.back() != ')') return v.refuse_with("the options must be written in brackets");
@@ -626,8 +627,10 @@ bool check_polar(const Value& v) {
     }
     const Value option{v.shown, v.form, "=" + value, "value of " + name};
     if (name == "E") {
-      // photon energies in eV, 0 for the static case
-      if (!check_list(option, false, true, 1, 1000, {real(0.0)})) return false;
+      // photon energies in eV, 0 for the static case; far beyond the
+      // valence excitations (tens of eV) the response describes nothing
+      // the method holds, and the printed fields overflow
+      if (!check_list(option, false, true, 1, 1000, {real(0.0, highest_photon_energy)})) return false;
     } else {
       const Number n = name == "BTOL" || name == "TOL" ? positive() : name.rfind("MAXIT", 0) == 0 ? whole(1) : whole();
       if (!check_numbers(option, {value}, {n})) return false;
@@ -735,7 +738,7 @@ const Rule rules[] = {
     {"VECTORS", check_vectors, "1 or 2 whole numbers, at least 0"},
     {"ENPART", check_enpart, "1 to 10 whole numbers, at least 1"},
     {"POLAR", check_polar,
-     "options E=(x,...) photon energies at least 0 eV; BETA=n, GAMMA=n, IWFLB=n whole; MAXITU=n, MAXITA=n at least 1; "
+     "options E=(x,...) photon energies from 0 to 100 eV; BETA=n, GAMMA=n, IWFLB=n whole; MAXITU=n, MAXITA=n at least 1; "
      "BTOL=x, TOL=x above 0"},
     {"START_RES", check_start_res, "whole numbers (from -2 on)"},
     {"CVB", check_cvb, "pairs of whole atom numbers"},
