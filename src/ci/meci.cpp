@@ -126,16 +126,13 @@ bool read_keywords() {
   lroot = 1;
   if (has("EXCI")) lroot = 2;
   if (int i = find_keyword(k, " ROOT"); i > 0) {
-    const char c = at(k, i + 7);
-    if (c >= 'A' && c <= 'Z') {
-      lroot = at(k, i + 6) - '0';
-      std::string label = fixed(sub(k, i + 7, i + 10), 4);
-      if (int b = index(label, " "); b > 0) label = fixed(label.substr(0, b - 1), 4);
+    std::string written;
+    lroot = keyword_root(k, i, written);
+    if (!written.empty()) {
+      std::string label = fixed(written, 4);
       for (int q = 1; q <= 2; ++q)
         if (label[q] >= 'A' && label[q] <= 'Z') label[q] = to_lower(label[q]);
       root_ir = label;
-    } else {
-      lroot = nint(keyword_number(k, i));
     }
   }
   // First active M.O.

@@ -72,6 +72,10 @@ std::string keyword_value_text(std::string_view text, int from);
 // `tail` at its end (a time unit, the "*" of IRC=n*) are not part of it.
 // 0 when there is no value or it is not a number.
 double keyword_number(std::string_view text, int from, std::string_view tail = {});
+// ROOT=n, or ROOT=nLABEL (one digit and a symmetry label, which the keyword
+// check has let through): the root, and in `label` the label as written
+// (empty for a number).
+int keyword_root(std::string_view text, int from, std::string& label);
 // Characters first..last of text as a signed decimal number.
 double digit(std::string_view text, int first, int last);
 // Values of the words among the first n characters of line (tabs and

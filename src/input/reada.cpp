@@ -97,6 +97,16 @@ double keyword_number(std::string_view text, int from, std::string_view tail) {
   return written_number(v) ? reada(v, 1) : 0.0;
 }
 
+int keyword_root(std::string_view text, int from, std::string& label) {
+  const std::string v = keyword_value_text(text, from);
+  if (v.size() > 1 && v[1] >= 'A' && v[1] <= 'Z') {
+    label = v.substr(1);
+    return v[0] - '0';
+  }
+  label.clear();
+  return nint(keyword_number(text, from));
+}
+
 double digit(std::string_view s, int first, int last) {
   if (last < first) return 0.0;
   double value = 0.0;

@@ -359,9 +359,8 @@ void states_of_ci(std::string& allkey) {
   if (myword(allkey, " MS="))
     put(" *  MS=      - IN MECI, MAGNETIC COMPONENT OF SPIN =" + I(nint(keyword_value(" MS=")), 3));
   if (myword(allkey, " ROOT")) {
-    // ROOT=n, or ROOT=nLABEL: the digit before the symmetry label
-    const std::string v = keyword_value_text(keywrd, find_keyword(keywrd, " ROOT"));
-    const int root = v.size() > 1 && v[1] >= 'A' && v[1] <= 'Z' ? v[0] - '0' : nint(keyword_value(" ROOT"));
+    std::string label;
+    const int root = keyword_root(keywrd, find_keyword(keywrd, " ROOT"), label);
     put(" *  ROOT     - IN A C.I. CALCULATION, ROOT" + I(root, 2) + " TO BE OPTIMIZED.");
   }
 }

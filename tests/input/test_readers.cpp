@@ -62,6 +62,24 @@ TEST(KeywordNumber, TheValueAsWritten) {
     EXPECT_EQ(keyword_number(std::string(" X=") + v, 1), reada(v, 1)) << v;
 }
 
+// ROOT=n or ROOT=nLABEL, read once for the keyword list and the C.I.
+TEST(KeywordRoot, NumberOrDigitAndLabel) {
+  struct Case {
+    const char* text;
+    int root;
+    const char* label;
+  } cases[] = {
+      {" C.I.=2 ROOT=2 1SCF", 2, ""},      {" ROOT=12", 12, ""},
+      {" ROOT=1A2 SINGLET", 1, "A2"},       {" ROOT = 2A1 1SCF", 2, "A1"},  // blanks around "="
+      {" ROOT=3E1' X", 3, "E1'"},           {" ROOT=1DELG", 1, "DELG"},
+  };
+  for (const auto& c : cases) {
+    std::string label = "?";
+    EXPECT_EQ(keyword_root(c.text, 1, label), c.root) << c.text;
+    EXPECT_EQ(label, c.label) << c.text;
+  }
+}
+
 TEST(Reada, DigitRules) {
   EXPECT_EQ(digit("12.5", 1, 4), 12.5);
   EXPECT_EQ(digit("--3", 1, 3), -3.0);  // any number of minus signs negates once
