@@ -78,20 +78,11 @@ bool next_line(std::string& line) {
 bool block_holds_the_count(int n) {
   const int ir = chanel_c::ir;
   const long block = files::position(ir);
-  std::string line;
-  int held = 0;  // (at most the lines of the file)
-  for (;;) {
-    if (!next_line(line)) {
-      if (held >= n) break;
-      missing_block();
-      return false;
-    }
-    if (len_trim(line) == 0) break;
-    if (held >= n && !occupations_only(line)) {
-      files::backspace_unit(ir);
-      break;
-    }
-    ++held;
+  bool at_end = false;
+  const int held = static_cast<int>(micros_block_lines(ir, n, at_end));  // (at most the lines of the file)
+  if (at_end && held < n) {
+    missing_block();
+    return false;
   }
   if (held != n) {
     refuse("MICROS=" + trim_both(fmt::ld(n)) + " BUT THE BLOCK HOLDS " + trim_both(fmt::ld(held)) +

@@ -30,9 +30,11 @@ void readmo();
 // Abandon the rest of a block of the data set: read up to and including
 // the next blank line, so that the next data set is read from its start.
 void skip_block(int unit);
-// Whether a line of a MICROS block can only be a microstate: the digits 0
-// and 1 and blanks, nothing else (a keyword line always has a letter).
-bool occupations_only(std::string_view line);
+// The lines of a MICROS block after its heading: n lines, then any further
+// lines of occupations alone (the digits 0 and 1 and blanks; a keyword line
+// always has a letter), up to the blank line that ends the block (read),
+// another line (stepped back over) or the end of the file (`at_end`).
+long micros_block_lines(int unit, long n, bool& at_end);
 // Steps of readmo built with the keyword check: the calculation heading,
 // method flags and keyword glossary; the geometry reports after the path
 // points; the closing checks at the end of the data set.

@@ -123,14 +123,8 @@ void pass_micros_block() {
   // Without a usable count the block runs to its blank line.
   long n = at(keywrd, k + 6) == '=' ? nint(keyword_number(keywrd, k + 7)) : 0;
   if (n < 1) n = std::numeric_limits<long>::max();
-  for (long m = 0; m < n; ++m)
-    if (files::read_line(ir, l) != 0 || len_trim(l) == 0) return;  // the end of the block
-  // (microstates beyond the count belong to the block too)
-  while (files::read_line(ir, l) == 0 && len_trim(l) > 0)
-    if (!occupations_only(l)) {
-      files::backspace_unit(ir);
-      return;
-    }
+  bool at_end = false;
+  micros_block_lines(ir, n, at_end);
 }
 
 // A line that does not begin with a blank gets one: the characters up to
@@ -729,8 +723,23 @@ void skip_block(int unit) {
   }
 }
 
-bool occupations_only(std::string_view line) {
-  return len_trim(line) > 0 && line.find_first_not_of("01 ") == std::string_view::npos;
+long micros_block_lines(int unit, long n, bool& at_end) {
+  std::string l;
+  long held = 0;
+  at_end = false;
+  for (;;) {
+    if (files::read_line(unit, l) != 0) {
+      at_end = true;
+      return held;
+    }
+    if (len_trim(l) == 0) return held;
+    // (microstates beyond the count belong to the block too)
+    if (held >= n && l.find_first_not_of("01 ") != std::string::npos) {
+      files::backspace_unit(unit);
+      return held;
+    }
+    ++held;
+  }
 }
 
 void readmo() {
