@@ -7,6 +7,7 @@
 #include <cmath>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "corrections/corrections.h"
@@ -204,6 +205,7 @@ void h_bond_correction(double& energy, bool grad) {
   using common_arrays_c::hblist;
   using common_arrays_c::set_b;
   energy = 0.0;
+  auto here = geometry();
   bool rebuild = true;
   if (numcal != icalcn) {
     if (method_pm6) {
@@ -226,9 +228,9 @@ void h_bond_correction(double& energy, bool grad) {
     // The pair lists are those of the geometry in hand: made again unless
     // this call has the geometry of the last one (the gradient after its
     // energy).
-    rebuild = geometry() != lists_made_at;
+    rebuild = here != lists_made_at;
   }
-  if (rebuild) lists_made_at = geometry();
+  if (rebuild) lists_made_at = std::move(here);
   if (rebuild) {
     choose_terms();
     if (karerr) return;
