@@ -87,16 +87,6 @@ void force() {
   using to_screen_c::cnorml;
   using to_screen_c::freq;
   Work wk;
-  // An optimisation earlier in the file leaves the SCF's rapid exit on (an
-  // SCF whose energy stays above or below the lowest seen is cut short,
-  // which serves a line search): FORCE's SCFs, cut short so, put 1.0 cm-1
-  // into water's bend and 1.5 into dimethyl ether's torsion.  Its points
-  // are converged; the setting is given back at the end of the job.
-  struct NoRapidExit {
-    bool before = molkst_c::limscf;
-    NoRapidExit() { molkst_c::limscf = false; }
-    ~NoRapidExit() { molkst_c::limscf = before; }
-  } no_rapid_exit;
   static Fixed2<double, 3, 3> rotation;
   Fixed1<double, 3> moments;
   // Rotational constants of this job; zero until the axes are worked out.
