@@ -114,7 +114,7 @@ class RecordReader {
   std::size_t remaining() const { return b_.size() - pos_; }
   std::vector<unsigned char>& raw() { return b_; }
   // Whether the record was taken apart whole: every getter so far found its
-  // value, and nothing is left over.
+  // value, and nothing is left over (a reader that holds no record yet is).
   bool whole() const { return sound_ && pos_ == b_.size(); }
 
  private:

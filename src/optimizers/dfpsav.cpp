@@ -127,19 +127,17 @@ void dfpsav(double& totime, Array1<double>& xparam, Array1<double>& gd, Array1<d
   RecordReader rec;
   const std::string mismatch = " Restart file read in does not match current data set";
   const char* bad = "RESTART FILE EXISTS, BUT IS CORRUPT";
-  bool taken = false;
   // Takes the next record of exactly `bytes` bytes; otherwise ends the job
   // with the message of an unreadable record (or of a mismatch).  The
   // record before it must have been taken apart whole, every real finite.
   auto take = [&](std::size_t bytes, const char* unreadable) {
-    if (taken && !rec.whole()) {
+    if (!rec.whole()) {
       rf::close();
       corrupt(bad);
       return false;
     }
     switch (rf::next(rec, bytes)) {
       case rf::Got::ok:
-        taken = true;
         return true;
       case rf::Got::mismatch:
         rf::close();

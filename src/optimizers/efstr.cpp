@@ -181,16 +181,15 @@ void efsav(double& tt0, double& funct, Array1<double>& grad, Array1<double>& xpa
     return;
   }
   RecordReader rec;
-  bool bad = false, corrupt = false, taken = false;
+  bool bad = false, corrupt = false;
   // Takes the next record of exactly `bytes` bytes; false (and the reason
   // noted) otherwise.  The record before it must have been taken apart
   // whole, every real of it finite.
   auto take = [&](std::size_t bytes) {
-    if (taken && !rec.whole()) corrupt = true;
+    if (!rec.whole()) corrupt = true;
     if (bad || corrupt) return false;
     switch (rf::next(rec, bytes)) {
       case rf::Got::ok:
-        taken = true;
         return true;
       case rf::Got::mismatch:
         bad = true;
@@ -297,7 +296,7 @@ void efsav(double& tt0, double& funct, Array1<double>& grad, Array1<double>& xpa
     ef_c::negreq = v[2];
   }
   if (take(rf::r8s(npack))) rec.r8s(a.uc.data(), npack);
-  if (taken && !rec.whole()) corrupt = true;
+  if (!rec.whole()) corrupt = true;
   rf::close();
   if (bad || corrupt) return fail();
 }

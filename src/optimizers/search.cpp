@@ -187,18 +187,16 @@ void powsav(Array2<double>& h, Array1<double>& gmin, Array1<double>& xparam, Arr
   };
   if (!rf::open_to_restore()) return end("NO RESTART FILE EXISTS!");
   files::RecordReader rec;
-  bool taken = false;
   // Each record: exactly its length, else the mismatch; unreadable, the
   // text.  The record before it must have been taken apart whole, every
   // real finite.
   auto take = [&](std::size_t bytes, const char* unreadable) {
-    if (taken && !rec.whole()) {
+    if (!rec.whole()) {
       end("PROBLEMS READING RESTART FILE");
       return false;
     }
     switch (rf::next(rec, bytes)) {
       case rf::Got::ok:
-        taken = true;
         return true;
       case rf::Got::mismatch:
         refuse();
