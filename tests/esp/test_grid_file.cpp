@@ -28,9 +28,7 @@ std::vector<std::string> run(const std::string& keywords) {
                    ("karvo_" + karvo::test_support::test_name() + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / "water.kar") << keywords << "\nwater\n\n" << water;
-  const std::string cmd = "cd '" + dir.string() + "' && '" + KARVO_BINARY + "' water.kar > /dev/null 2>&1";
-  EXPECT_EQ(karvo::test_support::run_bounded(cmd, 120), 0);
+  EXPECT_EQ(karvo::test_support::run_program(dir, "water", keywords + "\nwater\n\n" + water, 120), 0);
   std::vector<std::string> lines;
   std::ifstream in(dir / "water.grd");
   std::string l;

@@ -33,9 +33,7 @@ Files run(const std::string& keywords) {
                    ("karvo_" + karvo::test_support::test_name() + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / "h2co.kar") << keywords << "\nformaldehyde\n\n" << formaldehyde;
-  const std::string cmd = "cd '" + dir.string() + "' && '" + KARVO_BINARY + "' h2co.kar > /dev/null 2>&1";
-  EXPECT_EQ(karvo::test_support::run_bounded(cmd, 120), 0);
+  EXPECT_EQ(karvo::test_support::run_program(dir, "h2co", keywords + "\nformaldehyde\n\n" + formaldehyde, 120), 0);
   Files r;
   for (auto [name, v] : {std::pair{"h2co.mep", &r.mep}, std::pair{"h2co.out", &r.out}}) {
     std::ifstream in(dir / name);

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -356,11 +355,7 @@ TEST_F(Compfg, ResultsThatAreNotFiniteEndTheJob) {
     if (std::string(c.step) == "hcore") {
       EXPECT_EQ(nscf, scf_before) << "no SCF counted";
     }
-    files::flush_unit(chanel_c::iw);
-    std::ifstream in(path);
-    std::string l, all;
-    while (std::getline(in, l)) all += l + "\n";
-    EXPECT_NE(all.find(std::string(c.message) + ": the job ends without a result"), std::string::npos) << all;
+    EXPECT_TRUE(printed(std::string(c.message) + ": the job ends without a result"));
     karerr = false;
     reset_run_status();
   }

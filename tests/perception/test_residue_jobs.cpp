@@ -68,10 +68,8 @@ JobFiles run_text(const std::string& data_set, int status = 0) {
                    ("karvo_" + karvo::test_support::test_name() + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / "job.kar") << data_set;
-  const std::string cmd = "cd '" + dir.string() + "' && '" + KARVO_BINARY + "' job.kar > /dev/null 2>&1";
   // (the slowest, of more than 2000 residues, takes 15 s of CPU time under the sanitizers)
-  const int rc = karvo::test_support::run_bounded(cmd, 120);
+  const int rc = karvo::test_support::run_program(dir, "job", data_set, 120);
   EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == status) << "wait status " << rc;
   JobFiles r{read_lines(dir / "job.out"), read_lines(dir / "job.arc")};
   std::filesystem::remove_all(dir);

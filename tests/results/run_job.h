@@ -35,10 +35,7 @@ inline Lines run_job(const std::string& text) {
                         ("karvo_run_" + test_support::test_name() + "_" + std::to_string(::getpid()));
   fs::remove_all(work);
   fs::create_directories(work);
-  std::ofstream(work / "job.kar") << text;
-  const std::string cmd = "cd '" + work.string() + "' && '" + KARVO_BINARY +
-                          "' job.kar < /dev/null > /dev/null 2>&1";
-  EXPECT_EQ(test_support::run_bounded(cmd, 60), 0);
+  EXPECT_EQ(test_support::run_program(work, "job", text, 60), 0);
   Lines l = read_file((work / "job.out").string());
   fs::remove_all(work);
   return l;

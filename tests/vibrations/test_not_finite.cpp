@@ -4,11 +4,10 @@
 // matrix, overflow (the SCF and the gradients stay finite).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "gradients/job_fixture.h"
+#include "program_run.h"
 #include "main/setup.h"
 #include "modules/funcon_c.h"
 #include "vibrations/vibrations.h"
@@ -37,8 +36,7 @@ TEST_F(NotFinite, ForceConstantsEndTheJob) {
   EXPECT_TRUE(molkst_c::karerr);
   EXPECT_EQ(run_status(), 1);
   files::flush_unit(chanel_c::iw);
-  std::ifstream in(path("job.out"));
-  const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string all = test_support::slurp(path("job.out"));
   EXPECT_NE(all.find(" A value of the force constants is not a finite number ("), std::string::npos) << all;
   EXPECT_NE(all.find(" of 45): the job ends without a result"), std::string::npos) << all;
   EXPECT_EQ(all.find("FORCE MATRIX IN MILLIDYNES/ANGSTROM"), std::string::npos);

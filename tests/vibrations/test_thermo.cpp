@@ -6,8 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -233,8 +232,7 @@ TEST(Thermo, QuantitiesThatAreNotFiniteEndTheJob) {
   EXPECT_TRUE(molkst_c::karerr);
   EXPECT_EQ(run_status(), 1);
   files::close_unit(chanel_c::iw);
-  std::ifstream in(out);
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string all = test_support::slurp(out);
   EXPECT_NE(all.find(" A value of the thermodynamic quantities at 298.00 K is not a finite number (NaN at 1 of 16): "
                      "the job ends without a result"),
             std::string::npos)
