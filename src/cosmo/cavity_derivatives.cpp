@@ -276,11 +276,11 @@ void rates(const Work& w, int atom, int axis, Rates& t) {
     };
     bool moved = false;
     double* fine = &t.fine[4 * static_cast<std::size_t>(t.at[k - 1])];
-    double n[3], s;
-    sphere_part(w, k, n, s);
     double sum[3] = {0.0, 0.0, 0.0}, grow = 0.0;
     if (sphere_moves) {
       moved = true;
+      double n[3], s;
+      sphere_part(w, k, n, s);
       if (s > 0.0) {
         on_sphere(n, sum);
         for (int c = 0; c < 3; ++c) sum[c] *= s;
