@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "corrections/corrections.h"
 #include "geometry/cell_list.h"
 #include "input/keywords.h"
 #include "main/main.h"
@@ -29,14 +30,6 @@ int neighbours_of(int i, int el) {
   int n = 0;
   for (int k = 1; k <= nbonds(i); ++k) n += nat(ibonds(k, i)) == el;
   return n;
-}
-
-// First nitrogen with three neighbours of which fewer than two are hydrogens.
-bool has_nsp2_nitrogen() {
-  using namespace common_arrays_c;
-  for (int i = 1; i <= numat; ++i)
-    if (nat(i) == 7 && nbonds(i) == 3 && neighbours_of(i, 1) < 2) return true;
-  return false;
 }
 
 // A silicon bonded to an oxygen that carries a hydrogen.
@@ -127,7 +120,7 @@ int find_peptide_linkages(bool& full) {
 }
 
 void bond_correction_flags() {
-  mm_corrections(1) = has_nsp2_nitrogen();
+  mm_corrections(1) = !nsp2_centres().empty();
   mm_corrections(2) = has_si_o_h();
 }
 
@@ -141,7 +134,7 @@ void set_up_peptide(int charge, bool quiet) {
     out(" THE LIST OF PEPTIDE LINKAGES IS FULL: ONLY THE FIRST" + fmt::I(max_nhco / 2, 6) +
         " LINKAGES ARE TREATED");
   }
-  if (has_nsp2_nitrogen()) mm_corrections(1) = true;
+  if (!nsp2_centres().empty()) mm_corrections(1) = true;
   if (has_si_o_h()) mm_corrections(2) = true;
 
   if (nelecs % 2 != 0 && !uhf && nnhco > 0 && !quiet && (has_keyword(" GRAD") || !has_keyword(" 1SCF")) && nvar > 10 &&
