@@ -107,7 +107,6 @@ void cosini() {
     isude.allocate_fill(0, 2, 30 * numat);
     nar_csm.allocate_fill(0, lenabc + 1);
     arat.allocate_fill(0.0, numat);
-    sude.allocate_fill(0.0, 2, 30 * numat);
     nsetf.allocate_fill(0, lenabc + 1);
     cosurf.allocate_fill(0.0, 4, lenabc);
   } catch (const std::bad_alloc&) {

@@ -22,7 +22,7 @@ inline Fixed1<int, 2> n0;    // segments per non-hydrogen sphere, per hydrogen s
 inline int lenabc = 0;       // capacity of the per-segment arrays
 inline int nps = 0;          // segments of the current cavity
 inline int ioldcv = 0;       // cavity variant: nonzero skips the closure
-inline int nipc = 0;         // closure pairs in isude/sude
+inline int nipc = 0;         // closure pairs in isude
 inline double area = 0.0;    // cavity area, square Angstrom
 inline double cosvol = 0.0;  // cavity volume, cubic Angstrom
 inline double ediel = 0.0;   // dielectric energy, eV
@@ -48,7 +48,6 @@ inline Array1<double> arat;   // segment area of each atom
 inline Array1<double> qscat;  // screening charge of each atom
 inline Array1<int> idenat;    // first one-centre density element of each atom
 inline Array2<int> isude;     // (2, 30 numat): atom pairs of the closure
-inline Array2<double> sude;   // (2, 30 numat): the two area-derivative terms of each pair
 
 // One-centre density elements (lm61).
 inline Array1<int> ipiden;     // position in the packed density (or the atom-pair storage)
@@ -77,7 +76,6 @@ inline void free_arrays() {
   qscat.deallocate();
   idenat.deallocate();
   isude.deallocate();
-  sude.deallocate();
   ipiden.deallocate();
   gden.deallocate();
   qdenet.deallocate();

@@ -197,8 +197,6 @@ bool surclo(Work& w) {
         ++nipc;
         isude(1, nipc) = i;
         isude(2, nipc) = j;
-        sude(1, nipc) = o.pa.dpi * free_total / (2.0 * pi);
-        sude(2, nipc) = o.pa.dpj * free_total / (2.0 * pi);
       }
     }
   }
