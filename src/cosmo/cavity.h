@@ -74,6 +74,9 @@ bool surclo(Work& w);
 // Fine points of segment k: its basis points, then its closure pieces.
 // False (job ended) when there are more than 300.
 bool mfinel(const Work& w, int k, std::vector<Fine>& out);
+// Fine points of segments 1..n in turn, those of segment k from at[k-1]
+// (at holds n + 1 places; false when the job has ended).
+bool all_fine(const Work& w, int n, std::vector<Fine>& fine, std::vector<long>& at);
 // The Coulomb matrix A of the segments in cosmo_c and its factor (false
 // when the job has ended).  Two segments closer than the near distance
 // interact through their fine points; near is judged at the centres of

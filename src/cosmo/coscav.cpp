@@ -238,18 +238,13 @@ bool cavity::a_matrix(const Work& w, const Array2<double>* near_at) {
     return false;
   }
   // Fine points of every segment, once.
-  std::vector<long> at(static_cast<std::size_t>(nps) + 2, 0);
-  std::vector<Fine> all, one;
-  for (int k = 1; k <= nps; ++k) {
-    if (!cavity::mfinel(w, k, one)) return false;
-    at[k] = static_cast<long>(all.size());
-    all.insert(all.end(), one.begin(), one.end());
-  }
-  at[nps + 1] = static_cast<long>(all.size());
+  std::vector<long> at;
+  std::vector<Fine> all;
+  if (!cavity::all_fine(w, nps, all, at)) return false;
   for (int k = 1; k <= nps; ++k) {
     const long row = static_cast<long>(k) * (k - 1) / 2;
-    const Fine* pk = all.data() + at[k];
-    const long nk = at[k + 1] - at[k];
+    const Fine* pk = all.data() + at[k - 1];
+    const long nk = at[k] - at[k - 1];
     double s = 0.0;
     for (long p = 0; p < nk; ++p) {
       s += 3.7221530869015833 * std::pow(pk[p].a, 1.5);
@@ -272,8 +267,8 @@ bool cavity::a_matrix(const Work& w, const Array2<double>* near_at) {
         amat(row + l) = 1.0 / std::sqrt(d2);
         continue;
       }
-      const Fine* pl = all.data() + at[l];
-      const long nl = at[l + 1] - at[l];
+      const Fine* pl = all.data() + at[l - 1];
+      const long nl = at[l] - at[l - 1];
       double t = 0.0;
       for (long p = 0; p < nk; ++p)
         for (long q = 0; q < nl; ++q) {

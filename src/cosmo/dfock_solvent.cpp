@@ -75,11 +75,9 @@ void dfock_solvent(int atom, int axis, View1<double> f) {
   // fepsi d(phi) + d(A) q, d(A) over the pairs with a moving segment: near
   // pairs and each segment with itself through their fine points, the
   // others as point charges.
-  std::vector<cavity::Fine> fine, one;
-  for (int k = 1; k <= n; ++k) {
-    if (!cavity::mfinel(w, k, one)) return;
-    fine.insert(fine.end(), one.begin(), one.end());
-  }
+  std::vector<cavity::Fine> fine;
+  std::vector<long> at;
+  if (!cavity::all_fine(w, n, fine, at)) return;
   std::vector<double> v(static_cast<std::size_t>(n));
   for (int k = 1; k <= n; ++k) v[static_cast<std::size_t>(k - 1)] = fepsi * dphi[static_cast<std::size_t>(k - 1)];
   // d(sum a(p) a(q) / |p - q|) over the fine points of segments k and l (p < q when k = l).

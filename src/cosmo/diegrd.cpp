@@ -96,14 +96,8 @@ void diegrd(Array2<double>& dxyz) {
   cavity::Adjoints g;
   g.centre.assign(3 * static_cast<std::size_t>(n), 0.0);
   g.area.assign(static_cast<std::size_t>(n), 0.0);
-  g.at.assign(static_cast<std::size_t>(n) + 1, 0);
-  std::vector<cavity::Fine> fine, one;
-  for (int k = 1; k <= n; ++k) {
-    if (!cavity::mfinel(w, k, one)) return;
-    g.at[k - 1] = static_cast<long>(fine.size());
-    fine.insert(fine.end(), one.begin(), one.end());
-  }
-  g.at[n] = static_cast<long>(fine.size());
+  std::vector<cavity::Fine> fine;
+  if (!cavity::all_fine(w, n, fine, g.at)) return;
   g.fine.assign(4 * fine.size(), 0.0);
 
   // The solute's potential at the segments: kc q(k) phi(k), phi from every

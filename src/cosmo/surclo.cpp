@@ -253,4 +253,17 @@ bool mfinel(const Work& w, int k, std::vector<Fine>& out) {
   return true;
 }
 
+bool all_fine(const Work& w, int n, std::vector<Fine>& fine, std::vector<long>& at) {
+  fine.clear();
+  at.assign(static_cast<std::size_t>(n) + 1, 0);
+  std::vector<Fine> one;
+  for (int k = 1; k <= n; ++k) {
+    if (!mfinel(w, k, one)) return false;
+    at[static_cast<std::size_t>(k - 1)] = static_cast<long>(fine.size());
+    fine.insert(fine.end(), one.begin(), one.end());
+  }
+  at[static_cast<std::size_t>(n)] = static_cast<long>(fine.size());
+  return true;
+}
+
 }  // namespace karvo::cavity
