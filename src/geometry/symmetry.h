@@ -69,6 +69,13 @@ void mat33(const Mat3& r, const Mat3& a, Mat3& result);
 // Operations and atom maps of the force calculation, closed into the group.
 void symr();
 void symp();
+// Root mean square distance between each atom's image under operation k
+// and the atom it maps onto.
+double operation_rms(View2<double> coord, int n, int k);
+// Operation j, then operation i (the stored matrices are transposes).
+Mat3 operation_product(int i, int j);
+// Whether p is operation k (its elements within 0.01 in sum).
+bool is_operation(const Mat3& p, int k);
 // Rows of atom b generated from a lower atom; skip := 3 when done, else 0.
 void sympop(View1<double> fmat, int b, int& skip, View2<double> dipole);
 void symh(View1<double> fmat, View2<double> dipole, int b, int k, const Array2<int>& ipo);

@@ -127,6 +127,28 @@ void fit_operation(int e, View2<double> coord, int n) {
 
 }  // namespace
 
+double operation_rms(View2<double> coord, int n, int k) {
+  Mat3 a;
+  for (int p = 1; p <= 3; ++p)
+    for (int q = 1; q <= 3; ++q) a(p, q) = sc::r(q, p, k);
+  return std::sqrt(misfit(a, coord, n, k) / n);
+}
+
+Mat3 operation_product(int i, int j) {
+  Mat3 p;
+  for (int b = 1; b <= 3; ++b)
+    for (int a = 1; a <= 3; ++a)
+      p(a, b) = sc::r(a, 1, j) * sc::r(1, b, i) + sc::r(a, 2, j) * sc::r(2, b, i) + sc::r(a, 3, j) * sc::r(3, b, i);
+  return p;
+}
+
+bool is_operation(const Mat3& p, int k) {
+  double diff = 0.0;
+  for (int b = 1; b <= 3; ++b)
+    for (int a = 1; a <= 3; ++a) diff += std::fabs(p(a, b) - sc::r(a, b, k));
+  return diff < 0.01;
+}
+
 void symopr(int n, View2<double> coord, int mode, const Mat3& r) {
   for (int a = 1; a <= n; ++a) {
     double x = coord(1, a), y = coord(2, a), z = coord(3, a);
@@ -207,18 +229,9 @@ void symp() {
   const int n = molkst_c::numat;
   for (int i = 2; i <= sc::nsym && sc::nsym < 120; ++i)
     for (int j = 2; j <= sc::nsym && sc::nsym < 120; ++j) {
-      // First operation j, then operation i (the stored matrices are transposes).
-      Mat3 p;
-      for (int b = 1; b <= 3; ++b)
-        for (int a = 1; a <= 3; ++a)
-          p(a, b) = sc::r(a, 1, j) * sc::r(1, b, i) + sc::r(a, 2, j) * sc::r(2, b, i) + sc::r(a, 3, j) * sc::r(3, b, i);
+      const Mat3 p = operation_product(i, j);
       bool fresh = true;
-      for (int k = 1; k <= sc::nsym && fresh; ++k) {
-        double diff = 0.0;
-        for (int b = 1; b <= 3; ++b)
-          for (int a = 1; a <= 3; ++a) diff += std::fabs(p(a, b) - sc::r(a, b, k));
-        fresh = diff >= 0.01;
-      }
+      for (int k = 1; k <= sc::nsym && fresh; ++k) fresh = !is_operation(p, k);
       if (!fresh) continue;
       const int k = ++sc::nsym;
       for (int b = 1; b <= 3; ++b)

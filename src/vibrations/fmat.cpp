@@ -101,35 +101,18 @@ void keep_fitting_operations() {
   using common_arrays_c::coord;
   const int n = molkst_c::numat;
   if (sc::nsym < 2 || n < 1) return;
-  auto rms = [&](int k) {
-    double s = 0.0;
-    for (int i = 1; i <= n; ++i) {
-      const int j = sc::ipo(i, k);
-      for (int p = 1; p <= 3; ++p) {
-        const double y = sc::r(1, p, k) * coord(1, i) + sc::r(2, p, k) * coord(2, i) + sc::r(3, p, k) * coord(3, i);
-        s += (y - coord(p, j)) * (y - coord(p, j));
-      }
-    }
-    return std::sqrt(s / n);
-  };
   std::vector<int> kept = {1};
   for (int k = 2; k <= sc::nsym; ++k)
-    if (rms(k) <= 1.0e-3) kept.push_back(k);
+    if (operation_rms(coord, n, k) <= 1.0e-3) kept.push_back(k);
   const int found = sc::nsym;
   if (static_cast<int>(kept.size()) == found) return;
   // Closed: the product of two kept operations is a kept one.
   bool group = true;
   for (int i : kept)
     for (int j : kept) {
+      const Mat3 p = operation_product(i, j);
       bool in = false;
-      for (int k : kept) {
-        double diff = 0.0;
-        for (int b = 1; b <= 3; ++b)
-          for (int a = 1; a <= 3; ++a)
-            diff += std::fabs(sc::r(a, 1, j) * sc::r(1, b, i) + sc::r(a, 2, j) * sc::r(2, b, i) +
-                              sc::r(a, 3, j) * sc::r(3, b, i) - sc::r(a, b, k));
-        in = in || diff < 0.01;
-      }
+      for (int k : kept) in = in || is_operation(p, k);
       group = group && in;
     }
   if (!group) kept.resize(1);
