@@ -144,15 +144,11 @@ double reada(std::string_view s, int start) {
   const int n = static_cast<int>(s.size());
   if (start < 1) start = 1;
   int j = 0;
-  for (int i = start; i <= n; ++i) {
-    char c = s[i - 1];
-    char c1 = at(s, i + 1), c2 = at(s, i + 2);
-    if (is_digit(c) || ((c == '+' || c == '-') && (is_digit(c1) || (c1 == '.' && is_digit(c2)))) ||
-        (c == '.' && is_digit(c1))) {
+  for (int i = start; i <= n; ++i)
+    if (number_starts(s, i)) {
       j = i;
       break;
     }
-  }
   if (j == 0) return 0.0;
   int end = j;  // last character of the number
   int kexp = 0;
