@@ -147,7 +147,7 @@ void compfg(Array1<double>& xparam, bool int_, double& escf, bool fulscf, Array1
   gmetry(geo, coord);
   traced("gmetry");
   if (karerr) return;
-  if (!bonding_held()) remake_bonding();
+  if (!bonding_held()) remake_bonding(false);
   if (flag.debug) {
     out(" CARTESIAN COORDINATES");
     out("");

@@ -129,11 +129,11 @@ void reset_compfg_state();
 
 // The bonding the empirical corrections read (bond lists, the flags of the
 // nitrogen and Si-O-H terms, the triple-bond term in atheat, the peptide
-// linkages of MMOK), made again from coord; true when it changed.  VORLAN
-// runs keep the Lewis structure of their start.  compfg remakes it at
-// every evaluation unless a BondingHeld lives (optimisers, force
-// constants: their function must be smooth).
-bool remake_bonding();
+// linkages of MMOK), made again from coord; with `compare`, true when what
+// the heat reads of it changed.  VORLAN runs keep the Lewis structure of
+// their start.  compfg remakes it at every evaluation unless a BondingHeld
+// lives (optimisers, force constants: their function must be smooth).
+bool remake_bonding(bool compare = true);
 struct BondingHeld {
   BondingHeld();
   ~BondingHeld();

@@ -78,13 +78,13 @@ BondingHeld::BondingHeld() { ++holds; }
 BondingHeld::~BondingHeld() { --holds; }
 bool bonding_held() { return holds > 0; }
 
-bool remake_bonding() {
+bool remake_bonding(bool compare) {
   using namespace common_arrays_c;
   using namespace molkst_c;
   // A VORLAN run builds its localized orbitals on the Lewis structure of
   // its start, which the bond lists then hold.
   if (vorlan || numat < 1 || !nbonds.allocated() || !ibonds.allocated()) return false;
-  const std::vector<int> before = bonding_read();
+  const std::vector<int> before = compare ? bonding_read() : std::vector<int>();
   const double triple_before = corrections_c::triple_bond_heat;
   set_up_dentate();
   bond_correction_flags();
@@ -94,7 +94,7 @@ bool remake_bonding() {
     bool full = false;
     find_peptide_linkages(full);
   }
-  return corrections_c::triple_bond_heat != triple_before || bonding_read() != before;
+  return compare && (corrections_c::triple_bond_heat != triple_before || bonding_read() != before);
 }
 
 void optimise_in_own_bonding(const std::function<void()>& optimise, double& heat) {
