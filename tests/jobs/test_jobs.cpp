@@ -106,8 +106,11 @@ TEST_P(Job, Output) {
     const int status = statuses[k];
     std::string cmd = "cd '" + work.string() + "' && '" + KARVO_BINARY + "' " + r +
                       " < /dev/null > stdout.txt 2> stderr.txt";
-    // (the slowest job, esp_large, takes 35 s of CPU time under the sanitizers)
-    int rc = karvo::test_support::run_bounded(cmd, 300);
+    // A hang check: the slowest run, the polyacetylene cell's EF of
+    // opt_distorted_starts (1,070 cycles), takes about 220 s of CPU time
+    // under the sanitizers and 270 s beside twice as many busy processes as
+    // cores (a loaded core gives less per second of CPU time).
+    int rc = karvo::test_support::run_bounded(cmd, 900);
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == status)
         << "karvo " << r << " exited with " << (WIFEXITED(rc) ? WEXITSTATUS(rc) : -1) << " (wait status " << rc
         << "), expected " << status;
