@@ -491,6 +491,9 @@ void writmo() {
   if (iflepo == 0) iflepo = 7;
   if (iflepo == 1 && nvar == 0 && !has("1SCF")) iflepo = 16;
   if (iscf < 2) iscf = 1;
+  // A final SCF that stopped at its iteration limit is a failed one: no
+  // verdict on the geometry stands on it.
+  if (iscf == 2) iflepo = 9;
   empty(2);
   out("    " + termination_message(iflepo));
   out("    " + scf_message(iscf));

@@ -222,9 +222,11 @@ TEST_F(GradientNormTest, NllsqFaultyRestartFiles) {
 // optimisers and FORCE end the same way: stopped by CYCLES= or T=, or at
 // a gradient test not passed, they exit 1 and name RESTART where they
 // wrote a restart file (before: EF, BFGS, L-BFGS, TS and FORCE exited 0,
-// EF named no RESTART, a BFGS cycle limit said "TIME UP").  T=0.001 is
-// spent before the first cycle ends on any machine; FORCE keeps ten
-// seconds in hand, so T=1 stops it after its first row.
+// EF named no RESTART, a BFGS cycle limit said "TIME UP"); a final SCF
+// stopped at its iteration limit is reported failed, not "SCF FIELD WAS
+// ACHIEVED" (before: exit 0).  T=0.001 is spent before the first cycle
+// ends on any machine; FORCE keeps ten seconds in hand, so T=1 stops it
+// after its first row.
 struct JobEnd {
   const char* name;
   const char* keys;
@@ -253,8 +255,15 @@ const std::string cycles = "     EXCESS NUMBER OF OPTIMIZATION CYCLES";
 const std::string dumped = " - THE CALCULATION IS BEING DUMPED TO DISK";
 const std::string not_passed = "    GRADIENT TEST NOT PASSED, BUT FURTHER WORK NOT JUSTIFIED";
 const std::string no_time = "     NOT ENOUGH TIME FOR ANOTHER CYCLE";
+const std::string scf_failed = "     ++++----**** FAILED TO ACHIEVE SCF. ****----++++";
 // Water near its PM6 minimum (FORCE needs a small gradient).
 const char* water = "O\nH  0.9496 1\nH  0.9496 1  107.7 1  0.0 0  1 2\n";
+// Cyanoacetylene with its bonds about 30 % long: a slow SCF, near its
+// criterion but not at it after the 12 cycles of ITRY=12 (on every kernel
+// from ITRY=11 to 14).
+const char* cyanoacetylene_130 =
+    "H 0.0 0 0.0 0 0.000 1\nC 0.0 0 0.0 0 1.400 1\nC 0.0 0 0.0 0 2.970 1\nC 0.0 0 0.0 0 4.760 1\n"
+    "N 0.0 0 0.0 0 6.270 1\n";
 
 const JobEnd job_ends[] = {
     {"SigmaConverges", "PM6 SIGMA PRECISE GNORM=0.05", formamide_105, 0.05, 0, {sigma_done}},
@@ -290,6 +299,8 @@ const JobEnd job_ends[] = {
      {" IS ABOVE THE CUTOFF  0.00100", not_passed}, false},
     {"BfgsNotPassed", "PM6 BFGS LET GNORM=0.001", formamide_105, 0.001, 1,
      {" IS ABOVE THE CUTOFF  0.00100", not_passed}, false},
+    {"ScfAtItsLimit", "PM6 1SCF SCFCRT=1.D-10 ITRY=12", cyanoacetylene_130, 0.4, 1,
+     {"UNABLE TO ACHIEVE SELF-CONSISTENCE, JOB CONTINUING", not_done, scf_failed}},
 };
 
 void PrintTo(const JobEnd& c, std::ostream* os) { *os << c.name; }
@@ -329,6 +340,9 @@ TEST_P(GradientNormJob, TheEndSaysWhatHappened) {
   }
   const bool optimized = out.has("GEOMETRY OPTIMIZED USING") || out.has("GEOMETRY OPTIMISED USING");
   EXPECT_EQ(optimized, c.status == 0);
+  if (out.has("FAILED TO ACHIEVE SCF")) {
+    EXPECT_FALSE(out.has("SCF FIELD WAS ACHIEVED"));
+  }
   // a stop that wrote its restart file says so
   if (std::find(c.said.begin(), c.said.end(), dumped) != c.said.end() || timed) {
     EXPECT_TRUE(std::filesystem::exists(dir / "job.res"));
