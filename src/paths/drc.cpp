@@ -633,6 +633,7 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
   } else {
     out("");
     out(fmt::X(10) + " RUNNING OUT OF TIME, RESTART FILE WRITTEN");
+    note_job_not_converged();
   }
 }
 
