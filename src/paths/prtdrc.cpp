@@ -22,7 +22,6 @@
 #include "paths/drc_c.h"
 #include "paths/paths.h"
 #include "results/results.h"
-#include "scf/iter_c.h"
 
 namespace karvo {
 
@@ -88,6 +87,16 @@ double trunc_toward_zero(double x) { return std::trunc(std::clamp(x, -2.0e9, 2.0
 
 double on_parabola(const double* p, double t) { return p[0] + t * (p[1] + t * p[2]); }
 
+// What the dynamics goes on from, copied back into the arrays themselves
+// (other code may hold views of them).
+template <typename T, int R>
+void put_back(Array<T, R>& a, const Array<T, R>& kept) {
+  if (a.allocated() && kept.allocated() && a.size() == kept.size())
+    std::copy(kept.data(), kept.data() + kept.size(), a.data());
+  else
+    a = kept;
+}
+
 // The heat of formation of the geometry at offset t on the parabolas of
 // the coordinates, with that geometry's own bonding.  The geometry, the
 // bonding, the density and the orbitals of the point computed last are put
@@ -98,16 +107,15 @@ double heat_at(double t, int nvar) {
   for (int i = 1; i <= nvar; ++i) x(i) = drc_c::xyz3(1, i) + t * (drc_c::xyz3(2, i) + t * drc_c::xyz3(3, i));
   const Array2<double> geo_kept = geo, coord_kept = coord, c_kept = c, cb_kept = cb;
   const Array1<double> p_kept = p, pa_kept = pa, pb_kept = pb, eigs_kept = eigs, eigb_kept = eigb;
-  const Array1<double> o1 = iter_c::pold, o2 = iter_c::pold2, o3 = iter_c::pold3, b1 = iter_c::pbold, b2 = iter_c::pbold2, b3 = iter_c::pbold3;
   const Array1<int> na_kept = na;  // the print's connectivity: the variables are Cartesian
   const double escf_kept = molkst_c::escf;
   na.fill(0);
   double heat = 0.0;
   compfg(x, true, heat, true, g, false);
-  na = na_kept, geo = geo_kept, coord = coord_kept, c = c_kept, cb = cb_kept;
-  p = p_kept, pa = pa_kept, pb = pb_kept, eigs = eigs_kept, eigb = eigb_kept;
+  put_back(na, na_kept), put_back(geo, geo_kept), put_back(coord, coord_kept), put_back(c, c_kept);
+  put_back(cb, cb_kept), put_back(p, p_kept), put_back(pa, pa_kept), put_back(pb, pb_kept);
+  put_back(eigs, eigs_kept), put_back(eigb, eigb_kept);
   molkst_c::escf = escf_kept;
-  iter_c::pold = o1, iter_c::pold2 = o2, iter_c::pold3 = o3, iter_c::pbold = b1, iter_c::pbold2 = b2, iter_c::pbold3 = b3;
   remake_bonding(false);
   return heat;
 }
