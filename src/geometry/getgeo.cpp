@@ -11,6 +11,7 @@
 #include "geometry/geometry.h"
 #include "input/input.h"
 #include "input/keywords.h"
+#include "input/readmo_c.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
@@ -208,8 +209,9 @@ bool well_defined(int k, View1<int> na, View1<int> nb, View1<int> nc) {
 }
 
 // The first number of the block that cannot be used: a coordinate word
-// without a digit of its own (which would take the next number of the
-// line), a coordinate beyond the range of the reals, a mass that is not a
+// that is not a number as written (no digit of its own, which would take
+// the next number of the line, or more than a number, such as 0.96X or
+// 1.2.3), a coordinate beyond the range of the reals, a mass that is not a
 // positive real.  Reported once the block has ended, so that the lines of
 // other geometry forms are still recognised.
 struct BadValue {
@@ -224,8 +226,7 @@ struct BadValue {
   void check(const std::string& s, const Words& w, int k, double value, int i, const std::string& as_read) {
     if (k > w.count()) return;  // no such word: the value is 0
     const std::string t = word_text(s, w, k);
-    const bool digit = std::any_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digit)
+    if (!written_number(t))
       set(i, "a coordinate that is not a number", t, as_read);
     else if (!coordinate_in_range(value))
       set(i, "a coordinate out of range", t, as_read);
@@ -497,6 +498,7 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
     write(" Line :'" + files::printable(trim(bad.raw)) + "'");
     write("");
     print_faulty();
+    readmo_c::passed_over = true;  // the block has been read to its end
     return;
   }
 

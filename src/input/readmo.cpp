@@ -555,7 +555,12 @@ Read read_geometry(bool& gaussian, bool& again) {
   if (gaussian || has_keyword(" AIGIN")) {
     readmo_c::int_ = false;
     getgeg(ir, labels, geo, lopt, na, nb, nc);
-    if (karerr) return Read::failed;
+    if (karerr) {
+      // Every fault of this form is reported once the block has been read
+      // to its end: the next data set can be read.
+      readmo_c::passed_over = true;
+      return Read::failed;
+    }
     if (readmo_c::cartesian) {
       fatal(" CARTESIAN CALCULATION NOT ALLOWED WITH GAUSSIAN INPUT", "CARTESIAN CALCULATION NOT ALLOWED WITH GAUSSIAN INPUT");
       return Read::failed;
@@ -583,7 +588,9 @@ Read read_geometry(bool& gaussian, bool& again) {
     }
     if (karerr) {
       // (translation vectors alone are refused as the geometry is converted)
-      readmo_c::passed_over = no_real_atom();
+      // (a coordinate that cannot be used is reported once the block has
+      // been read, which the reader then says in passed_over)
+      readmo_c::passed_over = readmo_c::passed_over || no_real_atom();
       return Read::failed;
     }
     if (has_keyword(" SNAP") && natoms >= 1)
