@@ -688,6 +688,7 @@ Read read_data_set() {
     readmo_c::old_geometry = true;
     if (!again) break;
   }
+  readmo_c::geometry_end = std::max(files::position(ir), 0L);
   owed.symmetry = owed.symmetry && ndep == 0;
   owed.path = path_points_follow();
   if (has_keyword(" NORES") && !readmo_c::pdb && !oldgeo) {
