@@ -446,8 +446,8 @@ bool pi_bonds() {
   {
     const int eq = index(word, "=");
     if (eq > 0) {
-      const std::string name = trim(sub(word, eq + 1));
-      if (files::open_to_read(pi_file, name) != 0) {
+      const std::string name = sub(as_typed(trim(word)), eq + 1);
+      if (files::open_to_read(pi_file, file_to_read(name)) != 0) {
         const std::string shown = files::printable(name);
         const std::string t = " Pi-bond file '" + shown + "' does not exist. (required by SETPI=" + shown + ")";
         write("");
