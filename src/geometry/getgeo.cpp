@@ -240,6 +240,20 @@ void fatal(const std::string& written, const std::string& text) {
 
 }  // namespace
 
+std::string word_not_a_number(std::string_view line, int* place) {
+  std::string t(line);
+  for (char& c : t)
+    if (c == ',' || c == '\t') c = ' ';
+  std::istringstream words(t);
+  std::string w;
+  for (int k = 1; words >> w; ++k)
+    if (!written_number(w)) {
+      if (place) *place = k;
+      return w;
+    }
+  return std::string();
+}
+
 bool connectivity_well_defined(View1<int> na, View1<int> nb, View1<int> nc) {
   for (int k = 2; k <= molkst_c::natoms; ++k)
     if (na(k) != 0 && !well_defined(k, na, nb, nc)) {
@@ -563,6 +577,13 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
           else
             files::backspace_unit(iread);
         }
+        return;
+      }
+      if (const std::string w = word_not_a_number(upper(vl)); !w.empty()) {
+        write("");
+        write(std::string(10, ' ') + "  VELOCITY ON LINE" + fmt::I(k, 6) + " IS NOT A NUMBER: '" + files::printable(w) + "'");
+        karend("VELOCITY IS NOT A NUMBER.");
+        pass_rest(k);
         return;
       }
       if (!std::isfinite(value[0]) || !std::isfinite(value[1]) || !std::isfinite(value[2])) {

@@ -376,6 +376,14 @@ bool path_points() {
     int count = 0;
     nuchar(l, len_trim(l), value, count);
     if (count == 0) break;
+    int place = 0;
+    if (const std::string w = word_not_a_number(upper(l), &place); !w.empty()) {
+      const std::string t = " POINT" + fmt::I(n + place - 1, 6) + " ON THE REACTION COORDINATE IS NOT A NUMBER: '" +
+                            files::printable(w) + "'";
+      fatal(t, trim_both(t));
+      skip_block(ir);
+      return false;
+    }
     for (int k = 0; k < count; ++k) {
       if (!std::isfinite(value[k])) {
         const std::string t = " POINT" + fmt::I(n, 6) + " ON THE REACTION COORDINATE IS OUT OF RANGE";

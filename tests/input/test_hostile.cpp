@@ -59,6 +59,8 @@ const Hostile cases[] = {
     // too few velocity lines: the line that is not one is the next data set's
     {"velocity_block_short.kar", {"  THERE MUST BE EXACTLY THREE VELOCITY DATA PER LINE"}, {}, 2, true},
     {"path_point_out_of_range.kar", {" POINT     2 ON THE REACTION COORDINATE IS OUT OF RANGE"}, {}, 2, true},
+    {"path_point_not_a_number.kar", {" POINT     2 ON THE REACTION COORDINATE IS NOT A NUMBER: '1L0'"}, {}, 2, true},
+    {"velocity_not_a_number.kar", {"  VELOCITY ON LINE     1 IS NOT A NUMBER: 'ABC'"}, {}, 2, true},
     // A coordinate is a number as written, in every form of geometry: more
     // than a number, no value, or a field that is not one ends the job.
     {"two_points.kar", {" Atom    2 has a coordinate that is not a number: '1.2.3'", " GEOMETRY IS FAULTY.  GEOMETRY READ IN IS"}, {}, 2,
@@ -112,7 +114,8 @@ int exit_status_of(const std::string& file) {
                         "velocity_two_numbers.kar", "two_points.kar", "number_and_letters.kar",
                         "first_data_set_not_a_number.kar", "zmatrix_not_a_number.kar", "zmatrix_no_value.kar",
                         "zmatrix_value_word.kar", "zmatrix_atom_value.kar", "zmatrix_first_data_set.kar",
-                        "pdb_not_a_number.kar", "pdb_blank_coordinate.kar"})
+                        "pdb_not_a_number.kar", "pdb_blank_coordinate.kar", "path_point_not_a_number.kar",
+                        "velocity_not_a_number.kar"})
     if (file == f) return 1;
   return 0;
 }
