@@ -212,8 +212,9 @@ bool well_defined(int k, View1<int> na, View1<int> nb, View1<int> nc) {
 // that is not a number as written (no digit of its own, which would take
 // the next number of the line, or more than a number, such as 0.96X or
 // 1.2.3), a coordinate beyond the range of the reals, a mass that is not a
-// positive real.  Reported once the block has ended, so that the lines of
-// other geometry forms are still recognised.
+// positive real, a connectivity word that is not a whole number.  Reported
+// once the block has ended, so that the lines of other geometry forms are
+// still recognised.
 struct BadValue {
   int line = 0;
   std::string what, word, raw;
@@ -446,9 +447,18 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
       }
     }
 
-    // Connectivity.
+    // Connectivity.  (A word 8 with a point is the charge column of an
+    // archive's Cartesian line.)
     double v = contains(word_text(s, w, 8), ".") ? 0.0 : number(s, w, 8);
     na(i) = i == 1 ? 0 : nint(v);
+    if (bad.line == 0 && w.count() != 4)
+      for (int k = 8; k <= (na(i) > 0 ? 10 : 8); ++k) {
+        const std::string t = word_text(s, w, k);
+        if (k <= w.count() && !written_whole(t) && !(k == 8 && contains(t, "."))) {
+          bad.set(i, "a connectivity that is not an atom number", t, raw);
+          break;
+        }
+      }
     if (old_convention && i == 2) {
       na(2) = 1;
     } else if (old_convention && i == 3 && na(3) == 0) {
