@@ -11,6 +11,7 @@
 #include "geometry/geometry.h"
 #include "geometry/symmetry_c.h"
 #include "input/input.h"
+#include "input/readmo_c.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
@@ -188,6 +189,10 @@ void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, Vi
     natom = i;
   }
   natoms = natom;
+  // Every fault below is reported once the block has been read to its end
+  // (unless the atom lines filled the arrays): the next data set can then be
+  // read, also after a first data set.
+  const bool read_through = natom < capacity;
 
   // Definitions.
   std::vector<int> used(3 * static_cast<std::size_t>(std::max(natoms, 0)), -1);
@@ -319,6 +324,7 @@ void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, Vi
   }
   if (negative_first) {
     karend("NEGATIVE SYMBOLICS MUST BE PRECEEDED BY THE POSITIVE EQUIVALENT");
+    readmo_c::passed_over = read_through;
     return;
   }
   int undefined = 0;
@@ -335,12 +341,16 @@ void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, Vi
   if (faults != 0) {
     write(" THE GEOMETRY DATA-SET CONTAINED" + fmt::I(faults, 3) + " ERRORS");
     karend("THE GEOMETRY DATA-SET CONTAINED ERRORS");
+    readmo_c::passed_over = read_through;
     return;
   }
   if (second) nvar = first_block;
   // References to lines that cannot give a position (later lines in
   // internal coordinates, a missing or repeated reference) end the job.
-  if (!connectivity_well_defined(na, nb, nc)) return;
+  if (!connectivity_well_defined(na, nb, nc)) {
+    readmo_c::passed_over = read_through;
+    return;
+  }
   // Variables in atom order, coordinate order within an atom.
   for (int i = 1; i <= nvar; ++i) {
     int best = i;

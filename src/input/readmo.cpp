@@ -563,12 +563,7 @@ Read read_geometry(bool& gaussian, bool& again) {
   if (gaussian || has_keyword(" AIGIN")) {
     readmo_c::int_ = false;
     getgeg(ir, labels, geo, lopt, na, nb, nc);
-    if (karerr) {
-      // Every fault of this form is reported once the block has been read
-      // to its end: the next data set can be read.
-      readmo_c::passed_over = true;
-      return Read::failed;
-    }
+    if (karerr) return Read::failed;  // (passed_over says whether the block was read)
     if (readmo_c::cartesian) {
       fatal(" CARTESIAN CALCULATION NOT ALLOWED WITH GAUSSIAN INPUT", "CARTESIAN CALCULATION NOT ALLOWED WITH GAUSSIAN INPUT");
       return Read::failed;
