@@ -1,5 +1,6 @@
 // Microstates: the strings of each spin, and microstates read from the
 // data set after a MICROS heading.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,31 @@ bool next_line(std::string& line) {
   return true;
 }
 
+// Whether a line of the block is a microstate of nmos M.O.s: after any
+// blanks, 2 nmos digits 0 or 1 (the alpha M.O.s, then the beta ones), and
+// nothing after them.
+bool microstate_line(const std::string& line, int nmos) {
+  const std::size_t b = line.find_first_not_of(' ');
+  if (b == std::string::npos) return false;
+  const std::size_t e = line.find_last_not_of(' ');
+  if (e - b + 1 != 2 * static_cast<std::size_t>(nmos)) return false;
+  for (std::size_t i = b; i <= e; ++i)
+    if (line[i] != '0' && line[i] != '1') return false;
+  return true;
+}
+
+// After a refused block of n microstates: the working copy goes where an
+// accepted block would have ended, after its n lines and the blank line
+// that follows them, so that a data set right after the block is still read.
+void pass_counted_block(long block, int n) {
+  const int ir = chanel_c::ir;
+  files::reposition(ir, block);
+  std::string l;
+  for (int k = 0; k < n; ++k)
+    if (files::read_line(ir, l) != 0) return;
+  if (files::read_line(ir, l) == 0 && len_trim(l) > 0) files::backspace_unit(ir);
+}
+
 // The lines of the block after its heading, counted before anything is
 // sized by MICROS=n: n lines, then any further lines of occupations alone
 // (more microstates than the count), up to the blank line that ends the
@@ -110,20 +136,15 @@ bool read_microstates(bool print) {
   const bool counted = at(molkst_c::keywrd, k + 6) == '=';
   lab = counted ? nint(keyword_number(molkst_c::keywrd, k + 7)) : 0;
   if (print) files::write_line(iw, "    MICROSTATES READ IN");
-  // The block is looked for from the start of the current data set (the
-  // file's first block belongs to the first data set).  Once read, the
-  // working copy stays after it, so that the next data set is read from its
-  // keyword line; without a block it goes back to where the reader was.
+  // The heading of the block is looked for after the current data set's
+  // geometry (the file's first block belongs to the first data set, and a
+  // title line may hold the word).  Once read, the working copy stays after
+  // it, so that the next data set is read from its keyword line; without a
+  // block it goes back to where the reader was.
   const long resume = files::position(chanel_c::ir);
-  files::reposition(chanel_c::ir, readmo_c::data_set_start);
+  files::reposition(chanel_c::ir, readmo_c::geometry_end);
   std::string line;
-  // The keyword line, then the heading of the block.
   bool found = false;
-  for (int n = 0; n < 10000 && !found; ++n) {
-    if (!next_line(line)) break;
-    found = contains(line, "MICRO");
-  }
-  found = false;
   for (int n = 0; n < 1000 && !found; ++n) {
     if (!next_line(line)) break;
     found = contains(line, "MICRO");
@@ -134,10 +155,13 @@ bool read_microstates(bool print) {
     return false;
   }
   if (lab < 1) {
-    skip_block(chanel_c::ir);  // the block is not a data set
+    // The block is not a data set: its lines of occupations are passed over.
+    bool at_end = false;
+    micros_block_lines(chanel_c::ir, std::numeric_limits<long>::max(), at_end);
     refuse("MICROS NEEDS THE NUMBER OF MICROSTATES IN THE BLOCK: GIVE IT AS MICROS=N");
     return false;
   }
+  const long block = files::position(chanel_c::ir);
   if (!block_holds_the_count(lab)) return false;
   microa.deallocate();
   microb.deallocate();
@@ -146,6 +170,13 @@ bool read_microstates(bool print) {
   int previous = meci_run::ne;
   for (int m = 1; m <= lab; ++m) {
     next_line(line);  // (counted above)
+    if (!microstate_line(line, nmos)) {
+      refuse("MICROSTATE " + trim_both(fmt::ld(m)) + " ('" + files::printable(trim_both(line)) + "') IS NOT " +
+             trim_both(fmt::ld(2 * nmos)) + " DIGITS 0 OR 1: ONE FOR EACH OF THE " + trim_both(fmt::ld(nmos)) +
+             " ACTIVE M.O.S, ALPHA THEN BETA");
+      pass_counted_block(block, lab);
+      return false;
+    }
     // The first digit present marks the first column.
     int s = 0;
     const int i0 = index(line, "0"), i1 = index(line, "1");
@@ -178,7 +209,7 @@ bool read_microstates(bool print) {
       refuse("MICROSTATE " + trim_both(fmt::ld(m)) + " HOLDS " + trim_both(fmt::ld(count)) +
              " ELECTRONS, MICROSTATE 1 HOLDS " + trim_both(fmt::ld(previous)) +
              ": ALL MICROSTATES MUST HOLD THE SAME NUMBER OF ELECTRONS");
-      skip_block(chanel_c::ir);
+      pass_counted_block(block, lab);
       return false;
     }
     if (count != previous) {
@@ -195,7 +226,7 @@ bool read_microstates(bool print) {
       if (same) {
         files::write_line(iw, " MICROSTATE" + fmt::I(m, 5) + " IS THE SAME AS MICROSTATE" + fmt::I(t, 5));
         karend("A MICROSTATE IS GIVEN TWICE IN THE MICROS DATA");
-        skip_block(chanel_c::ir);  // the rest of the block is not a data set
+        pass_counted_block(block, lab);  // the rest of the block is not a data set
         return false;
       }
     }

@@ -14,6 +14,11 @@ namespace karvo {
 // finite and within a million in size.  Every geometry reader refuses the
 // others, so that no search over the atoms spans an absurd distance.
 inline bool coordinate_in_range(double v) { return v >= -1.0e6 && v <= 1.0e6; }
+// The first word of a line of values (words separated by blanks, commas or
+// tabs: velocities, points of a path) that is not a number as written,
+// with its place among the words (from 1) in `place`; empty when every word
+// is one.
+std::string word_not_a_number(std::string_view line, int* place = nullptr);
 
 // Read the geometry block of a data set from channel iread.  The result
 // code is left in molkst_c::natoms: > 0 lines read, 0 faulty or empty (a

@@ -11,6 +11,7 @@
 #include "geometry/geometry.h"
 #include "geometry/symmetry_c.h"
 #include "input/input.h"
+#include "input/readmo_c.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
@@ -67,6 +68,14 @@ bool definition_form(const std::string& s, int b, int e) {
   if (end != number.c_str() + number.size()) return false;
   while (j < s.size() && s[j] == ' ') ++j;
   return j == s.size();
+}
+
+// The first word of t (up to the next blank).
+std::string first_word(const std::string& t) {
+  const std::size_t b = t.find_first_not_of(' ');
+  if (b == std::string::npos) return std::string();
+  const std::size_t e = t.find(' ', b);
+  return t.substr(b, e == std::string::npos ? std::string::npos : e - b);
 }
 
 }  // namespace
@@ -163,22 +172,27 @@ void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, Vi
             files::printable(trim(sub(s, 1, 80))));
       ++faults;
     } else {
-      if (i >= 2) {
-        na(i) = nint(reada(s, w[1]));
-        getval(word(3), geo(1, i), fld(1));
-      }
-      if (i >= 3) {
-        nb(i) = nint(reada(s, w[3]));
-        getval(word(5), geo(2, i), fld(2));
-      }
-      if (i >= 4) {
-        nc(i) = nint(reada(s, w[5]));
-        getval(word(7), geo(3, i), fld(3));
+      // (A reference may be written as an atom's label, C1 for atom 1.)
+      bool reported = false;
+      for (int j = 1; j <= std::min(i - 1, 3); ++j) {
+        (j == 1 ? na : j == 2 ? nb : nc)(i) = nint(reada(s, w[static_cast<std::size_t>(2 * j - 1)]));
+        getval(word(2 * j + 1), geo(j, i), fld(j));
+        // A value is a symbol or a number as written: what is neither is not
+        // read as some other number.
+        const std::string t = first_word(word(2 * j + 1));
+        if (reported || !trim(fld(j)).empty() || written_number(t)) continue;
+        write(" ATOM" + fmt::I(i, 4) + " HAS A COORDINATE THAT IS NOT A NUMBER: " + files::printable(t));
+        reported = true;
+        ++faults;
       }
     }
     natom = i;
   }
   natoms = natom;
+  // Every fault below is reported once the block has been read to its end
+  // (unless the atom lines filled the arrays): the next data set can then be
+  // read, also after a first data set.
+  const bool read_through = natom < capacity;
 
   // Definitions.
   std::vector<int> used(3 * static_cast<std::size_t>(std::max(natoms, 0)), -1);
@@ -232,6 +246,21 @@ void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, Vi
     // After a fault that ends reading the rest of the block is only passed over.
     if (negative_first) continue;
     const double value = reada(s, e);
+    {
+      // The value: the word after the symbol (and its "="), a number as written.
+      std::size_t v = static_cast<std::size_t>(e - 1);
+      while (v < s.size() && s[v] == ' ') ++v;
+      if (v < s.size() && s[v] == '=') ++v;
+      const std::string t = first_word(s.substr(std::min(v, s.size())));
+      if (t.empty()) {
+        write(" THE FOLLOWING SYMBOL HAS NO VALUE:" + files::printable(sym));
+        ++faults;
+      } else if (!written_number(t)) {
+        write(" THE FOLLOWING SYMBOL HAS A VALUE THAT IS NOT A NUMBER:" + files::printable(sym) + " = " +
+              files::printable(t));
+        ++faults;
+      }
+    }
     bool twice = false;
     int matches = 0;
     int first_atom = 0, first_coord = 0;
@@ -295,6 +324,7 @@ void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, Vi
   }
   if (negative_first) {
     karend("NEGATIVE SYMBOLICS MUST BE PRECEEDED BY THE POSITIVE EQUIVALENT");
+    readmo_c::passed_over = read_through;
     return;
   }
   int undefined = 0;
@@ -311,12 +341,16 @@ void getgeg(int iread, View1<int> labels, View2<double> geo, View2<int> lopt, Vi
   if (faults != 0) {
     write(" THE GEOMETRY DATA-SET CONTAINED" + fmt::I(faults, 3) + " ERRORS");
     karend("THE GEOMETRY DATA-SET CONTAINED ERRORS");
+    readmo_c::passed_over = read_through;
     return;
   }
   if (second) nvar = first_block;
   // References to lines that cannot give a position (later lines in
   // internal coordinates, a missing or repeated reference) end the job.
-  if (!connectivity_well_defined(na, nb, nc)) return;
+  if (!connectivity_well_defined(na, nb, nc)) {
+    readmo_c::passed_over = read_through;
+    return;
+  }
   // Variables in atom order, coordinate order within an atom.
   for (int i = 1; i <= nvar; ++i) {
     int best = i;

@@ -11,6 +11,7 @@
 #include "geometry/geometry.h"
 #include "input/input.h"
 #include "input/keywords.h"
+#include "input/readmo_c.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
@@ -208,10 +209,12 @@ bool well_defined(int k, View1<int> na, View1<int> nb, View1<int> nc) {
 }
 
 // The first number of the block that cannot be used: a coordinate word
-// without a digit of its own (which would take the next number of the
-// line), a coordinate beyond the range of the reals, a mass that is not a
-// positive real.  Reported once the block has ended, so that the lines of
-// other geometry forms are still recognised.
+// that is not a number as written (no digit of its own, which would take
+// the next number of the line, or more than a number, such as 0.96X or
+// 1.2.3), a coordinate beyond the range of the reals, a mass that is not a
+// positive real, a connectivity word that is not a whole number.  Reported
+// once the block has ended, so that the lines of other geometry forms are
+// still recognised.
 struct BadValue {
   int line = 0;
   std::string what, word, raw;
@@ -224,8 +227,7 @@ struct BadValue {
   void check(const std::string& s, const Words& w, int k, double value, int i, const std::string& as_read) {
     if (k > w.count()) return;  // no such word: the value is 0
     const std::string t = word_text(s, w, k);
-    const bool digit = std::any_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digit)
+    if (!written_number(t))
       set(i, "a coordinate that is not a number", t, as_read);
     else if (!coordinate_in_range(value))
       set(i, "a coordinate out of range", t, as_read);
@@ -238,6 +240,20 @@ void fatal(const std::string& written, const std::string& text) {
 }
 
 }  // namespace
+
+std::string word_not_a_number(std::string_view line, int* place) {
+  std::string t(line);
+  for (char& c : t)
+    if (c == ',' || c == '\t') c = ' ';
+  std::istringstream words(t);
+  std::string w;
+  for (int k = 1; words >> w; ++k)
+    if (!written_number(w)) {
+      if (place) *place = k;
+      return w;
+    }
+  return std::string();
+}
 
 bool connectivity_well_defined(View1<int> na, View1<int> nb, View1<int> nc) {
   for (int k = 2; k <= molkst_c::natoms; ++k)
@@ -431,9 +447,18 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
       }
     }
 
-    // Connectivity.
+    // Connectivity.  (A word 8 with a point is the charge column of an
+    // archive's Cartesian line.)
     double v = contains(word_text(s, w, 8), ".") ? 0.0 : number(s, w, 8);
     na(i) = i == 1 ? 0 : nint(v);
+    if (bad.line == 0 && w.count() != 4)
+      for (int k = 8; k <= (na(i) > 0 ? 10 : 8); ++k) {
+        const std::string t = word_text(s, w, k);
+        if (k <= w.count() && !written_whole(t) && !(k == 8 && contains(t, "."))) {
+          bad.set(i, "a connectivity that is not an atom number", t, raw);
+          break;
+        }
+      }
     if (old_convention && i == 2) {
       na(2) = 1;
     } else if (old_convention && i == 3 && na(3) == 0) {
@@ -497,6 +522,7 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
     write(" Line :'" + files::printable(trim(bad.raw)) + "'");
     write("");
     print_faulty();
+    readmo_c::passed_over = true;  // the block has been read to its end
     return;
   }
 
@@ -561,6 +587,13 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
           else
             files::backspace_unit(iread);
         }
+        return;
+      }
+      if (const std::string w = word_not_a_number(upper(vl)); !w.empty()) {
+        write("");
+        write(std::string(10, ' ') + "  VELOCITY ON LINE" + fmt::I(k, 6) + " IS NOT A NUMBER: '" + files::printable(w) + "'");
+        karend("VELOCITY IS NOT A NUMBER.");
+        pass_rest(k);
         return;
       }
       if (!std::isfinite(value[0]) || !std::isfinite(value[1]) || !std::isfinite(value[2])) {

@@ -10,6 +10,7 @@
 #include "geometry/geometry.h"
 #include "input/input.h"
 #include "input/keywords.h"
+#include "input/readmo_c.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
@@ -101,7 +102,7 @@ void getpdb() {
                                         static_cast<long>(atmass.size())});
   bool full = false;
   int bad_atom = 0;  // the first atom with a coordinate that cannot be used
-  std::string bad_word, bad_line;
+  std::string bad_word, bad_what, bad_line;
   int count = 0;
   // The blank line after the first atom record ends the block, also when no
   // record gave an atom (a later data set is not read as more records).
@@ -190,22 +191,27 @@ void getpdb() {
     ++numat;
     labels(i) = z;
     atmass(i) = parameters_c::ams(z);
-    geo(1, i) = reada(s, 31);
-    geo(2, i) = reada(s, 39);
-    geo(3, i) = reada(s, 47);
-    for (int j = 1; j <= 3 && bad_atom == 0; ++j)
-      if (!coordinate_in_range(geo(j, i))) {
+    // Each coordinate from its own columns (31-38, 39-46, 47-54), a number as
+    // written: a field that is not one is not read as the next number of the line.
+    for (int j = 1; j <= 3; ++j) {
+      const std::string field = trim_both(sub(s, 23 + 8 * j, 30 + 8 * j));
+      const bool number = written_number(field);
+      geo(j, i) = number ? reada(field, 1) : 0.0;
+      if (bad_atom == 0 && (!number || !coordinate_in_range(geo(j, i)))) {
         bad_atom = i;
-        bad_word = trim_both(sub(s, 23 + 8 * j, 30 + 8 * j));
+        bad_word = field;
+        bad_what = number ? "a coordinate out of range" : "a coordinate that is not a number";
         bad_line = line;
       }
+    }
     lopt(1, i) = lopt(2, i) = lopt(3, i) = 1;
     na(i) = nb(i) = nc(i) = 0;
   }
   if (bad_atom != 0) {
-    write(" Atom" + fmt::I(bad_atom, 5) + " has a coordinate out of range: '" + files::printable(bad_word) + "'");
+    write(" Atom" + fmt::I(bad_atom, 5) + " has " + bad_what + ": '" + files::printable(bad_word) + "'");
     write(" Line :'" + files::printable(trim(bad_line)) + "'");
     karend("GEOMETRY IS FAULTY");
+    readmo_c::passed_over = !full;  // the records have been read to their end
     return;
   }
   if (full) {

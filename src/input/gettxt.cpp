@@ -19,6 +19,9 @@ const std::string null_text = fixed("    NULL  ", 241);
 // reader blanks keywrd before each read, so it is remembered here).
 bool last_had_aux = false;
 
+// The keyword text of the current data set with its case kept (see as_typed).
+std::string typed_text;
+
 // Read the next line of the working copy, 241 characters wide.
 bool next_line(std::string& s) { return files::read_line(chanel_c::ir, s, 241) == 0; }
 
@@ -100,7 +103,7 @@ void setup_on_continuation(Keywords& k, bool replace_refkey2) {
     k.blank_both(p, p + 4);
   }
   std::string l;
-  if (files::open_to_read(chanel_c::isetup, name) == 0) {
+  if (files::open_to_read(chanel_c::isetup, file_to_read(name)) == 0) {
     files::rewind_unit(chanel_c::isetup);
     const bool got = files::read_line(chanel_c::isetup, l, 241) == 0;
     files::close_unit(chanel_c::isetup);
@@ -139,6 +142,26 @@ bool read_titles(bool comment) {
 
 void reset_keyword_memory() { last_had_aux = false; }
 
+std::string as_typed(std::string_view piece) {
+  const std::string want = upper(piece);
+  const std::size_t n = want.size();
+  if (n == 0 || typed_text.size() < n) return std::string(piece);
+  // (upcase also turns tabs into blanks)
+  const auto same = [](char typed, char up) { return (typed == '\t' ? ' ' : to_upper(typed)) == up; };
+  for (std::size_t p = 0; p + n <= typed_text.size(); ++p) {
+    std::size_t j = 0;
+    while (j < n && same(typed_text[p + j], want[j])) ++j;
+    if (j == n) return typed_text.substr(p, n);
+  }
+  return std::string(piece);
+}
+
+std::string file_to_read(std::string_view typed) {
+  if (files::path_exists(typed)) return std::string(typed);
+  const std::string up = upper(typed);
+  return files::path_exists(up) ? up : std::string(typed);
+}
+
 void gettxt() {
   koment = null_text;
   title = null_text;
@@ -146,9 +169,11 @@ void gettxt() {
   const bool previous_had_aux = last_had_aux || index(keywrd, "AUX") > 0;
   readmo_c::end_of_input = false;
   std::string l;
+  typed_text.clear();
   if (!next_line(l)) return end_of_input(previous_had_aux);
   refkey(1) = l;
   keywrd = l;
+  typed_text = l;
   Keywords k{l};
   upcase_all(keywrd);
 
@@ -174,8 +199,8 @@ void gettxt() {
       p = index(keywrd, "SETUP");
       k.blank_both(p, p + 5);
     }
-    if (!files::file_exists(name)) return setup_failure(name, true);
-    if (files::open_to_read(chanel_c::isetup, name) != 0) {
+    if (!files::file_exists(file_to_read(name))) return setup_failure(name, true);
+    if (files::open_to_read(chanel_c::isetup, file_to_read(name)) != 0) {
       // Said in the output too: nothing else there would tell why the job ended.
       const std::string t = "COULD NOT OPEN SETUP FILE: " + files::printable(trim(name));
       files::write_line(chanel_c::iw, " " + t);
@@ -244,6 +269,7 @@ void gettxt() {
   } else {
     ok = read_titles(true);
   }
+  typed_text = k.cased;
   if (!ok) return end_of_input(previous_had_aux);
   upcase(keywrd, 241);
   last_had_aux = index(keywrd, "AUX") > 0;

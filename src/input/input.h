@@ -20,6 +20,18 @@ inline char** program_argv = nullptr;
 
 // Keyword and title lines of the next data set.
 void gettxt();
+// File names given as keyword values (SETUP=, SETPI=, EXTERNAL=, PARAMS=,
+// GEO_REF=) are looked up and shown as they were typed.  as_typed gives a
+// piece of the upper-case keyword line (such as "SETPI=BONDS.TXT") with the
+// case it was typed in, found in the keyword text gettxt built with its
+// case kept (the SETUP file's line included); the piece itself when that
+// text does not hold it.
+std::string as_typed(std::string_view piece);
+// The file to read for a name as typed: that name when something has it,
+// else its upper-case form when something has that (data sets written for
+// a lookup of the upper-case name), else the name as typed, which the
+// messages show.
+std::string file_to_read(std::string_view typed);
 // Forget the keyword line of the last data set (for drivers that run
 // several inputs in one process).
 void reset_keyword_memory();

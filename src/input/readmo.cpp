@@ -376,6 +376,14 @@ bool path_points() {
     int count = 0;
     nuchar(l, len_trim(l), value, count);
     if (count == 0) break;
+    int place = 0;
+    if (const std::string w = word_not_a_number(upper(l), &place); !w.empty()) {
+      const std::string t = " POINT" + fmt::I(n + place - 1, 6) + " ON THE REACTION COORDINATE IS NOT A NUMBER: '" +
+                            files::printable(w) + "'";
+      fatal(t, trim_both(t));
+      skip_block(ir);
+      return false;
+    }
     for (int k = 0; k < count; ++k) {
       if (!std::isfinite(value[k])) {
         const std::string t = " POINT" + fmt::I(n, 6) + " ON THE REACTION COORDINATE IS OUT OF RANGE";
@@ -446,8 +454,8 @@ bool pi_bonds() {
   {
     const int eq = index(word, "=");
     if (eq > 0) {
-      const std::string name = trim(sub(word, eq + 1));
-      if (files::open_to_read(pi_file, name) != 0) {
+      const std::string name = sub(as_typed(trim(word)), eq + 1);
+      if (files::open_to_read(pi_file, file_to_read(name)) != 0) {
         const std::string shown = files::printable(name);
         const std::string t = " Pi-bond file '" + shown + "' does not exist. (required by SETPI=" + shown + ")";
         write("");
@@ -555,7 +563,7 @@ Read read_geometry(bool& gaussian, bool& again) {
   if (gaussian || has_keyword(" AIGIN")) {
     readmo_c::int_ = false;
     getgeg(ir, labels, geo, lopt, na, nb, nc);
-    if (karerr) return Read::failed;
+    if (karerr) return Read::failed;  // (passed_over says whether the block was read)
     if (readmo_c::cartesian) {
       fatal(" CARTESIAN CALCULATION NOT ALLOWED WITH GAUSSIAN INPUT", "CARTESIAN CALCULATION NOT ALLOWED WITH GAUSSIAN INPUT");
       return Read::failed;
@@ -583,7 +591,9 @@ Read read_geometry(bool& gaussian, bool& again) {
     }
     if (karerr) {
       // (translation vectors alone are refused as the geometry is converted)
-      readmo_c::passed_over = no_real_atom();
+      // (a coordinate that cannot be used is reported once the block has
+      // been read, which the reader then says in passed_over)
+      readmo_c::passed_over = readmo_c::passed_over || no_real_atom();
       return Read::failed;
     }
     if (has_keyword(" SNAP") && natoms >= 1)
@@ -681,6 +691,7 @@ Read read_data_set() {
     readmo_c::old_geometry = true;
     if (!again) break;
   }
+  readmo_c::geometry_end = std::max(files::position(ir), 0L);
   owed.symmetry = owed.symmetry && ndep == 0;
   owed.path = path_points_follow();
   if (has_keyword(" NORES") && !readmo_c::pdb && !oldgeo) {

@@ -37,6 +37,10 @@ inline bool passed_over = false;
 // line): the blocks that a job reads later (AIDER, MICROS) are looked for
 // from here, so that a later data set does not find an earlier one's.
 inline long data_set_start = 0;
+// Where the current data set's geometry ends in the working copy: the
+// heading of its MICROS block is looked for from here (a title line that
+// holds the word is not the heading).
+inline long geometry_end = 0;
 // Work vector of AUTOSYM, one value per variable.
 inline Array1<double> xyzt;
 

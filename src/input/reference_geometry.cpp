@@ -94,18 +94,14 @@ void reference_geometry() {
   }
   if (karerr) return;
 
-  // 3. The file name, with its case, from the keyword line as typed.
-  std::string typed;
-  int f = 0;
-  for (int k = 1; k <= 6 && f == 0; ++k) {
-    const std::string l = " " + refkey(k);
-    f = index(upper(l), " GEO_REF");
-    if (f > 0) typed = l;
-  }
-  if (f == 0) {  // (from a SETUP file: only the upper-case line knows it)
-    typed = keywrd;
-    f = at_key;
-  }
+  // 3. The file name, with its case, from the keyword text as typed (a
+  // keyword line or the SETUP file's line): the word up to the quotation
+  // mark that closes the name.
+  const int q = index_from(keywrd, "\"", at_key + 10);
+  int name_end = q > 0 ? q : index_from(keywrd, " ", at_key + 1) - 1;
+  if (name_end <= at_key) name_end = len_trim(keywrd);
+  const std::string typed = " " + as_typed(sub(keywrd, at_key + 1, name_end));
+  const int f = 1;
   int end_word = index_from(typed, " ", f + 10);
   if (end_word == 0) end_word = static_cast<int>(typed.size()) + 1;
   if (index(sub(typed, f, end_word - 1), "\"") == 0) {
@@ -117,8 +113,9 @@ void reference_geometry() {
     refuse_boxed(" File name after GEO_REF must end with a quotation mark.", true);
     return;
   }
-  const std::string name = sub(typed, f + 10, close - 1);
-  const std::string shown = files::printable(name);
+  // (the file read may be the upper-case form of the name; messages show the name as typed)
+  const std::string shown = files::printable(sub(typed, f + 10, close - 1));
+  const std::string name = file_to_read(sub(typed, f + 10, close - 1));
 
   // 4. Open it.
   if (!files::file_exists(name)) {
@@ -212,7 +209,7 @@ void reference_geometry() {
     getgeo(unit, labels, geoa, scratch, lopt, na, nb, nc, int_);
   }
   if (karerr || natoms <= 0) {
-    const std::string t = "Fault detected in GEO_REF data set: '" + files::printable(upper(name)) + "'";
+    const std::string t = "Fault detected in GEO_REF data set: '" + shown + "'";
     karerr = false;
     write(t);
     natoms = n_data;

@@ -171,7 +171,7 @@ void geo_ref(std::string& allkey) {
     blank(allkey, i, word_end);
     return;
   }
-  const std::string name = files::printable(sub(k, i + 10, p - 1));
+  const std::string name = files::printable(as_typed(sub(k, i + 1, p)).substr(9, static_cast<std::size_t>(p - i - 10)));
   put(" *  GEO_REF   - REFERENCE GEOMETRY IS IN FILE \"" + name + "\"");
   if (index(name, "/") == 0 && index(name, "\\") == 0) {
     put("");
@@ -529,11 +529,13 @@ void parameter_files(std::string& allkey, std::string_view literal, std::string_
     if (at(k, i + eq) == '=') {
       const int v = i + eq + 1;
       const int e = file_name_end(k, v, true);
+      // (as typed: the keyword line is upper case)
+      const std::string value = as_typed(sub(k, i + 1, e)).substr(static_cast<std::size_t>(eq));
       if (at(k, v) == '"' && e > v && at(k, e) == '"') {
-        name = sub(k, v + 1, e - 1);
+        name = value.substr(1, value.size() - 2);
         blank(allkey, v, e);
       } else {
-        name = sub(k, v, e);
+        name = value;
       }
     }
     put(text);

@@ -106,7 +106,7 @@ void reset_run_state() {
     idate = std::string(24, ' ');
     ireact = 0;
     path_unit = 1.0;
-    data_set_start = 0;
+    data_set_start = geometry_end = 0;
     xyzt.deallocate();
   }
   maps_c::latom = maps_c::lparam = maps_c::latom1 = maps_c::lpara1 = maps_c::latom2 = maps_c::lpara2 = 0;

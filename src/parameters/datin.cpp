@@ -179,18 +179,18 @@ void datin(int iw) {
   if (!make_room()) return;
 
   // File names: the text after EXTERNAL= (or PARAMS=) up to the next blank,
-  // split at ";" into at most eleven names.
-  int start = index(key, "EXTERNAL=");
-  if (start > 0) {
-    start += 9;
+  // as typed, split at ";" into at most eleven names.
+  int at_key = index(key, "EXTERNAL="), start = 0;
+  if (at_key > 0) {
+    start = at_key + 9;
   } else {
-    start = index(key, "PARAMS=");
-    if (start > 0) start += 7;
+    at_key = index(key, "PARAMS=");
+    if (at_key > 0) start = at_key + 7;
   }
   std::string list;
   if (start > 0) {
     int end = index_from(key, " ", start);
-    list = end > 0 ? sub(key, start, end - 1) : sub(key, start);
+    list = sub(as_typed(end > 0 ? sub(key, at_key, end - 1) : sub(key, at_key)), start - at_key + 1);
   }
   std::vector<std::string> names;
   for (int split = 0; split < 10; ++split) {
@@ -203,8 +203,8 @@ void datin(int iw) {
 
   const int iext = chanel_c::iext;
   for (std::size_t n = 0; n < names.size(); ++n) {
-    const std::string& name = names[n];
-    const std::string shown = files::printable(name);
+    const std::string name = file_to_read(names[n]);
+    const std::string shown = files::printable(names[n]);
     if (!files::file_exists(name)) {
       const std::string m = " EXTERNAL file: '" + shown + "' does not exist!";
       files::write_line(iw, "");

@@ -17,6 +17,7 @@
 #include "ci/meci_state.h"
 #include "geometry/symmetry_c.h"
 #include "input/keywords.h"
+#include "input/readmo_c.h"
 #include "main/setup_fixture.h"
 #include "modules/funcon_c.h"
 #include "run_state.h"
@@ -204,13 +205,17 @@ TEST_F(CiJob, MicrostatesInAnyOrderGiveTheSameStates) {
     const std::string file = path + ".dat";
     {
       std::ofstream f(file);
-      f << " AM1 C.I.=(4,2) MICROS=36\nbenzene\nx\n\nMICROS\n";
+      // (the heading is looked for after the data set's geometry, here the blank line)
+      const std::string head = " AM1 C.I.=(4,2) MICROS=36\nbenzene\nx\n\n";
+      readmo_c::geometry_end = static_cast<long>(head.size());
+      f << head << "MICROS\n";
       for (const auto& l : *order) f << l << "\n";
     }
     ASSERT_EQ(files::open_unit(chanel_c::ir, file, "old"), 0);
     const double h = heat("AM1 C.I.=(4,2) MICROS=36", benzene());
     files::close_unit(chanel_c::ir);
     std::filesystem::remove(file);
+    readmo_c::geometry_end = 0;
     EXPECT_NEAR(h, h0, 1e-8 * funcon_c::fpc(9));
     ASSERT_EQ(meci_c::lab, lab0);
     for (int i = 1; i <= lab0; ++i) EXPECT_NEAR(meci_c::eig(i), e0[i - 1], 1e-8) << "state " << i;

@@ -223,6 +223,11 @@ TEST_F(Pdb, FailuresSetTheErrorFlag) {
       {c + "ATOM      3  C   ALA A   2       1.000   0.000   0.000  1.00  0.00           C\n"
            "ATOM      4  C   ALA A   3       2.000   0.000   0.000  1.00  0.00           C\n\n",
        "INT", " DUE TO PROGRAM BUG, THE FIRST THREE ATOMS MUST NOT LIE IN A STRAIGHT LINE."},
+      // each coordinate from its own columns, a number as written
+      {"ATOM      1  C   ALA A   1         nan   0.000   0.000  1.00  0.00           C\n" + c + "\n", "",
+       " Atom    1 has a coordinate that is not a number: 'NAN'"},
+      {"ATOM      1  C   ALA A   1       0.000  0.0x0    0.000  1.00  0.00           C\n" + c + "\n", "",
+       " Atom    1 has a coordinate that is not a number: '0.0X0'"},
   };
   for (const auto& f : cases) {
     write_file("job.out", "");

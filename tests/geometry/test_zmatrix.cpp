@@ -127,6 +127,11 @@ TEST_F(Zmatrix, FailuresAreReportedAndEndTheJob) {
       {"C\nH 1 R1\n\nR1 1.0\nR1 1.1\n\n", " THE FOLLOWING SYMBOL HAS BEEN DEFINED MORE THAN ONCE:R1"},
       {"C\nH 1 R1\n\nR1 1.0\nR9 1.1\n\n", " THE FOLLOWING SYMBOLIC WAS NOT USED:R9"},
       {"C\nH 1 R1\nH 1 R2 2 90.\n\nR1 1.0\n\n", "   1 GEOMETRY VARIABLES WERE NOT DEFINED"},
+      // a value is a number as written, not 0 nor the number it begins with
+      {"C\nH 1 R1\n\nR1 nan\n\n", " THE FOLLOWING SYMBOL HAS A VALUE THAT IS NOT A NUMBER:R1 = NAN"},
+      {"C\nH 1 R1\n\nR1=1.0x\n\n", " THE FOLLOWING SYMBOL HAS A VALUE THAT IS NOT A NUMBER:R1 = 1.0X"},
+      {"C\nH 1 R1\n\nR1 =\n\n", " THE FOLLOWING SYMBOL HAS NO VALUE:R1"},
+      {"C\nH 1 1.0.0\n\n", " ATOM   2 HAS A COORDINATE THAT IS NOT A NUMBER: 1.0.0"},
   };
   for (const auto& c : cases) {
     molkst_c::karerr = false;

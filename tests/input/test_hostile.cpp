@@ -59,8 +59,27 @@ const Hostile cases[] = {
     // too few velocity lines: the line that is not one is the next data set's
     {"velocity_block_short.kar", {"  THERE MUST BE EXACTLY THREE VELOCITY DATA PER LINE"}, {}, 2, true},
     {"path_point_out_of_range.kar", {" POINT     2 ON THE REACTION COORDINATE IS OUT OF RANGE"}, {}, 2, true},
-    // As the number reader has it: the number ends at the second point.
-    {"two_points.kar", {" a coordinate written 1.2.3", "  H     1.20000000 +1"}, {}, 3, true},
+    {"path_point_not_a_number.kar", {" POINT     2 ON THE REACTION COORDINATE IS NOT A NUMBER: '1L0'"}, {}, 2, true},
+    {"velocity_not_a_number.kar", {"  VELOCITY ON LINE     1 IS NOT A NUMBER: 'ABC'"}, {}, 2, true},
+    // A coordinate is a number as written, in every form of geometry: more
+    // than a number, no value, or a field that is not one ends the job.
+    {"two_points.kar", {" Atom    2 has a coordinate that is not a number: '1.2.3'", " GEOMETRY IS FAULTY.  GEOMETRY READ IN IS"}, {}, 2,
+     true},
+    {"number_and_letters.kar", {" Atom    2 has a coordinate that is not a number: '0.74X'"}, {}, 2, true},
+    {"first_data_set_not_a_number.kar", {" Atom    2 has a coordinate that is not a number: '0.74X'"}, {}, 1, true},
+    {"zmatrix_not_a_number.kar",
+     {" THE FOLLOWING SYMBOL HAS A VALUE THAT IS NOT A NUMBER:D1 = NAN", " THE GEOMETRY DATA-SET CONTAINED  1 ERRORS"}, {}, 2,
+     true},
+    {"zmatrix_no_value.kar", {" THE FOLLOWING SYMBOL HAS NO VALUE:D1", " THE GEOMETRY DATA-SET CONTAINED  1 ERRORS"}, {}, 2, true},
+    {"zmatrix_value_word.kar",
+     {" THE FOLLOWING SYMBOL HAS A VALUE THAT IS NOT A NUMBER:A1 = -INF",
+      " THE FOLLOWING SYMBOL HAS A VALUE THAT IS NOT A NUMBER:D1 = XYZ", " THE GEOMETRY DATA-SET CONTAINED  2 ERRORS"},
+     {}, 2, true},
+    {"zmatrix_atom_value.kar", {" ATOM   2 HAS A COORDINATE THAT IS NOT A NUMBER: 0.96X"}, {}, 2, true},
+    {"zmatrix_first_data_set.kar", {" THE FOLLOWING SYMBOL HAS A VALUE THAT IS NOT A NUMBER:D1 = ABC"}, {}, 1, true},
+    {"pdb_not_a_number.kar", {" Atom    2 has a coordinate that is not a number: 'NAN'"}, {}, 2, true},
+    {"pdb_blank_coordinate.kar", {" Atom    2 has a coordinate that is not a number: ''"}, {}, 2, true},
+    {"connectivity_not_a_number.kar", {" Atom    3 has a connectivity that is not an atom number: '1A'"}, {}, 2, true},
     {"connectivity_forward.kar",
      {" ATOM NUMBER  3 IS ILL-DEFINED", " Connectivity of atom  3: NA= 4, NB= 1, NC= 0",
       " NA is defined using internal coordinates", "  GEOMETRY READ IN"},
@@ -93,7 +112,11 @@ int exit_status_of(const std::string& file) {
                         "connectivity_self.kar", "dump_zero.kar", "huge_number.kar", "mass_out_of_range.kar", "minus_huge_number.kar",
                         "nan.kar", "oldgeo_after_faulty_geometry.kar", "path_point_out_of_range.kar", "time_negative.kar",
                         "velocity_block_short.kar", "velocity_out_of_range.kar", "velocity_out_of_range_closed.kar",
-                        "velocity_two_numbers.kar"})
+                        "velocity_two_numbers.kar", "two_points.kar", "number_and_letters.kar",
+                        "first_data_set_not_a_number.kar", "zmatrix_not_a_number.kar", "zmatrix_no_value.kar",
+                        "zmatrix_value_word.kar", "zmatrix_atom_value.kar", "zmatrix_first_data_set.kar",
+                        "pdb_not_a_number.kar", "pdb_blank_coordinate.kar", "path_point_not_a_number.kar",
+                        "velocity_not_a_number.kar", "connectivity_not_a_number.kar"})
     if (file == f) return 1;
   return 0;
 }
