@@ -23,6 +23,16 @@ void gettxt();
 // Forget the keyword line of the last data set (for drivers that run
 // several inputs in one process).
 void reset_keyword_memory();
+// Why the keyword text that gettxt last read would lose characters other
+// than blanks (a line or the joined lines longer than 241 characters); empty
+// when it loses none.  Taking it clears it: the keyword check refuses the
+// data set with it.
+std::string take_keyword_line_fault();
+// Lines of the data file that its working copy holds cut to 241 characters
+// (more than blanks beyond), by their offset in the copy, as written; the
+// keyword reader refuses a keyword line among them.
+void note_cut_line(long offset, const std::string& line);
+void forget_cut_lines();
 // Write the keyword and title lines to a channel.
 void wrttxt(int unit);
 // Read and check one data set.

@@ -4,6 +4,7 @@
 // Besides the glossary this group sets a few run-state values and rejects
 // malformed values.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "ci/meci_c.h"
@@ -356,8 +357,11 @@ void states_of_ci(std::string& allkey) {
     const int levels = nint(second_number(i));
     put(" *  OPEN(N,N)- THERE ARE" + I(electrons, 2) + " ELECTRONS IN" + I(levels, 2) + " LEVELS");
   }
-  if (myword(allkey, " MS="))
-    put(" *  MS=      - IN MECI, MAGNETIC COMPONENT OF SPIN =" + I(nint(keyword_value(" MS=")), 3));
+  if (myword(allkey, " MS=")) {
+    // a half (MS=1.5) is shown as the half the C.I. uses
+    const double ms = keyword_value(" MS=");
+    put(" *  MS=      - IN MECI, MAGNETIC COMPONENT OF SPIN =" + (ms == std::round(ms) ? I(nint(ms), 3) : F(ms, 5, 1)));
+  }
   if (myword(allkey, " ROOT")) {
     std::string label;
     const int root = keyword_root(keywrd, find_keyword(keywrd, " ROOT"), label);
@@ -389,7 +393,7 @@ bool dielectric(std::string& allkey) {
       return true;
     }
     const double eps = pka ? 78.4 : keyword_value("EPS=");
-    put(" *  EPS=" + F(eps, 7, 3));
+    put(" *  EPS=" + F(eps, eps < 999.9995 ? 7 : 8, 3));  // EPS=1000, the largest, in full
     fepsi = (eps - 1.0) / (eps + 0.5);
     if (eps < 1.0) {
       put(" *  ");

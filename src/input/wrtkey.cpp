@@ -9,6 +9,7 @@
 #include "input/keyword_names.h"
 #include "input/keywords.h"
 #include "main/main.h"
+#include "modules/chanel_c.h"
 #include "modules/files.h"
 #include "modules/molkst_c.h"
 #include "modules/text.h"
@@ -153,11 +154,23 @@ void wrtkey() {
   // Every value is checked before a glossary line shows it or a reader
   // takes it.
   if (!keyword_values_check()) return;
+  const long start = files::position(chanel_c::iw);
   wrtcon(allkey);
   if (molkst_c::karerr) return;
   wrtwor(allkey);
   wrtout(allkey);
   wrtchk(allkey);
+  // A word refused by the word check after the glossary took it (CYCLES:5,
+  // TRIPLTE) would leave the line of the keyword it is not: the glossary
+  // is taken back and the refusal alone stays.
+  if (molkst_c::karerr && start >= 0 && !keyword_words_refusal().empty()) {
+    files::reposition(chanel_c::iw, start);
+    files::endfile_unit(chanel_c::iw);
+    const std::string text = keyword_words_refusal();
+    put(" *");
+    put(" *  " + text);
+    put(" *");
+  }
 }
 
 }  // namespace karvo

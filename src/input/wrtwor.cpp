@@ -88,6 +88,14 @@ double timed_value(std::string_view literal, int skip, int last, double& factor,
   return v;
 }
 
+// A time as the glossary shows it: fixed below 99999.9, else with an
+// exponent, of three digits from 1E99 on (G would drop its "E").
+std::string time_text(double v, int w, int d) {
+  if (v < 99999.9) return F(v, w, d);
+  if (v < 9.0e98) return G(v, w, d);
+  return " " + fmt::ES(v, w + 1, d, 3);
+}
+
 void time_limit(std::string& allkey) {
   tleft = 172800.0;
   std::string name = "SECONDS";
@@ -96,7 +104,7 @@ void time_limit(std::string& allkey) {
   } else {
     double factor = 1.0;
     const double v = timed_value(" T=", 3, 239, factor, name);
-    put(" *  T=       - A TIME OF" + (v < 99999.9 ? F(v, 9, 1) : G(v, 9, 1)) + " " + name + " REQUESTED");
+    put(" *  T=       - A TIME OF" + time_text(v, 9, 1) + " " + name + " REQUESTED");
     tleft = std::min(v * factor, 9999999.0);
   }
   tdump = 7200.0;
@@ -106,7 +114,7 @@ void time_limit(std::string& allkey) {
   } else {
     double factor = 1.0;
     const double v = timed_value(" DUMP", 6, 236, factor, name);
-    put(" *  DUMP=N   - RESTART FILE WRITTEN EVERY" + (v < 99999.9 ? F(v, 10, 3) : G(v, 11, 3)) + " " + name);
+    put(" *  DUMP=N   - RESTART FILE WRITTEN EVERY" + (v < 99999.9 ? F(v, 10, 3) : time_text(v, 11, 3)) + " " + name);
     tdump = v * factor;
   }
 }
