@@ -93,7 +93,7 @@ double timed_value(std::string_view literal, int skip, int last, double& factor,
 std::string time_text(double v, int w, int d) {
   if (v < 99999.9) return F(v, w, d);
   if (v < 9.0e98) return G(v, w, d);
-  return " " + fmt::ES(v, w + 1, d, 3);
+  return fmt::ES(v, w, d, 3);
 }
 
 void time_limit(std::string& allkey) {
