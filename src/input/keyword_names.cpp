@@ -156,7 +156,7 @@ const About value_notes[] = {
     {"HESS", "a whole number from 0 to 3 (others end an eigenvector-following job)"},
     {"OMIN", "a number from 0 to 1 (others end an eigenvector-following job)"},
     {"GNORM", "a number, at least 0 (below 0.01 taken as 0.01 without LET)"},
-    {"TRANS", "a whole number, at least 0 (at most the number of vibrations)"},
+    {"TRANS", "a whole number, at least 0, below the number of vibrations (the thermo calculation keeps one)"},
     {"SHIFT", "a number from -1000 to 1000 eV (a shift beyond 1000 eV lies far beyond every valence orbital energy)"},
     {"LARGE", "a whole number (LARGE=0 taken as LARGE=1 in a reaction path)"},
 };
