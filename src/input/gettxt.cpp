@@ -50,7 +50,8 @@ std::string word_at(const std::string& t, int p) {
   while (a <= n && t[a - 1] == ' ') ++a;
   int b = a;
   while (b <= n && t[b - 1] != ' ') ++b;
-  return files::printable(t.substr(static_cast<std::size_t>(a - 1), static_cast<std::size_t>(b - a)));
+  const std::string w = files::printable(t.substr(static_cast<std::size_t>(a - 1), static_cast<std::size_t>(b - a)));
+  return w.size() > 40 ? w.substr(0, 40) + "..." : w;  // a word of a binary file stays readable
 }
 
 void upcase_all(std::string& s) { upcase(s, len_trim(s)); }
