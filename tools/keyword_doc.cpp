@@ -74,7 +74,7 @@ std::string document() {
        "something, not finite, or outside the range given under Values ends the job\n"
        "before anything is printed for it, with a message that names the keyword and\n"
        "the form to write it in; the next data set runs. Whole numbers lie from\n"
-       "-2147483647 to 2147483647 besides.\n\n"
+       "-2000000000 to 2000000000 besides.\n\n"
        "A keyword given twice must have the same value both times (the bare form of\n"
        "a keyword, THERMO, and its form with a value, THERMO(100,200), are two\n"
        "values); EXTERNAL= and PARAMS= may be given more than once, each naming a\n"

@@ -100,10 +100,12 @@ void upcase(std::string& text, int n);
 double wrdkey(std::string_view text, std::string_view key, std::string_view name, double def);
 // Nearest integer, halves away from zero, as numbers read from text are
 // rounded; values beyond the integer range are held at its ends, NaN gives 0.
+// The largest whole number nint gives (and a keyword's whole value may be).
+inline constexpr int whole_limit = 2000000000;
 inline int nint(double x) {
   if (x != x) return 0;
-  if (x <= -2.0e9) return -2000000000;
-  if (x >= 2.0e9) return 2000000000;
+  if (x <= -whole_limit) return -whole_limit;
+  if (x >= whole_limit) return whole_limit;
   return static_cast<int>(std::lround(x));
 }
 

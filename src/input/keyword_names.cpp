@@ -417,8 +417,8 @@ std::string number_fault(const std::string& v, const Number& n) {
   if (!std::isfinite(x)) return "is not finite";
   if (n.kind == Number::half && 2.0 * x != std::round(2.0 * x)) return "is not a whole number or a half";
   if (counted || n.kind == Number::half) {
-    // a whole number is kept as an int: beyond its range it would be cut
-    constexpr double most = std::numeric_limits<int>::max();
+    // a whole number is read with nint: beyond its range it would be cut
+    constexpr double most = whole_limit;
     if (std::fabs(x) > most) {
       const Number within{n.kind, std::max(n.lowest, -most), std::min(n.highest, most), n.above};
       return "must be " + range_text(within);

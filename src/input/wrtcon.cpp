@@ -24,8 +24,9 @@ namespace karvo {
 namespace {
 
 using namespace molkst_c;
-using fmt::F;
-using fmt::I;
+// the glossary's numbers: a value the field cannot hold is written in full
+std::string F(double x, int w, int d) { return glossary_F(x, w, d); }
+std::string I(long long v, int w) { return glossary_I(v, w); }
 
 const std::string pad10(10, ' ');
 
@@ -393,7 +394,7 @@ bool dielectric(std::string& allkey) {
       return true;
     }
     const double eps = pka ? 78.4 : keyword_value("EPS=");
-    put(" *  EPS=" + F(eps, eps < 999.9995 ? 7 : 8, 3));  // EPS=1000, the largest, in full
+    put(" *  EPS=" + F(eps, 7, 3));
     fepsi = (eps - 1.0) / (eps + 0.5);
     if (eps < 1.0) {
       put(" *  ");

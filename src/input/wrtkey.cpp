@@ -11,6 +11,7 @@
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/files.h"
+#include "modules/format.h"
 #include "modules/molkst_c.h"
 #include "modules/text.h"
 
@@ -75,6 +76,32 @@ int find_keyword(std::string_view text, std::string_view word, int from) {
     if (clear) return p;
   }
   return 0;
+}
+
+namespace {
+// x with an exponent after one blank, its digits `d`.
+std::string exponent_form(double x, int d) { return " " + trim_both(fmt::ES(x, 30, d, 3)); }
+bool overflows(const std::string& s) { return s.find('*') != std::string::npos; }
+}  // namespace
+
+std::string glossary_I(long long v, int w) {
+  const std::string s = fmt::I(v, w);
+  return overflows(s) ? " " + std::to_string(v) : s;
+}
+
+std::string glossary_F(double x, int w, int d) {
+  const std::string s = fmt::F(x, w, d);
+  if (!overflows(s)) return s;
+  const std::string wide = trim_both(fmt::F(x, 40, d));
+  return overflows(wide) || std::fabs(x) >= 1.0e30 ? exponent_form(x, d) : " " + wide;
+}
+
+std::string glossary_G(double x, int w, int d) {
+  // beyond 1E99 G keeps three exponent digits and drops the "E"
+  const double a = std::fabs(x);
+  if (a != 0.0 && (a >= 1.0e98 || a < 1.0e-98)) return exponent_form(x, d);
+  const std::string s = fmt::G(x, w, d);
+  return overflows(s) ? exponent_form(x, d) : s;
 }
 
 int itrunc(double x) {

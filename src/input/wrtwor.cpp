@@ -16,9 +16,10 @@ namespace karvo {
 namespace {
 
 using namespace molkst_c;
-using fmt::F;
-using fmt::G;
-using fmt::I;
+// the glossary's numbers: a value the field cannot hold is written in full
+std::string F(double x, int w, int d) { return glossary_F(x, w, d); }
+std::string G(double x, int w, int d) { return glossary_G(x, w, d); }
+std::string I(long long v, int w) { return glossary_I(v, w); }
 
 constexpr Gloss fixed_rows[] = {
     {" EIGINV", " *  EIGINV   - USE HESSIAN EIGENVALUE REVERSION IN EF"},
@@ -89,12 +90,8 @@ double timed_value(std::string_view literal, int skip, int last, double& factor,
 }
 
 // A time as the glossary shows it: fixed below 99999.9, else with an
-// exponent, of three digits from 1E99 on (G would drop its "E").
-std::string time_text(double v, int w, int d) {
-  if (v < 99999.9) return F(v, w, d);
-  if (v < 9.0e98) return G(v, w, d);
-  return fmt::ES(v, w, d, 3);
-}
+// exponent.
+std::string time_text(double v, int w, int d) { return v < 99999.9 ? F(v, w, d) : G(v, w, d); }
 
 void time_limit(std::string& allkey) {
   tleft = 172800.0;

@@ -63,7 +63,7 @@ TEST_F(KeywordTest, EveryKeywordOfTheTablesAndTheFormsTheReadersTakePass) {
                         // commas inside brackets or values, a keyword twice with one value
                         "CAMP,KING", "OPEN(2,2) OPEN(2,2)", "CHARGE=1 CHARGE=+1", "THERMO(100,200)",
                         "AUX(PRECISION=9,COMP)", "MERS=2,1,1", "K=0.1,2", "METAL=(ZN,FE)", "ALT_A=2",
-                        "EXTERNAL=/A/P.TXT EXTERNAL=/A/Q.TXT", "MULLIK MULLIKEN", "CHARGE=2147483647"}) {
+                        "EXTERNAL=/A/P.TXT EXTERNAL=/A/Q.TXT", "MULLIK MULLIKEN", "CHARGE=2000000000"}) {
     auto lines = check(k);
     EXPECT_FALSE(refused(lines)) << k << "\n" << dump(lines);
   }
@@ -111,11 +111,19 @@ TEST_F(KeywordTest, TheGlossaryShowsTheValueTyped) {
       {"MS=0.5", " *  MS=      - IN MECI, MAGNETIC COMPONENT OF SPIN =  0.5"},
       {"MS=1.5", " *  MS=      - IN MECI, MAGNETIC COMPONENT OF SPIN =  1.5"},
       {"MS=1", " *  MS=      - IN MECI, MAGNETIC COMPONENT OF SPIN =  1"},
-      {"EPS=1000", " *  EPS=1000.000"},
+      {"EPS=1000", " *  EPS= 1000.000"},
       {"EPS=78.4", " *  EPS= 78.400"},
       {"T=1E300", " *  T=       - A TIME OF 1.0E+300 SECONDS REQUESTED"},
       {"T=1E6", " *  T=       - A TIME OF  0.1E+07 SECONDS REQUESTED"},
       {"DUMP=1E300", " *  DUMP=N   - RESTART FILE WRITTEN EVERY 1.000E+300 SECONDS"},
+      {"CYCLES=1000000", " *  CYCLES=  - DO A MAXIMUM OF 1000000 STEPS"},
+      {"CYCLES=999999", " *  CYCLES=  - DO A MAXIMUM OF999999 STEPS"},
+      {"FILL=1000", " *  FILL=    - IN RHF CLOSED SHELL, FORCE M.O. 1000 TO BE FILLED"},
+      {"RMAX=1E6", " *  RMAX=    - MAX. CALC./PRED. ENERGY STEP IN TS 1000000.000"},
+      {"RMAX=1E200", " *  RMAX=    - MAX. CALC./PRED. ENERGY STEP IN TS 1.000E+200"},
+      {"GNORM=1E300", " *  GNORM=   - EXIT WHEN GRADIENT NORM DROPS BELOW  1.000E+300"},
+      {"SHIFT=-1000", " *  SHIFT    - A DAMPING FACTOR OF-1000.00 DEFINED"},
+      {"CHARGE=-2000000000", " *                 CHARGE ON SYSTEM = -2000000000"},
       {"CYCLES:5", "!CYCLES="},
       {"GNORM:5", "!GNORM="},
       {"TRIPLTE", "!TRIPLET "},
@@ -191,14 +199,15 @@ TEST_F(KeywordTest, EachKindOfFaultGivesItsMessage) {
       {"DRC DRC=10", "Keyword DRC is given twice, as DRC and as DRC=10;"},
       {"KINETIC=5 KINE=6", "Keyword KINETIC is given twice, as KINETIC=5 and as KINE=6;"},
       // whole numbers within the range of int
-      {"CHARGE=2147483648", "Keyword CHARGE=2147483648: the value must be from -2147483647 to 2147483647; write it as CHARGE=n"},
-      {"CHARGE=-2147483648", "Keyword CHARGE=-2147483648: the value must be from -2147483647 to 2147483647;"},
-      {"CYCLES=2147483648", "Keyword CYCLES=2147483648: the value must be from 0 to 2147483647;"},
-      {"ITRY=9999999999", "Keyword ITRY=9999999999: the value must be from 1 to 2147483647;"},
-      {"FILL=2147483648", "Keyword FILL=2147483648: the value must be from 1 to 2147483647;"},
-      {"OPEN(2147483648,2)", "Keyword OPEN(2147483648,2): the first value must be from 1 to 2147483647;"},
+      {"CHARGE=2147483648", "Keyword CHARGE=2147483648: the value must be from -2000000000 to 2000000000; write it as CHARGE=n"},
+      {"CHARGE=-2147483648", "Keyword CHARGE=-2147483648: the value must be from -2000000000 to 2000000000;"},
+      {"CYCLES=2000000001", "Keyword CYCLES=2000000001: the value must be from 0 to 2000000000;"},
+      {"CYCLES=2147483648", "Keyword CYCLES=2147483648: the value must be from 0 to 2000000000;"},
+      {"ITRY=9999999999", "Keyword ITRY=9999999999: the value must be from 1 to 2000000000;"},
+      {"FILL=2147483648", "Keyword FILL=2147483648: the value must be from 1 to 2000000000;"},
+      {"OPEN(2147483648,2)", "Keyword OPEN(2147483648,2): the first value must be from 1 to 2000000000;"},
       {"SHIFT=2147483648", "Keyword SHIFT=2147483648: the value must be at most 1000;"},
-      {"MS=3000000000.5", "Keyword MS=3000000000.5: the value must be from -2147483647 to 2147483647;"},
+      {"MS=3000000000.5", "Keyword MS=3000000000.5: the value must be from -2000000000 to 2000000000;"},
       // a value of the form its keyword reads
       {"ALT_A=12", "Keyword ALT_A=12: the value must be one letter or digit; write it as ALT_A=letter or digit"},
       {"ALT_R=ABC", "Keyword ALT_R=ABC: the value must be one letter or digit;"},
