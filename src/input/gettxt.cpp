@@ -263,6 +263,7 @@ void gettxt() {
   Keywords k{l, 1, {}};
   k.check_line("Keyword line 1");
   upcase_all(keywrd);
+  k.close_up_equals();  // before SETUP= is looked for
 
   // Default SETUP file: in the directory of the working file.
   std::string dir;

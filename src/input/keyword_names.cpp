@@ -361,6 +361,10 @@ bool check_aux(const std::string& text, const KeywordName& k) {
     bool ok = (first && written_whole(item)) || starts_with(name, "COMP") || name == "V0" ||
               (numbered && item[name.size()] == '=' && written_whole(value));
     first = false;
+    const std::string number = numbered ? value : item;
+    if (ok && std::fabs(reada(number, 1)) > whole_limit)
+      return refuse("Keyword " + files::printable(text) + ": " + files::printable(number) + " must be from -" +
+                    std::to_string(whole_limit) + " to " + std::to_string(whole_limit) + "; write it as " + keyword_form(k));
     if (ok) continue;
     std::string hint;
     if (!numbered && !written_whole(item)) {

@@ -207,6 +207,8 @@ TEST_F(KeywordTest, EachKindOfFaultGivesItsMessage) {
       {"FILL=2147483648", "Keyword FILL=2147483648: the value must be from 1 to 2000000000;"},
       {"OPEN(2147483648,2)", "Keyword OPEN(2147483648,2): the first value must be from 1 to 2000000000;"},
       {"SHIFT=2147483648", "Keyword SHIFT=2147483648: the value must be at most 1000;"},
+      {"AUX(3000000000)", "Keyword AUX(3000000000): 3000000000 must be from -2000000000 to 2000000000;"},
+      {"AUX(PRECISION=3000000000)", "Keyword AUX(PRECISION=3000000000): 3000000000 must be from -2000000000 to"},
       {"MS=3000000000.5", "Keyword MS=3000000000.5: the value must be from -2000000000 to 2000000000;"},
       // a value of the form its keyword reads
       {"ALT_A=12", "Keyword ALT_A=12: the value must be one letter or digit; write it as ALT_A=letter or digit"},
