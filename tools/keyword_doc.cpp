@@ -65,7 +65,7 @@ std::string document() {
        "Keywords are separated by blanks. A comma joins no keywords: a word such\n"
        "as XYZ,1SCF or 1SCF,CHARGE=1 ends the job with a message that names it\n"
        "(commas inside brackets, as in OPEN(2,2) or FIELD=(1,0,0), belong to the\n"
-       "value).\n\n"
+       "value; CAMP,KING is the converger's own name for the pair).\n\n"
        "Values are read as written: a value starts after the \"=\" or \"(\" and ends\n"
        "at the next blank, comma or \")\". Blanks next to \"=\" are passed over, for\n"
        "every keyword alike: CHARGE = 1, CHARGE =1 and CHARGE= 1 are CHARGE=1. A\n"
