@@ -162,6 +162,7 @@ void getdat(int ir, int iw) {
   using molkst_c::jobnam;
   using molkst_c::natoms;
   natoms = 0;
+  forget_cut_lines();
   to_screen("To_file: getdat");
   if (program_argc < 2 || program_argv == nullptr) {
     usage();
@@ -314,7 +315,9 @@ void getdat(int ir, int iw) {
     std::string next_file;
     bool data_line = false;
     bool failed = false;
-    while (files::read_line(data_unit, buf, 241) == 0) {
+    std::string whole;  // the line as written
+    while (files::read_line(data_unit, whole) == 0) {
+      buf = fixed(whole, 241);
       ++nlines;
       if (nlines == 1) {
         int p = index(upper(buf), "DATA=");
@@ -377,6 +380,8 @@ void getdat(int ir, int iw) {
         continue;
       }
       std::string out = fixed(expand_tabs(buf), 241);
+      // the keyword reader refuses a keyword line that loses its end
+      if (len_trim(whole) > 241 && len_trim(expand_tabs(whole)) > 241) note_cut_line(files::position(ir), whole);
       if (files::write_line(ir, out) != 0) {
         working_copy_unwritable(ir, iw);
         files::close_unit(data_unit);

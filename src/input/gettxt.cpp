@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "input/input.h"
+#include "input/keyword_names.h"
 #include "input/readmo_c.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
@@ -22,8 +24,38 @@ bool last_had_aux = false;
 // The keyword text of the current data set with its case kept (see as_typed).
 std::string typed_text;
 
+// The width of the keyword line.
+constexpr int width = 241;
+
+// Why the keyword text read last would lose characters (see Keywords).
+std::string line_fault;
+
+// The last line read, as long as it was written.
+std::string last_line;
+
+// Lines of the data file cut in the working copy, by their offset there.
+std::map<long, std::string> cut_lines;
+
 // Read the next line of the working copy, 241 characters wide.
-bool next_line(std::string& s) { return files::read_line(chanel_c::ir, s, 241) == 0; }
+bool next_line(std::string& s) {
+  const long at = cut_lines.empty() ? -1 : files::position(chanel_c::ir);
+  if (files::read_line(chanel_c::ir, s, width) != 0) return false;
+  const auto cut = cut_lines.find(at);
+  last_line = cut != cut_lines.end() ? cut->second : s;
+  return true;
+}
+
+// The word of t that holds position p (1-based), or the first word after it.
+std::string word_at(const std::string& t, int p) {
+  const int n = len_trim(t);
+  int a = std::min(p, n);
+  while (a > 1 && t[a - 2] != ' ') --a;
+  while (a <= n && t[a - 1] == ' ') ++a;
+  int b = a;
+  while (b <= n && t[b - 1] != ' ') ++b;
+  const std::string w = files::printable(t.substr(static_cast<std::size_t>(a - 1), static_cast<std::size_t>(b - a)));
+  return w.size() > 40 ? w.substr(0, 40) + "..." : w;  // a word of a binary file stays readable
+}
 
 void upcase_all(std::string& s) { upcase(s, len_trim(s)); }
 
@@ -31,6 +63,64 @@ void upcase_all(std::string& s) { upcase(s, len_trim(s)); }
 // (file names are taken from it).  Both are edited at the same positions.
 struct Keywords {
   std::string cased;
+  // Keyword lines read so far, and why the keyword text would lose
+  // characters other than blanks (empty while it loses none).
+  int lines = 1;
+  std::string too_long;
+  // The keyword line just read (last_line), when it is longer than the line.
+  void check_line(std::string_view what) {
+    const int n = len_trim(last_line);
+    if (too_long.empty() && n > width)
+      too_long = std::string(what) + " is " + std::to_string(n) + " characters long; only " + std::to_string(width) +
+                 " are read, and " + word_at(last_line, width + 1) +
+                 " would be cut; write fewer blanks, or go on on the next line after \" +\"";
+  }
+  // The keyword text with `text` from position `at` on, when it is longer
+  // than the line.
+  void check_joined(int at, const std::string& text) {
+    const std::string joined = sub(keywrd, 1, at - 1) + text;
+    const int n = len_trim(joined);
+    if (!too_long.empty() || n <= width) return;
+    const std::string which = lines == 2 ? "lines 1 and 2" : "lines 1 to " + std::to_string(lines);
+    too_long = "Keyword " + which + " joined are " + std::to_string(n) + " characters long; only " +
+               std::to_string(width) + " are read, and " + word_at(joined, width + 1) +
+               " would be cut; write fewer blanks or fewer keywords";
+  }
+  // Blanks next to "=" go, in both copies, so that every keyword reads its
+  // value alike: CHARGE = 1, CHARGE =1 and CHARGE= 1 are CHARGE=1.  A quoted
+  // file name keeps its own.
+  void close_up_equals() {
+    bool quoted = false;
+    for (int i = 1; i <= len_trim(keywrd); ++i) {
+      const char c = keywrd[i - 1];
+      if (c == '"') quoted = !quoted;
+      if (quoted || c != '=') continue;
+      int a = i;
+      while (a > 1 && keywrd[a - 2] == ' ') --a;
+      remove(a, i - 1);
+      i = a;
+      int b = i + 1;
+      while (b <= len_trim(keywrd) && keywrd[b - 1] == ' ') ++b;
+      if (b > i + 1 && !keyword_after(b)) remove(i + 1, b - 1);
+    }
+  }
+  // Whether a keyword begins at position b: it is never taken for the value
+  // of an "=" before it (CHARGE= 1SCF is CHARGE= without a value).
+  static bool keyword_after(int b) {
+    int e = b;
+    while (e <= len_trim(keywrd) && std::string_view(" =(,").find(keywrd[e - 1]) == std::string_view::npos) ++e;
+    return known_keyword(sub(keywrd, b, e - 1));
+  }
+  // Characters i..j taken out of both, the line filled up with blanks.
+  void remove(int i, int j) {
+    if (j < i) return;
+    for (std::string* t : {&keywrd, &cased}) {
+      if (static_cast<int>(t->size()) < j) continue;
+      const std::size_t n = t->size();
+      t->erase(static_cast<std::size_t>(i - 1), static_cast<std::size_t>(j - i + 1));
+      t->resize(n, ' ');
+    }
+  }
   // Blank characters i..j in both.
   void blank_both(int i, int j) {
     blank(keywrd, i, j);
@@ -41,11 +131,13 @@ struct Keywords {
     const int at = len_trim(keywrd) + 2;
     std::string up = l;
     upcase_all(up);
+    check_joined(at, trim(up));
     set_sub(keywrd, at, 241, trim(up));
     set_sub(cased, at, 241, trim(l));
   }
   // Place a line from position `at` on.
   void place(int at, const std::string& l) {
+    check_joined(at, trim(l));
     set_sub(keywrd, at, 241, trim(l));
     set_sub(cased, at, 241, trim(l));
   }
@@ -89,6 +181,15 @@ void setup_failure(const std::string& file, bool long_report) {
   pass_text_lines(0);
 }
 
+// The first line of the open SETUP file, 241 characters wide.
+bool read_setup_line(Keywords& k, std::string& l) {
+  if (files::read_line(chanel_c::isetup, l) != 0) return false;
+  last_line = l;
+  k.check_line("The line of the SETUP file");
+  l.resize(width, ' ');
+  return true;
+}
+
 // SETUP on a continuation line: append the file's first line when there is
 // one.  The file is only read; a missing file adds nothing.
 void setup_on_continuation(Keywords& k, bool replace_refkey2) {
@@ -105,7 +206,7 @@ void setup_on_continuation(Keywords& k, bool replace_refkey2) {
   std::string l;
   if (files::open_to_read(chanel_c::isetup, file_to_read(name)) == 0) {
     files::rewind_unit(chanel_c::isetup);
-    const bool got = files::read_line(chanel_c::isetup, l, 241) == 0;
+    const bool got = read_setup_line(k, l);
     files::close_unit(chanel_c::isetup);
     if (got) {
       k.append(l);
@@ -162,7 +263,17 @@ std::string file_to_read(std::string_view typed) {
   return files::path_exists(up) ? up : std::string(typed);
 }
 
+void note_cut_line(long offset, const std::string& line) { cut_lines[offset] = line; }
+void forget_cut_lines() { cut_lines.clear(); }
+
+std::string take_keyword_line_fault() {
+  std::string f;
+  f.swap(line_fault);
+  return f;
+}
+
 void gettxt() {
+  line_fault.clear();
   koment = null_text;
   title = null_text;
   for (int i = 1; i <= 6; ++i) refkey(i) = null_text;
@@ -174,8 +285,10 @@ void gettxt() {
   refkey(1) = l;
   keywrd = l;
   typed_text = l;
-  Keywords k{l};
+  Keywords k{l, 1, {}};
+  k.check_line("Keyword line 1");
   upcase_all(keywrd);
+  k.close_up_equals();  // before SETUP= is looked for
 
   // Default SETUP file: in the directory of the working file.
   std::string dir;
@@ -209,7 +322,7 @@ void gettxt() {
       return;
     }
     std::string s;
-    const int st = files::read_line(chanel_c::isetup, s, 241);
+    const int st = read_setup_line(k, s) ? 0 : 1;
     files::close_unit(chanel_c::isetup);
     if (st != 0) return setup_failure(name, false);
     k.append(s);
@@ -223,6 +336,8 @@ void gettxt() {
     k.blank_both(p, p + 1);
     if (!next_line(l)) return end_of_input(previous_had_aux);
     refkey(2) = l;
+    k.lines = 2;
+    k.check_line("Keyword line 2");
     const int from = len_trim(keywrd) + 1;  // the blank before the appended part
     k.append(l);
     if (index(keywrd, "SETUP") > 0) {
@@ -230,6 +345,8 @@ void gettxt() {
     } else if (index(sub(keywrd, from), " +") > 0) {
       if (!next_line(l)) return end_of_input(previous_had_aux);
       refkey(3) = l;
+      k.lines = 3;
+      k.check_line("Keyword line 3");
       if (index(l, " + ") > 0) {
         files::write_line(chanel_c::iw, " A maximum of three lines of keywords are allowed.");
         files::write_line(chanel_c::iw, " On the third line of keywords is a '+' sign, implying more lines of keywords.");
@@ -252,6 +369,8 @@ void gettxt() {
     k.blank_both(p, p);
     if (!next_line(l)) return end_of_input(previous_had_aux);
     refkey(2) = l;
+    k.lines = 2;
+    k.check_line("Keyword line 2");
     k.append(l);
     upcase_all(keywrd);
     if (index(keywrd, "SETUP") > 0) {
@@ -260,6 +379,8 @@ void gettxt() {
     } else if (index(sub(keywrd, first_end), "&") > 0) {
       if (!next_line(l)) return end_of_input(previous_had_aux);
       refkey(3) = l;
+      k.lines = 3;
+      k.check_line("Keyword line 3");
       // the third line goes in from the last non-blank character on
       k.place(len_trim(keywrd), l);
       upcase_all(keywrd);
@@ -269,8 +390,11 @@ void gettxt() {
   } else {
     ok = read_titles(true);
   }
-  typed_text = k.cased;
   if (!ok) return end_of_input(previous_had_aux);
+  // the keyword check refuses the data set, after its geometry is read
+  line_fault = k.too_long;
+  k.close_up_equals();
+  typed_text = k.cased;  // file names are taken from it as closed up
   upcase(keywrd, 241);
   last_had_aux = index(keywrd, "AUX") > 0;
 }

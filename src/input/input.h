@@ -35,6 +35,16 @@ std::string file_to_read(std::string_view typed);
 // Forget the keyword line of the last data set (for drivers that run
 // several inputs in one process).
 void reset_keyword_memory();
+// Why the keyword text that gettxt last read would lose characters other
+// than blanks (a line or the joined lines longer than 241 characters); empty
+// when it loses none.  Taking it clears it: the keyword check refuses the
+// data set with it.
+std::string take_keyword_line_fault();
+// Lines of the data file that its working copy holds cut to 241 characters
+// (more than blanks beyond), by their offset in the copy, as written; the
+// keyword reader refuses a keyword line among them.
+void note_cut_line(long offset, const std::string& line);
+void forget_cut_lines();
 // Write the keyword and title lines to a channel.
 void wrttxt(int unit);
 // Read and check one data set.
@@ -102,10 +112,12 @@ void upcase(std::string& text, int n);
 double wrdkey(std::string_view text, std::string_view key, std::string_view name, double def);
 // Nearest integer, halves away from zero, as numbers read from text are
 // rounded; values beyond the integer range are held at its ends, NaN gives 0.
+// The largest whole number nint gives (and a keyword's whole value may be).
+inline constexpr int whole_limit = 2000000000;
 inline int nint(double x) {
   if (x != x) return 0;
-  if (x <= -2.0e9) return -2000000000;
-  if (x >= 2.0e9) return 2000000000;
+  if (x <= -whole_limit) return -whole_limit;
+  if (x >= whole_limit) return whole_limit;
   return static_cast<int>(std::lround(x));
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "geometry/elemts_c.h"
 #include "input/input.h"
 #include "input/keywords.h"
 #include "main/main.h"
@@ -77,8 +78,8 @@ const std::vector<KeywordName> names = {
     {"DUMP", 0, V::time, "DUMP=100", 0, "DUMP=n.nn[S,M,H,D,W]", none_above, true},
     {"CYCLES", 0, V::integer, "CYCLES=10", 0},
     {"BIGCYCLES", 0, V::integer, "BIGCYCLES=2", 1},
-    {"ALT_A", 0, V::text, "ALT_A=B", none_below, "ALT_A=letter"},
-    {"ALT_R", 0, V::text, "ALT_R=C", none_below, "ALT_R=letter"},
+    {"ALT_A", 0, V::text, "ALT_A=B", none_below, "ALT_A=letter or digit"},
+    {"ALT_R", 0, V::text, "ALT_R=C", none_below, "ALT_R=letter or digit"},
     {"VDWM", 0, V::text, "VDWM(C=1.8)", none_below, "VDWM(symbol=radius;...)"},
     {"VDW", 0, V::vdw, "VDW(C:1.8;H:1.2)", none_below, "VDW(symbol:radius;...)"},
     {"METAL", 0, V::text, "METAL=(ZN,FE)", none_below, "METAL=(symbols)"},
@@ -90,7 +91,7 @@ const std::vector<KeywordName> names = {
     {"RMIN", 0, V::real, "RMIN=0.1", 0, "", none_above, true}, {"DDMAX", 0, V::real, "DDMAX=0.5", 0, "", none_above, true}, {"DDMIN", 0, V::real, "DDMIN=0.01", 0, "", none_above, true},
     {"DMAX", 0, V::real, "DMAX=0.2", 0, "", none_above, true}, {"OMIN", 0, V::real, "OMIN=0.8"}, {"GNORM", 0, V::real, "GNORM=0.1", 0},
     {"DELTA", 0, V::real, "DELTA=0.001", 0, "", none_above, true}, {"BAR", 0, V::real, "BAR=0.1", 0, "", none_above, true}, {"SLOG", 0, V::real_opt, "SLOG=0.1", 0, "", none_above, true},
-    {"RELSCF", 0, V::real, "RELSCF=0.1", 0, "", none_above, true}, {"SCFCRT", 0, V::real, "SCFCRT=1.D-8", 0, "", none_above, true}, {"SHIFT", 0, V::real, "SHIFT=20"},
+    {"RELSCF", 0, V::real, "RELSCF=0.1", 0, "", none_above, true}, {"SCFCRT", 0, V::real, "SCFCRT=1.D-8", 0, "", none_above, true}, {"SHIFT", 0, V::real, "SHIFT=20", -1000, "", 1000},
     {"FILL", 0, V::integer, "FILL=2", 1}, {"ITRY", 0, V::integer, "ITRY=100", 1},
     {"DAMP", 0, V::real, "DAMP=0.3", 0, "", none_above, true}, {"CUTOFF", 0, V::real, "CUTOFF=9", 0, "", none_above, true}, {"CUTOF2", 0, V::real, "CUTOF2=8", 0, "", none_above, true},
     {"CUTOF1", 0, V::real, "CUTOF1=7", 0, "", none_above, true}, {"CUTOFP", 0, V::real, "CUTOFP=25", 0, "", none_above, true},
@@ -155,7 +156,8 @@ const About value_notes[] = {
     {"HESS", "a whole number from 0 to 3 (others end an eigenvector-following job)"},
     {"OMIN", "a number from 0 to 1 (others end an eigenvector-following job)"},
     {"GNORM", "a number, at least 0 (below 0.01 taken as 0.01 without LET)"},
-    {"TRANS", "a whole number, at least 0 (at most the number of vibrations)"},
+    {"TRANS", "a whole number, at least 0, below the number of vibrations (the thermo calculation keeps one)"},
+    {"SHIFT", "a number from -1000 to 1000 eV (a shift beyond 1000 eV lies far beyond every valence orbital energy)"},
     {"LARGE", "a whole number (LARGE=0 taken as LARGE=1 in a reaction path)"},
 };
 
@@ -265,7 +267,8 @@ std::vector<Word> words_of(const std::string& k) {
     int j = i;
     while (j < n && !separator(k, j + 1)) ++j;
     Word next{std::string(sub(k, i, j)), i, j};
-    if (!w.empty() && (next.text[0] == '=' || w.back().text.back() == '=')) {
+    // "GNORM= 0.1" is one word, "CHARGE= 1SCF" two: a keyword is no value
+    if (!w.empty() && (next.text[0] == '=' || (w.back().text.back() == '=' && !find_name(name_part(next.text))))) {
       w.back().text += next.text;
       w.back().last = j;
     } else {
@@ -358,6 +361,10 @@ bool check_aux(const std::string& text, const KeywordName& k) {
     bool ok = (first && written_whole(item)) || starts_with(name, "COMP") || name == "V0" ||
               (numbered && item[name.size()] == '=' && written_whole(value));
     first = false;
+    const std::string number = numbered ? value : item;
+    if (ok && std::fabs(reada(number, 1)) > whole_limit)
+      return refuse("Keyword " + files::printable(text) + ": " + files::printable(number) + " must be from -" +
+                    std::to_string(whole_limit) + " to " + std::to_string(whole_limit) + "; write it as " + keyword_form(k));
     if (ok) continue;
     std::string hint;
     if (!numbered && !written_whole(item)) {
@@ -413,6 +420,14 @@ std::string number_fault(const std::string& v, const Number& n) {
   const double x = reada(v, 1);
   if (!std::isfinite(x)) return "is not finite";
   if (n.kind == Number::half && 2.0 * x != std::round(2.0 * x)) return "is not a whole number or a half";
+  if (counted || n.kind == Number::half) {
+    // a whole number is read with nint: beyond its range it would be cut
+    constexpr double most = whole_limit;
+    if (std::fabs(x) > most) {
+      const Number within{n.kind, std::max(n.lowest, -most), std::min(n.highest, most), n.above};
+      return "must be " + range_text(within);
+    }
+  }
   if (x < n.lowest || (n.above && x <= n.lowest))
     return (n.above ? "must be above " : "must be at least ") + bound_text(n.lowest);
   if (x > n.highest) return "must be at most " + bound_text(n.highest);
@@ -549,7 +564,7 @@ bool check_thermo(const Value& v) {
 
 bool check_mers(const Value& v) {
   if (v.rest.size() < 2 || v.rest[0] != '=') return v.needs_value();
-  const std::vector<Number> units = {whole()};
+  const std::vector<Number> units = {whole(0, 999)};
   if (v.rest[1] == '(') return check_list(v, false, true, 1, 3, units);
   const std::vector<std::string> items = split(v.rest.substr(1));
   if (items.size() > 3) return v.refuse_with("1 to 3 values must be given");
@@ -719,6 +734,31 @@ bool check_geo_ref(const Value& v) {
   return check_numbers(c, {v.rest.substr(close + 1)}, {real(0.0)});
 }
 
+// ALT_A=c, ALT_R=c: the one character of the PDB column that marks the
+// alternative to keep.
+bool check_alternative(const Value& v) {
+  if (v.rest.size() < 2 || v.rest[0] != '=') return v.needs_value();
+  const std::string c = v.rest.substr(1);
+  if (c.size() != 1 || !std::isalnum(static_cast<unsigned char>(c[0])))
+    return v.refuse_with("the value must be one letter or digit");
+  return true;
+}
+
+// METAL=(symbols): the elements taken as fully ionised metals.
+bool check_metal(const Value& v) {
+  if (v.rest.empty()) return v.needs_value();
+  std::string list;
+  if (!bracketed(v.rest, true, true, list)) return v.refuse_with("the symbols must be written in brackets");
+  const std::vector<std::string> symbols = split(list, ",;");
+  for (const std::string& s : symbols) {
+    bool element = false;
+    for (int e = 1; e <= 83 && !element; ++e) element = !s.empty() && s == upper(trim_both(elemts_c::elemnt(e)));
+    if (!element)
+      return v.refuse_with(s.empty() ? "a symbol is missing" : files::printable(s) + " is not the symbol of an element");
+  }
+  return true;
+}
+
 struct Rule {
   std::string_view name;
   bool (*check)(const Value&);
@@ -745,6 +785,9 @@ const Rule rules[] = {
     {"VDWM", check_vdwm, "radii above 0"},
     {"PDB", check_pdb, "atomic numbers from 0 to 107"},
     {"XENO", check_xeno, "counts of atoms, at least 0, and a name for each group"},
+    {"ALT_A", check_alternative, "one letter or digit, as in the PDB file"},
+    {"ALT_R", check_alternative, "one letter or digit, as in the PDB file"},
+    {"METAL", check_metal, "symbols of elements up to Bi"},
     {"GEO_REF", check_geo_ref, "the restraint constant c, at least 0 kcal/mol/A**2 (3 without it)"},
 };
 
@@ -779,6 +822,60 @@ bool check_value(const Word& w, const KeywordName& k) {
   const std::string x = v.rest.substr(1);
   if (k.value == V::eps && x == "CRSDEF") return true;
   return check_numbers(v, {x}, {number_of(k)});
+}
+
+// A comma outside brackets that begins another keyword word, or that stands
+// right after the keyword's name or a closing bracket: keywords are
+// separated by blanks, and what follows the comma would be passed over
+// ("XYZ,1SCF" runs an optimisation).  A comma inside a value is the value's
+// own business (EPS=78,4 is not a number; MERS=2,1,1).
+bool check_joined(const Word& w, const KeywordName* k) {
+  if (w.text == "CAMP,KING") return true;  // the converger's own name for the pair
+  const std::string& kw = molkst_c::keywrd;
+  int depth = 0;
+  for (int i = w.first; i <= w.last; ++i) {
+    if (in_file_name(i)) continue;
+    const char c = kw[i - 1];
+    depth += c == '(' ? 1 : c == ')' && depth > 0 ? -1 : 0;
+    if (c != ',' || depth > 0) continue;
+    const std::string before = trim_both(sub(kw, w.first, i - 1));
+    const std::string after = trim_both(sub(kw, i + 1, w.last));
+    const std::string_view name = name_part(w.text);
+    const bool after_name = before == name, after_bracket = !before.empty() && before.back() == ')';
+    if ((after_name && (k || find_name(name_part(after)))) || after_bracket || find_name(name_part(after)))
+      return refuse("Keyword " + files::printable(w.text) + ": the word is more than the keyword " +
+                    files::printable(std::string(name)) +
+                    "; keywords are separated by blanks, not by commas");
+    return true;
+  }
+  return true;
+}
+
+// The keywords that may be given more than once: each names one more file.
+constexpr std::string_view repeatable[] = {"EXTERNAL", "PARAMS"};
+
+// Whether two words of one keyword give the same value: the same text, or
+// the same number written differently (CHARGE=1 and CHARGE=+1).
+bool same_value(const std::string& a, const std::string& b) {
+  const std::string x(a.substr(name_part(a).size())), y(b.substr(name_part(b).size()));
+  if (x == y) return true;
+  if (x.size() < 2 || y.size() < 2 || x[0] != '=' || y[0] != '=') return false;
+  const std::string u = x.substr(1), v = y.substr(1);
+  return written_number(u) && written_number(v) && reada(u, 1) == reada(v, 1);
+}
+
+// A keyword given twice with two values: the readers take the first and
+// the second would be passed over without a word.
+bool check_repeated(const std::vector<Word>& words, std::size_t at, const KeywordName& k) {
+  if (std::find(std::begin(repeatable), std::end(repeatable), k.name) != std::end(repeatable)) return true;
+  for (std::size_t b = 0; b < at; ++b) {
+    const Word& w = words[b];
+    if (w.text[0] == '+' || w.text[0] == '&' || find_name(name_part(w.text)) != &k) continue;
+    if (same_value(w.text, words[at].text)) continue;
+    return refuse("Keyword " + std::string(k.name) + " is given twice, as " + files::printable(w.text) + " and as " +
+                  files::printable(words[at].text) + "; give it once, with the value meant");
+  }
+  return true;
 }
 
 }  // namespace
@@ -847,18 +944,37 @@ bool own_words(std::string_view name) {
 
 }  // namespace
 
+namespace {
+// The last refusal of the word check, empty when it passed.
+std::string word_refusal;
+bool refuse_word(const std::string& text) {
+  word_refusal = text;
+  return refuse(text);
+}
+}  // namespace
+
 bool keyword_values_check() {
-  for (const Word& w : words_of(molkst_c::keywrd)) {
+  word_refusal.clear();
+  if (const std::string f = take_keyword_line_fault(); !f.empty()) return refuse(f);
+  const std::vector<Word> words = words_of(molkst_c::keywrd);
+  for (std::size_t a = 0; a < words.size(); ++a) {
+    const Word& w = words[a];
     if (w.text[0] == '+' || w.text[0] == '&') continue;
     const std::string_view name = name_part(w.text);
     const KeywordName* k = find_name(name);
     if (!check_brackets(w, k)) return false;
-    if (!own_words(name) && k && !check_value(w, *k)) return false;
+    if (own_words(name)) continue;
+    if (!check_joined(w, k)) return false;
+    if (k && !check_value(w, *k)) return false;
+    if (k && !check_repeated(words, a, *k)) return false;
   }
   return true;
 }
 
+const std::string& keyword_words_refusal() { return word_refusal; }
+
 bool keyword_words(const std::string& allkey) {
+  word_refusal.clear();
   const std::string& kw = molkst_c::keywrd;
   std::vector<std::string_view> pm6;
   for (const Word& w : words_of(kw)) {
@@ -870,7 +986,7 @@ bool keyword_words(const std::string& allkey) {
     if (!k) {
       if (!taken) continue;  // left over: reported as unrecognised
       const std::string hint = likely_keywords(name);
-      return refuse(files::printable(std::string(name)) + " is not a keyword" +
+      return refuse_word(files::printable(std::string(name)) + " is not a keyword" +
                     (hint.empty() ? "" : "; did you mean " + hint + "?"));
     }
     // a correction left over is reported as unrecognised
@@ -878,7 +994,7 @@ bool keyword_words(const std::string& allkey) {
         std::find(pm6.begin(), pm6.end(), k->name) == pm6.end())
       pm6.push_back(k->name);
   }
-  if (pm6.size() > 1) return refuse("Keywords " + listed(pm6, " and ") + " cannot be used together: choose one PM6 correction");
+  if (pm6.size() > 1) return refuse_word("Keywords " + listed(pm6, " and ") + " cannot be used together: choose one PM6 correction");
   return true;
 }
 

@@ -73,6 +73,10 @@ bool keyword_values_check();
 // two PM6 corrections at once.  Writes the message, ends the job and
 // returns false on the first failure.
 bool keyword_words(const std::string& allkey);
+// The message of the word check's last refusal; empty when it passed (or
+// has not run for this keyword line).  The glossary lines written before
+// it are taken back.
+const std::string& keyword_words_refusal();
 
 // The lines the keyword check writes for one keyword line, for a system of
 // three atoms with the translation vectors `molkst_c::id` (used to make the

@@ -54,6 +54,14 @@ int itrunc(double x);
 // the value.  0 when the literal is absent.
 double keyword_value(std::string_view literal, std::string_view text = {});
 
+// Numbers of the glossary lines: in their field as the format helpers write
+// them, or, where the field cannot hold the value, in full after one blank
+// (asterisks, or an exponent without its "E", would show a value that was
+// not typed).
+std::string glossary_I(long long v, int w);
+std::string glossary_F(double x, int w, int d);
+std::string glossary_G(double x, int w, int d);
+
 // One line of the output file.
 inline void put(std::string_view text) { files::write_line(chanel_c::iw, text); }
 // Glossary line of a keyword that needs no value: written when myword

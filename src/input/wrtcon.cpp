@@ -4,6 +4,7 @@
 // Besides the glossary this group sets a few run-state values and rejects
 // malformed values.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "ci/meci_c.h"
@@ -23,8 +24,9 @@ namespace karvo {
 namespace {
 
 using namespace molkst_c;
-using fmt::F;
-using fmt::I;
+// the glossary's numbers: a value the field cannot hold is written in full
+std::string F(double x, int w, int d) { return glossary_F(x, w, d); }
+std::string I(long long v, int w) { return glossary_I(v, w); }
 
 const std::string pad10(10, ' ');
 
@@ -356,8 +358,11 @@ void states_of_ci(std::string& allkey) {
     const int levels = nint(second_number(i));
     put(" *  OPEN(N,N)- THERE ARE" + I(electrons, 2) + " ELECTRONS IN" + I(levels, 2) + " LEVELS");
   }
-  if (myword(allkey, " MS="))
-    put(" *  MS=      - IN MECI, MAGNETIC COMPONENT OF SPIN =" + I(nint(keyword_value(" MS=")), 3));
+  if (myword(allkey, " MS=")) {
+    // a half (MS=1.5) is shown as the half the C.I. uses
+    const double ms = keyword_value(" MS=");
+    put(" *  MS=      - IN MECI, MAGNETIC COMPONENT OF SPIN =" + (ms == std::round(ms) ? I(nint(ms), 3) : F(ms, 5, 1)));
+  }
   if (myword(allkey, " ROOT")) {
     std::string label;
     const int root = keyword_root(keywrd, find_keyword(keywrd, " ROOT"), label);

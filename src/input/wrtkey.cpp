@@ -9,7 +9,9 @@
 #include "input/keyword_names.h"
 #include "input/keywords.h"
 #include "main/main.h"
+#include "modules/chanel_c.h"
 #include "modules/files.h"
+#include "modules/format.h"
 #include "modules/molkst_c.h"
 #include "modules/text.h"
 
@@ -74,6 +76,32 @@ int find_keyword(std::string_view text, std::string_view word, int from) {
     if (clear) return p;
   }
   return 0;
+}
+
+namespace {
+// x with an exponent after one blank, its digits `d`.
+std::string exponent_form(double x, int d) { return " " + trim_both(fmt::ES(x, 30, d, 3)); }
+bool overflows(const std::string& s) { return s.find('*') != std::string::npos; }
+}  // namespace
+
+std::string glossary_I(long long v, int w) {
+  const std::string s = fmt::I(v, w);
+  return overflows(s) ? " " + std::to_string(v) : s;
+}
+
+std::string glossary_F(double x, int w, int d) {
+  const std::string s = fmt::F(x, w, d);
+  if (!overflows(s)) return s;
+  const std::string wide = trim_both(fmt::F(x, 40, d));
+  return overflows(wide) || std::fabs(x) >= 1.0e30 ? exponent_form(x, d) : " " + wide;
+}
+
+std::string glossary_G(double x, int w, int d) {
+  // beyond 1E99 G keeps three exponent digits and drops the "E"
+  const double a = std::fabs(x);
+  if (a != 0.0 && (a >= 1.0e98 || a < 1.0e-98)) return exponent_form(x, d);
+  const std::string s = fmt::G(x, w, d);
+  return overflows(s) ? exponent_form(x, d) : s;
 }
 
 int itrunc(double x) {
@@ -153,11 +181,23 @@ void wrtkey() {
   // Every value is checked before a glossary line shows it or a reader
   // takes it.
   if (!keyword_values_check()) return;
+  const long start = files::position(chanel_c::iw);
   wrtcon(allkey);
   if (molkst_c::karerr) return;
   wrtwor(allkey);
   wrtout(allkey);
   wrtchk(allkey);
+  // A word refused by the word check after the glossary took it (CYCLES:5,
+  // TRIPLTE) would leave the line of the keyword it is not: the glossary
+  // is taken back and the refusal alone stays.
+  if (molkst_c::karerr && start >= 0 && !keyword_words_refusal().empty()) {
+    files::reposition(chanel_c::iw, start);
+    files::endfile_unit(chanel_c::iw);
+    const std::string text = keyword_words_refusal();
+    put(" *");
+    put(" *  " + text);
+    put(" *");
+  }
 }
 
 }  // namespace karvo

@@ -16,9 +16,10 @@ namespace karvo {
 namespace {
 
 using namespace molkst_c;
-using fmt::F;
-using fmt::G;
-using fmt::I;
+// the glossary's numbers: a value the field cannot hold is written in full
+std::string F(double x, int w, int d) { return glossary_F(x, w, d); }
+std::string G(double x, int w, int d) { return glossary_G(x, w, d); }
+std::string I(long long v, int w) { return glossary_I(v, w); }
 
 constexpr Gloss fixed_rows[] = {
     {" EIGINV", " *  EIGINV   - USE HESSIAN EIGENVALUE REVERSION IN EF"},
@@ -88,6 +89,10 @@ double timed_value(std::string_view literal, int skip, int last, double& factor,
   return v;
 }
 
+// A time as the glossary shows it: fixed below 99999.9, else with an
+// exponent.
+std::string time_text(double v, int w, int d) { return v < 99999.9 ? F(v, w, d) : G(v, w, d); }
+
 void time_limit(std::string& allkey) {
   tleft = 172800.0;
   std::string name = "SECONDS";
@@ -96,7 +101,7 @@ void time_limit(std::string& allkey) {
   } else {
     double factor = 1.0;
     const double v = timed_value(" T=", 3, 239, factor, name);
-    put(" *  T=       - A TIME OF" + (v < 99999.9 ? F(v, 9, 1) : G(v, 9, 1)) + " " + name + " REQUESTED");
+    put(" *  T=       - A TIME OF" + time_text(v, 9, 1) + " " + name + " REQUESTED");
     tleft = std::min(v * factor, 9999999.0);
   }
   tdump = 7200.0;
@@ -106,7 +111,7 @@ void time_limit(std::string& allkey) {
   } else {
     double factor = 1.0;
     const double v = timed_value(" DUMP", 6, 236, factor, name);
-    put(" *  DUMP=N   - RESTART FILE WRITTEN EVERY" + (v < 99999.9 ? F(v, 10, 3) : G(v, 11, 3)) + " " + name);
+    put(" *  DUMP=N   - RESTART FILE WRITTEN EVERY" + (v < 99999.9 ? F(v, 10, 3) : time_text(v, 11, 3)) + " " + name);
     tdump = v * factor;
   }
 }

@@ -327,6 +327,21 @@ void force() {
       nvib = std::fabs(c) < 1.0e-20 ? 3 * numat - 5 : 3 * numat - 6;
     if (!mini)
       for (int i = 1; i <= nvar; ++i) xparam(i) = coord(loc(2, i), loc(1, i));
+    // TRANS=n deletes the n lowest vibrations from the thermo calculation,
+    // which keeps one at least: more is refused before the force constants
+    // (the glossary line would show n, the thermochemistry delete fewer).
+    if (has_keyword("THERMO") && has_keyword(" TRANS=") && nvib > 0) {
+      const double n = keyword_number(molkst_c::keywrd, find_keyword(molkst_c::keywrd, " TRANS=") + 7);
+      if (n >= nvib) {
+        const std::string t = "Keyword TRANS=" + std::to_string(nint(n)) + ": the system has " + std::to_string(nvib) +
+                              (nvib == 1 ? " vibration" : " vibrations") + "; at most " + std::to_string(nvib - 1) +
+                              " can be deleted from the thermo calculation";
+        out("");
+        out(" " + t);
+        karend(t);
+        return;
+      }
+    }
     if (prt) {
       out("");
       out(sp(10) + "ORIENTATION OF MOLECULE IN FORCE CALCULATION");

@@ -57,6 +57,35 @@ TEST_F(Gettxt, Continuations) {
                       " On the third line of keywords is a '+' sign, implying more lines of keywords.\n"));
 }
 
+// One rule for every keyword: blanks next to "=" go (in the copy with the
+// case as typed too, so that a file name is taken at its place), a quoted
+// name keeps its own, and a keyword after "= " is never its value.
+TEST_F(Gettxt, BlanksNextToEqualsGo) {
+  const struct {
+    const char* line;
+    const char* keywords;
+  } cases[] = {
+      {"pm6 charge =5 uhf", "PM6 CHARGE=5 UHF"},
+      {"pm6 charge= 5 uhf", "PM6 CHARGE=5 UHF"},
+      {"pm6 charge  =   5 uhf", "PM6 CHARGE=5 UHF"},
+      {"T =5 EPS = 78.4 MS =1", "T=5 EPS=78.4 MS=1"},
+      {"pm6 charge= 1scf", "PM6 CHARGE= 1SCF"},
+      {"geo_ref = \"/a b/r = s.arc\" 1scf", "GEO_REF=\"/A B/R = S.ARC\" 1SCF"},
+      {"pm6 +\ncharge = 1", "PM6 CHARGE=1"},
+  };
+  for (const auto& c : cases) {
+    read(std::string(c.line) + "\ncomment\ntitle\n");
+    EXPECT_FALSE(karerr) << c.line;
+    EXPECT_EQ(trim(keywrd), c.keywords) << c.line;
+    EXPECT_EQ(take_keyword_line_fault(), "") << c.line;
+  }
+  std::filesystem::create_directories(dir / "Sets");
+  write_file("Sets/My.set", "precise\n");
+  read("PM6 SETUP = " + path("Sets/My.set") + " XYZ\ncomment\ntitle\n");
+  ASSERT_FALSE(karerr);
+  EXPECT_NE(index(keywrd, " XYZ PRECISE"), 0) << keywrd;
+}
+
 TEST_F(Gettxt, SetupFiles) {
   // SETUP=name on the first line: the name keeps its case; the file's first
   // line is appended.

@@ -109,7 +109,8 @@ TEST_F(KeywordTest, EmptyLineWritesOnlyTheTimeLines) {
 }
 
 TEST_F(KeywordTest, AKeywordGivenTwiceIsExplainedOnce) {
-  auto lines = check("XYZ GNORM=0.1 XYZ GNORM = 0.2");
+  // given twice with the same value (two values are refused)
+  auto lines = check("XYZ GNORM=0.1 XYZ GNORM = 0.1");
   EXPECT_FALSE(molkst_c::karerr) << dump(lines);
   int xyz = 0, gnorm = 0;
   for (auto& l : lines) {

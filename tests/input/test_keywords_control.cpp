@@ -204,11 +204,12 @@ TEST_F(KeywordTest, UnitCells) {
   check("XYZ");
   EXPECT_EQ(molkst_c::mers(1), 0);
   // A count that cannot be one of repeat units ends the job (the product of
-  // three huge ones overflowed).
+  // three huge ones overflowed): the value check names the range.
   for (const char* k : {"MERS=2,23333333333", "MERS=(2,-1,1)", "MERS=(1000)"}) {
     lines = check(k);
     EXPECT_TRUE(molkst_c::karerr) << k;
-    EXPECT_TRUE(has_line(lines, "  MERS=(n1,n2,n3) takes whole numbers of repeat units from 0 to 999")) << k << "\n" << dump(lines);
+    EXPECT_TRUE(any_contains(lines, " *  Keyword " + std::string(k) + ": the ")) << k << "\n" << dump(lines);
+    EXPECT_TRUE(any_contains(lines, "; write it as MERS=(n1,n2,n3)")) << k << "\n" << dump(lines);
     EXPECT_EQ(molkst_c::mers(1), 0) << k;
   }
   lines = check("MERS=(999,1,0)");
@@ -368,9 +369,9 @@ TEST_F(KeywordTest, WorkingKeywordValues) {
   lines = check("HESS=4");
   EXPECT_FALSE(molkst_c::karerr);
   EXPECT_FALSE(any_contains(lines, "HESS"));
-  // the bare form is tested only without the valued one
+  // the bare form and the valued one are two values of one keyword
   lines = check("TRANS=2 TRANS");
-  EXPECT_TRUE(any_contains(lines, "UNRECOGNIZED KEY-WORDS: ( TRANS)"));
+  EXPECT_TRUE(any_contains(lines, "Keyword TRANS is given twice, as TRANS=2 and as TRANS")) << dump(lines);
   lines = check("CAMP KING");
   int n = 0;
   for (auto& l : lines) n += l == " *  CAMP,KING- THE CAMP-KING CONVERGER TO BE USED";

@@ -195,8 +195,8 @@ TEST(Thermo, TemperatureList) {
 }
 
 // Bad THERMO and TRANS values: the low bound raised with a warning, a
-// range of 901 temperatures printed whole, TRANS= clamped to the modes
-// (TRANS=0 deletes none).
+// range of 901 temperatures printed whole (TRANS=0 deletes none); TRANS=
+// that would delete every mode is refused before the force constants.
 TEST(Thermo, BadValuesAreMended) {
   const Case& c = cp2k_case("water", "PM6");
   const Output low = run(data_set("PM6 FORCE THERMO(50,400,25)", c.atoms));
@@ -206,12 +206,15 @@ TEST(Thermo, BadValuesAreMended) {
   EXPECT_EQ(rows[1].t, 100.0);
   const Output many = run(data_set("PM6 FORCE THERMO(100,1000,1)", c.atoms));
   EXPECT_EQ(thermo_table(many).size(), 902u);
-  for (const auto& [keys, used] : {std::pair{"TRANS=0", 3}, std::pair{"TRANS=99", 1}, std::pair{"TRANS=1", 2}}) {
+  for (const auto& [keys, used] : {std::pair{"TRANS=0", 3}, std::pair{"TRANS=2", 1}, std::pair{"TRANS=1", 2}}) {
     SCOPED_TRACE(keys);
     const Output r = run(data_set(std::string("PM6 FORCE THERMO ") + keys, c.atoms));
     EXPECT_TRUE(r.has("THERE ARE" + fmt_count(used) + " GENUINE VIBRATIONS IN THIS SYSTEM"));
     EXPECT_TRUE(r.has(" == KARVO DONE =="));
   }
+  const Output all = run(data_set("PM6 FORCE THERMO TRANS=99", c.atoms), 1);
+  EXPECT_TRUE(all.has(" Keyword TRANS=99: the system has 3 vibrations; at most 2 can be deleted from the thermo calculation"));
+  EXPECT_FALSE(all.has("GENUINE VIBRATIONS"));
 }
 
 // A frequency that is not a finite number gives quantities that are not:
