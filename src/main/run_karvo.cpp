@@ -287,6 +287,10 @@ void run_karvo() {
     return;
   }
   files::rewind_unit(iw);
+  if (!intake_notice().empty()) {
+    files::write_line(iw, intake_notice());
+    files::write_line(iw, "");
+  }
   if (!reserve_blas_work_area()) {
     final_cleanup();
     return;

@@ -307,6 +307,7 @@ struct Row {
   bool last_runs;
   std::string std_out;  // in the standard output ("" : nothing asked)
   std::function<void(const fs::path&, const Ended&)> check;  // anything else
+  bool makes_nothing = false;  // the run leaves the folder as it found it
 };
 
 // The run's own words for a first data set without atoms.
@@ -323,6 +324,41 @@ const std::string lone_pairs =
 void two_fields(const fs::path& d, const Ended&) {
   const OutputText o{lines_of(slurp(d / "job.out")), slurp(d / "job.out")};
   EXPECT_EQ(o.count("SCF FIELD WAS ACHIEVED"), 2) << o.text;
+}
+
+// The data set run once, its archive kept as job.before, and its output
+// and the data set gone: what is left is an archive to read back.
+void write_archive(const fs::path& d, const std::string& jobs) {
+  write(d / "job.kar", jobs);
+  const Ended w = run(d, {"job.kar"}, How::exec);
+  ASSERT_EQ(w.status, 0) << w.err;
+  fs::copy_file(d / "job.arc", d / "job.before", fs::copy_options::overwrite_existing);
+  fs::remove(d / "job.out");
+  fs::remove(d / "job.kar");
+}
+const std::string archive_moved =
+    "\" is the job's archive: the archive of this run is written to \"job.new.arc\".";
+// The archive read is as it was, each of its `jobs` ran once, and the new
+// archive holds the same heats.
+std::function<void(const fs::path&, const Ended&)> archive_kept(int jobs) {
+  return [jobs](const fs::path& d, const Ended&) {
+    EXPECT_EQ(slurp(d / "job.arc"), slurp(d / "job.before"));
+    const OutputText o{lines_of(slurp(d / "job.out")), slurp(d / "job.out")};
+    EXPECT_EQ(o.count(" == KARVO DONE =="), jobs) << o.text;
+    const OutputText a{lines_of(slurp(d / "job.new.arc")), slurp(d / "job.new.arc")};
+    EXPECT_EQ(a.count("FINAL GEOMETRY OBTAINED"), jobs) << a.text;
+    // (a geometry optimised again from its archived form may move the heat in its last digits)
+    const auto heats = [](const std::string& text) {
+      std::vector<double> v;
+      for (const auto& l : lines_of(text))
+        if (const auto at = l.find("HEAT OF FORMATION       ="); at != std::string::npos)
+          v.push_back(std::stod(l.substr(at + 26)));
+      return v;
+    };
+    const std::vector<double> was = heats(slurp(d / "job.before")), now = heats(a.text);
+    ASSERT_EQ(now.size(), was.size()) << a.text;
+    for (std::size_t k = 0; k < was.size(); ++k) EXPECT_NEAR(now[k], was[k], 0.01) << a.text;
+  };
 }
 
 const std::string out_link_msg = "is a link (or one of several names of a file): KARVO writes no file through a link.";
@@ -458,17 +494,18 @@ std::vector<Row> rows() {
        [](const fs::path& d, const Ended&) {
          EXPECT_NE(slurp(d / "job.arc").find(" water"), std::string::npos) << slurp(d / "job.arc");
        }},
-      // The working copy of the data set past the limit (blank lines after
-      // the last data set are copied too, and print nothing): the run does
-      // not start, and leaves no copy.
+      // The working copy of the data set past the limit (blank lines are
+      // copied too, where data follow them): the run does not start, and
+      // leaves no copy.
       {"file_size_limit_working_copy",
-       [](const fs::path& d) { write(d / "job.kar", first + last + std::string(60, '\n')); }, {"job.kar"},
+       [](const fs::path& d) { write(d / "job.kar", first + std::string(60, '\n') + last); }, {"job.kar"},
        How::file_limit, 1, {"The run-time temporary file \"job.", "\" cannot be written to."},
        {" The run-time temporary file \"job."}, {" == KARVO DONE =="}, false, "", nullptr},
       // ... also when only the tail of the copy, still in the stream's
-      // buffer at the end of the data set, passes it (12,101 bytes).
+      // buffer at the end of the data set, passes it (12,101 bytes: the
+      // blank line after the last data set is not copied).
       {"full_disk_working_copy_tail",
-       [](const fs::path& d) { write(d / "job.kar", first + last + std::string(38, '\n')); }, {"job.kar"},
+       [](const fs::path& d) { write(d / "job.kar", first + std::string(39, '\n') + last); }, {"job.kar"},
        How::small_files, 1, {"The run-time temporary file \"job.", "\" cannot be written to."},
        {" The run-time temporary file \"job."}, {" == KARVO DONE =="}, false, "", nullptr},
       // The limit met by the other files of a job: the auxiliary file ends
@@ -713,10 +750,110 @@ std::vector<Row> rows() {
        },
        {"job.kar"}, How::exec, 0, {}, {" == KARVO DONE =="}, none, true, "", nullptr},
       // Exit statuses.
+      // An input that cannot be read says what is wrong on the standard
+      // error stream and makes no file.
       {"missing_data_set", nullptr, {"job.kar"}, How::exec, 2,
-       {"The input data file \"job\" does not exist."}, {}, none, false, "", nullptr},
+       {"The input data file \"job\" does not exist."}, {}, none, false, "", nullptr, true},
+      {"missing_data_set_bare_name", nullptr, {"job"}, How::exec, 2,
+       {"The input data file \"job\" does not exist."}, {}, none, false, "", nullptr, true},
       {"unreadable_data_set", [](const fs::path& d) { fs::create_directory(d / "job.kar"); }, {"job.kar"}, How::exec,
-       2, {" Data file: 'job.kar' exists, but it cannot be opened."}, {}, none, false, "", nullptr},
+       2, {" Data file: 'job.kar' exists, but it cannot be opened.", " ('job.kar' is a folder, not a data set.)"}, {},
+       none, false, "", nullptr, true},
+      {"data_set_a_folder_bare_name", [](const fs::path& d) { fs::create_directory(d / "job"); }, {"job"}, How::exec, 2,
+       {" Data file: 'job' exists, but it cannot be opened.", " ('job' is a folder, not a data set.)"},
+       {}, {"does not exist"}, false, "", nullptr, true},
+      {"empty_argument", [](const fs::path& d) { write(d / "job.kar", first + last); }, {""}, How::exec, 2,
+       {" The name of the data set is empty: nothing was run.",
+        " KARVO takes one argument, the name of the data set to run"},
+       {}, none, false, "", nullptr, true},
+      {"name_ending_in_a_dot", [](const fs::path& d) { write(d / "job.kar", first + last); }, {"job."}, How::exec, 2,
+       {"The input data file \"job.\" does not exist."}, {}, none, false, "", nullptr, true},
+      {"empty_data_set", [](const fs::path& d) { write(d / "job.kar", ""); }, {"job.kar"}, How::exec, 2,
+       {" INPUT FILE MISSING OR EMPTY", "    (The data file 'job.kar' holds no data set.)"}, {}, none, false, "",
+       nullptr, true},
+      {"data_set_of_blank_and_comment_lines",
+       [](const fs::path& d) { write(d / "job.kar", "* a comment\n\n\t\n   \n* another\n\n"); }, {"job.kar"}, How::exec,
+       2, {" INPUT FILE MISSING OR EMPTY", "    (The data file 'job.kar' holds no data set.)"},
+       {}, {"does not contain any atoms"}, false, "", nullptr, true},
+      {"one_keyword_line_without_its_end", [](const fs::path& d) { write(d / "job.kar", "PM6 1SCF"); }, {"job.kar"},
+       How::exec, 2,
+       {" The data file 'job.kar' holds one line: a data set is a keyword line, two title lines and a geometry."}, {},
+       {"INPUT FILE PATH MUST BE DEFINED"}, false, "", nullptr, true},
+      {"one_continued_keyword_line", [](const fs::path& d) { write(d / "job.kar", "PM6 +\n"); }, {"job.kar"},
+       How::exec, 2,
+       {" The data file 'job.kar' holds one line: a data set is a keyword line, two title lines and a geometry."}, {},
+       {"INPUT FILE PATH MUST BE DEFINED"}, false, "", nullptr, true},
+      {"two_lines", [](const fs::path& d) { write(d / "job.kar", "PM6 1SCF\nwater\n"); }, {"job.kar"}, How::exec, 2,
+       {" The data file 'job.kar' holds two lines: a data set is a keyword line, two title lines and a geometry."}, {},
+       none, false, "", nullptr, true},
+      {"pointer_to_a_missing_file",
+       [](const fs::path& d) { write(d / "job.kar", "DATA=" + (d / "job.none.kar").string() + "\n"); }, {"job.kar"},
+       How::exec, 2, {"', named by DATA=, does not exist."}, {}, {"exists, but it cannot be opened"}, false, "",
+       nullptr, true},
+      {"pointer_to_a_folder",
+       [](const fs::path& d) {
+         fs::create_directory(d / "job.d");
+         write(d / "job.kar", "DATA=" + (d / "job.d").string() + "\n");
+       },
+       {"job.kar"}, How::exec, 2, {"' exists, but it cannot be opened.", "' is a folder, not a data set.)"}, {}, none,
+       false, "", nullptr, true},
+      {"pointer_loop",
+       [](const fs::path& d) {
+         write(d / "job.kar", "DATA=" + (d / "job.two.kar").string() + "\n");
+         write(d / "job.two.kar", "DATA=" + (d / "job.kar").string() + "\n");
+       },
+       {"job.kar"}, How::exec, 2,
+       {"/job.kar', a data file read before: the data files name each other and hold no data set."}, {},
+       {"INPUT FILE MISSING OR EMPTY"}, false, "", nullptr, true},
+      // Blank, comment and tab lines after the last data set are no data set.
+      {"blank_lines_after_the_last_data_set",
+       [](const fs::path& d) { write(d / "job.kar", first + last + "\n\n\n"); }, {"job.kar"}, How::exec, 0, {},
+       {" == KARVO DONE ==", " == KARVO DONE =="}, {"NO ATOMS IN SYSTEM"}, true, "", nullptr},
+      {"blank_comment_and_tab_lines_after_the_last_data_set",
+       [](const fs::path& d) { write(d / "job.kar", first + last + "\n* the end\n\t\n \t \n\r\n\n"); }, {"job.kar"},
+       How::exec, 0, {}, {" == KARVO DONE ==", " == KARVO DONE =="}, {"NO ATOMS IN SYSTEM", "extra data"}, true, "",
+       nullptr},
+      {"blank_lines_after_a_single_data_set",
+       [](const fs::path& d) { write(d / "job.kar", water + "\n\n\n\n\n\n"); }, {"job.kar"}, How::exec, 0, {},
+       {" water", " == KARVO DONE =="}, {"NO ATOMS IN SYSTEM"}, false, "", nullptr},
+      // A job's archive reads back as its job alone; the run's own archive
+      // goes to job.new.arc, and the archive read stays as it was.
+      {"archive_read_back",
+       [](const fs::path& d) { write_archive(d, water); }, {"job.arc"}, How::exec, 0, {},
+       {archive_moved, " == KARVO DONE =="}, {"NO ATOMS IN SYSTEM", "UNRECOGNIZED ELEMENT NAME"}, false, "",
+       archive_kept(1)},
+      {"archive_with_a_comment_of_the_user",
+       [](const fs::path& d) {
+         write_archive(d, water);
+         write(d / "job.arc", "* my note on this geometry\n" + slurp(d / "job.arc"));
+         fs::copy_file(d / "job.arc", d / "job.before", fs::copy_options::overwrite_existing);
+       },
+       {"job.arc"}, How::exec, 0, {}, {archive_moved, " == KARVO DONE =="}, {"NO ATOMS IN SYSTEM"}, false, "",
+       archive_kept(1)},
+      {"archive_of_three_jobs",
+       [](const fs::path& d) {
+         write_archive(d, first + "PM6 1SCF XYZ AIGOUT\nwater\n\nO 0 0 0\nH 0.96 0 0\nH -0.24 0.93 0\n\n" +
+                              "PM6 SYMMETRY GNORM=1\nsymmetric water\n\nO\nH 0.96 1\nH 0.96 0 104.5 1 0 0 1 2\n\n"
+                              "2 1 3\n\n");
+       },
+       {"job.arc"}, How::exec, 0, {}, {archive_moved, " == KARVO DONE ==", " == KARVO DONE ==", " == KARVO DONE =="},
+       {"NO ATOMS IN SYSTEM", "UNRECOGNIZED ELEMENT NAME"}, false, "", archive_kept(3)},
+      {"archive_named_by_a_pointer",
+       [](const fs::path& d) {
+         write_archive(d, water);
+         write(d / "job.kar", "DATA=" + (d / "job.arc").string() + "\n");
+       },
+       {"job.kar"}, How::exec, 0, {}, {archive_moved, " == KARVO DONE =="}, {"NO ATOMS IN SYSTEM"}, false, "",
+       archive_kept(1)},
+      // A pointer to another file of the job is refused: nothing is written over it.
+      {"pointer_to_the_jobs_output",
+       [](const fs::path& d) {
+         write(d / "job.out", water);
+         write(d / "job.kar", "DATA=" + (d / "job.out").string() + "\n");
+       },
+       {"job.kar"}, How::exec, 2, {"\" is the job's file \"job.out\", which the run writes: the run does not start."},
+       {}, none, false, "",
+       [](const fs::path& d, const Ended&) { EXPECT_EQ(slurp(d / "job.out"), water); }, true},
       {"a_job_ends_with_an_error",
        [](const fs::path& d) { write(d / "job.kar", first + "PM6 1SCF DOUBLET\nbad\n\nH 0 0 0\nH 0.75 0 0\n\n" + last); }, {"job.kar"},
        How::exec, 1, {}, {" == KARVO DONE ==", "DOUBLET SPECIFIED WITH EVEN NUMBER OF ELECTRONS", " == KARVO DONE =="},
@@ -803,7 +940,7 @@ std::vector<Row> rows() {
          write(d / "job.second.kar", first + last);
        },
        {"job.kar", "job.second.kar"}, How::exec, 2,
-       {" KARVO runs one data set at a time: \"job.second.kar\" and any name after it were not run",
+       {" KARVO runs one data set at a time: \"job.kar\" was not run, nor \"job.second.kar\"",
         " KARVO takes one argument, the name of the data set to run"},
        {}, none, false, "",
        [](const fs::path& d, const Ended& e) {
@@ -871,7 +1008,7 @@ TEST_P(RunEnds, WithinSecondsWithItsMessageAndStatus) {
         << f.path();
     EXPECT_FALSE(n.size() > 5 && n.substr(n.size() - 5) == ".temp" && !fs::is_symlink(f.path())) << f.path();
   }
-  if (r.args.empty() || r.args[0][0] == '-' || r.how == How::nobody) {
+  if (r.args.empty() || (!r.args[0].empty() && r.args[0][0] == '-') || r.how == How::nobody || r.makes_nothing) {
     std::vector<fs::path> after;
     for (auto& f : fs::recursive_directory_iterator(dir)) after.push_back(f.path());
     EXPECT_EQ(after, before) << "a file was made";
