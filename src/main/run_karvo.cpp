@@ -129,6 +129,25 @@ void extra_data_check() {
   }
 }
 
+// Whether a line other than a blank one follows in the working copy, from
+// where reading stopped (the copy is read on to its end).
+bool data_follow() {
+  std::string l;
+  while (files::read_line(chanel_c::ir, l) == 0)
+    if (len_trim(l) > 0) return true;
+  return false;
+}
+
+// A first data set that could not be read ends the run: said in the output
+// and on the standard error stream when data sets follow it.
+void rest_not_run(bool follow) {
+  if (!follow) return;
+  const std::string t = " The first data set could not be read: the run ends here, and the data sets after it were not run.";
+  files::write_line(iw, "");
+  files::write_line(iw, t);
+  files::write_line(0, t);
+}
+
 void final_cleanup() {
   setup_karvo_arrays(0, 0);
   delete_vorlan_arrays();
@@ -356,6 +375,12 @@ void run_karvo() {
         karend(" Data set exists, but does not contain any atoms.");
         files::write_line(0, "     (Check the first few lines of the data-set for an extra blank line.");
         files::write_line(0, "      If there is an extra line, delete it and re-submit.)");
+        // (what follows the blank line that ended its text lines)
+        files::reposition(chanel_c::ir, readmo_c::data_set_start);
+        std::string l;
+        while (files::read_line(chanel_c::ir, l) == 0 && len_trim(l) > 0) {
+        }
+        rest_not_run(data_follow());
         // The run stops here, without the clean-up of the arrays; it leaves
         // no working or stop file behind.  (Returning rather than ending the
         // process keeps a driver that runs several inputs alive.)
@@ -367,7 +392,12 @@ void run_karvo() {
       // A first data set refused for what it asks (its keywords, its restart
       // file, no real atom) was passed over in full, as a later one is: the
       // next data set runs.  One that could not be read ends the run.
-      if (karerr && !readmo_c::passed_over) break;
+      if (karerr && !readmo_c::passed_over) {
+        rest_not_run(data_follow());
+        final_cleanup();
+        write_failed();
+        return;
+      }
     }
     if (natoms == 0) break;
     if (karerr) continue;

@@ -314,6 +314,12 @@ struct Row {
 const Texts no_atoms_said = {" Data set exists, but does not contain any atoms.",
                              "     (Check the first few lines of the data-set for an extra blank line.",
                              "      If there is an extra line, delete it and re-submit.)"};
+const std::string rest_not_run =
+    " The first data set could not be read: the run ends here, and the data sets after it were not run.";
+Texts with(Texts a, const std::string& b) {
+  a.push_back(b);
+  return a;
+}
 const std::string dummies_said = " (The geometry holds only dummy atoms and translation vectors.)";
 const std::string only_dummies = "PM6 1SCF\ndummies\n\nXX 0 0 0\nXX 1 0 0\n\n";
 // PDB records of lone pairs only, which give no atom.
@@ -863,14 +869,36 @@ std::vector<Row> rows() {
       // A first data set without atoms stops the run, saying so on the
       // standard error stream; a later one ends its own job only.
       {"first_data_set_without_atoms", [](const fs::path& d) { write(d / "job.kar", "PM6 1SCF\nno atoms\ntitle\n\n"); },
-       {"job.kar"}, How::exec, 1, no_atoms_said, {"NO ATOMS IN SYSTEM"}, none, false, "", nullptr},
+       {"job.kar"}, How::exec, 1, no_atoms_said, {"NO ATOMS IN SYSTEM"}, {rest_not_run}, false, "", nullptr},
       {"first_data_set_ends_after_its_title",
        [](const fs::path& d) { write(d / "job.kar", "PM6 1SCF\nno atoms\ntitle\n"); }, {"job.kar"}, How::exec, 1,
        no_atoms_said, {"NO ATOMS IN SYSTEM"}, none, false, "", nullptr},
       {"first_geometry_begins_with_a_blank_line",
        [](const fs::path& d) { write(d / "job.kar", "PM6 1SCF\nno atoms\ntitle\n\nO 0 0 0\n\n" + last); },
-       {"job.kar"}, How::exec, 1, no_atoms_said, {"NO ATOMS IN SYSTEM"},
+       {"job.kar"}, How::exec, 1, with(no_atoms_said, rest_not_run), {"NO ATOMS IN SYSTEM", rest_not_run},
        {"INPUT FILE PATH MUST BE DEFINED", " still runs after the hostile one"}, false, "", nullptr},
+      // A first data set that cannot be read ends the run, saying that the
+      // data sets after it were not run (when there are any).
+      {"first_data_set_faulty_geometry",
+       [](const fs::path& d) {
+         write(d / "job.kar", "PM6 1SCF\nfaulty\n\nO 0 0 0\nH 0.96 0 0 1 2 3 4 5 6 7\nH 0 0 xyz\n\n" + last);
+       },
+       {"job.kar"}, How::exec, 1, {rest_not_run}, {rest_not_run}, {" still runs after the hostile one"}, false, "",
+       nullptr},
+      {"first_data_set_setup_file_missing",
+       [](const fs::path& d) { write(d / "job.kar", "PM6 1SCF SETUP=job.none\nsetup\n\n" + water.substr(water.find("O 0")) + last); },
+       {"job.kar"}, How::exec, 1, {" SETUP FILE MISSING, EMPTY OR CORRUPT", rest_not_run},
+       {" SETUP FILE MISSING, EMPTY OR CORRUPT", rest_not_run}, {" still runs after the hostile one"}, false, "", nullptr},
+      {"first_data_set_four_keyword_lines",
+       [](const fs::path& d) {
+         write(d / "job.kar", "PM6 +\n1SCF +\nCHARGE=0 +\nXYZ\ntitle\n\n" + water.substr(water.find("O 0")) + last);
+       },
+       {"job.kar"}, How::exec, 1, {rest_not_run}, {" A maximum of three lines of keywords are allowed.", rest_not_run},
+       {" still runs after the hostile one"}, false, "", nullptr},
+      {"first_data_set_without_atoms_then_more",
+       [](const fs::path& d) { write(d / "job.kar", "PM6 1SCF\nno atoms\ntitle\n\n" + last); }, {"job.kar"}, How::exec,
+       1, with(no_atoms_said, rest_not_run), {"NO ATOMS IN SYSTEM", rest_not_run}, {" still runs after the hostile one"},
+       false, "", nullptr},
       {"later_data_set_without_atoms",
        [](const fs::path& d) { write(d / "job.kar", first + "PM6 1SCF\nno atoms\ntitle\n\n" + last); }, {"job.kar"},
        How::exec, 1, {}, {" == KARVO DONE ==", "NO ATOMS IN SYSTEM", " == KARVO DONE =="}, {"does not contain any atoms"},
