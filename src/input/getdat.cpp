@@ -382,6 +382,7 @@ void getdat(int ir, int iw) {
     // (Its six random characters may take the name past the width of the
     // other names.)
     chanel_c::input_fn = fixed(working, std::max<std::size_t>(241, working.size()));
+    note_run_files();
     files::rewind_unit(ir);
     files::endfile_unit(ir);
     files::rewind_unit(ir);

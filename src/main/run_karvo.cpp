@@ -295,6 +295,8 @@ void run_karvo() {
   trunc_1 = 7.0;
   trunc_2 = 0.22;
   getdat(chanel_c::ir, iw);
+  note_run_files();
+  stop_if_signalled();
   to_screen("To_file: Start of reading in data");
   if (natoms == 0 || karerr) {
     files::close_unit(iw);
@@ -330,6 +332,7 @@ void run_karvo() {
   }
 
   for (;;) {
+    stop_if_signalled();
     // Per-data-set resets.
     karerr = false;
     gnorm = 0.0;

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -1048,5 +1049,110 @@ TEST_P(RunEnds, WithinSecondsWithItsMessageAndStatus) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunEnds, ::testing::ValuesIn(rows()),
                          [](const ::testing::TestParamInfo<Row>& i) { return std::string(i.param.name); });
+
+// A run stopped by SIGTERM, SIGINT or SIGHUP: a line in the output and on
+// the standard error stream says so, the working copy and the stop file
+// are gone, a restart file written is whole (a RESTART run reads it), no
+// later data set runs, and the exit status is 128 + the signal.  The
+// signal is sent once the output shows the job under way: FORCE's steps
+// (the run stops at its next check), an SCF of 216 waters 1.5 s of CPU time
+// after its coordinates (no check for minutes: the handler ends the run),
+// an EF search that dumps every cycle.
+std::string alkane(const std::string& keys) {
+  std::string s = keys + "\nhexadecane\n\n";
+  char l[96];
+  for (int i = 0; i < 16; ++i) {
+    const double x = 1.27 * i, y = i % 2 == 0 ? 0.0 : 0.86, h = y + (i % 2 == 0 ? -0.63 : 0.63);
+    std::snprintf(l, sizeof l, "C %.4f %.4f 0\nH %.4f %.4f 0.89\nH %.4f %.4f -0.89\n", x, y, x, h, x, h);
+    s += l;
+  }
+  return s + "H -1.0 -0.5 0\nH 20.32 0.5 0\n\n";
+}
+std::string waters(int side) {
+  std::string s = "PM6 1SCF\nwaters\n\n";
+  char l[160];
+  for (int i = 0; i < side; ++i)
+    for (int j = 0; j < side; ++j)
+      for (int k = 0; k < side; ++k) {
+        const double x = 3.1 * i, y = 3.1 * j, z = 3.1 * k;
+        std::snprintf(l, sizeof l, "O %.3f %.3f %.3f\nH %.3f %.3f %.3f\nH %.3f %.3f %.3f\n", x, y, z, x + 0.957, y, z,
+                      x - 0.24, y + 0.927, z);
+        s += l;
+      }
+  return s + "\n";
+}
+
+struct Stop {
+  const char* name;
+  int sig;
+  std::string input;
+  std::string under_way;  // in the output once the job computes
+  bool restart;           // a restart file is written: it must read back
+  double cpu_after = 0;   // CPU seconds of the run after that, before the signal
+};
+
+class StoppedBySignal : public ::testing::TestWithParam<Stop> {};
+
+TEST_P(StoppedBySignal, SaysSoRemovesItsWorkingFilesAndExits128PlusTheSignal) {
+  const Stop& c = GetParam();
+  const fs::path dir = scratch_folder("karvo_signal_", c.name, "run");
+  for (auto& f : fs::directory_iterator(dir)) fs::remove_all(f.path());
+  write(dir / "job.kar", c.input + last);
+  BoundedRun child(300, [&] {
+    if (::chdir(dir.c_str()) != 0 || !std::freopen("/dev/null", "r", stdin) || !std::freopen("stdout.txt", "w", stdout) ||
+        !std::freopen("stderr.txt", "w", stderr))
+      ::_exit(126);
+    ::execl(KARVO_BINARY, KARVO_BINARY, "job.kar", static_cast<char*>(nullptr));
+    ::_exit(127);
+  });
+  bool under_way = false;
+  while (!under_way && child.running()) {
+    under_way = slurp(dir / "job.out").find(c.under_way) != std::string::npos &&
+                (!c.restart || fs::exists(dir / "job.res"));
+    if (!under_way) ::usleep(2000);
+  }
+  ASSERT_TRUE(under_way) << "the run ended before it could be stopped\n" << slurp(dir / "job.out");
+  for (const double from = tree_cpu_seconds(child.pid()); child.running() && tree_cpu_seconds(child.pid()) < from + c.cpu_after;)
+    ::usleep(2000);
+  ASSERT_EQ(::kill(child.pid(), c.sig), 0);
+  const int ws = child.wait();
+  EXPECT_TRUE(WIFEXITED(ws) && WEXITSTATUS(ws) == 128 + c.sig) << "wait status " << ws;
+  const std::string said = std::string(" Run stopped by the signal ") +
+                           (c.sig == SIGTERM ? "SIGTERM" : c.sig == SIGINT ? "SIGINT" : "SIGHUP") +
+                           ": the job being run did not end, and no data set after it was run.";
+  const std::string err = slurp(dir / "stderr.txt");
+  EXPECT_NE(err.find(said), std::string::npos) << err;
+  std::vector<std::string> out = lines_of(slurp(dir / "job.out"));
+  while (!out.empty() && out.back().find_first_not_of(' ') == std::string::npos) out.pop_back();
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out.back(), said);
+  for (const auto& l : out) EXPECT_NE(l, " still runs after the hostile one");
+  for (auto& f : fs::directory_iterator(dir)) {
+    const std::string n = f.path().filename().string();
+    EXPECT_FALSE(n.size() > 5 && n.substr(n.size() - 5) == ".temp") << n;
+    EXPECT_FALSE(n.size() > 4 && n.substr(n.size() - 4) == ".new") << n;
+    EXPECT_NE(n, "job.end");
+  }
+  if (c.restart) {
+    // (the search resumed from the file for two more cycles)
+    write(dir / "job.kar", alkane("PM6 DUMP=0.001 XYZ GNORM=0.01 RESTART CYCLES=2"));
+    const int again = run_bounded("cd '" + dir.string() + "' && '" + KARVO_BINARY + "' job.kar >/dev/null 2>&1", 300);
+    EXPECT_TRUE(WIFEXITED(again) && WEXITSTATUS(again) <= 1) << again;
+    const std::string o = slurp(dir / "job.out");
+    EXPECT_NE(o.find("RESTARTING OPTIMIZATION AT STEP"), std::string::npos) << o;
+    EXPECT_EQ(o.find("currupt"), std::string::npos) << o;
+  }
+  if (!HasFailure()) fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, StoppedBySignal,
+    ::testing::Values(Stop{"force_sigterm", SIGTERM, alkane("PM6 FORCE LET"), " STEP:", false},
+                      Stop{"force_sigint", SIGINT, alkane("PM6 FORCE LET"), " STEP:", false},
+                      Stop{"force_sighup", SIGHUP, alkane("PM6 FORCE LET"), " STEP:", false},
+                      Stop{"long_scf_sigterm", SIGTERM, waters(6), "CARTESIAN COORDINATES", false, 1.5},
+                      Stop{"optimisation_dumping_sigterm", SIGTERM, alkane("PM6 DUMP=0.001 XYZ GNORM=0.01"), " CYCLE:",
+                           true}),
+    [](const ::testing::TestParamInfo<Stop>& i) { return std::string(i.param.name); });
 
 }  // namespace
