@@ -396,7 +396,11 @@ void run_karvo() {
       // file, no real atom) was passed over in full, as a later one is: the
       // next data set runs.  One that could not be read ends the run.
       if (karerr && !readmo_c::passed_over) {
-        rest_not_run(data_follow());
+        const long at = files::position(chanel_c::ir);
+        const bool follow = data_follow();
+        files::reposition(chanel_c::ir, at);
+        extra_data_check();
+        rest_not_run(follow);
         final_cleanup();
         write_failed();
         return;
