@@ -138,6 +138,9 @@ std::string expand_tabs(const std::string& in) {
   return out;
 }
 
+// A line of blanks alone (tabs already expanded), which holds no data.
+bool blank_line(const std::string& s) { return s.find_first_not_of(" \t\r\f\v") == std::string::npos; }
+
 // The working copy of the data set cannot be written: said in the output
 // and on the standard error stream; the copy goes, and the job ends.
 void working_copy_unwritable(int ir, int iw) {
@@ -156,13 +159,93 @@ bool ends_in_plus(const std::string& s) {
   return e > 0 && s[e - 1] == '+';
 }
 
+// An input that cannot be read: its report on the standard error stream
+// (framed by `frame` blank lines before and two after, when framed), the
+// working copy gone, and no file of the run made.
+void intake_fails(int ir, const std::string& karend_text, const std::vector<std::string>& lines, int frame = 0) {
+  for (int k = 0; k < frame; ++k) files::write_line(0, "");
+  for (const std::string& l : lines) files::write_line(0, l);
+  if (frame > 0)
+    for (int k = 0; k < 2; ++k) files::write_line(0, "");
+  for (const std::string& l : lines)
+    if (!l.empty()) to_screen(l);
+  files::close_unit(ir, true);  // a failed intake leaves no working copy behind
+  karend(karend_text);
+  note_input_unreadable();
+}
+
+// A data file that is there but cannot be read, with the reason when one is
+// known (open_to_read's status).
+void cannot_be_opened(int ir, const std::string& file, int status) {
+  const std::string name = files::printable(file);
+  std::vector<std::string> l = {std::string(10, ' ') + " Data file: '" + name + "' exists, but it cannot be opened."};
+  if (files::path_exists(file) && !files::file_exists(file))
+    l.push_back(std::string(10, ' ') + " ('" + name + "' is a folder, not a data set.)");
+  else if (status == 2)
+    l.push_back(std::string(10, ' ') + " (Permission to read it is denied.)");
+  intake_fails(ir, " File '" + name + "' cannot be opened", l, 2);
+}
+
+// The headings after which an archive entry holds its data set; the lines
+// that end that data set (the parameter table and the Gaussian-style copy
+// of the geometry that follow it in the entry).
+bool archive_heading(const std::string& s) {
+  return contains(s, "FINAL GEOMETRY OBTAINED") || contains(s, "GEOMETRY IN CARTESIAN COORDINATE") ||
+         contains(s, "GEOMETRY IN KARVO Z-MATRIX");
+}
+bool archive_entry_ends(const std::string& s) {
+  const std::string t = trim_both(s);
+  return t == "Parameters used" || t == "GEOMETRY IN GAUSSIAN Z-MATRIX STYLE";
+}
+
+// Whether an .arc file holds an archive heading (the file is rewound).
+bool holds_archive_heading(int unit) {
+  std::string buf;
+  bool found = false;
+  while (!found && files::read_line(unit, buf) == 0) found = archive_heading(buf);
+  files::rewind_unit(unit);
+  return found;
+}
+
+// The files the job writes, by name (the auxiliary and PDB files included).
+std::vector<std::string> job_files() {
+  using namespace chanel_c;
+  std::vector<std::string> v;
+  for (const std::string* n : {&output_fn, &archive_fn, &restart_fn, &density_fn, &log_fn, &end_fn, &brillouin_fn,
+                               &esp_fn, &ump_fn, &mep_fn, &pol_fn, &gpt_fn, &esr_fn, &xyz_fn, &syb_fn, &cosmo_fn})
+    v.push_back(trim(*n));
+  const std::string stem = trim(molkst_c::jobnam);
+  v.push_back(stem + ".aux");
+  const std::string arc = trim(archive_fn);
+  v.push_back(arc.substr(0, arc.size() - 3) + "pdb");
+  return v;
+}
+
+// The job file, if any, that is one of the files read (`read_name`, the
+// name it was read by).
+std::string written_over(const std::set<std::string>& read, std::string& read_name) {
+  for (const std::string& out : job_files())
+    for (const std::string& in : read)
+      if (files::same_file(out, in)) {
+        read_name = in;
+        return out;
+      }
+  return std::string();
+}
+
 }  // namespace
+
+std::string& intake_notice() {
+  static std::string notice;
+  return notice;
+}
 
 void getdat(int ir, int iw) {
   using molkst_c::jobnam;
   using molkst_c::natoms;
   natoms = 0;
   forget_cut_lines();
+  intake_notice().clear();
   to_screen("To_file: getdat");
   if (program_argc < 2 || program_argv == nullptr) {
     usage();
@@ -170,9 +253,11 @@ void getdat(int ir, int iw) {
   }
   std::string arg = program_argv[1];
   if (program_argc > 2) {
-    // One data set a run: a second name is refused rather than passed over.
-    files::write_line(0, " KARVO runs one data set at a time: \"" + files::printable(program_argv[2]) +
-                             "\" and any name after it were not run");
+    // One data set a run: a second name is refused rather than passed over,
+    // and the first is not run either.
+    files::write_line(0, " KARVO runs one data set at a time: \"" + files::printable(arg) + "\" was not run, nor \"" +
+                             files::printable(program_argv[2]) + "\"" +
+                             (program_argc > 3 ? " and the names after it" : ""));
     usage_text(0);
     karend("More than one argument");
     note_input_unreadable();
@@ -183,6 +268,14 @@ void getdat(int ir, int iw) {
     unsigned char c = static_cast<unsigned char>(arg.back());
     if (c >= 40 && c <= 125) break;
     arg.pop_back();
+  }
+  if (trim_both(arg).empty()) {
+    const std::string t = "The name of the data set is empty: nothing was run.";
+    files::write_line(0, " " + t);
+    usage_text(0);
+    karend(t);
+    note_input_unreadable();
+    return;
   }
   natoms = 1;
   if (static_cast<int>(arg.size()) + longest_extension > 241 || arg.size() > 240) {
@@ -195,7 +288,8 @@ void getdat(int ir, int iw) {
   }
   jobnam = fixed(arg, 240);
 
-  // Extension and existence.
+  // Extension and existence.  Nothing is made for a data set that is not
+  // there or cannot be read.
   const int ext_end = known_extension(trim(jobnam));
   const bool archive = ext_end > 0 && upper(sub(jobnam, ext_end - 3, ext_end)) == ".ARC";
   std::string file;
@@ -216,15 +310,12 @@ void getdat(int ir, int iw) {
       file = bare + ".kar";
     else if (files::file_exists(bare + ".dat"))
       file = bare + ".dat";
+    else if (files::path_exists(bare))
+      file = bare;  // a folder, or a file that may not be read: said below
   }
   init_filenames();
-  const bool held = hold_job_name();
   if (file.empty() || !files::path_exists(file)) {
-    std::string t = " The input data file \"" + trim(jobnam) + "\" does not exist.";
-    if (held) {
-      open_output_for_message();
-      files::write_line(iw, t);
-    }
+    std::string t = " The input data file \"" + files::printable(trim(jobnam)) + "\" does not exist.";
     for (int k = 0; k < 3; ++k) files::write_line(0, "");
     files::write_line(0, std::string(10, ' ') + t);
     to_screen(t);
@@ -232,7 +323,12 @@ void getdat(int ir, int iw) {
     note_input_unreadable();
     return;
   }
-  if (!held) {
+  if (const int st = files::open_to_read(data_unit, file); st != 0) {
+    cannot_be_opened(ir, file, st);
+    return;
+  }
+  files::close_unit(data_unit);
+  if (!hold_job_name()) {
     natoms = 0;
     return;
   }
@@ -242,30 +338,30 @@ void getdat(int ir, int iw) {
   bool collect = true;
   std::set<std::string> visited;
   int nlines = 0;
+  long copied = 0;  // lines of data written to the working copy
   for (;;) {
     // File loop.
     to_screen("Preparing to read the following KARVO file: ");
     to_screen_pieces(fixed(file, 241));
     chanel_c::job_fn = fixed(file, 241);
-    if (!visited.insert(file).second) {  // a DATA= chain that comes back
-      open_output_for_message();
-      files::write_line(iw, " INPUT FILE MISSING OR EMPTY");
-      files::close_unit(ir, true);  // a failed intake leaves no working copy behind
-      karend("INPUT FILE MISSING OR EMPTY");
-      note_input_unreadable();
+    bool again = false;  // a DATA= chain that comes back, by any name
+    for (const std::string& v : visited) again = again || v == file || files::same_file(v, file);
+    visited.insert(file);
+    if (again) {
+      intake_fails(ir, "INPUT FILE MISSING OR EMPTY",
+                   {" The DATA= lines lead back to '" + files::printable(file) +
+                        "', a data file read before: the data files name each other and hold no data set."});
+      files::close_unit(data_unit);
       return;
     }
-    if (files::open_to_read(data_unit, file) != 0) {
-      std::string name = files::printable(trim(chanel_c::job_fn));
-      files::write_line(0, "");
-      files::write_line(0, "");
-      files::write_line(0, std::string(10, ' ') + " Data file: '" + name + "' exists, but it cannot be opened.");
-      files::write_line(0, "");
-      files::write_line(0, "");
-      to_screen(" File '" + name + "' cannot be opened");
-      files::close_unit(ir, true);  // a failed intake leaves no working copy behind
-      karend(" File '" + name + "' cannot be opened");
-      note_input_unreadable();
+    if (!files::path_exists(file)) {
+      intake_fails(ir, "INPUT FILE MISSING OR EMPTY",
+                   {std::string(10, ' ') + " Data file: '" + files::printable(file) + "', named by DATA=, does not exist."},
+                   2);
+      return;
+    }
+    if (const int st = files::open_to_read(data_unit, file); st != 0) {
+      cannot_be_opened(ir, file, st);
       return;
     }
     init_filenames();
@@ -287,92 +383,94 @@ void getdat(int ir, int iw) {
     // (Its six random characters may take the name past the width of the
     // other names.)
     chanel_c::input_fn = fixed(working, std::max<std::size_t>(241, working.size()));
+    note_run_files();
     files::rewind_unit(ir);
     files::endfile_unit(ir);
     files::rewind_unit(ir);
     files::rewind_unit(data_unit);
 
-    std::string buf;
-    if (archive) {
-      bool found = false;
-      while (files::read_line(data_unit, buf) == 0) {
-        if (contains(buf, "FINAL GEOMETRY OBTAINED") || contains(buf, "GEOMETRY IN CARTESIAN COORDINATE") ||
-            contains(buf, "GEOMETRY IN KARVO Z-MATRIX")) {
-          found = true;
-          break;
-        }
-      }
-      if (!found) {
-        files::write_line(0, "The data set was defined as an ARC file");
-        files::write_line(0, "but it does not appear to an archive file");
-        files::write_line(0, "An attempt will be made to read it as a normal data set");
-        files::rewind_unit(data_unit);
-      }
+    // An archive (named so on the command line, or as the target of DATA=)
+    // is read as the data sets of its entries: each from its heading to the
+    // end of its geometry, without the summary before it and the parameter
+    // table after it.
+    const int file_ext = known_extension(file);
+    bool as_archive = archive || (file_ext > 0 && upper(file.substr(static_cast<std::size_t>(file_ext - 4))) == ".ARC");
+    if (as_archive && !holds_archive_heading(data_unit)) {
+      files::write_line(0, "The data set was defined as an ARC file");
+      files::write_line(0, "but it does not appear to an archive file");
+      files::write_line(0, "An attempt will be made to read it as a normal data set");
+      as_archive = false;
     }
+    bool in_entry = !as_archive;
 
     molkst_c::ncomments = 0;
     nlines = 0;
+    copied = 0;
+    int pending_blanks = 0;  // blank lines not yet copied: none after the last data
     std::string next_file;
     bool data_line = false;
     bool failed = false;
+    std::string buf;
     std::string whole;  // the line as written
     while (files::read_line(data_unit, whole) == 0) {
       buf = fixed(whole, 241);
       ++nlines;
-      if (nlines == 1) {
-        int p = index(upper(buf), "DATA=");
-        // A data file of a single line is always taken as a pointer line.
-        std::string probe;
-        bool single = false;
-        {
-          // Look ahead: is there a second line?
-          int st = files::read_line(data_unit, probe);
-          if (st == 0)
-            files::backspace_unit(data_unit);
-          else
-            single = true;
+      if (as_archive) {
+        if (archive_heading(buf)) {
+          if (in_entry) pending_blanks = 1;  // (an entry without its table)
+          in_entry = true;
+          continue;
         }
-        if (p > 0 || single) {
-          data_line = true;
-          int e = len_trim(buf);
-          std::string name = p > 0 ? sub(buf, p + 5, e) : std::string();
-          // Continuation lines of the name.
-          for (int part = 0; part < 2 && ends_in_plus(name); ++part) {
-            std::string cont;
-            if (files::read_line(data_unit, cont, 120) != 0) {
-              failed = true;
-              break;
-            }
-            ++nlines;
-            // the character before the "+" and the "+" are replaced by the next line
-            int k = len_trim(name);
-            name = sub(name, 1, k - 2) + trim(cont);
-          }
-          if (failed) break;
-          if (const int q = extension_ending_word(name); q > 0) name = sub(name, 1, q);
-          for (auto& ch : name)
-            if (ch == '\\') ch = '/';
-          for (auto& ch : jobnam)
-            if (ch == '\\') ch = '/';
-          name = trim_both(name);
-          if (index(name, "/") == 0) {
-            std::string t = "INPUT FILE PATH MUST BE DEFINED IN \"DATA=<file plus path>\" ";
-            // Said on the standard error stream too: nothing else tells the user.
-            files::write_line(0, " " + t);
-            files::close_unit(ir, true);  // a failed intake leaves no working copy behind
-            karend(t);
-            note_input_unreadable();
-            files::close_unit(data_unit);
-            return;
-          }
-          to_screen("Preparing to read the following KARVO file: ");
-          to_screen("  ");
-          std::string quoted = "'" + files::printable(name) + "'";
-          for (std::size_t i = 0; i < quoted.size(); i += 80) to_screen(quoted.substr(i, 80));
-          to_screen("  ");
-          next_file = name;
-          break;
+        if (!in_entry) continue;
+        if (archive_entry_ends(buf)) {
+          // The geometry's own blank line ends the entry's data set.
+          pending_blanks = 1;
+          in_entry = false;
+          continue;
         }
+      }
+      if (nlines == 1 && !as_archive && index(upper(buf), "DATA=") > 0) {
+        // A pointer line: the file it names holds the data set.
+        const int p = index(upper(buf), "DATA=");
+        data_line = true;
+        int e = len_trim(buf);
+        std::string name = sub(buf, p + 5, e);
+        // Continuation lines of the name.
+        for (int part = 0; part < 2 && ends_in_plus(name); ++part) {
+          std::string cont;
+          if (files::read_line(data_unit, cont, 120) != 0) {
+            failed = true;
+            break;
+          }
+          ++nlines;
+          // the character before the "+" and the "+" are replaced by the next line
+          int k = len_trim(name);
+          name = sub(name, 1, k - 2) + trim(cont);
+        }
+        if (failed) break;
+        if (const int q = extension_ending_word(name); q > 0) name = sub(name, 1, q);
+        for (auto& ch : name)
+          if (ch == '\\') ch = '/';
+        for (auto& ch : jobnam)
+          if (ch == '\\') ch = '/';
+        name = trim_both(name);
+        if (index(name, "/") == 0) {
+          std::string t = "INPUT FILE PATH MUST BE DEFINED IN \"DATA=<file plus path>\" ";
+          // Said on the standard error stream too: nothing else tells the user.
+          files::write_line(0, " " + t);
+          files::close_unit(ir, true);  // a failed intake leaves no working copy behind
+          karend(t);
+          note_input_unreadable();
+          files::close_unit(data_unit);
+          return;
+        }
+        to_screen("Preparing to read the following KARVO file: ");
+        to_screen("  ");
+        std::string quoted = "'" + files::printable(name) + "'";
+        for (std::size_t i = 0; i < quoted.size(); i += 80) to_screen(quoted.substr(i, 80));
+        to_screen("  ");
+        next_file = name;
+        break;
       }
       if (buf[0] == '*') {
         if (collect && comments.size() < max_comments) comments.push_back(fixed(buf, 80));
@@ -380,22 +478,30 @@ void getdat(int ir, int iw) {
         continue;
       }
       std::string out = fixed(expand_tabs(buf), 241);
+      collect = false;
+      // Blank lines are copied once data follows them: those after the last
+      // data hold no data set.
+      if (blank_line(out)) {
+        ++pending_blanks;
+        continue;
+      }
+      for (; pending_blanks > 0; --pending_blanks)
+        if (files::write_line(ir, std::string(241, ' ')) != 0) break;
       // the keyword reader refuses a keyword line that loses its end
-      if (len_trim(whole) > 241 && len_trim(expand_tabs(whole)) > 241) note_cut_line(files::position(ir), whole);
-      if (files::write_line(ir, out) != 0) {
+      if (pending_blanks == 0 && len_trim(whole) > 241 && len_trim(expand_tabs(whole)) > 241)
+        note_cut_line(files::position(ir), whole);
+      if (pending_blanks > 0 || files::write_line(ir, out) != 0) {
         working_copy_unwritable(ir, iw);
         files::close_unit(data_unit);
         return;
       }
-      collect = false;
+      ++copied;
     }
     if (failed) {
       files::close_unit(data_unit);
-      open_output_for_message();
-      files::write_line(iw, " INPUT FILE MISSING OR EMPTY");
-      files::close_unit(ir, true);  // a failed intake leaves no working copy behind
-      karend("INPUT FILE MISSING OR EMPTY");
-      note_input_unreadable();
+      intake_fails(ir, "INPUT FILE MISSING OR EMPTY",
+                   {" INPUT FILE MISSING OR EMPTY",
+                    "    (The DATA= line of '" + files::printable(file) + "' is continued with \"+\", but no line follows.)"});
       return;
     }
     if (data_line) {
@@ -420,17 +526,40 @@ void getdat(int ir, int iw) {
     return;
   }
   files::rewind_unit(ir);
+  files::close_unit(data_unit);
+  const std::string shown = files::printable(trim(chanel_c::job_fn));
+  if (copied == 0) {
+    intake_fails(ir, "INPUT FILE MISSING OR EMPTY",
+                 {" INPUT FILE MISSING OR EMPTY", "    (The data file '" + shown + "' holds no data set.)"});
+    return;
+  }
   if (nlines < 3) {
-    open_output_for_message();
-    files::write_line(iw, " INPUT FILE MISSING OR EMPTY");
-    files::close_unit(ir, true);  // a failed intake leaves no working copy behind
-    karend("INPUT FILE MISSING OR EMPTY");
-    note_input_unreadable();
-    files::close_unit(data_unit);
+    intake_fails(ir, "INPUT FILE MISSING OR EMPTY",
+                 {" The data file '" + shown + "' holds " + (nlines == 1 ? "one line" : "two lines") +
+                  ": a data set is a keyword line, two title lines and a geometry."});
+    return;
+  }
+
+  // No file of the job is written over a file the run reads: the archive of
+  // a job read from its own archive goes to <job>.new.arc; any other such
+  // file refuses the run.
+  std::string read_name;
+  std::string over = written_over(visited, read_name);
+  if (!over.empty() && over == trim(chanel_c::archive_fn)) {
+    const std::string moved = trim(jobnam) + ".new.arc";
+    chanel_c::archive_fn = fixed(moved, 241);
+    intake_notice() = " The data set \"" + files::printable(read_name) +
+                      "\" is the job's archive: the archive of this run is written to \"" + files::printable(moved) +
+                      "\".";
+    over = written_over(visited, read_name);
+  }
+  if (!over.empty()) {
+    const std::string t = "The data file \"" + files::printable(read_name) + "\" is the job's file \"" +
+                          files::printable(over) + "\", which the run writes: the run does not start.";
+    intake_fails(ir, t, {" " + t, "    Give the data file another name, or the job another name, and re-submit."});
     return;
   }
   natoms = nlines;
-  files::close_unit(data_unit);
 }
 
 }  // namespace karvo

@@ -14,6 +14,9 @@ namespace karvo {
 // Locate the data set named on the command line and copy it to the
 // working file on channel ir.
 void getdat(int ir, int iw);
+// A line the intake leaves for the head of the output file (empty: none),
+// such as where the archive goes when the data set is the job's archive.
+std::string& intake_notice();
 // Command-line arguments as the program received them (set by the entry).
 inline int program_argc = 0;
 inline char** program_argv = nullptr;

@@ -12,5 +12,6 @@ int main(int argc, char** argv) {
   // reported as a full disk is, rather than ending the process unannounced
   // with its files half written.
   ::signal(SIGXFSZ, SIG_IGN);
+  karvo::install_stop_signals();
   return karvo::run_program(argc, argv);
 }

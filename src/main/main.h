@@ -39,6 +39,15 @@ struct DriverLimits {
 };
 inline DriverLimits driver_limits;
 
+// SIGTERM, SIGINT and SIGHUP stop the run: the handlers are installed by
+// the program's entry; the run ends at the next check (the CPU clock, the
+// start of a data set) with its line in the output and on the standard
+// error stream, its working copy and stop file removed, and the exit status
+// 128 + the signal.  note_run_files tells the handlers the job's file names
+// (after they change).
+void install_stop_signals();
+void note_run_files();
+void stop_if_signalled();
 // Fatal-error exit of the current job: sets molkst_c::karerr and routes
 // "To_file:END_OF_JOB" with the text.  The caller writes its own message
 // to the output file first, then returns; every caller tests karerr.

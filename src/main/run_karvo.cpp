@@ -129,6 +129,25 @@ void extra_data_check() {
   }
 }
 
+// Whether a line other than a blank one follows in the working copy, from
+// where reading stopped (the copy is read on to its end).
+bool data_follow() {
+  std::string l;
+  while (files::read_line(chanel_c::ir, l) == 0)
+    if (len_trim(l) > 0) return true;
+  return false;
+}
+
+// A first data set that could not be read ends the run: said in the output
+// and on the standard error stream when data sets follow it.
+void rest_not_run(bool follow) {
+  if (!follow) return;
+  const std::string t = " The first data set could not be read: the run ends here, and the data sets after it were not run.";
+  files::write_line(iw, "");
+  files::write_line(iw, t);
+  files::write_line(0, t);
+}
+
 void final_cleanup() {
   setup_karvo_arrays(0, 0);
   delete_vorlan_arrays();
@@ -276,6 +295,8 @@ void run_karvo() {
   trunc_1 = 7.0;
   trunc_2 = 0.22;
   getdat(chanel_c::ir, iw);
+  note_run_files();
+  stop_if_signalled();
   to_screen("To_file: Start of reading in data");
   if (natoms == 0 || karerr) {
     files::close_unit(iw);
@@ -287,6 +308,10 @@ void run_karvo() {
     return;
   }
   files::rewind_unit(iw);
+  if (!intake_notice().empty()) {
+    files::write_line(iw, intake_notice());
+    files::write_line(iw, "");
+  }
   if (!reserve_blas_work_area()) {
     final_cleanup();
     return;
@@ -307,6 +332,7 @@ void run_karvo() {
   }
 
   for (;;) {
+    stop_if_signalled();
     // Per-data-set resets.
     karerr = false;
     gnorm = 0.0;
@@ -352,6 +378,12 @@ void run_karvo() {
         karend(" Data set exists, but does not contain any atoms.");
         files::write_line(0, "     (Check the first few lines of the data-set for an extra blank line.");
         files::write_line(0, "      If there is an extra line, delete it and re-submit.)");
+        // (what follows the blank line that ended its text lines)
+        files::reposition(chanel_c::ir, readmo_c::data_set_start);
+        std::string l;
+        while (files::read_line(chanel_c::ir, l) == 0 && len_trim(l) > 0) {
+        }
+        rest_not_run(data_follow());
         // The run stops here, without the clean-up of the arrays; it leaves
         // no working or stop file behind.  (Returning rather than ending the
         // process keeps a driver that runs several inputs alive.)
@@ -363,7 +395,16 @@ void run_karvo() {
       // A first data set refused for what it asks (its keywords, its restart
       // file, no real atom) was passed over in full, as a later one is: the
       // next data set runs.  One that could not be read ends the run.
-      if (karerr && !readmo_c::passed_over) break;
+      if (karerr && !readmo_c::passed_over) {
+        const long at = files::position(chanel_c::ir);
+        const bool follow = data_follow();
+        files::reposition(chanel_c::ir, at);
+        extra_data_check();
+        rest_not_run(follow);
+        final_cleanup();
+        write_failed();
+        return;
+      }
     }
     if (natoms == 0) break;
     if (karerr) continue;

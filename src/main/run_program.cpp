@@ -21,6 +21,7 @@ int run_program(int argc, char** argv) {
   // 0: every job of the input completed; 1: a job ended with an error or a
   // search that did not converge, or a file could not be written; 2: the
   // input could not be read at all.
+  stop_if_signalled();  // (a signal that met no check before the end)
   const bool closed = files::close_all();
   const int status = run_status();
   return status == 0 && !closed ? 1 : status;

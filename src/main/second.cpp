@@ -67,6 +67,7 @@ void reset_clock_state() {
 double second(int mode) {
   using chanel_c::iend;
   using chanel_c::end_fn;
+  stop_if_signalled();
   bool skip_mode = false;
   if (first_call) {
     first_call = false;

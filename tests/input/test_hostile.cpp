@@ -33,9 +33,11 @@ struct Hostile {
 const std::string T240(240, 'T');
 
 const Hostile cases[] = {
-    {"empty.kar", {" INPUT FILE MISSING OR EMPTY"}, {}, 0, false},
+    // (an input that cannot be read is said on the standard error stream, and no output is made)
+    {"empty.kar", {}, {" INPUT FILE MISSING OR EMPTY", "    (The data file 'job.kar' holds no data set.)"}, 0, false},
     // A file of one line is a DATA= line; without a path there is nothing to read.
-    {"one_keyword_line.kar", {}, {"INPUT FILE PATH MUST BE DEFINED IN \"DATA=<file plus path>\""}, 0, false},
+    {"one_keyword_line.kar", {},
+     {" The data file 'job.kar' holds one line: a data set is a keyword line, two title lines and a geometry."}, 0, false},
     {"binary_bytes.kar", {"  UNRECOGNIZED ELEMENT NAME: (", " DATA CURRENTLY READ IN ARE", "NO ATOMS IN SYSTEM"}, {}, 2, true},
     {"crlf.kar", {" CRLF line endings throughout", "  H     0.75000000 +1"}, {}, 3, true},
     // Lines are cut at 241 characters; the title gets its leading blank and loses its last character.
@@ -99,8 +101,8 @@ const Hostile cases[] = {
      {" GEOMETRY IS FAULTY.  GEOMETRY READ IN IS", " Keyword OLDGEO cannot be used here - the previous geometry was faulty"},
      {}, 2, true},
     {"no_final_blank_line.kar", {" still runs after the hostile one", "  H     0.76000000 +1"}, {}, 2, false},
-    {"data_missing.kar", {}, {" Data file: '/no/such/folder/set.kar' exists, but it cannot be opened."}, 0, false},
-    {"data_directory.kar", {}, {" Data file: '/' exists, but it cannot be opened."}, 0, false},
+    {"data_missing.kar", {}, {" Data file: '/no/such/folder/set.kar', named by DATA=, does not exist."}, 0, false},
+    {"data_directory.kar", {}, {" Data file: '/' exists, but it cannot be opened.", " ('/' is a folder, not a data set.)"}, 0, false},
 };
 
 // The exit status: 2 where the input cannot be read at all, 1 where a job

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -307,12 +308,19 @@ struct Row {
   bool last_runs;
   std::string std_out;  // in the standard output ("" : nothing asked)
   std::function<void(const fs::path&, const Ended&)> check;  // anything else
+  bool makes_nothing = false;  // the run leaves the folder as it found it
 };
 
 // The run's own words for a first data set without atoms.
 const Texts no_atoms_said = {" Data set exists, but does not contain any atoms.",
                              "     (Check the first few lines of the data-set for an extra blank line.",
                              "      If there is an extra line, delete it and re-submit.)"};
+const std::string rest_not_run =
+    " The first data set could not be read: the run ends here, and the data sets after it were not run.";
+Texts with(Texts a, const std::string& b) {
+  a.push_back(b);
+  return a;
+}
 const std::string dummies_said = " (The geometry holds only dummy atoms and translation vectors.)";
 const std::string only_dummies = "PM6 1SCF\ndummies\n\nXX 0 0 0\nXX 1 0 0\n\n";
 // PDB records of lone pairs only, which give no atom.
@@ -323,6 +331,41 @@ const std::string lone_pairs =
 void two_fields(const fs::path& d, const Ended&) {
   const OutputText o{lines_of(slurp(d / "job.out")), slurp(d / "job.out")};
   EXPECT_EQ(o.count("SCF FIELD WAS ACHIEVED"), 2) << o.text;
+}
+
+// The data set run once, its archive kept as job.before, and its output
+// and the data set gone: what is left is an archive to read back.
+void write_archive(const fs::path& d, const std::string& jobs) {
+  write(d / "job.kar", jobs);
+  const Ended w = run(d, {"job.kar"}, How::exec);
+  ASSERT_EQ(w.status, 0) << w.err;
+  fs::copy_file(d / "job.arc", d / "job.before", fs::copy_options::overwrite_existing);
+  fs::remove(d / "job.out");
+  fs::remove(d / "job.kar");
+}
+const std::string archive_moved =
+    "\" is the job's archive: the archive of this run is written to \"job.new.arc\".";
+// The archive read is as it was, each of its `jobs` ran once, and the new
+// archive holds the same heats.
+std::function<void(const fs::path&, const Ended&)> archive_kept(int jobs) {
+  return [jobs](const fs::path& d, const Ended&) {
+    EXPECT_EQ(slurp(d / "job.arc"), slurp(d / "job.before"));
+    const OutputText o{lines_of(slurp(d / "job.out")), slurp(d / "job.out")};
+    EXPECT_EQ(o.count(" == KARVO DONE =="), jobs) << o.text;
+    const OutputText a{lines_of(slurp(d / "job.new.arc")), slurp(d / "job.new.arc")};
+    EXPECT_EQ(a.count("FINAL GEOMETRY OBTAINED"), jobs) << a.text;
+    // (a geometry optimised again from its archived form may move the heat in its last digits)
+    const auto heats = [](const std::string& text) {
+      std::vector<double> v;
+      for (const auto& l : lines_of(text))
+        if (const auto at = l.find("HEAT OF FORMATION       ="); at != std::string::npos)
+          v.push_back(std::stod(l.substr(at + 26)));
+      return v;
+    };
+    const std::vector<double> was = heats(slurp(d / "job.before")), now = heats(a.text);
+    ASSERT_EQ(now.size(), was.size()) << a.text;
+    for (std::size_t k = 0; k < was.size(); ++k) EXPECT_NEAR(now[k], was[k], 0.01) << a.text;
+  };
 }
 
 const std::string out_link_msg = "is a link (or one of several names of a file): KARVO writes no file through a link.";
@@ -458,17 +501,18 @@ std::vector<Row> rows() {
        [](const fs::path& d, const Ended&) {
          EXPECT_NE(slurp(d / "job.arc").find(" water"), std::string::npos) << slurp(d / "job.arc");
        }},
-      // The working copy of the data set past the limit (blank lines after
-      // the last data set are copied too, and print nothing): the run does
-      // not start, and leaves no copy.
+      // The working copy of the data set past the limit (blank lines are
+      // copied too, where data follow them): the run does not start, and
+      // leaves no copy.
       {"file_size_limit_working_copy",
-       [](const fs::path& d) { write(d / "job.kar", first + last + std::string(60, '\n')); }, {"job.kar"},
+       [](const fs::path& d) { write(d / "job.kar", first + std::string(60, '\n') + last); }, {"job.kar"},
        How::file_limit, 1, {"The run-time temporary file \"job.", "\" cannot be written to."},
        {" The run-time temporary file \"job."}, {" == KARVO DONE =="}, false, "", nullptr},
       // ... also when only the tail of the copy, still in the stream's
-      // buffer at the end of the data set, passes it (12,101 bytes).
+      // buffer at the end of the data set, passes it (12,101 bytes: the
+      // blank line after the last data set is not copied).
       {"full_disk_working_copy_tail",
-       [](const fs::path& d) { write(d / "job.kar", first + last + std::string(38, '\n')); }, {"job.kar"},
+       [](const fs::path& d) { write(d / "job.kar", first + std::string(39, '\n') + last); }, {"job.kar"},
        How::small_files, 1, {"The run-time temporary file \"job.", "\" cannot be written to."},
        {" The run-time temporary file \"job."}, {" == KARVO DONE =="}, false, "", nullptr},
       // The limit met by the other files of a job: the auxiliary file ends
@@ -713,10 +757,110 @@ std::vector<Row> rows() {
        },
        {"job.kar"}, How::exec, 0, {}, {" == KARVO DONE =="}, none, true, "", nullptr},
       // Exit statuses.
+      // An input that cannot be read says what is wrong on the standard
+      // error stream and makes no file.
       {"missing_data_set", nullptr, {"job.kar"}, How::exec, 2,
-       {"The input data file \"job\" does not exist."}, {}, none, false, "", nullptr},
+       {"The input data file \"job\" does not exist."}, {}, none, false, "", nullptr, true},
+      {"missing_data_set_bare_name", nullptr, {"job"}, How::exec, 2,
+       {"The input data file \"job\" does not exist."}, {}, none, false, "", nullptr, true},
       {"unreadable_data_set", [](const fs::path& d) { fs::create_directory(d / "job.kar"); }, {"job.kar"}, How::exec,
-       2, {" Data file: 'job.kar' exists, but it cannot be opened."}, {}, none, false, "", nullptr},
+       2, {" Data file: 'job.kar' exists, but it cannot be opened.", " ('job.kar' is a folder, not a data set.)"}, {},
+       none, false, "", nullptr, true},
+      {"data_set_a_folder_bare_name", [](const fs::path& d) { fs::create_directory(d / "job"); }, {"job"}, How::exec, 2,
+       {" Data file: 'job' exists, but it cannot be opened.", " ('job' is a folder, not a data set.)"},
+       {}, {"does not exist"}, false, "", nullptr, true},
+      {"empty_argument", [](const fs::path& d) { write(d / "job.kar", first + last); }, {""}, How::exec, 2,
+       {" The name of the data set is empty: nothing was run.",
+        " KARVO takes one argument, the name of the data set to run"},
+       {}, none, false, "", nullptr, true},
+      {"name_ending_in_a_dot", [](const fs::path& d) { write(d / "job.kar", first + last); }, {"job."}, How::exec, 2,
+       {"The input data file \"job.\" does not exist."}, {}, none, false, "", nullptr, true},
+      {"empty_data_set", [](const fs::path& d) { write(d / "job.kar", ""); }, {"job.kar"}, How::exec, 2,
+       {" INPUT FILE MISSING OR EMPTY", "    (The data file 'job.kar' holds no data set.)"}, {}, none, false, "",
+       nullptr, true},
+      {"data_set_of_blank_and_comment_lines",
+       [](const fs::path& d) { write(d / "job.kar", "* a comment\n\n\t\n   \n* another\n\n"); }, {"job.kar"}, How::exec,
+       2, {" INPUT FILE MISSING OR EMPTY", "    (The data file 'job.kar' holds no data set.)"},
+       {}, {"does not contain any atoms"}, false, "", nullptr, true},
+      {"one_keyword_line_without_its_end", [](const fs::path& d) { write(d / "job.kar", "PM6 1SCF"); }, {"job.kar"},
+       How::exec, 2,
+       {" The data file 'job.kar' holds one line: a data set is a keyword line, two title lines and a geometry."}, {},
+       {"INPUT FILE PATH MUST BE DEFINED"}, false, "", nullptr, true},
+      {"one_continued_keyword_line", [](const fs::path& d) { write(d / "job.kar", "PM6 +\n"); }, {"job.kar"},
+       How::exec, 2,
+       {" The data file 'job.kar' holds one line: a data set is a keyword line, two title lines and a geometry."}, {},
+       {"INPUT FILE PATH MUST BE DEFINED"}, false, "", nullptr, true},
+      {"two_lines", [](const fs::path& d) { write(d / "job.kar", "PM6 1SCF\nwater\n"); }, {"job.kar"}, How::exec, 2,
+       {" The data file 'job.kar' holds two lines: a data set is a keyword line, two title lines and a geometry."}, {},
+       none, false, "", nullptr, true},
+      {"pointer_to_a_missing_file",
+       [](const fs::path& d) { write(d / "job.kar", "DATA=" + (d / "job.none.kar").string() + "\n"); }, {"job.kar"},
+       How::exec, 2, {"', named by DATA=, does not exist."}, {}, {"exists, but it cannot be opened"}, false, "",
+       nullptr, true},
+      {"pointer_to_a_folder",
+       [](const fs::path& d) {
+         fs::create_directory(d / "job.d");
+         write(d / "job.kar", "DATA=" + (d / "job.d").string() + "\n");
+       },
+       {"job.kar"}, How::exec, 2, {"' exists, but it cannot be opened.", "' is a folder, not a data set.)"}, {}, none,
+       false, "", nullptr, true},
+      {"pointer_loop",
+       [](const fs::path& d) {
+         write(d / "job.kar", "DATA=" + (d / "job.two.kar").string() + "\n");
+         write(d / "job.two.kar", "DATA=" + (d / "job.kar").string() + "\n");
+       },
+       {"job.kar"}, How::exec, 2,
+       {"/job.kar', a data file read before: the data files name each other and hold no data set."}, {},
+       {"INPUT FILE MISSING OR EMPTY"}, false, "", nullptr, true},
+      // Blank, comment and tab lines after the last data set are no data set.
+      {"blank_lines_after_the_last_data_set",
+       [](const fs::path& d) { write(d / "job.kar", first + last + "\n\n\n"); }, {"job.kar"}, How::exec, 0, {},
+       {" == KARVO DONE ==", " == KARVO DONE =="}, {"NO ATOMS IN SYSTEM"}, true, "", nullptr},
+      {"blank_comment_and_tab_lines_after_the_last_data_set",
+       [](const fs::path& d) { write(d / "job.kar", first + last + "\n* the end\n\t\n \t \n\r\n\n"); }, {"job.kar"},
+       How::exec, 0, {}, {" == KARVO DONE ==", " == KARVO DONE =="}, {"NO ATOMS IN SYSTEM", "extra data"}, true, "",
+       nullptr},
+      {"blank_lines_after_a_single_data_set",
+       [](const fs::path& d) { write(d / "job.kar", water + "\n\n\n\n\n\n"); }, {"job.kar"}, How::exec, 0, {},
+       {" water", " == KARVO DONE =="}, {"NO ATOMS IN SYSTEM"}, false, "", nullptr},
+      // A job's archive reads back as its job alone; the run's own archive
+      // goes to job.new.arc, and the archive read stays as it was.
+      {"archive_read_back",
+       [](const fs::path& d) { write_archive(d, water); }, {"job.arc"}, How::exec, 0, {},
+       {archive_moved, " == KARVO DONE =="}, {"NO ATOMS IN SYSTEM", "UNRECOGNIZED ELEMENT NAME"}, false, "",
+       archive_kept(1)},
+      {"archive_with_a_comment_of_the_user",
+       [](const fs::path& d) {
+         write_archive(d, water);
+         write(d / "job.arc", "* my note on this geometry\n" + slurp(d / "job.arc"));
+         fs::copy_file(d / "job.arc", d / "job.before", fs::copy_options::overwrite_existing);
+       },
+       {"job.arc"}, How::exec, 0, {}, {archive_moved, " == KARVO DONE =="}, {"NO ATOMS IN SYSTEM"}, false, "",
+       archive_kept(1)},
+      {"archive_of_three_jobs",
+       [](const fs::path& d) {
+         write_archive(d, first + "PM6 1SCF XYZ AIGOUT\nwater\n\nO 0 0 0\nH 0.96 0 0\nH -0.24 0.93 0\n\n" +
+                              "PM6 SYMMETRY GNORM=1\nsymmetric water\n\nO\nH 0.96 1\nH 0.96 0 104.5 1 0 0 1 2\n\n"
+                              "2 1 3\n\n");
+       },
+       {"job.arc"}, How::exec, 0, {}, {archive_moved, " == KARVO DONE ==", " == KARVO DONE ==", " == KARVO DONE =="},
+       {"NO ATOMS IN SYSTEM", "UNRECOGNIZED ELEMENT NAME"}, false, "", archive_kept(3)},
+      {"archive_named_by_a_pointer",
+       [](const fs::path& d) {
+         write_archive(d, water);
+         write(d / "job.kar", "DATA=" + (d / "job.arc").string() + "\n");
+       },
+       {"job.kar"}, How::exec, 0, {}, {archive_moved, " == KARVO DONE =="}, {"NO ATOMS IN SYSTEM"}, false, "",
+       archive_kept(1)},
+      // A pointer to another file of the job is refused: nothing is written over it.
+      {"pointer_to_the_jobs_output",
+       [](const fs::path& d) {
+         write(d / "job.out", water);
+         write(d / "job.kar", "DATA=" + (d / "job.out").string() + "\n");
+       },
+       {"job.kar"}, How::exec, 2, {"\" is the job's file \"job.out\", which the run writes: the run does not start."},
+       {}, none, false, "",
+       [](const fs::path& d, const Ended&) { EXPECT_EQ(slurp(d / "job.out"), water); }, true},
       {"a_job_ends_with_an_error",
        [](const fs::path& d) { write(d / "job.kar", first + "PM6 1SCF DOUBLET\nbad\n\nH 0 0 0\nH 0.75 0 0\n\n" + last); }, {"job.kar"},
        How::exec, 1, {}, {" == KARVO DONE ==", "DOUBLET SPECIFIED WITH EVEN NUMBER OF ELECTRONS", " == KARVO DONE =="},
@@ -726,14 +870,36 @@ std::vector<Row> rows() {
       // A first data set without atoms stops the run, saying so on the
       // standard error stream; a later one ends its own job only.
       {"first_data_set_without_atoms", [](const fs::path& d) { write(d / "job.kar", "PM6 1SCF\nno atoms\ntitle\n\n"); },
-       {"job.kar"}, How::exec, 1, no_atoms_said, {"NO ATOMS IN SYSTEM"}, none, false, "", nullptr},
+       {"job.kar"}, How::exec, 1, no_atoms_said, {"NO ATOMS IN SYSTEM"}, {rest_not_run}, false, "", nullptr},
       {"first_data_set_ends_after_its_title",
        [](const fs::path& d) { write(d / "job.kar", "PM6 1SCF\nno atoms\ntitle\n"); }, {"job.kar"}, How::exec, 1,
        no_atoms_said, {"NO ATOMS IN SYSTEM"}, none, false, "", nullptr},
       {"first_geometry_begins_with_a_blank_line",
        [](const fs::path& d) { write(d / "job.kar", "PM6 1SCF\nno atoms\ntitle\n\nO 0 0 0\n\n" + last); },
-       {"job.kar"}, How::exec, 1, no_atoms_said, {"NO ATOMS IN SYSTEM"},
+       {"job.kar"}, How::exec, 1, with(no_atoms_said, rest_not_run), {"NO ATOMS IN SYSTEM", rest_not_run},
        {"INPUT FILE PATH MUST BE DEFINED", " still runs after the hostile one"}, false, "", nullptr},
+      // A first data set that cannot be read ends the run, saying that the
+      // data sets after it were not run (when there are any).
+      {"first_data_set_faulty_geometry",
+       [](const fs::path& d) {
+         write(d / "job.kar", "PM6 1SCF\nfaulty\n\nO 0 0 0\nH 0.96 0 0 1 2 3 4 5 6 7\nH 0 0 xyz\n\n" + last);
+       },
+       {"job.kar"}, How::exec, 1, {rest_not_run}, {rest_not_run}, {" still runs after the hostile one"}, false, "",
+       nullptr},
+      {"first_data_set_setup_file_missing",
+       [](const fs::path& d) { write(d / "job.kar", "PM6 1SCF SETUP=job.none\nsetup\n\n" + water.substr(water.find("O 0")) + last); },
+       {"job.kar"}, How::exec, 1, {" SETUP FILE MISSING, EMPTY OR CORRUPT", rest_not_run},
+       {" SETUP FILE MISSING, EMPTY OR CORRUPT", rest_not_run}, {" still runs after the hostile one"}, false, "", nullptr},
+      {"first_data_set_four_keyword_lines",
+       [](const fs::path& d) {
+         write(d / "job.kar", "PM6 +\n1SCF +\nCHARGE=0 +\nXYZ\ntitle\n\n" + water.substr(water.find("O 0")) + last);
+       },
+       {"job.kar"}, How::exec, 1, {rest_not_run}, {" A maximum of three lines of keywords are allowed.", rest_not_run},
+       {" still runs after the hostile one"}, false, "", nullptr},
+      {"first_data_set_without_atoms_then_more",
+       [](const fs::path& d) { write(d / "job.kar", "PM6 1SCF\nno atoms\ntitle\n\n" + last); }, {"job.kar"}, How::exec,
+       1, with(no_atoms_said, rest_not_run), {"NO ATOMS IN SYSTEM", rest_not_run}, {" still runs after the hostile one"},
+       false, "", nullptr},
       {"later_data_set_without_atoms",
        [](const fs::path& d) { write(d / "job.kar", first + "PM6 1SCF\nno atoms\ntitle\n\n" + last); }, {"job.kar"},
        How::exec, 1, {}, {" == KARVO DONE ==", "NO ATOMS IN SYSTEM", " == KARVO DONE =="}, {"does not contain any atoms"},
@@ -803,7 +969,7 @@ std::vector<Row> rows() {
          write(d / "job.second.kar", first + last);
        },
        {"job.kar", "job.second.kar"}, How::exec, 2,
-       {" KARVO runs one data set at a time: \"job.second.kar\" and any name after it were not run",
+       {" KARVO runs one data set at a time: \"job.kar\" was not run, nor \"job.second.kar\"",
         " KARVO takes one argument, the name of the data set to run"},
        {}, none, false, "",
        [](const fs::path& d, const Ended& e) {
@@ -871,7 +1037,7 @@ TEST_P(RunEnds, WithinSecondsWithItsMessageAndStatus) {
         << f.path();
     EXPECT_FALSE(n.size() > 5 && n.substr(n.size() - 5) == ".temp" && !fs::is_symlink(f.path())) << f.path();
   }
-  if (r.args.empty() || r.args[0][0] == '-' || r.how == How::nobody) {
+  if (r.args.empty() || (!r.args[0].empty() && r.args[0][0] == '-') || r.how == How::nobody || r.makes_nothing) {
     std::vector<fs::path> after;
     for (auto& f : fs::recursive_directory_iterator(dir)) after.push_back(f.path());
     EXPECT_EQ(after, before) << "a file was made";
@@ -883,5 +1049,110 @@ TEST_P(RunEnds, WithinSecondsWithItsMessageAndStatus) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunEnds, ::testing::ValuesIn(rows()),
                          [](const ::testing::TestParamInfo<Row>& i) { return std::string(i.param.name); });
+
+// A run stopped by SIGTERM, SIGINT or SIGHUP: a line in the output and on
+// the standard error stream says so, the working copy and the stop file
+// are gone, a restart file written is whole (a RESTART run reads it), no
+// later data set runs, and the exit status is 128 + the signal.  The
+// signal is sent once the output shows the job under way: FORCE's steps
+// (the run stops at its next check), an SCF of 216 waters 1.5 s of CPU time
+// after its coordinates (no check for minutes: the handler ends the run),
+// an EF search that dumps every cycle.
+std::string alkane(const std::string& keys) {
+  std::string s = keys + "\nhexadecane\n\n";
+  char l[96];
+  for (int i = 0; i < 16; ++i) {
+    const double x = 1.27 * i, y = i % 2 == 0 ? 0.0 : 0.86, h = y + (i % 2 == 0 ? -0.63 : 0.63);
+    std::snprintf(l, sizeof l, "C %.4f %.4f 0\nH %.4f %.4f 0.89\nH %.4f %.4f -0.89\n", x, y, x, h, x, h);
+    s += l;
+  }
+  return s + "H -1.0 -0.5 0\nH 20.32 0.5 0\n\n";
+}
+std::string waters(int side) {
+  std::string s = "PM6 1SCF\nwaters\n\n";
+  char l[160];
+  for (int i = 0; i < side; ++i)
+    for (int j = 0; j < side; ++j)
+      for (int k = 0; k < side; ++k) {
+        const double x = 3.1 * i, y = 3.1 * j, z = 3.1 * k;
+        std::snprintf(l, sizeof l, "O %.3f %.3f %.3f\nH %.3f %.3f %.3f\nH %.3f %.3f %.3f\n", x, y, z, x + 0.957, y, z,
+                      x - 0.24, y + 0.927, z);
+        s += l;
+      }
+  return s + "\n";
+}
+
+struct Stop {
+  const char* name;
+  int sig;
+  std::string input;
+  std::string under_way;  // in the output once the job computes
+  bool restart;           // a restart file is written: it must read back
+  double cpu_after = 0;   // CPU seconds of the run after that, before the signal
+};
+
+class StoppedBySignal : public ::testing::TestWithParam<Stop> {};
+
+TEST_P(StoppedBySignal, SaysSoRemovesItsWorkingFilesAndExits128PlusTheSignal) {
+  const Stop& c = GetParam();
+  const fs::path dir = scratch_folder("karvo_signal_", c.name, "run");
+  for (auto& f : fs::directory_iterator(dir)) fs::remove_all(f.path());
+  write(dir / "job.kar", c.input + last);
+  BoundedRun child(300, [&] {
+    if (::chdir(dir.c_str()) != 0 || !std::freopen("/dev/null", "r", stdin) || !std::freopen("stdout.txt", "w", stdout) ||
+        !std::freopen("stderr.txt", "w", stderr))
+      ::_exit(126);
+    ::execl(KARVO_BINARY, KARVO_BINARY, "job.kar", static_cast<char*>(nullptr));
+    ::_exit(127);
+  });
+  bool under_way = false;
+  while (!under_way && child.running()) {
+    under_way = slurp(dir / "job.out").find(c.under_way) != std::string::npos &&
+                (!c.restart || fs::exists(dir / "job.res"));
+    if (!under_way) ::usleep(2000);
+  }
+  ASSERT_TRUE(under_way) << "the run ended before it could be stopped\n" << slurp(dir / "job.out");
+  for (const double from = tree_cpu_seconds(child.pid()); child.running() && tree_cpu_seconds(child.pid()) < from + c.cpu_after;)
+    ::usleep(2000);
+  ASSERT_EQ(::kill(child.pid(), c.sig), 0);
+  const int ws = child.wait();
+  EXPECT_TRUE(WIFEXITED(ws) && WEXITSTATUS(ws) == 128 + c.sig) << "wait status " << ws;
+  const std::string said = std::string(" Run stopped by the signal ") +
+                           (c.sig == SIGTERM ? "SIGTERM" : c.sig == SIGINT ? "SIGINT" : "SIGHUP") +
+                           ": the job being run did not end, and no data set after it was run.";
+  const std::string err = slurp(dir / "stderr.txt");
+  EXPECT_NE(err.find(said), std::string::npos) << err;
+  std::vector<std::string> out = lines_of(slurp(dir / "job.out"));
+  while (!out.empty() && out.back().find_first_not_of(' ') == std::string::npos) out.pop_back();
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out.back(), said);
+  for (const auto& l : out) EXPECT_NE(l, " still runs after the hostile one");
+  for (auto& f : fs::directory_iterator(dir)) {
+    const std::string n = f.path().filename().string();
+    EXPECT_FALSE(n.size() > 5 && n.substr(n.size() - 5) == ".temp") << n;
+    EXPECT_FALSE(n.size() > 4 && n.substr(n.size() - 4) == ".new") << n;
+    EXPECT_NE(n, "job.end");
+  }
+  if (c.restart) {
+    // (the search resumed from the file for two more cycles)
+    write(dir / "job.kar", alkane("PM6 DUMP=0.001 XYZ GNORM=0.01 RESTART CYCLES=2"));
+    const int again = run_bounded("cd '" + dir.string() + "' && '" + KARVO_BINARY + "' job.kar >/dev/null 2>&1", 300);
+    EXPECT_TRUE(WIFEXITED(again) && WEXITSTATUS(again) <= 1) << again;
+    const std::string o = slurp(dir / "job.out");
+    EXPECT_NE(o.find("RESTARTING OPTIMIZATION AT STEP"), std::string::npos) << o;
+    EXPECT_EQ(o.find("currupt"), std::string::npos) << o;
+  }
+  if (!HasFailure()) fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, StoppedBySignal,
+    ::testing::Values(Stop{"force_sigterm", SIGTERM, alkane("PM6 FORCE LET"), " STEP:", false},
+                      Stop{"force_sigint", SIGINT, alkane("PM6 FORCE LET"), " STEP:", false},
+                      Stop{"force_sighup", SIGHUP, alkane("PM6 FORCE LET"), " STEP:", false},
+                      Stop{"long_scf_sigterm", SIGTERM, waters(6), "CARTESIAN COORDINATES", false, 1.5},
+                      Stop{"optimisation_dumping_sigterm", SIGTERM, alkane("PM6 DUMP=0.001 XYZ GNORM=0.01"), " CYCLE:",
+                           true}),
+    [](const ::testing::TestParamInfo<Stop>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -227,8 +227,8 @@ TEST(DrcRestart, KilledRunGoesOnFromItsLastDump) {
   const std::string keys = "AM1 DRC VELO T-PRIORITY=0.5 SCFCRT=1.D-8";
   std::ofstream(dir / "drc.kar") << data_set(keys + " DUMP=0.001 CYCLES=2000000", water, "T", water_velocities);
   test_support::BoundedRun run(drc_command(dir), 120);
-  // Some 300 points, then the kill: SIGTERM, for which the program has no
-  // handler, so that the run ends as a killed one, with no last dump.
+  // Some 300 points, then the kill: SIGTERM, which ends the run at its next
+  // check with status 143 and no last dump.
   const bool dumped = wait_until(
       [&dir] {
         return fs::exists(dir / "drc.res") && test_support::slurp(dir / "drc.out").find(" 150.000 ") != std::string::npos;
@@ -237,7 +237,7 @@ TEST(DrcRestart, KilledRunGoesOnFromItsLastDump) {
   ::kill(run.pid(), SIGTERM);
   const int ws = run.wait();
   ASSERT_TRUE(dumped) << "no restart file while the run went on";
-  EXPECT_TRUE(WIFSIGNALED(ws) && WTERMSIG(ws) == SIGTERM) << "wait status " << ws;
+  EXPECT_TRUE(WIFEXITED(ws) && WEXITSTATUS(ws) == 128 + SIGTERM) << "wait status " << ws;
   const std::string killed = test_support::slurp(dir / "drc.out");
   EXPECT_EQ(killed.find("NUMBER OF CYCLES EXCEEDED"), std::string::npos);
   EXPECT_EQ(killed.find("RUNNING OUT OF TIME"), std::string::npos);
