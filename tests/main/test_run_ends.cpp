@@ -314,6 +314,7 @@ const Texts no_atoms_said = {" Data set exists, but does not contain any atoms."
                              "     (Check the first few lines of the data-set for an extra blank line.",
                              "      If there is an extra line, delete it and re-submit.)"};
 const std::string dummies_said = " (The geometry holds only dummy atoms and translation vectors.)";
+const std::string point_charges_said = " (The geometry holds only point charges, dummy atoms and translation vectors.)";
 const std::string only_dummies = "PM6 1SCF\ndummies\n\nXX 0 0 0\nXX 1 0 0\n\n";
 // PDB records of lone pairs only, which give no atom.
 const std::string lone_pairs =
@@ -767,6 +768,35 @@ std::vector<Row> rows() {
        {"job.kar"}, How::exec, 1, {},
        {" == KARVO DONE ==", " SOLIDS WITHOUT ATOMS ARE NOT ALLOWED.", " == KARVO DONE =="}, none, true, "",
        two_fields},
+      // Point charges (sparkles) are no atoms: alone, with or without
+      // dummy atoms, they are refused as dummy atoms alone are; with atoms,
+      // they may not take the count of electrons below zero, nor coincide.
+      {"only_point_charges",
+       [](const fs::path& d) { write(d / "job.kar", first + "PM6 1SCF\ncharges\n\n++ 0 0 0\n-- 0 0 0\n\n" + last); },
+       {"job.kar"}, How::exec, 1, {},
+       {" == KARVO DONE ==", "NO ATOMS IN SYSTEM", point_charges_said, " == KARVO DONE =="}, none, true, "", two_fields},
+      {"one_point_charge_and_a_dummy_atom",
+       [](const fs::path& d) { write(d / "job.kar", first + "PM6 1SCF CHARGE=-1\ncharge\n\n- 0 0 0\nXX 1 0 0\n\n" + last); },
+       {"job.kar"}, How::exec, 1, {},
+       {" == KARVO DONE ==", "NO ATOMS IN SYSTEM", point_charges_said, " == KARVO DONE =="}, none, true, "", two_fields},
+      {"point_charges_take_the_electrons_below_zero",
+       [](const fs::path& d) {
+         write(d / "job.kar", first + "PM6 1SCF\nH2, two -2 charges\n\nH 0 0 0\nH 0.74 0 0\n-- 20 0 0\n-- -20 0 0\n\n" + last);
+       },
+       {"job.kar"}, How::exec, 1, {},
+       {" == KARVO DONE ==", "          IMPOSSIBLE CHARGE ON SYSTEM", "          CHARGE ON SYSTEM:                  0",
+        "          ELECTRONS OF ITS ATOMS:           -2", "          OF THESE, POINT CHARGES:          -4",
+        " == KARVO DONE =="},
+       {"FINAL HEAT OF FORMATION =        878"}, true, "", two_fields},
+      {"coincident_point_charges",
+       [](const fs::path& d) {
+         write(d / "job.kar",
+               first + "PM6 1SCF CHARGE=4 GEO-OK\nH2, two +2 charges at one point\n\nH 0 0 0\nH 0.74 0 0\n++ 3 0 0\n++ 3 0 0\n\n" +
+                   last);
+       },
+       {"job.kar"}, How::exec, 1, {},
+       {" == KARVO DONE ==", "   ATOMS     4 AND     3 ARE SEPARATED BY  0.0000 ANGSTROMS.", " == KARVO DONE =="}, none,
+       true, "", two_fields},
       // (read in full: the next data set runs, also after a first one)
       {"first_data_set_only_dummy_atoms", [](const fs::path& d) { write(d / "job.kar", only_dummies + last); },
        {"job.kar"}, How::exec, 1, {}, {"NO ATOMS IN SYSTEM", dummies_said, " == KARVO DONE =="}, none, true, "",
