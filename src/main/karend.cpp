@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "auxfile/auxfile.h"
@@ -16,6 +17,8 @@ int aux_layout = 1;
 int failed_jobs = 0;
 bool input_unreadable = false;
 bool file_unwritten = false;
+std::set<std::string> unwritten_said;  // the names said in calculation unwritten_in
+int unwritten_in = -1;
 }  // namespace
 
 int run_status() { return input_unreadable ? 2 : failed_jobs > 0 || file_unwritten ? 1 : 0; }
@@ -26,6 +29,25 @@ void reset_run_status() {
   failed_jobs = 0;
   input_unreadable = false;
   file_unwritten = false;
+  unwritten_said.clear();
+  unwritten_in = -1;
+}
+
+bool opened_for_writing(int status, std::string_view name) {
+  if (status == 0) return true;
+  note_file_unwritten();
+  const std::string n = trim(name);
+  if (molkst_c::numcal != unwritten_in) {
+    unwritten_said.clear();
+    unwritten_in = molkst_c::numcal;
+  }
+  if (!unwritten_said.insert(n).second) return false;
+  const std::string t = "The file \"" + files::printable(n) + "\" cannot be written" + files::why_unwritable(n, status) +
+                        "; the job goes on without it.";
+  files::write_line(chanel_c::iw, " " + t);
+  // (a link was said on the standard error stream as it was refused)
+  if (status != 6) files::write_line(0, " " + t);
+  return false;
 }
 
 void reset_message_state() {

@@ -71,6 +71,12 @@ void note_input_unreadable();
 // Set where a file of the run cannot be written while its jobs go on (the
 // archive, a restart file of a periodic dump).
 void note_file_unwritten();
+// The end of every opening of a file that the job writes (open_unit's
+// status passed on): true when it opened.  Otherwise the output file and
+// the standard error stream say which file and why, once a job for each
+// name, the run's exit status becomes 1 (note_file_unwritten), and the job
+// goes on without the file.
+bool opened_for_writing(int status, std::string_view name);
 // Forget the run's outcome (drivers that run several inputs in one process).
 void reset_run_status();
 // Router of progress messages: "To_file:..." to the auxiliary-file writer,

@@ -438,13 +438,13 @@ std::vector<Row> rows() {
        },
        {"job.kar"}, How::exec, 0, {}, {" == KARVO DONE =="}, none, true, "",
        [](const fs::path& d, const Ended&) { EXPECT_TRUE(fs::is_symlink(d / "job.temp")); }},
-      // A full disk: the write is tried again a bounded number of times,
-      // then the run ends with its message; the first job's files stay.
+      // A full disk: waiting cannot mend it, so the write is not tried
+      // again as if the file were in use elsewhere; the run ends at once
+      // with its message, and the first job's files stay.
       {"full_disk", [](const fs::path& d) { write(d / "job.kar", water + benzene + last); }, {"job.kar"},
-       How::small_files, 1,
-       {"  2 File \"job.out\" is unavailable for use", "  1 File \"job.out\" is unavailable for use",
-        "Job abandoned due to output file being unavailable", "Writing the file \"job.out\" failed"},
-       {" water", " == KARVO DONE =="}, {" still runs after the hostile one"}, false, "",
+       How::small_files, 1, {"Writing the file \"job.out\" failed (File too large): the run ends here."},
+       {" water", " == KARVO DONE =="},
+       {" still runs after the hostile one", "is unavailable for use", "in use elsewhere", "Job abandoned"}, false, "",
        [](const fs::path& d, const Ended&) {
          // The first job's archive entry, written before the disk filled, stays.
          EXPECT_NE(slurp(d / "job.arc").find(" water"), std::string::npos) << slurp(d / "job.arc");
@@ -453,9 +453,8 @@ std::vector<Row> rows() {
       // the signal: the write fails, and the full disk's path follows.
       {"file_size_limit", [](const fs::path& d) { write(d / "job.kar", water + benzene + last); }, {"job.kar"},
        How::file_limit, 1,
-       {"Job abandoned due to output file being unavailable", "Writing the file \"job.out\" failed (File too large)",
-        "raise the file-size limit (ulimit -f) and re-submit."},
-       {" water", " == KARVO DONE =="}, {" still runs after the hostile one"}, false, "",
+       {"Writing the file \"job.out\" failed (File too large)", "raise the file-size limit (ulimit -f) and re-submit."},
+       {" water", " == KARVO DONE =="}, {" still runs after the hostile one", "in use elsewhere"}, false, "",
        [](const fs::path& d, const Ended&) {
          EXPECT_NE(slurp(d / "job.arc").find(" water"), std::string::npos) << slurp(d / "job.arc");
        }},
@@ -675,14 +674,17 @@ std::vector<Row> rows() {
          EXPECT_EQ(o.count("SCF FIELD WAS ACHIEVED"), 1) << o.text;
          EXPECT_EQ(o.count("FINAL HEAT OF FORMATION"), 1) << o.text;
        }},
-      // A FIFO as the potential's restart file is refused, not waited on.
+      // A FIFO as the potential's restart file is refused, not waited on,
+      // neither read nor written.
       {"esp_restart_a_fifo",
        [](const fs::path& d) {
          write(d / "job.kar", "PM6 1SCF ESP ESPRST\nesp\n\nO 0 0 0\nH 0.96 0 0\nH -0.24 0.93 0\n\n" + last);
          ASSERT_EQ(::mkfifo((d / "job.esr").c_str(), 0600), 0);
        },
-       {"job.kar"}, How::exec, 0, {},
+       {"job.kar"}, How::exec, 1,
+       {" The file \"job.esr\" cannot be written (it is not a regular file); the job goes on without it."},
        {" ESPRST: the potential restart file job.esr cannot be opened; the potential is computed afresh",
+        " The file \"job.esr\" cannot be written (it is not a regular file); the job goes on without it.",
         " == KARVO DONE =="},
        none, true, "", nullptr},
       // Only the file name's own suffix makes the job name.
