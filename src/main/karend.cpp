@@ -7,6 +7,7 @@
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/files.h"
+#include "modules/format.h"
 #include "modules/molkst_c.h"
 #include "modules/text.h"
 
@@ -86,6 +87,21 @@ bool finite_result(std::string_view what, const double* values, long n) {
   return finite_or_end(what, values, n, false);
 }
 bool finite_result(std::string_view what, double value) { return finite_or_end(what, &value, 1, true); }
+
+bool finite_result(std::string_view what, const double* values, long n, int width, int decimals) {
+  if (!finite_result(what, values, n)) return false;
+  long bad = 0;
+  for (long k = 0; k < n && bad == 0; ++k)
+    if (fmt::F(values[k], width, decimals).find('*') != std::string::npos) bad = k + 1;
+  if (bad == 0) return true;
+  const std::string t = "A value of the " + std::string(what) + " does not fit its printed field (" +
+                        trim_both(fmt::G(values[bad - 1], 14, 6)) + " at " + std::to_string(bad) + " of " +
+                        std::to_string(n) + "): the job ends without a result";
+  files::write_line(chanel_c::iw, "");
+  files::write_line(chanel_c::iw, " " + t);
+  karend(t);
+  return false;
+}
 
 void karend_as_asked(std::string_view message) {
   karend(message);

@@ -52,6 +52,10 @@ void karend(std::string_view message);
 // property become final.
 bool finite_result(std::string_view what, const double* values, long n);
 bool finite_result(std::string_view what, double value);
+// The same for values printed in fixed point, `width` wide with `decimals`
+// decimals: a value that does not fit its field (it would print as
+// asterisks) is no result either, and ends the job the same way.
+bool finite_result(std::string_view what, const double* values, long n, int width, int decimals);
 // The same end for a job that stops where its keywords asked it to (LEWIS,
 // SITE, CHARGES, the end of the input): the job counts as completed.
 void karend_as_asked(std::string_view message);

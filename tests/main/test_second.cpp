@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -153,6 +154,39 @@ TEST(Failures, MemoryErrorMessage) {
   std::string out = capture([] { memory_error("fock2   "); });
   EXPECT_EQ(out, "\n          Unable to allocate memory in subroutine fock2\n\n");
   EXPECT_TRUE(molkst_c::karerr);
+  molkst_c::karerr = false;
+}
+
+// A printed result that does not fit its field ends the job as one that is
+// not finite does (it was printed as asterisks); one that fits, to the
+// field's last place, and of either sign, is a result.
+TEST(Failures, ResultThatDoesNotFitItsField) {
+  const struct {
+    double v;
+    bool fits;
+  } rows[] = {{9999.999999, true}, {-999.999999, true}, {10000.0, false}, {-1000.0, false}, {0.0, true}};
+  for (const auto& r : rows) {
+    molkst_c::karerr = false;
+    static double values[2];
+    values[0] = 1.5;
+    values[1] = r.v;
+    const std::string out = capture([] { finite_result("polarizability", values, 2, 11, 6); });
+    EXPECT_EQ(molkst_c::karerr, !r.fits) << r.v;
+    if (!r.fits) {
+      EXPECT_NE(out.find(" A value of the polarizability does not fit its printed field ("), std::string::npos) << out;
+      EXPECT_NE(out.find(" at 2 of 2): the job ends without a result"), std::string::npos) << out;
+    } else {
+      EXPECT_EQ(out, "") << r.v;
+    }
+  }
+  // (not finite: the message of the finite-result guard)
+  molkst_c::karerr = false;
+  const std::string out = capture([] {
+    const double nan[1] = {std::nan("")};
+    finite_result("polarizability", nan, 1, 11, 6);
+  });
+  EXPECT_TRUE(molkst_c::karerr);
+  EXPECT_NE(out.find("is not a finite number (NaN at 1 of 1)"), std::string::npos) << out;
   molkst_c::karerr = false;
 }
 
