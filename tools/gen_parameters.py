@@ -23,8 +23,10 @@ OUT = os.path.join(TOP, "src", "parameters")
 COLUMNS = ["uss", "upp", "udd", "zs", "zp", "zd", "zsn", "zpn", "zdn",
            "betas", "betap", "betad", "gss", "gsp", "gpp", "gp2", "hsp",
            "f0sd", "g2sd", "alp"]
-# Arrays of every method table besides those (no data file holds them).
+# Arrays of every method table besides those: the core additive terms come
+# from their own file (CORE_TERMS), no data file holds polvol.
 EXTRA = ["pocord", "polvol"]
+CORE_TERMS = "core-terms.csv"
 GAUSS_COLUMNS = [("fn1%d" % k, "fn2%d" % k, "fn3%d" % k) for k in (1, 2, 3, 4)]
 
 
@@ -211,6 +213,13 @@ def element_values(method):
                         if method["gauss"] is None:
                             raise DataError("%s: element %d has Gaussians" % (method["csv"], z))
                         gauss.setdefault((a, k), {})[z] = literal(row[c])
+    for z, v in core_terms().get(method["key"], {}).items():
+        if method["names"]["pocord"] is None:
+            raise DataError("%s: %s has core additive terms, which the method does not define"
+                            % (CORE_TERMS, method["key"]))
+        if z not in method["coverage"]:
+            raise DataError("%s: %s does not cover element %d" % (CORE_TERMS, method["key"], z))
+        values["pocord"][z] = v
     for c, table in method["stated"].items():
         for z, v in table.items():
             values[c][z] = literal(v)
@@ -220,6 +229,21 @@ def element_values(method):
         for r in read_rows(method["constants_file"]):
             gauss.setdefault((int(r["array"]), int(r["k"])), {})[99] = literal(r["value"])
     return values, gauss, dropped
+
+
+def core_terms():
+    """Per method key: {z: literal} of the tabulated core additive terms."""
+    terms = {}
+    keys = {m["key"] for m in METHODS}
+    for r in read_rows(CORE_TERMS):
+        key, z = r["method"].strip(), int(r["z"])
+        if key not in keys:
+            raise DataError("%s: unknown method %s" % (CORE_TERMS, key))
+        if z in terms.setdefault(key, {}):
+            raise DataError("%s: %s element %d twice" % (CORE_TERMS, key, z))
+        if nonzero(r["pocord"]):
+            terms[key][z] = literal(r["pocord"])
+    return terms
 
 
 def pair_rows(method):

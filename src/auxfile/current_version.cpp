@@ -204,15 +204,22 @@ void irc_drc() {
   put(u, " MOVEMENT:ANGSTROMS=" + Dsp(maps_c::rxn_coord, ac::fmt13p6));
   put(u, " POTENTIAL:KCAL/MOL=" + Dsp(maps_c::rc_escf, ac::fmt13p6));
   put(u, std::string(drc ? " KINETIC_ENERGY:KCAL/MOL=" : " ENERGY_LOST:KCAL/MOL=") + Dsp(maps_c::ekin, ac::fmt13p6));
+  // The geometry and charges of the reported point, which lies between
+  // points the dynamics computed (coord and p are those of the last one).
+  const Array2<double>& xyz = maps_c::rc_xyz;
+  const bool of_point = xyz.allocated() && xyz.extent(2) == numat && maps_c::rc_charges.allocated() &&
+                        static_cast<int>(maps_c::rc_charges.size()) == numat;
   key(u, " ATOM_X_UPDATED:ANGSTROMS[", 3LL * numat, ac::paras);
-  xyz_lines(u, ac::fmt10p4, numat, coord);
+  xyz_lines(u, ac::fmt10p4, numat, of_point ? xyz : coord);
   if (norbs > 0 && c.allocated()) {
     print_conventional_m_o_s(u, ac::compressed, ac::moa_lower, ac::moa_upper, ac::mob_lower, ac::mob_upper,
                              ac::fmt9p4, ac::orbs2);
     print_m_o_data(hook, ac::moa_lower, ac::moa_upper, ac::lnmoas, ac::mob_lower, ac::mob_upper, ac::lnmobs,
                    ac::orbs, ac::fmt9p3);
   }
-  if (p.allocated() && q.allocated()) {
+  if (of_point && q.allocated() && static_cast<int>(q.size()) >= numat) {
+    for (int i = 1; i <= numat; ++i) q(i) = maps_c::rc_charges(i);
+  } else if (p.allocated() && q.allocated()) {
     chrge(p, q);
     for (int i = 1; i <= numat; ++i) q(i) = parameters_c::tore(nat(i)) - q(i);
   }

@@ -100,6 +100,7 @@ struct Saved {
   std::vector<Array2<double>*> matrices;
   std::vector<Array2<double>> m;
   double ediel = 0.0;
+  int iscf = 1;  // whether the undisplaced SCF converged
   void keep() {
     using namespace common_arrays_c;
     // With them the solvent's screening of the converged density, which the
@@ -108,6 +109,7 @@ struct Saved {
     vectors = {&p, &pa, &pb, &eigs, &eigb, &f, &fb, &cosmo_c::qscat};
     matrices = {&c, &cb, &cosmo_c::qdenet, &cosmo_c::phinet, &cosmo_c::qscnet};
     ediel = cosmo_c::ediel;
+    iscf = molkst_c::iscf;
     v.clear();
     m.clear();
     for (auto* a : vectors) v.push_back(*a);
@@ -117,6 +119,7 @@ struct Saved {
     for (std::size_t k = 0; k < vectors.size(); ++k) *vectors[k] = v[k];
     for (std::size_t k = 0; k < matrices.size(); ++k) *matrices[k] = m[k];
     cosmo_c::ediel = ediel;
+    molkst_c::iscf = iscf;
   }
 };
 

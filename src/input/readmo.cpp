@@ -678,7 +678,7 @@ Read read_data_set() {
     owed = {!has_keyword(" OLDGEO"), has_keyword(" SYMM") || has_keyword(" SYM "), false, pi_list_in_data_set()};
     if (has_keyword(" ECHO") && !echo_input()) return Read::failed;
     lead_blank(keywrd, 241);
-    lead_blank(koment, 81);
+    lead_blank(koment, len_trim(koment) + 1);
     lead_blank(title, len_trim(title) + 1);
     maps_c::latom = 0;
     maps_c::lparam = 0;

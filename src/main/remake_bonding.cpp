@@ -22,6 +22,7 @@
 #include "modules/molkst_c.h"
 #include "modules/molmec_c.h"
 #include "perception/perception.h"
+#include "results/results.h"
 
 namespace karvo {
 namespace {
@@ -143,8 +144,9 @@ void optimise_in_own_bonding(const std::function<void()>& optimise, double& heat
       optimise();
     }
     keywrd = keywords;
-    // Gradients small at once: the verdict is that of the optimisation.
-    if (iflepo == 1 || iflepo == 2) iflepo = verdict;
+    // Gradients small at once: the verdict is that of the optimisation,
+    // unless that one fell short of its test, which this one has met.
+    if ((iflepo == 1 || iflepo == 2) && !ends_short_of_test(verdict)) iflepo = verdict;
   }
 }
 

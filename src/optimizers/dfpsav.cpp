@@ -89,13 +89,16 @@ void dfpsav(double& totime, Array1<double>& xparam, Array1<double>& gd, Array1<d
     errfn = e;
   }
   if (mdfp(9) != 0) {
-    if (mdfp(9) == 1) {
-      put("");
-      put("");
-      ten("- - - - - - - TIME UP - - - - - - -");
-      put("");
-      put("");
-      if (has_keyword(" SADDLE")) return saddle_data_sets();
+    // The final record: 1 at the time limit, 3 at the cycle limit.
+    if (mdfp(9) == 1 || mdfp(9) == 3) {
+      if (mdfp(9) == 1) {
+        put("");
+        put("");
+        ten("- - - - - - - TIME UP - - - - - - -");
+        put("");
+        put("");
+        if (has_keyword(" SADDLE")) return saddle_data_sets();
+      }
       rf::dump_notice();
       put("");
       put("");
@@ -113,7 +116,7 @@ void dfpsav(double& totime, Array1<double>& xparam, Array1<double>& gd, Array1<d
     r.emplace_back().r8s(hesinv.data(), npack);
     rf::add_path_records(r);
     r.emplace_back().r8s(errfn.data(), n);
-    if (!rf::dump(r) && mdfp(9) == 1) karend(rf::cannot_write);
+    if (!rf::dump(r) && (mdfp(9) == 1 || mdfp(9) == 3)) karend(rf::cannot_write);
     return;
   }
   // Restore.
@@ -170,9 +173,9 @@ void dfpsav(double& totime, Array1<double>& xparam, Array1<double>& gd, Array1<d
   for (int k = 1; k <= 9; ++k) rec.r8(xdfp(k));
   rec.r8(totime);
   rec.r8(funct);
-  // The SCFs done are a count; the record was written by a final (1) or a
-  // periodic (2) dump.
-  if (!rec.whole() || m[4] < 0 || (m[8] != 1 && m[8] != 2)) {
+  // The SCFs done are a count; the record was written by a final dump (1
+  // at the time limit, 3 at the cycle limit) or a periodic one (2).
+  if (!rec.whole() || m[4] < 0 || m[8] < 1 || m[8] > 3) {
     rf::close();
     return corrupt(bad);
   }

@@ -472,6 +472,7 @@ void ef(Array1<double>& xparam, double& escf) {
     save(1);
     if (karerr) return;
     iflepo = -1;
+    note_job_not_converged();
     return;
   }
   if (exit == Exit::radius) {

@@ -149,6 +149,7 @@ void efsav(double& tt0, double& funct, Array1<double>& grad, Array1<double>& xpa
   const std::size_t n2 = n * n, npack = n * (n + 1) / 2;
   if (ipow(9) == 1 || ipow(9) == 2) {
     if (ipow(9) == 1) {
+      rf::dump_notice();
       put("");
       put("");
       put(fmt::X(10) + "CURRENT VALUE OF GRADIENT NORM =" + fmt::F(std::sqrt(dot(grad, grad, nvar)), 12, 6));

@@ -17,6 +17,7 @@
 #include "optimizers/bfgs_routines.h"
 #include "optimizers/optimizers.h"
 #include "optimizers/progress.h"
+#include "optimizers/search_end.h"
 
 namespace karvo {
 namespace {
@@ -217,6 +218,7 @@ void flepo(Array1<double>& xparam, int nvar, double& funct) {
       dump(1);
       if (karerr) return;
       iflepo = -1;
+      note_job_not_converged();
     }
     return;
   }
@@ -497,11 +499,19 @@ void flepo(Array1<double>& xparam, int nvar, double& funct) {
       flush_progress();
     }
     if (tleft <= set.sfact * cycmx || jcyc >= set.maxcyc) {
-      put(fmt::X(20) + "THERE IS NOT ENOUGH TIME FOR ANOTHER CYCLE");
-      put(fmt::X(30) + "NOW GOING TO FINAL");
-      dump(1);
+      // (the record of a cycle limit, mode 3, is printed as the time's is,
+      // without "TIME UP")
+      const bool time_up = tleft <= set.sfact * cycmx;
+      if (time_up) {
+        put(fmt::X(20) + "THERE IS NOT ENOUGH TIME FOR ANOTHER CYCLE");
+        put(fmt::X(30) + "NOW GOING TO FINAL");
+      } else {
+        cycle_limit_reached();
+      }
+      dump(time_up ? 1 : 3);
       if (karerr) return;
       iflepo = -1;
+      note_job_not_converged();
       return;
     }
   }

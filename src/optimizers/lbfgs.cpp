@@ -341,6 +341,7 @@ void lbfgs(Array1<double>& xparam, double& escf) {
       return;
     }
     iflepo = -1;
+    note_job_not_converged();
   }
   // Final stage.
   if (escf > best.heat && !has_keyword(" LET") && !restored) restore_best();

@@ -64,7 +64,6 @@ void end_gradient_norm_search(Array1<double>& x, int n, double heat, double norm
   }
   gradient_test_not_passed(now, cutoff,
                            "TO GO ON, RUN AGAIN FROM THIS GEOMETRY, OR USE TS (TRANSITION STATE) OR EF (MINIMUM)");
-  note_job_not_converged();
 }
 
 }  // namespace karvo

@@ -47,8 +47,8 @@ void cycle_limit_reached();
 // of the printed geometry gives; when that SCF reaches another solution
 // than the search had there (heat, norm) both are said.  Then the verdict
 // from the gradient norm of that evaluation: below `cutoff`, iflepo =
-// `converged`; otherwise 9, the norm against the cutoff and what to try,
-// and the job counted as not converged.
+// `converged`; otherwise 9, the norm against the cutoff and what to try
+// (the final print counts that verdict as not converged).
 void end_gradient_norm_search(Array1<double>& x, int n, double heat, double norm, double cutoff, int converged);
 
 }  // namespace karvo

@@ -115,7 +115,10 @@ constinit const E107 alpd = per_element({
     {16, 2.02306}, {17, 2.1803}, {30, 1.51763697}, {35, 2.09105},
     {48, 1.42461329}, {53, 1.90617441}, {80, 1.38224172},
 });
-constinit const E107 poc_d{};
+constinit const E107 poc_d = per_element({
+    {11, 1.53055325}, {12, 1.35077620}, {30, 1.58923393}, {48, 1.72118577},
+    {80, 1.63607185},
+});
 
 }  // namespace parameters_for_mndod_c
 

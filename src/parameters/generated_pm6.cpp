@@ -327,7 +327,10 @@ constinit const E107 alp6 = per_element({
     {100, 1.5}, {101, 1.5}, {103, 1.5}, {104, 1.5},
     {105, 1.5}, {106, 1.5},
 });
-constinit const E107 poc_6{};
+constinit const E107 poc_6 = per_element({
+    {21, 3.173734}, {26, 1.272092}, {28, 1.586979}, {39, 2.773703},
+    {57, 2.511701}, {71, 2.743262},
+});
 constinit const E107 polvo6{};
 
 constinit const Gauss4 gues61 = per_element_gauss<4>({

@@ -20,6 +20,7 @@
 #include "modules/molkst_c.h"
 #include "modules/text.h"
 #include "optimizers/restart_file.h"
+#include "paths/drc_c.h"
 #include "paths/paths.h"
 
 namespace karvo {
@@ -457,7 +458,18 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
       grad(i) = 0.0;
     }
     if (std::fabs(e_avg) > 1.0e-20) e_avg_lag = 0.99 * e_avg_lag + 0.01 * escf_prev;
-    compfg(xparam, true, escf, true, grad, true);
+    // The bonding of the new point, made from its own geometry; a change
+    // tells the print control that its parabolas through this point and
+    // the ones before do not follow the heat of one bonding.
+    for (int i = 1; i <= nvar; ++i) geo(loc(2, i), loc(1, i)) = xparam(i);
+    if (molkst_c::ndep != 0) symtry();
+    gmetry(geo, coord);
+    if (molkst_c::karerr) return;
+    if (remake_bonding()) ++drc_c::bonding_made;
+    {
+      const BondingHeld made_just_now;
+      compfg(xparam, true, escf, true, grad, true);
+    }
     if (is_irc && ldamp && iloop > 1 && escf > escf_prev) {
       overshot = true;
       delt_cap = std::min(delt_cap, 0.8 * delt);
@@ -633,6 +645,7 @@ void drc(Array1<double>& start, Array1<double>& freqs) {
   } else {
     out("");
     out(fmt::X(10) + " RUNNING OUT OF TIME, RESTART FILE WRITTEN");
+    note_job_not_converged();
   }
 }
 

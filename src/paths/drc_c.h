@@ -15,4 +15,9 @@ inline Array2<double> geo3, xyz3, vel3;
 // (3 numat): coordinates and velocities at the first call, and the
 // velocities at the last potential-energy minimum.
 inline Array1<double> parref, vref0, vref;
+// (3, numat): net atomic charges of the last three points.
+inline Array2<double> allchg;
+// Raised by the driver whenever the bonding that the heat reads changes
+// from one computed point to the next.
+inline int bonding_made = 0;
 }  // namespace karvo::drc_c

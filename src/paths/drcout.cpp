@@ -34,8 +34,9 @@ struct Settings {
 Settings set;
 double last_point = -1.0e8;
 
-int last_nonblank(const std::string& s) {
-  const std::string head = s.substr(0, std::min<std::size_t>(80, s.size()));
+// The last non-blank column of s within its first `width` columns (1 when blank).
+int last_nonblank(const std::string& s, std::size_t width) {
+  const std::string head = s.substr(0, std::min(width, s.size()));
   const std::size_t k = head.find_last_not_of(' ');
   return k == std::string::npos ? 1 : static_cast<int>(k) + 1;
 }
@@ -72,9 +73,10 @@ void drcout(const Array2<double>& xyz3, const Array2<double>& geo3, const Array2
     set.run_local = has_keyword(" LOCAL");
     set.drc = find_keyword(keywrd, "DRC") > 0;
     if (!(has_keyword("RESTART") && !has_keyword("IRC="))) itemp_1 = 0;
-    set.prtkey = last_nonblank(keywrd);
-    set.prtkom = last_nonblank(molkst_c::koment);
-    set.prtitl = last_nonblank(molkst_c::title);
+    // The comment and title lines are printed whole, the keywords in 80 columns.
+    set.prtkey = last_nonblank(keywrd, 80);
+    set.prtkom = last_nonblank(molkst_c::koment, std::string::npos);
+    set.prtitl = last_nonblank(molkst_c::title, std::string::npos);
     const int k = find_keyword(keywrd, "LARGE");
     if (k > 0) {
       set.iprint = 1;
@@ -146,6 +148,17 @@ void drcout(const Array2<double>& xyz3, const Array2<double>& geo3, const Array2
       local(common_arrays_c::c, molkst_c::nclose + molkst_c::nalpha, common_arrays_c::eigs, 0, "c ");
     mullik();
     if (molkst_c::karerr) return;
+  }
+  {
+    // The auxiliary file's records of this point.
+    Array2<double>& x = maps_c::rc_xyz;
+    Array1<double>& q = maps_c::rc_charges;
+    if (!x.allocated() || x.extent(2) != n) x.allocate(3, std::max(n, 1));
+    if (!q.allocated() || static_cast<int>(q.size()) != n) q.allocate(std::max(n, 1));
+    for (int i = 1; i <= n; ++i) {
+      for (int k = 1; k <= 3; ++k) x(k, i) = xyz(3 * (i - 1) + k);
+      q(i) = i <= static_cast<int>(charges.size()) ? charges(i) : 0.0;
+    }
   }
   to_screen("To_file: IRC-DRC");
   const auto& nat = common_arrays_c::nat;

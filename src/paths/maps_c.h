@@ -15,4 +15,9 @@ inline double rxn_coord1 = 0.0, rxn_coord2 = 0.0;
 inline Array1<double> surf;
 // Reported DRC or IRC point: kinetic energy (energy lost in an IRC) and potential energy, kcal/mol.
 inline double ekin = 0.0, rc_escf = 0.0;
+// Its geometry (3, numat, Angstrom) and net atomic charges: the records of
+// the auxiliary file are those of the reported point, not of the point the
+// dynamics computed last.
+inline Array2<double> rc_xyz;
+inline Array1<double> rc_charges;
 }  // namespace karvo::maps_c

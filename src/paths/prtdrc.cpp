@@ -41,6 +41,8 @@ struct State {
   double etot3[3] = {}, ekin3[3] = {}, escf3[3] = {}, xtot3[3] = {}, xold3[3] = {};
   double stept = 0.0, steph = 0.0, stepx = 0.0;
   double tref = 0.0, refscf = 0.0, refx = 0.0, tlast = 0.0;
+  // drc_c::bonding_made at the last three points (index 0 the newest).
+  int made[3] = {};
 };
 State s;
 
@@ -82,6 +84,41 @@ double crossing(const double* p, double target, bool flat_slope_linear, double t
 int points(double x) { return static_cast<int>(std::trunc(std::clamp(x, -200.0, 200.0))); }
 
 double trunc_toward_zero(double x) { return std::trunc(std::clamp(x, -2.0e9, 2.0e9)); }
+
+double on_parabola(const double* p, double t) { return p[0] + t * (p[1] + t * p[2]); }
+
+// What the dynamics goes on from, copied back into the arrays themselves
+// (other code may hold views of them).
+template <typename T, int R>
+void put_back(Array<T, R>& a, const Array<T, R>& kept) {
+  if (a.allocated() && kept.allocated() && a.size() == kept.size())
+    std::copy(kept.data(), kept.data() + kept.size(), a.data());
+  else
+    a = kept;
+}
+
+// The heat of formation of the geometry at offset t on the parabolas of
+// the coordinates, with that geometry's own bonding.  The geometry, the
+// bonding, the density and the orbitals of the point computed last are put
+// back, so that the dynamics goes on from them.
+double heat_at(double t, int nvar) {
+  using namespace common_arrays_c;
+  Array1<double> x(nvar), g(nvar);
+  for (int i = 1; i <= nvar; ++i) x(i) = drc_c::xyz3(1, i) + t * (drc_c::xyz3(2, i) + t * drc_c::xyz3(3, i));
+  const Array2<double> geo_kept = geo, coord_kept = coord, c_kept = c, cb_kept = cb;
+  const Array1<double> p_kept = p, pa_kept = pa, pb_kept = pb, eigs_kept = eigs, eigb_kept = eigb;
+  const Array1<int> na_kept = na;  // the print's connectivity: the variables are Cartesian
+  const double escf_kept = molkst_c::escf;
+  na.fill(0);
+  double heat = 0.0;
+  compfg(x, true, heat, true, g, false);
+  put_back(na, na_kept), put_back(geo, geo_kept), put_back(coord, coord_kept), put_back(c, c_kept);
+  put_back(cb, cb_kept), put_back(p, p_kept), put_back(pa, pa_kept), put_back(pb, pb_kept);
+  put_back(eigs, eigs_kept), put_back(eigb, eigb_kept);
+  molkst_c::escf = escf_kept;
+  remake_bonding(false);
+  return heat;
+}
 
 }  // namespace
 
@@ -136,11 +173,14 @@ void prtdrc(double deltt, View1<const double> xparam, View1<double> ref, double 
   const int nvar = molkst_c::nvar;
   const int numat = molkst_c::numat;
   auto out = [](const std::string& l) { files::write_line(chanel_c::iw, l); };
+  bool first_call = false;
 
   if (molkst_c::numcal != s.icalcn) {
     for (Array2<double>* a : {&allgeo, &allxyz, &allvel, &geo3, &xyz3, &vel3}) a->allocate_fill(0.0, 3, nvar);
     for (Array1<double>* a : {&parref, &vref0, &vref}) a->allocate_fill(0.0, nvar);
+    allchg.allocate_fill(0.0, 3, std::max(numat, 1));
     s = State();
+    first_call = true;
     s.icalcn = molkst_c::numcal;
     grtot = 0.0;
     double vsq = 0.0;
@@ -267,6 +307,16 @@ void prtdrc(double deltt, View1<const double> xparam, View1<double> ref, double 
          57.29577951308232, geo_int);
   const double ekin_now = ekin;
   const double etot_now = etot;
+  // The charges and the bonding of the last three points (the first call,
+  // of a run or of a continued one, stands for all three).
+  for (int i = 1; i <= numat; ++i) {
+    if (!first_call) allchg(3, i) = allchg(2, i), allchg(2, i) = allchg(1, i);
+    allchg(1, i) = charges(i);
+    if (first_call) allchg(2, i) = allchg(3, i) = charges(i);
+  }
+  s.made[2] = first_call ? drc_c::bonding_made : s.made[1];
+  s.made[1] = first_call ? drc_c::bonding_made : s.made[0];
+  s.made[0] = drc_c::bonding_made;
   if (s.iloop == 1) {
     for (int i = 1; i <= nvar; ++i)
       for (int k = 1; k <= 3; ++k) {
@@ -322,8 +372,25 @@ void prtdrc(double deltt, View1<const double> xparam, View1<double> ref, double 
   quadr(s.xtot2, s.xtot1, s.xtot0, t1, t2, s.xtot3[0], s.xtot3[1], s.xtot3[2]);
   quadr(s.xold2, s.xold2 + s.xold1, s.xold2 + s.xold1 + s.xold0, t1, t2, s.xold3[0], s.xold3[1], s.xold3[2]);
 
+  // Where the bonding changed within the three points, the parabola of the
+  // heat is not the heat of any geometry: a reported point gets the heat
+  // of its own geometry.
+  const bool one_bonding = s.made[0] == s.made[1] && s.made[1] == s.made[2];
+  Array1<double> charges_at(numat);
   auto report = [&](double t, const std::string& text1, const std::string& text2, int atom) {
-    drcout(xyz3, geo3, vel3, nvar, s.totime + t, s.escf3, s.ekin3, s.etot3, s.xtot3, s.iloop, charges, t, text1,
+    if (molkst_c::karerr) return;
+    double escf_t[3] = {s.escf3[0], s.escf3[1], s.escf3[2]};
+    if (!one_bonding) {
+      const double heat = heat_at(t, nvar);
+      if (molkst_c::karerr) return;
+      escf_t[0] += heat - on_parabola(escf_t, t);
+    }
+    for (int i = 1; i <= numat; ++i) {
+      double a, b, c;
+      quadr(allchg(3, i), allchg(2, i), allchg(1, i), t1, t2, a, b, c);
+      charges_at(i) = a + t * (b + t * c);
+    }
+    drcout(xyz3, geo3, vel3, nvar, s.totime + t, escf_t, s.ekin3, s.etot3, s.xtot3, s.iloop, charges_at, t, text1,
            text2, atom, molkst_c::itemp_1);
   };
   // Turning points of the watched coordinates between the oldest and the

@@ -138,7 +138,48 @@ void chklew(Array1<int>& mb, int numbon[3], int limit, bool debug) {
     for (int m = 0; m < 5; ++m) add_lewis_element(0, i, 0, unused);
   }
   if (debug) lewis_table(" Core charges after making Sigma Framework (ATOM CORE ORBS)", {&iz, &ib}, limit);
+  // A nitrogen left one lone pair by its sigma bonds, whose neighbours of
+  // five or more valence electrons keep more odd electrons after their own
+  // lone pairs than that pair could pair, one of them an end atom (the
+  // oxygens of a nitro group, a nitronate or a nitrate, the end atoms of an
+  // azide), is the onium centre of that group: it takes no lone pair, its
+  // electrons go into pi bonds, one to each partner, and the end atoms left
+  // unpaired are the anions.  (With the lone pair the end atoms stayed
+  // unpaired, and the charge came out wrong by two.)
+  std::vector<char> onium(static_cast<std::size_t>(numat) + 1, 0);
+  auto group_end = [](int j) {
+    return nat(j) != 1 && nint(parameters_c::tore(nat(j))) >= 5 && nbonds(j) == 1;
+  };
+  // The first end atom of centre i that holds an odd electron in a free orbital, or 0.
+  auto odd_end = [&](int i) {
+    for (int m = 1; m <= nbonds(i); ++m) {
+      const int j = ibonds(m, i);
+      if (group_end(j) && ib(j) >= 1 && iz(j) >= 1 && iz(j) <= ib(j)) return j;
+    }
+    return 0;
+  };
+  {
+    auto odd_after_pairs = [](int j) {
+      const int n = ib(j) < iz(j) ? std::min(ib(j), iz(j) - ib(j)) : 0;
+      return std::max(0, std::min(ib(j) - n, iz(j) - 2 * n));
+    };
+    for (int i = 1; i <= numat; ++i) {
+      if (nint(parameters_c::tore(nat(i))) != 5 || nlast(i) - nfirst(i) + 1 != 4 || iz(i) - ib(i) != 1 || ib(i) < 1)
+        continue;
+      int odd = 0;
+      bool end = false;
+      for (int m = 1; m <= nbonds(i); ++m) {
+        const int j = ibonds(m, i);
+        if (nat(j) == 1 || nint(parameters_c::tore(nat(j))) < 5) continue;
+        const int k = odd_after_pairs(j);
+        odd += k;
+        end = end || (k > 0 && group_end(j));
+      }
+      onium[i] = end && odd > ib(i);
+    }
+  }
   for (int i = 1; i <= numat; ++i) {
+    if (onium[i]) continue;
     if (ib(i) > 0 && ib(i) < iz(i)) {
       const int n = std::min(ib(i), iz(i) - ib(i));
       for (int m = 0; m < n; ++m) add_lewis_element(i, 0, 0, numbon[1]);
@@ -170,7 +211,12 @@ void chklew(Array1<int>& mb, int numbon[3], int limit, bool debug) {
   w.numbon = numbon;
   w.limit = limit;
   w.debug = debug;
+  w.onium = &onium;
   place_pi_bonds(w);
+  // End atoms of an onium centre that the pi bonds left with an odd
+  // electron are anions too (the second end of a nitrate or an azide).
+  for (int i = 1; i <= numat; ++i)
+    for (int e = onium[i] ? odd_end(i) : 0; e != 0; e = odd_end(i)) add_lewis_element(e, 0, -1, numbon[1]);
 }
 
 }  // namespace karvo

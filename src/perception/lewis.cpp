@@ -1,7 +1,9 @@
 // Bond topology of the structure check: every hydrogen on its nearest
 // heavy atom, heavy atoms bonded within 1.1 (carbon pairs 1.17) times the
-// sum of their radii, user changes by CVB, checks of the hydrogens, nitro
-// oxygens bonded to each other, and each list sorted by decreasing element.
+// sum of their radii, user changes by CVB, checks of the hydrogens, and each
+// list sorted by decreasing element.  Two atoms bonded to a common neighbour
+// are bonded to each other only by their own distance (the two oxygens of a
+// nitro group, 2.2 Angstrom apart, are not).
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -290,23 +292,6 @@ void lewis(const Array1<double>& radii) {
   if (bridging) {
     if (!tolerant) karend("A HYDROGEN ATOM IS BRIDGING");
     ++faults;
-  }
-  // 7. The two terminal oxygens of a nitro-type group list each other.
-  for (int i = 1; i <= numat; ++i) {
-    if (nat(i) != 7) continue;
-    int o1 = 0, o2 = 0;
-    for (int m = 1; m <= nbonds(i); ++m) {
-      const int j = ibonds(m, i);
-      if (nat(j) != 8 || nbonds(j) != 1) continue;
-      if (o1 == 0)
-        o1 = j;
-      else if (o2 == 0)
-        o2 = j;
-    }
-    if (o2 == 0) continue;
-    nbonds(o1) = nbonds(o2) = 2;
-    ibonds(2, o1) = o2;
-    ibonds(2, o2) = o1;
   }
   // 8. Partners by decreasing element number, ties in list order.
   std::vector<int> row;

@@ -14,6 +14,7 @@ struct LewisWork {
   std::vector<int> partner;    // last pi partner of each atom (0 none)
   std::vector<int> pairs;      // atoms of the pi bonds made, two per bond
   std::vector<int> active;     // atoms that had a free orbital when placement began
+  const std::vector<char>* onium = nullptr;  // onium centres (one pi bond to each partner)
   int* numbon = nullptr;       // sigma bonds, lone pairs, pi bonds
   int limit = 20;
   bool debug = false;

@@ -33,6 +33,10 @@ int ring_counter = 1;
 
 bool sd(int i) { return parameters_c::natorb(nat(i)) == 9; }
 
+bool onium_centre(const LewisWork& w, int i) {
+  return w.onium && static_cast<std::size_t>(i) < w.onium->size() && (*w.onium)[static_cast<std::size_t>(i)];
+}
+
 bool bonded(int a, int b) {
   for (int m = 1; m <= nbonds(a); ++m)
     if (ibonds(m, a) == b) return true;
@@ -116,7 +120,7 @@ void chain_ends(LewisWork& w) {
           while (ib(j) != 0 && ib(i) >= 1) {
             make_pi(w, i, j, true);
             made = true;
-            if (ib(i) == 0 || ib(j) == 0 || mb(j) == 0) break;
+            if (ib(i) == 0 || ib(j) == 0 || mb(j) == 0 || onium_centre(w, i) || onium_centre(w, j)) break;
           }
         }
       }

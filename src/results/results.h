@@ -9,7 +9,14 @@
 namespace karvo {
 
 // Final results print of the job, with its archive entry and PDB file.
+// A verdict short of its test (see ends_short_of_test) and a final SCF that
+// stopped unconverged at its iteration limit count the job as failed.
 void writmo();
+// Whether the end an optimiser reports in iflepo (the code of its
+// termination message) came before its test was met: the line search that
+// failed twice, the counts exceeded, the gradient test not passed, a
+// failure, the NLLSQ cycles exceeded (and the message of a bug).
+bool ends_short_of_test(int iflepo);
 // The ionization potential of the current orbitals (the highest occupied
 // level, also in UHF; half the open shell's self-repulsion added for one
 // open level with C.I.), eV.

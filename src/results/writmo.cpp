@@ -395,6 +395,10 @@ std::string termination_message(int code) {
   return fixed(code >= 1 && code <= 17 ? text[code - 1] : "", 58);
 }
 
+bool ends_short_of_test(int code) {
+  return code == 4 || code == 5 || code == 7 || code == 8 || code == 9 || code == 12;
+}
+
 std::string scf_message(int code) {
   return fixed(code == 2 ? " ++++----**** FAILED TO ACHIEVE SCF. ****----++++"
                          : code == 1 ? "SCF FIELD WAS ACHIEVED" : "",
@@ -486,10 +490,15 @@ void writmo() {
   if (iflepo == 15 && has(" TS")) iflepo = 17;
   if (iflepo == 0) iflepo = 7;
   if (iflepo == 1 && nvar == 0 && !has("1SCF")) iflepo = 16;
+  if (iscf < 2) iscf = 1;
+  // A final SCF that stopped at its iteration limit is a failed one: no
+  // verdict on the geometry stands on it.
+  if (iscf == 2) iflepo = 9;
   empty(2);
   out("    " + termination_message(iflepo));
-  if (iscf < 2) iscf = 1;
   out("    " + scf_message(iscf));
+  // (a failed SCF ends the job below)
+  if (iscf != 2 && ends_short_of_test(iflepo)) note_job_not_converged();
   empty(2);
   out(std::string(30, ' ') + trim(writmo_c::method_label) + " CALCULATION");
   out(std::string(55, ' ') + "KARVO2009 (Version: " + fixed(verson, 7) + ")");

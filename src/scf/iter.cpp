@@ -422,6 +422,7 @@ void iter(double& ee, bool fulscf, bool rand) {
   };
   bool from_fock = false, counted = true;
   int cycles = 0;  // over every pass
+  bool at_limit = false;  // stopped at the iteration limit, not converged
   for (;;) {
     if (!from_fock) {
       // Count the cycle.
@@ -563,6 +564,7 @@ void iter(double& ee, bool fulscf, bool rand) {
       }
       if (std::fabs(shift) < 1.0e-10) out(" " + std::string(15, '"') + "UNABLE TO ACHIEVE SELF-CONSISTENCE, JOB CONTINUING");
       converged = true;
+      at_limit = true;
     } else {
       // Energy and heat of formation.
       ee = energy();
@@ -763,6 +765,9 @@ void iter(double& ee, bool fulscf, bool rand) {
     return;
   ++molkst_c::nscf;
   molkst_c::scf_cycles = cycles;
+  // The state of the last SCF: one stopped at its limit is not achieved
+  // (a search goes on from it; the final print reports it failed).
+  molkst_c::iscf = at_limit ? 2 : 1;
   if (debug) out(" NO. OF ITERATIONS =" + fmt::I(niter, 6));
   if (allcon && std::fabs(bshift - 4.44) < 1.0e-7) {
     bshift = -10.0;

@@ -363,6 +363,7 @@ void fmat(Array1<double>& fmatrx, int& nvib, double time_scf, double time_grad, 
       out("");
       out(sp(10) + "FORCE MATRIX WRITTEN TO DISK");
       nvib = -1;
+      note_job_not_converged();
       return;
     }
   }

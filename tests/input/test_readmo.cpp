@@ -249,13 +249,11 @@ TEST_F(Readmo, DummyAtomsBeforeATranslationVectorInForce) {
 TEST_F(Readmo, TextLinesGetALeadingBlank) {
   read_set("PM6 1SCF", "H 0 0 0\n\n");
   EXPECT_EQ(sub(keywrd, 1, 9), " PM6 1SCF");
-  // A comment line without two blanks in a row moves only up to column 81.
-  const std::string long_comment(90, 'c');
-  read("PM6\n" + long_comment + "\ntitle\nH 0 0 0\n\n");
-  EXPECT_EQ(koment[0], ' ');
-  EXPECT_EQ(sub(koment, 2, 81), std::string(80, 'c'));
-  EXPECT_EQ(sub(koment, 82, 90), std::string(9, 'c'));
-  EXPECT_EQ(sub(title, 1, 6), " title");
+  // Text lines longer than 80 columns keep every character.
+  const std::string long_comment = std::string(79, '0') + "ABCDEFGH", long_title = std::string(85, 't') + "XY";
+  read("PM6\n" + long_comment + "\n" + long_title + "\nH 0 0 0\n\n");
+  EXPECT_EQ(trim(koment), " " + long_comment);
+  EXPECT_EQ(trim(title), " " + long_title);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(BfgsTest, Exits) {
       {"AM1 BFGS", "H\nH  0.80 1\n", 14, " ONLY ONE VARIABLE, THEREFORE ENERGY A MINIMUM"},
       {"AM1 BFGS GNORM=1000", water, 2, ""},
       {"AM1 BFGS GNORM=0.001", water, 6, "  GNORM HAS BEEN SET TOO LOW, RESET TO 0.01"},
-      {"AM1 BFGS CYCLES=2", water, -1, "THERE IS NOT ENOUGH TIME FOR ANOTHER CYCLE"},
+      {"AM1 BFGS CYCLES=2", water, -1, "     EXCESS NUMBER OF OPTIMIZATION CYCLES"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

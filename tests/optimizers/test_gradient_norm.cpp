@@ -218,7 +218,15 @@ TEST_F(GradientNormTest, NllsqFaultyRestartFiles) {
 // has one solution), and the exit status is 1 for a search that did not
 // converge.  (Before: "OPTIMIZED" at 1.1-2.2 times GNORM, a stalled SIGMA
 // ran 100,001 cycles and then said "TIME UP" with its two days left, a
-// cycle limit said "TIME UP", and every end exited 0.)
+// cycle limit said "TIME UP", and every end exited 0.)  The other
+// optimisers and FORCE end the same way: stopped by CYCLES= or T=, or at
+// a gradient test not passed, they exit 1 and name RESTART where they
+// wrote a restart file (before: EF, BFGS, L-BFGS, TS and FORCE exited 0,
+// EF named no RESTART, a BFGS cycle limit said "TIME UP"); a final SCF
+// stopped at its iteration limit is reported failed, not "SCF FIELD WAS
+// ACHIEVED" (before: exit 0).  T=0.001 is spent before the first cycle
+// ends on any machine; FORCE keeps ten seconds in hand, so T=1 stops it
+// after its first row.
 struct JobEnd {
   const char* name;
   const char* keys;
@@ -245,6 +253,17 @@ const std::string nllsq_done = "    GEOMETRY OPTIMIZED USING NLLSQ. GRADIENT NOR
 const std::string not_done = "    A FAILURE HAS OCCURRED, TREAT RESULTS WITH CAUTION!!";
 const std::string cycles = "     EXCESS NUMBER OF OPTIMIZATION CYCLES";
 const std::string dumped = " - THE CALCULATION IS BEING DUMPED TO DISK";
+const std::string not_passed = "    GRADIENT TEST NOT PASSED, BUT FURTHER WORK NOT JUSTIFIED";
+const std::string no_time = "     NOT ENOUGH TIME FOR ANOTHER CYCLE";
+const std::string scf_failed = "     ++++----**** FAILED TO ACHIEVE SCF. ****----++++";
+// Water near its PM6 minimum (FORCE needs a small gradient).
+const char* water = "O\nH  0.9496 1\nH  0.9496 1  107.7 1  0.0 0  1 2\n";
+// Cyanoacetylene with its bonds about 30 % long: a slow SCF, near its
+// criterion but not at it after the 12 cycles of ITRY=12 (on every kernel
+// from ITRY=11 to 14).
+const char* cyanoacetylene_130 =
+    "H 0.0 0 0.0 0 0.000 1\nC 0.0 0 0.0 0 1.400 1\nC 0.0 0 0.0 0 2.970 1\nC 0.0 0 0.0 0 4.760 1\n"
+    "N 0.0 0 0.0 0 6.270 1\n";
 
 const JobEnd job_ends[] = {
     {"SigmaConverges", "PM6 SIGMA PRECISE GNORM=0.05", formamide_105, 0.05, 0, {sigma_done}},
@@ -264,6 +283,24 @@ const JobEnd job_ends[] = {
      {"     ATTEMPT TO GO DOWNHILL IS UNSUCCESSFUL AFTER", " IS ABOVE THE CUTOFF  0.00010", not_done}},
     {"SigmaCycleLimit", "PM6 SIGMA CYCLES=1", formamide_105, 0.4, 1, {cycles, dumped}},
     {"NllsqCycleLimit", "PM6 NLLSQ CYCLES=2", formamide_105, 0.4, 1, {" CYCLE:     2 ", cycles, dumped}},
+    {"EfCycleLimit", "PM6 EF CYCLES=2", formamide_105, 0.4, 1, {cycles, dumped}},
+    {"TsCycleLimit", "PM6 TS CYCLES=2", hcn, 0.4, 1, {cycles, dumped}},
+    {"BfgsCycleLimit", "PM6 BFGS CYCLES=2", formamide_105, 0.4, 1, {cycles, dumped}},
+    {"LbfgsCycleLimit", "PM6 LBFGS CYCLES=2", formamide_105, 0.4, 1,
+     {"NUMBER OF CYCLES EXCEEDED.  NOW GOING TO FINAL", dumped}},
+    {"EfTimeUp", "PM6 EF T=0.001", formamide_105, 0.4, 1, {no_time, dumped}},
+    {"BfgsTimeUp", "PM6 BFGS T=0.001", formamide_105, 0.4, 1,
+     {"THERE IS NOT ENOUGH TIME FOR ANOTHER CYCLE", " - - - - - - - TIME UP - - - - - - -", dumped}},
+    {"ForceTimeUp", "PM6 FORCE T=1", water, 0.4, 1,
+     {" - - - - - - - TIME UP - - - - - - -", " RESTART USING KEY-WORD \"RESTART\""}},
+    // At the gradient's noise at the default SCF criterion (0.02-0.05) the
+    // heat stops changing on every kernel; no 1SCF is compared.
+    {"EfNotPassed", "PM6 EF LET GNORM=0.001", formamide_105, 0.001, 1,
+     {" IS ABOVE THE CUTOFF  0.00100", not_passed}, false},
+    {"BfgsNotPassed", "PM6 BFGS LET GNORM=0.001", formamide_105, 0.001, 1,
+     {" IS ABOVE THE CUTOFF  0.00100", not_passed}, false},
+    {"ScfAtItsLimit", "PM6 1SCF SCFCRT=1.D-10 ITRY=12", cyanoacetylene_130, 0.4, 1,
+     {"UNABLE TO ACHIEVE SELF-CONSISTENCE, JOB CONTINUING", not_done, scf_failed}},
 };
 
 void PrintTo(const JobEnd& c, std::ostream* os) { *os << c.name; }
@@ -297,9 +334,19 @@ TEST_P(GradientNormJob, TheEndSaysWhatHappened) {
   // (shown on failure: the end of the output, not its cycle lines)
   const std::string end = out.text.substr(out.text.size() - std::min<std::size_t>(out.text.size(), 4000));
   test_support::expect_in_order(out.lines, c.said, end);
-  EXPECT_FALSE(out.has("TIME UP"));
-  const bool optimized = out.has("GEOMETRY OPTIMIZED USING");
+  const bool timed = std::string(c.keys).find(" T=") != std::string::npos;
+  if (!timed) {
+    EXPECT_FALSE(out.has("TIME UP"));
+  }
+  const bool optimized = out.has("GEOMETRY OPTIMIZED USING") || out.has("GEOMETRY OPTIMISED USING");
   EXPECT_EQ(optimized, c.status == 0);
+  if (out.has("FAILED TO ACHIEVE SCF")) {
+    EXPECT_FALSE(out.has("SCF FIELD WAS ACHIEVED"));
+  }
+  // a stop that wrote its restart file says so
+  if (std::find(c.said.begin(), c.said.end(), dumped) != c.said.end() || timed) {
+    EXPECT_TRUE(std::filesystem::exists(dir / "job.res"));
+  }
   if (out.has(" FINAL HEAT OF FORMATION =")) {
     const double heat = last_number(out, " FINAL HEAT OF FORMATION =");
     const double norm = last_number(out, " GRADIENT NORM           =");

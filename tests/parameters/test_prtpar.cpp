@@ -95,6 +95,38 @@ TEST(ParasUsed, WaterUnderAm1) {
   EXPECT_GE(fn21, 0);
 }
 
+// A tabulated core additive term is the core term in use: PRTPAR's PO9 row
+// and the archive's POC row show it; an element without one shows no POC.
+TEST(ParasUsed, TabulatedCoreTermsAreShown) {
+  struct Case {
+    const char* method;
+    std::vector<int> elements;
+    const char* po9;
+    const char* poc;
+    const char* no_poc;
+  };
+  const Case cases[] = {
+      {"PM6", {28, 6}, "  28  PO9       1.58697900  BOHR      KLOPMAN-OHNO TERM, CORE", "POC           NI        1.586979",
+       "POC           C "},
+      {"PM6", {21, 17}, "  21  PO9       3.17373400  BOHR      KLOPMAN-OHNO TERM, CORE", "POC           SC        3.173734",
+       "POC           CL"},
+      {"MNDOD", {30, 17}, "  30  PO9       1.58923393  BOHR      KLOPMAN-OHNO TERM, CORE",
+       "POC           ZN        1.589234", "POC           CL"},
+  };
+  for (const auto& c : cases) {
+    derive(c.method, c.elements);
+    auto printed = output_of([] { prtpar(); });
+    EXPECT_TRUE(has_line(printed, c.po9)) << c.po9;
+    fs::path p = scratch("used_poc") / "job.arc";
+    files::open_unit(chanel_c::iarc, p.string(), "replace");
+    write_paras_used(chanel_c::iarc);
+    files::close_unit(chanel_c::iarc);
+    auto out = read_lines(p);
+    EXPECT_EQ(count_containing(out, std::string(12, ' ') + c.poc), 1) << c.poc;
+    EXPECT_EQ(count_containing(out, c.no_poc), 0) << c.no_poc;
+  }
+}
+
 TEST(ParasUsed, SlaterCondonRowsOnlyForTransitionMetals) {
   derive("PM6", {26, 15});
   fs::path p = scratch("used_tm") / "job.arc";

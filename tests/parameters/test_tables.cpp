@@ -70,6 +70,29 @@ TEST(Tables, LoadedSetsEqualTheDataFiles) {
   }
 }
 
+// The core additive terms of every method are those of core-terms.csv
+// (AM1's molybdenum is the loader's own); every other entry is zero.
+TEST(Tables, CoreTermsEqualTheirFile) {
+  auto rows = csv("core-terms.csv");
+  ASSERT_FALSE(rows.empty());
+  const std::pair<const char*, const char*> methods[] = {{"MNDO", "mndo"}, {"AM1", "am1"}, {"PM3", "pm3"},
+                                                         {"PM6", "pm6"},   {"PM7", "pm7"}, {"RM1", "rm1"},
+                                                         {"MNDOD", "mndod"}};
+  for (const auto& [method, key] : methods) {
+    load(method);
+    std::map<int, double> expected;
+    for (auto& r : rows)
+      if (r.at("method") == key) expected[std::stoi(r.at("z"))] = num(r.at("pocord"));
+    if (std::string(key) == "am1") expected[42] = 1.334;
+    for (int z = 1; z <= 107; ++z)
+      EXPECT_EQ(pocord(z), expected.count(z) ? expected[z] : 0.0) << method << " element " << z;
+  }
+  load("PM6");
+  EXPECT_EQ(pocord(28), 1.586979);
+  load("MNDOD");
+  EXPECT_EQ(pocord(80), 1.63607185);
+}
+
 // Outside the data files a method's tables hold only the values its
 // definition fixes; everything else is zero.
 TEST(Tables, ElementsWithoutDataAreZero) {

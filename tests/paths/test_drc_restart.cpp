@@ -163,7 +163,8 @@ TEST(DrcRestart, RunOutOfTimeContinues) {
   // A tight SCF: the SCF of the first point after the restart starts from
   // the density alone, and the last digits it leaves grow along the run.
   const std::string keys = "AM1 DRC VELO T-PRIORITY=0.5 SCFCRT=1.D-8";
-  const Output one = run_in(dir, "drc", data_set(keys + " T=0.02 CYCLES=5999", water, "T", water_velocities));
+  // (a run stopped by its time limit exits 1)
+  const Output one = run_in(dir, "drc", data_set(keys + " T=0.02 CYCLES=5999", water, "T", water_velocities), 1);
   ASSERT_TRUE(one.has("RUNNING OUT OF TIME, RESTART FILE WRITTEN"));
   Output two;
   continue_and_compare(dir, full_dir, keys, one, 10u, two);
@@ -199,7 +200,8 @@ TEST(DrcRestart, StopFileEndsTheRunWithARestartFile) {
   };
   ASSERT_TRUE(wait_until(printed(" FEMTOSECONDS  POINT"), run));
   std::ofstream(dir / "drc.end", std::ios::app) << "stop\n";
-  test_support::expect_clean_end(run.wait(), test_support::slurp(dir / "drc.err"));
+  // (stopped before its end: exit status 1)
+  test_support::expect_clean_end(run.wait(), test_support::slurp(dir / "drc.err"), 1);
   ASSERT_TRUE(printed(" == KARVO DONE ==")());
   Output one;
   one.dir = dir;

@@ -64,7 +64,8 @@ TEST_P(StopAndRestart, EndsWithTheUninterruptedResults) {
   const std::string data = data_set_of(k);
   const fs::path dir = vib_test::scratch_dir(k.name);
   const std::vector<double> whole = k.heats(vib_test::run_in(dir, "whole", data));
-  const Output stopped = vib_test::run_in(dir, "job", with_keywords(data, k.budget));
+  // (stopped by its budget: exit status 1)
+  const Output stopped = vib_test::run_in(dir, "job", with_keywords(data, k.budget), 1);
   EXPECT_TRUE(fs::exists(dir / "job.res"));
   EXPECT_TRUE(stopped.has("RESTART"));
   const Output resumed = vib_test::run_in(dir, "job", with_keywords(data, "RESTART"));
@@ -102,7 +103,7 @@ TEST_P(StopAndRestart, CutRestartFilesAreRefused) {
   const Kind& k = GetParam();
   const std::string data = data_set_of(k);
   const fs::path dir = vib_test::scratch_dir(std::string("cut_") + k.name);
-  vib_test::run_in(dir, "job", with_keywords(data, k.budget));
+  vib_test::run_in(dir, "job", with_keywords(data, k.budget), 1);
   const std::string whole = test_support::slurp(dir / "job.res");
   const std::vector<std::size_t> ends = record_ends(whole);
   ASSERT_GE(ends.size(), 5u);
@@ -153,7 +154,7 @@ TEST(RestartFile, OfAnotherMoleculeOrJobKindIsRefused) {
   };
   for (const Case& c : cases) {
     const fs::path dir = vib_test::scratch_dir("other");
-    vib_test::run_in(dir, "job", with_keywords(pt::job_data_set(c.writer), c.writer_keys));
+    vib_test::run_in(dir, "job", with_keywords(pt::job_data_set(c.writer), c.writer_keys), 1);
     ASSERT_TRUE(fs::exists(dir / "job.res")) << c.writer;
     const Output o = vib_test::run_in(
         dir, "job", pt::lead_data_set + with_keywords(pt::job_data_set(c.reader), c.reader_keys) + pt::next_data_set, 1);

@@ -81,7 +81,9 @@ TEST(Saddle, BentHcnAndHncBracketTheIsomerisationTransitionState) {
   const double barrier_top = pt::final_heats(ts).at(0);
   EXPECT_NEAR(estimate, barrier_top, 2.0);
   // TS from the estimate reaches the same state: the hydrogen bridges C and N.
-  const Output from_estimate = vib_test::run(vib_test::data_set("AM1 TS GNORM=0.01", guess));
+  // (PRECISE: at the default SCF criterion the noise of the gradient stops
+  // it at a norm of 0.075, its gradient test not passed, exit status 1.)
+  const Output from_estimate = vib_test::run(vib_test::data_set("AM1 TS GNORM=0.01 PRECISE", guess));
   EXPECT_NEAR(pt::final_heats(from_estimate).at(0), barrier_top, 0.01);
   const auto t = last_geometry(from_estimate);
   ASSERT_EQ(t.size(), 3u);

@@ -176,6 +176,87 @@ TEST(LewisStructure, PhenolateIsAnAnionInAnyAtomOrder) {
   setup_karvo_arrays(0, 0);
 }
 
+// Groups whose centre is bonded to two or more end atoms (nitro,
+// nitronate, nitrate, nitrite, azide), in every order of the atoms (all
+// orders up to six atoms, 24 shuffles beyond): the charge of the system,
+// and the atoms that carry a formal charge (element, charge), sorted.  The
+// nitrogen of a nitro group or a nitrate is the cation beside its anionic
+// oxygen, and the middle nitrogen of an azide that beside its two ends.
+TEST(LewisStructure, NitroTypeGroupsInEveryAtomOrder) {
+  using Charged = std::vector<std::pair<int, int>>;
+  const struct Case {
+    const char* what;
+    std::vector<A> atoms;
+    int charge;
+    bool structure;  // whether the charged atoms are checked (not where resonance forms differ)
+    Charged charged;
+  } cases[] = {
+      {"nitronate CH2=NO2-",
+       {{8, 1.0784, 0.02516, -0.28077}, {7, 2.2679, 0.08391, 0.04201}, {8, 2.9643, 1.1007, 0.0999}, {6, 2.8983, -1.1422, 0.38211}, {1, 2.2295, -1.9823, 0.39565}, {1, 3.8998, -1.0242, 0.75189}},
+       -1, true, {{7, 1}, {8, -1}, {8, -1}}},
+      {"nitromethane",
+       {{7, 0, 0, 0}, {6, -1.49, 0, 0}, {8, 0.55, 1.08, 0}, {8, 0.55, -1.08, 0}, {1, -1.85, 1.03, 0}, {1, -1.85, -0.51, 0.89}, {1, -1.85, -0.51, -0.89}},
+       0, true, {{7, 1}, {8, -1}}},
+      {"nitrate",
+       {{7, 0, 0, 0}, {8, 1.25, 0, 0}, {8, -0.625, 1.0825, 0}, {8, -0.625, -1.0825, 0}},
+       -1, true, {{7, 1}, {8, -1}, {8, -1}}},
+      {"nitric acid",
+       {{7, 0, 0, 0}, {8, 1.21, 0, 0}, {8, -0.605, 1.05, 0}, {8, -0.7, -1.21, 0}, {1, -1.65, -1, 0}},
+       0, true, {{7, 1}, {8, -1}}},
+      {"nitrite",
+       {{7, 0, 0, 0}, {8, 1.24, 0, 0}, {8, -0.43, 1.16, 0}},
+       -1, true, {{8, -1}}},
+      {"azide",
+       {{7, 0, 0, 0}, {7, 1.18, 0, 0}, {7, -1.18, 0, 0}},
+       -1, true, {{7, -1}, {7, -1}, {7, 1}}},
+      {"methyl azide",
+       {{6, 0, 0, 0}, {7, 1.47, 0, 0}, {7, 2, 1.05, 0}, {7, 2.51, 2.06, 0}, {1, -0.36, -1.03, 0}, {1, -0.36, 0.51, 0.89}, {1, -0.36, 0.51, -0.89}},
+       0, true, {{7, -1}, {7, 1}}},
+      {"nitrobenzene",
+       {{6, 1.39, 0, 0}, {6, 0.695, 1.2038, 0}, {6, -0.695, 1.2038, 0}, {6, -1.39, 0, 0}, {6, -0.695, -1.2038, 0}, {6, 0.695, -1.2038, 0}, {7, 2.86, 0, 0}, {8, 3.47, 1.0566, 0}, {8, 3.47, -1.0566, 0}, {1, 1.235, 2.1391, 0}, {1, -1.235, 2.1391, 0}, {1, -1.235, -2.1391, 0}, {1, 1.235, -2.1391, 0}, {1, -2.47, 0, 0}},
+       0, true, {{7, 1}, {8, -1}}},
+      {"4-nitrophenolate",
+       {{6, 1.39, 0, 0}, {6, 0.695, 1.2038, 0}, {6, -0.695, 1.2038, 0}, {6, -1.39, 0, 0}, {6, -0.695, -1.2038, 0}, {6, 0.695, -1.2038, 0}, {7, 2.86, 0, 0}, {8, 3.47, 1.0566, 0}, {8, 3.47, -1.0566, 0}, {1, 1.235, 2.1391, 0}, {1, -1.235, 2.1391, 0}, {1, -1.235, -2.1391, 0}, {1, 1.235, -2.1391, 0}, {8, -2.67, 0, 0}},
+       -1, false, {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::vector<A>> orders;
+    std::vector<int> index(c.atoms.size());
+    for (std::size_t i = 0; i < index.size(); ++i) index[i] = static_cast<int>(i);
+    if (index.size() <= 6) {
+      do {
+        std::vector<A> m;
+        for (int i : index) m.push_back(c.atoms[static_cast<std::size_t>(i)]);
+        orders.push_back(m);
+      } while (std::next_permutation(index.begin(), index.end()));
+    } else {
+      std::mt19937 rng(7);
+      orders.push_back(c.atoms);
+      for (int k = 0; k < 24; ++k) {
+        std::vector<A> m = c.atoms;
+        std::shuffle(m.begin(), m.end(), rng);
+        orders.push_back(m);
+      }
+    }
+    int wrong = 0;
+    for (const auto& m : orders) {
+      const Result r = lewis_structure(m);
+      Charged charged;
+      for (std::size_t i = 1; i < r.ions.size(); ++i)
+        if (r.ions[i] != 0) charged.push_back({m[i - 1].el, r.ions[i]});
+      std::sort(charged.begin(), charged.end());
+      const bool ok = !molkst_c::karerr && r.charge == c.charge && (!c.structure || charged == c.charged);
+      if (!ok && ++wrong <= 2) {
+        std::string got;
+        for (const auto& [el, q] : charged) got += " " + std::to_string(el) + ":" + std::to_string(q);
+        ADD_FAILURE() << c.what << ": charge " << r.charge << ", charged atoms" << got;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << c.what << " (" << orders.size() << " orders)";
+  }
+  setup_karvo_arrays(0, 0);
+}
+
 TEST(LewisStructure, ChargeSignsInLabels) {
   struct Case {
     const char* label;

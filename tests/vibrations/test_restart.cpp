@@ -37,14 +37,16 @@ void write_bytes(const std::filesystem::path& p, const std::vector<char>& b) {
 TEST(Restart, CyclesStopAndResume) {
   const Output whole = run(data_set("PM6 FORCE LET DFORCE LARGE SCFCRT=1.D-9", hexane));
   auto dir = scratch_dir("cycles");
-  const Output first = run_in(dir, "job", data_set("PM6 FORCE LET DFORCE LARGE SCFCRT=1.D-9 CYCLES=5", hexane));
+  // (each stop exits 1: the job ended before its matrix was complete)
+  const Output first = run_in(dir, "job", data_set("PM6 FORCE LET DFORCE LARGE SCFCRT=1.D-9 CYCLES=5", hexane), 1);
   EXPECT_TRUE(first.has("- - - - - - - TIME UP - - - - - - -"));
   EXPECT_TRUE(first.has("FORCE MATRIX WRITTEN TO DISK"));
   EXPECT_FALSE(first.has(" FREQ(I)"));
   EXPECT_TRUE(std::filesystem::exists(dir / "job.res"));
   EXPECT_FALSE(std::filesystem::exists(dir / "job.res.tmp"));
   // A second stop further on, then the rest.
-  const Output second = run_in(dir, "job", data_set("PM6 FORCE LET DFORCE LARGE SCFCRT=1.D-9 RESTART OLDENS CYCLES=20", hexane));
+  const Output second =
+      run_in(dir, "job", data_set("PM6 FORCE LET DFORCE LARGE SCFCRT=1.D-9 RESTART OLDENS CYCLES=20", hexane), 1);
   EXPECT_TRUE(second.has("STARTING AGAIN AT LINE"));
   EXPECT_TRUE(second.has("TIME UP"));
   const Output last = run_in(dir, "job", data_set("PM6 FORCE LET DFORCE LARGE SCFCRT=1.D-9 RESTART OLDENS", hexane));
@@ -65,7 +67,7 @@ TEST(Restart, CyclesStopAndResume) {
 TEST(Restart, FaultyFilesEndTheJobOnly) {
   const Case& water = cp2k_case("water", "PM6");
   auto dir = scratch_dir("faulty");
-  run_in(dir, "job", data_set("PM6 FORCE CYCLES=2", water.atoms));
+  run_in(dir, "job", data_set("PM6 FORCE CYCLES=2", water.atoms), 1);
   const std::vector<char> good = read_bytes(dir / "job.res");
   // Records: 1 (28 bytes), 2 (nvar reals), 3 (packed matrix), 4 (3 row
   // reals), 5 (nvar^2 reals), 6; each framed by two 4-byte counts.

@@ -2,7 +2,7 @@
 A PROFILE OF COORDINATES - HEATS
 
 AM1 GNORM=0.05 STEP=30 POINT=7 RESTART
- Butane, C-C-C-C torsion from 0 to 180 degrees in fixed steps, continued from therestart file
+ Butane, C-C-C-C torsion from 0 to 180 degrees in fixed steps, continued from the restart file
 
 
 TOTALCPUTIME:

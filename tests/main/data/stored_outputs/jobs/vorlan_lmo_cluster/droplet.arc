@@ -8,7 +8,7 @@
            Empirical Formula: H110 O55  =   165 atoms
 
 PM6 VORLAN 1SCF SCFCRT=0.0001 ITRY=40
- 55 waters of a droplet (bench/vorlan/droplet.py 55): the couplings between molecles converge
+ 55 waters of a droplet (bench/vorlan/droplet.py 55): the couplings between molecules converge
 
 
 
@@ -35,7 +35,7 @@ COMPUTATIONTIME=SECONDS
 
           FINAL GEOMETRY OBTAINED                                    CHARGE
 PM6 VORLAN 1SCF SCFCRT=0.0001 ITRY=40
- 55 waters of a droplet (bench/vorlan/droplet.py 55): the couplings between molecles converge
+ 55 waters of a droplet (bench/vorlan/droplet.py 55): the couplings between molecules converge
 
   O     0.00000000 +1   0.00000000 +1   0.00000000 +1                        -0.6017
   H     0.78125200 +1   0.43371900 +1  -0.35090400 +1                         0.2847
