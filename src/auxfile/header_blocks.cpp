@@ -33,9 +33,8 @@ bool open_aux_file() {
   std::string name = trim(chanel_c::output_fn);
   if (name.size() >= 4) name = name.substr(0, name.size() - 4);
   name += ".aux";
-  if (files::open_unit(ac::hook, name, "replace") == 0) return true;
+  if (opened_for_writing(files::open_unit(ac::hook, name, "replace"), name)) return true;
   ac::failed = true;
-  files::write_line(chanel_c::iw, " The auxiliary file '" + files::printable(name) + "' cannot be created; it is not written.");
   return false;
 }
 

@@ -30,7 +30,7 @@ void mpcsyb(View1<const double> q, int ichrg, double ip, double dipole) {
     files::close_unit(unit);
   };
   // An old file of that name is replaced.
-  if (files::open_unit(unit, trim(chanel_c::syb_fn), "replace") != 0) {
+  if (!opened_for_writing(files::open_unit(unit, trim(chanel_c::syb_fn), "replace"), chanel_c::syb_fn)) {
     files::write_line(6, "Error writing SYBYL KARVO output");
     return;
   }

@@ -10,6 +10,7 @@
 
 #include "cosmo/cosmo.h"
 #include "cosmo/cosmo_c.h"
+#include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
 #include "modules/files.h"
@@ -118,7 +119,9 @@ void coswrt() {
     }
     ediel = 0.5 * funcon_c::fpc(3) * funcon_c::fpc(4) * s;
   }
-  if (!files::is_open(u) && files::open_unit(u, trim(chanel_c::cosmo_fn), "unknown") != 0) return;
+  if (!files::is_open(u) &&
+      !opened_for_writing(files::open_unit(u, trim(chanel_c::cosmo_fn), "unknown"), chanel_c::cosmo_fn))
+    return;
   auto put = [&](const std::string& s) { files::write_line(u, s); };
   const std::string& k = molkst_c::keywrd;
   for (int p = 0; p < 3; ++p) put(fixed(k.size() > static_cast<std::size_t>(80 * p) ? k.substr(80 * p, 80) : "", 80));

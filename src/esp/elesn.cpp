@@ -204,10 +204,9 @@ void elesn() {
   }
   if (has_keyword("POTWRT")) {
     const int u = chanel_c::iesp;
-    if (files::open_unit(u, trim(chanel_c::esp_fn), "unknown", "formatted", "asis") != 0) {
-      put(" The ESP point file " + trim(chanel_c::esp_fn) + " cannot be written");
+    if (!opened_for_writing(files::open_unit(u, trim(chanel_c::esp_fn), "unknown", "formatted", "asis"),
+                            chanel_c::esp_fn))
       return;
-    }
     files::rewind_unit(u);
     files::write_line(u, fmt::I(nesp, 5));
     for (int k = 1; k <= nesp; ++k)

@@ -200,7 +200,13 @@ void mepmap(View2<double> coord) {
   Array2<double> c(3, n);
   meprot(coord, r0, t, xmax, ymax, icase, step, c, z0, iback);
   if (iback == 1 || molkst_c::karerr) return;
-  const bool prt = has_keyword(" PRTMEP"), refine = has_keyword(" MINMEP");
+  // The map file is made only when the map is written to it (PRTMEP): a
+  // file with nothing to hold is not left behind.
+  const bool prt = has_keyword(" PRTMEP") &&
+                   opened_for_writing(files::open_unit(chanel_c::imep, trim(chanel_c::mep_fn), "unknown", "formatted",
+                                                       "asis"),
+                                      chanel_c::mep_fn);
+  const bool refine = has_keyword(" MINMEP");
   Array1<double> pb, dist(n);
   atom_blocks(pb);
   const int lb = static_cast<int>(pb.size());

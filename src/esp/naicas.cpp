@@ -12,6 +12,7 @@
 #include "esp/esp_c.h"
 #include "esp/esp_internal.h"
 #include "input/keywords.h"
+#include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/files.h"
 #include "modules/format.h"
@@ -38,7 +39,8 @@ Dump resume;
 void write_dump(int mark, int count) {
   using namespace esp_c;
   const int u = chanel_c::iesr;
-  if (files::open_unit(u, trim(chanel_c::esr_fn), "unknown", "unformatted") != 0) return;
+  if (!opened_for_writing(files::open_unit(u, trim(chanel_c::esr_fn), "unknown", "unformatted"), chanel_c::esr_fn))
+    return;
   files::rewind_unit(u);
   files::Record head;
   head.i4(mark).i4(count);

@@ -264,10 +264,7 @@ void new_esp() {
     };
     const int u = chanel_c::iesp;
     const std::string name = trim(molkst_c::jobnam) + ".grd";
-    if (files::open_unit(u, name, "unknown") != 0) {
-      put(" The potential grid file " + name + " cannot be written");
-      return;
-    }
+    if (!opened_for_writing(files::open_unit(u, name, "unknown"), name)) return;
     files::rewind_unit(u);
     using fmt::F;
     using fmt::I;

@@ -120,7 +120,6 @@ void pmep() {
   if (molkst_c::karerr) return;
   try {
     if (has_keyword(" PMEP")) {
-      files::open_unit(chanel_c::imep, trim(chanel_c::mep_fn), "unknown", "formatted", "asis");
       mepmap(coord);
     } else {
       molkst_c::itemp_1 = 50 * n + 1000;

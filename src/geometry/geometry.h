@@ -20,6 +20,10 @@ inline bool coordinate_in_range(double v) { return v >= -1.0e6 && v <= 1.0e6; }
 // is one.
 std::string word_not_a_number(std::string_view line, int* place = nullptr);
 
+// Element numbers of the point charges (sparkles of +3, -3, +2, +1, -2 and
+// -1): ions without orbitals, which add no atom a calculation could hold.
+inline bool point_charge(int element) { return element == 100 || element == 101 || (element >= 103 && element <= 106); }
+
 // Read the geometry block of a data set from channel iread.  The result
 // code is left in molkst_c::natoms: > 0 lines read, 0 faulty or empty (a
 // faulty block ends the job with its message; an empty one is left to the

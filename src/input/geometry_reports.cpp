@@ -81,7 +81,8 @@ void open_log() {
   using chanel_c::ilog;
   const std::string name = trim(chanel_c::log_fn);
   // a log already open on this file goes on where it is
-  if (!files::is_open(ilog) || files::unit_name(ilog) != name) files::open_unit(ilog, name, "unknown");
+  if (!files::is_open(ilog) || files::unit_name(ilog) != name)
+    opened_for_writing(files::open_unit(ilog, name, "unknown"), name);
   wrttxt(ilog);
 }
 

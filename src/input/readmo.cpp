@@ -530,13 +530,20 @@ bool pi_bonds() {
 // Step G of the reading: the geometry in whichever form it comes.  Sets
 // `again` when the keyword lines are to be read once more (an archive
 // file, or a geometry to be read as a Gaussian-style Z-matrix).
-// A geometry read in full that holds no real atom, only dummy atoms and
-// translation vectors: nothing can be computed, and the data set was read.
+// A geometry read in full that holds no real atom, only dummy atoms,
+// translation vectors and point charges: nothing can be computed, and the
+// data set was read.
 bool no_real_atom() {
   using common_arrays_c::labels;
   for (int i = 1; i <= molkst_c::natoms; ++i)
-    if (labels(i) != 99 && labels(i) != 107) return false;
+    if (labels(i) != 99 && labels(i) != 107 && !point_charge(labels(i))) return false;
   return molkst_c::natoms > 0;
+}
+
+bool any_point_charge() {
+  for (int i = 1; i <= molkst_c::natoms; ++i)
+    if (point_charge(common_arrays_c::labels(i))) return true;
+  return false;
 }
 
 Read read_geometry(bool& gaussian, bool& again) {
@@ -631,10 +638,13 @@ Read read_geometry(bool& gaussian, bool& again) {
     fatal("NO ATOMS IN SYSTEM", "NO ATOMS IN SYSTEM");
     return Read::failed;
   }
-  // Dummy atoms and translation vectors alone: nothing to compute either.
+  // Dummy atoms, translation vectors and point charges alone: nothing to
+  // compute either.
   if (no_real_atom()) {
     write("NO ATOMS IN SYSTEM");
-    fatal(" (The geometry holds only dummy atoms and translation vectors.)", "NO ATOMS IN SYSTEM");
+    fatal(any_point_charge() ? " (The geometry holds only point charges, dummy atoms and translation vectors.)"
+                             : " (The geometry holds only dummy atoms and translation vectors.)",
+          "NO ATOMS IN SYSTEM");
     readmo_c::passed_over = true;
     return Read::failed;
   }

@@ -401,7 +401,7 @@ void reference_geometry() {
   write("    '" + files::printable(out) + "'");
   // Only a regular file (or a new one) is written: a FIFO would block the
   // write, a device would take it.
-  if (files::writable_name(out) && files::open_unit(unit, out, "replace") == 0) {
+  if (opened_for_writing(files::writable_name(out) ? files::open_unit(unit, out, "replace") : 4, out)) {
     // The molecule is not set up yet: geout must not take nat for a set-up
     // one (it would add charges from an earlier job's density).
     const int first = nat(1);
@@ -409,8 +409,6 @@ void reference_geometry() {
     geout(unit);
     nat(1) = first;
     files::close_unit(unit);
-  } else {
-    write("    (the file could not be written)");
   }
   // 18.
   if (ts) {

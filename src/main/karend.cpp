@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "auxfile/auxfile.h"
@@ -6,6 +7,7 @@
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/files.h"
+#include "modules/format.h"
 #include "modules/molkst_c.h"
 #include "modules/text.h"
 
@@ -16,6 +18,8 @@ int aux_layout = 1;
 int failed_jobs = 0;
 bool input_unreadable = false;
 bool file_unwritten = false;
+std::set<std::string> unwritten_said;  // the names said in calculation unwritten_in
+int unwritten_in = -1;
 }  // namespace
 
 int run_status() { return input_unreadable ? 2 : failed_jobs > 0 || file_unwritten ? 1 : 0; }
@@ -26,6 +30,25 @@ void reset_run_status() {
   failed_jobs = 0;
   input_unreadable = false;
   file_unwritten = false;
+  unwritten_said.clear();
+  unwritten_in = -1;
+}
+
+bool opened_for_writing(int status, std::string_view name) {
+  if (status == 0) return true;
+  note_file_unwritten();
+  const std::string n = trim(name);
+  if (molkst_c::numcal != unwritten_in) {
+    unwritten_said.clear();
+    unwritten_in = molkst_c::numcal;
+  }
+  if (!unwritten_said.insert(n).second) return false;
+  const std::string t = "The file \"" + files::printable(n) + "\" cannot be written" + files::why_unwritable(n, status) +
+                        "; the job goes on without it.";
+  files::write_line(chanel_c::iw, " " + t);
+  // (a link was said on the standard error stream as it was refused)
+  if (status != 6) files::write_line(0, " " + t);
+  return false;
 }
 
 void reset_message_state() {
@@ -64,6 +87,21 @@ bool finite_result(std::string_view what, const double* values, long n) {
   return finite_or_end(what, values, n, false);
 }
 bool finite_result(std::string_view what, double value) { return finite_or_end(what, &value, 1, true); }
+
+bool finite_result(std::string_view what, const double* values, long n, int width, int decimals) {
+  if (!finite_result(what, values, n)) return false;
+  long bad = 0;
+  for (long k = 0; k < n && bad == 0; ++k)
+    if (fmt::F(values[k], width, decimals).find('*') != std::string::npos) bad = k + 1;
+  if (bad == 0) return true;
+  const std::string t = "A value of the " + std::string(what) + " does not fit its printed field (" +
+                        trim_both(fmt::G(values[bad - 1], 14, 6)) + " at " + std::to_string(bad) + " of " +
+                        std::to_string(n) + "): the job ends without a result";
+  files::write_line(chanel_c::iw, "");
+  files::write_line(chanel_c::iw, " " + t);
+  karend(t);
+  return false;
+}
 
 void karend_as_asked(std::string_view message) {
   karend(message);

@@ -61,6 +61,10 @@ void karend(std::string_view message);
 // property become final.
 bool finite_result(std::string_view what, const double* values, long n);
 bool finite_result(std::string_view what, double value);
+// The same for values printed in fixed point, `width` wide with `decimals`
+// decimals: a value that does not fit its field (it would print as
+// asterisks) is no result either, and ends the job the same way.
+bool finite_result(std::string_view what, const double* values, long n, int width, int decimals);
 // The same end for a job that stops where its keywords asked it to (LEWIS,
 // SITE, CHARGES, the end of the input): the job counts as completed.
 void karend_as_asked(std::string_view message);
@@ -80,6 +84,12 @@ void note_input_unreadable();
 // Set where a file of the run cannot be written while its jobs go on (the
 // archive, a restart file of a periodic dump).
 void note_file_unwritten();
+// The end of every opening of a file that the job writes (open_unit's
+// status passed on): true when it opened.  Otherwise the output file and
+// the standard error stream say which file and why, once a job for each
+// name, the run's exit status becomes 1 (note_file_unwritten), and the job
+// goes on without the file.
+bool opened_for_writing(int status, std::string_view name);
 // Forget the run's outcome (drivers that run several inputs in one process).
 void reset_run_status();
 // Router of progress messages: "To_file:..." to the auxiliary-file writer,

@@ -196,7 +196,8 @@ void moldat(int mode) {
 
   // The closest pair, when closer than the check distance: the first pair
   // in the order i, then j < i, of the smallest distance, among pairs with
-  // at least one atom below element 103.  Only pairs within that distance
+  // at least one atom below element 103, and pairs of point charges that
+  // coincide (their repulsion has no value there).  Only pairs within that distance
   // can matter, so they are found through a cell list.  The table of all
   // distances is made only for its print.
   const View2<const double> xyz(coord.data(), 3, numat);
@@ -226,7 +227,7 @@ void moldat(int mode) {
       for (int j : near) {
         if (j >= i) break;
         const double r = distance(xyz, i, j);
-        if (r < check && r < closest && (nat(i) < 103 || nat(j) < 103)) {
+        if (r < check && r < closest && (nat(i) < 103 || nat(j) < 103 || r < 0.0001)) {
           closest = r;
           close_i = i;
           close_j = j;
@@ -284,14 +285,18 @@ void moldat(int mode) {
   }
   mpack = has_keyword(" 0SCF") ? 1 : held(static_cast<long long>(norbs) * (norbs + 1) / 2);
 
-  // A charge that takes away more electrons than the atoms have leaves no
-  // system to compute (with 0SCF, as for the other electron-count checks,
-  // nothing is refused).
-  if (electrons < 0.0 && electrons + charge >= 0.0 && !has_keyword(" 0SCF")) {
+  // A count of electrons below zero leaves no system to compute, whether a
+  // charge or negative point charges take them away (with 0SCF, as for the
+  // other electron-count checks, nothing is refused).
+  if (electrons < 0.0 && !has_keyword(" 0SCF")) {
+    double from_charges = 0.0;
+    for (int i = 1; i <= numat; ++i)
+      if (point_charge(nat(i))) from_charges += tore(nat(i));
     empty_lines(2);
     out(ten + "IMPOSSIBLE CHARGE ON SYSTEM");
     out(ten + "CHARGE ON SYSTEM:        " + fmt::I(charge, 11));
     out(ten + "ELECTRONS OF ITS ATOMS:  " + fmt::I(nint(electrons + charge), 11));
+    if (from_charges != 0.0) out(ten + "OF THESE, POINT CHARGES: " + fmt::I(nint(from_charges), 11));
     karend("IMPOSSIBLE CHARGE ON SYSTEM");
     return;
   }

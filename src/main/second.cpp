@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "geometry/geometry.h"
@@ -34,13 +35,21 @@ double cpu_now() {
 bool output_given_up = false;
 
 // Push the output file to disk.  When that fails, say so and try again a
-// few times; then end the job (the job driver ends the run), once.  A file
-// at the process's file-size limit (EFBIG) stays there however long the
-// run waits: its tries follow at once.
+// few times; then end the job (the job driver ends the run and says why),
+// once.  A failure that waiting cannot mend (a full disk or quota, the
+// process's file-size limit, an input-output error) is not tried again:
+// the job ends at once.
 void flush_output() {
   if (output_given_up || files::flush_unit(chanel_c::iw)) return;
+  const int error = files::write_error(chanel_c::iw);
+  if (!files::retry_may_help(error)) {
+    output_given_up = true;
+    karend("Writing the file \"" + files::printable(trim(chanel_c::output_fn)) + "\" failed (" + std::strerror(error) +
+           ")");
+    return;
+  }
   const int tries = std::max(1, files::write_retries);
-  const unsigned pause = files::write_error(chanel_c::iw) == EFBIG ? 0 : files::write_retry_pause;
+  const unsigned pause = files::write_retry_pause;
   for (int left = tries; left >= 1; --left) {
     files::write_line(0, fmt::I(left, 3) + " File \"" + trim(chanel_c::output_fn) + "\" is unavailable for use");
     files::write_line(0, "    Correct fault (probably the output file is in use elsewhere)");

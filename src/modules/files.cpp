@@ -116,6 +116,17 @@ bool writable_name(std::string_view name) {
   return S_ISREG(st.st_mode) && st.st_nlink == 1;
 }
 
+std::string why_unwritable(std::string_view name, int status) {
+  if (status == 2) return " (permission denied)";
+  const std::string n = clean_name(name);
+  struct stat st;
+  if (status == 6 || (!n.empty() && ::lstat(n.c_str(), &st) == 0 && S_ISLNK(st.st_mode))) return " (a link has that name)";
+  if (n.empty() || ::stat(n.c_str(), &st) != 0) return "";
+  if (S_ISDIR(st.st_mode)) return " (a folder has that name)";
+  if (!S_ISREG(st.st_mode)) return " (it is not a regular file)";
+  return "";
+}
+
 bool same_file(std::string_view a, std::string_view b) {
   std::string x = clean_name(a), y = clean_name(b);
   struct stat sa, sb;
@@ -381,6 +392,11 @@ bool flush_unit(int unit) {
   if (std::fflush(u->f) != 0 && u->error == 0) u->error = errno ? errno : EIO;
   if (std::ferror(u->f) && u->error == 0) u->error = EIO;
   return u->error == 0;
+}
+
+bool retry_may_help(int error) {
+  return error == EAGAIN || error == EWOULDBLOCK || error == EINTR || error == EBUSY || error == ETXTBSY ||
+         error == ENOLCK;
 }
 
 int write_error(int unit) {

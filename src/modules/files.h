@@ -43,6 +43,10 @@ bool delete_file(std::string_view name);
 // the name yet, or a regular file does (not a directory, device, FIFO or
 // socket, which a write would block on or act on).
 bool writable_name(std::string_view name);
+// Why a file of that name could not be opened for writing, as a phrase in
+// parentheses with a blank before it (" (a folder has that name)"), from the
+// status of open_unit and what has the name now; empty when nothing tells.
+std::string why_unwritable(std::string_view name, int status);
 // Whether two names lead to the same existing file.
 bool same_file(std::string_view a, std::string_view b);
 
@@ -164,5 +168,10 @@ std::string failed_unit(int& error);
 // before the run ends.
 inline int write_retries = 6;
 inline unsigned write_retry_pause = 5;
+// Whether a write that failed with this errno may succeed when tried
+// again later (the file held elsewhere for a while, an interrupted call);
+// a full disk or quota, a file-size limit, an input-output error or a
+// file system that may not be written stay as they are.
+bool retry_may_help(int error);
 
 }  // namespace karvo::files

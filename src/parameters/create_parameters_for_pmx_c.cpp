@@ -20,16 +20,21 @@
 namespace karvo {
 namespace {
 
-// Open the file on its unit, at most ten retries 3 seconds apart.
+// Open the file on its unit, at most ten retries 3 seconds apart (none
+// where a retry cannot help: a folder or a link of that name, no
+// permission).
 bool open_source(const std::string& name, const std::string& problem) {
   const int unit = chanel_c::iparsrc;
   files::write_line(chanel_c::iw, "  A new file called '" + files::printable(name) + "' will be written");
+  int status = 0;
   for (int attempt = 0; attempt <= 10; ++attempt) {
-    if (files::open_unit(unit, name, "replace") == 0) return true;
+    status = files::open_unit(unit, name, "replace");
+    if (status == 0) return true;
     files::write_line(chanel_c::iw, " " + problem);
+    if (status == 2 || status == 6 || !files::why_unwritable(name, status).empty()) break;
     if (attempt < 10) ::sleep(3);
   }
-  return false;
+  return opened_for_writing(status, name);
 }
 
 std::string value(double v, int w) { return fmt::F(v, w, 6); }

@@ -247,7 +247,7 @@ void grid() {
     files::write_line(unit, "");
     table_lines(unit, std::string(10, ' '), heading, width);
   }
-  files::open_unit(chanel_c::iump, trim(chanel_c::ump_fn), "replace");
+  opened_for_writing(files::open_unit(chanel_c::iump, trim(chanel_c::ump_fn), "replace"), chanel_c::ump_fn);
   for (int i = 1; i <= rows; ++i) {
     std::vector<double> row;
     for (int j = 1; j <= cols; ++j) row.push_back(h(j, i));

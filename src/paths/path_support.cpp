@@ -48,7 +48,9 @@ double print_factor(int line, int index) {
   return index > 1 && common_arrays_c::na(line) > 0 ? 57.29577951308232 : 1.0;
 }
 
-void open_trajectory() { files::open_unit(chanel_c::ixyz, trim(chanel_c::xyz_fn), "replace"); }
+void open_trajectory() {
+  opened_for_writing(files::open_unit(chanel_c::ixyz, trim(chanel_c::xyz_fn), "replace"), chanel_c::xyz_fn);
+}
 
 void rewrite_archive(const std::string& heading, const std::string& kind, const std::string& time_label,
                      double elapsed) {

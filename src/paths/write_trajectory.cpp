@@ -28,11 +28,9 @@ void write_trajectory(const Array1<double>& xyz, int mode, const Array1<double>&
   using molkst_c::nl_atoms;
   const std::string name = trim(chanel_c::xyz_fn);
   if (molkst_c::step_num != icalcn || !files::is_open(ixyz)) {
-    if (molkst_c::step_num != icalcn) {
-      files::open_unit(ixyz, name, "unknown", "formatted");
-    } else {
-      files::open_unit(ixyz, name, "unknown", "formatted", "append");
-    }
+    opened_for_writing(molkst_c::step_num != icalcn ? files::open_unit(ixyz, name, "unknown", "formatted")
+                                                    : files::open_unit(ixyz, name, "unknown", "formatted", "append"),
+                       name);
     icalcn = molkst_c::step_num;
   }
   const auto& nat = common_arrays_c::nat;
@@ -79,7 +77,7 @@ void write_trajectory(const Array1<double>& xyz, int mode, const Array1<double>&
       }
     }
     files::close_unit(ixyz);
-    files::open_unit(ixyz, name, "unknown", "formatted");
+    opened_for_writing(files::open_unit(ixyz, name, "unknown", "formatted"), name);
     files::rewind_unit(ixyz);
     molkst_c::itemp_1 = static_cast<int>(frames.size());
     for (auto f = frames.rbegin(); f != frames.rend(); ++f) {

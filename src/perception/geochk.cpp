@@ -379,7 +379,8 @@ void geochk() {
     if (has_keyword(" PDBOUT")) {
       const std::string name = trim(chanel_c::archive_fn);
       files::close_unit(chanel_c::iarc);
-      files::open_unit(chanel_c::iarc, name.substr(0, name.size() >= 3 ? name.size() - 3 : 0) + "pdb", "unknown");
+      const std::string pdb = name.substr(0, name.size() >= 3 ? name.size() - 3 : 0) + "pdb";
+      opened_for_writing(files::open_unit(chanel_c::iarc, pdb, "unknown"), pdb);
       files::rewind_unit(chanel_c::iarc);
       for (int i = 1; i <= numat; ++i)
         for (int c = 1; c <= 3; ++c) geo(c, i) = coord(c, i);

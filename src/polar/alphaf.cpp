@@ -53,6 +53,7 @@ void alphaf(int mode, double atol, int maxita, Square w1, Square w2, Square w3, 
     if (debug)
       out(std::string("      ALPHA(") + letter[e] + "," + letter[d] + ") = " + fmt::D(allalp(e, d), 14, 7, 1));
   };
+  bool stopped = false;  // a direction ended at the iteration limit
   for (int d = 1; d <= 3; ++d) {
     const double t0 = second(1);
     dipole_matrix(w5, d);
@@ -85,9 +86,11 @@ void alphaf(int mode, double atol, int maxita, Square w1, Square w2, Square w3, 
       for (int j = 1; j <= n; ++j)
         for (int i = 1; i <= n; ++i) w2(i, j) = w2(i, j) / h + w5(i, j);
     } while (iconv == 0);
-    if (diff >= atol && maxita > 0)
+    if (diff >= atol && maxita > 0) {
       out(" WARNING: ALPHA(" + std::string(1, letter[d]) + ") STOPPED AT THE ITERATION LIMIT," + fmt::I(maxita, 5) +
           " ITERATIONS, LAST CHANGE" + fmt::D(diff, 12, 5, 1));
+      stopped = true;
+    }
     if (debug) {
       out("");
       out(" CONVERGED IN" + fmt::I(it, 4) + " ITERATIONS IN" + fmt::F(second(1) - t0, 10, 2) + " SECONDS");
@@ -106,6 +109,12 @@ void alphaf(int mode, double atol, int maxita, Square w1, Square w2, Square w3, 
       allalp(e, d) = minus_trace(w5, w6, n);
       alpha_line(e, d);
     }
+  }
+  // A polarizability that did not converge is no result, nor is anything
+  // built on it.
+  if (stopped) {
+    property_not_converged("polarizability ALPHA", "MAXITA", maxita);
+    return;
   }
   for (int d = 1; d <= 3; ++d) allalp(d, d) = pol_vol(allalp(d, d));
   alpavg = (allalp(1, 1) + allalp(2, 2) + allalp(3, 3)) / 3.0;

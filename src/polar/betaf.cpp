@@ -67,6 +67,7 @@ void second_order(bool all_pairs, int iwflb, int maxitu, double btol, Square* m,
     out(" +++++ BETA (OPTICAL RECTIFICATION) AT " + fmt::F(polar_c::omega, 15, 5) + " EV.");
   out("");
 
+  bool stopped = false;  // a pair ended at the iteration limit
   for (int k = 1; k <= pairs.count; ++k) {
     const int a = pairs.a[k - 1], b = pairs.b[k - 1];
     const double t0 = second(1);
@@ -104,9 +105,11 @@ void second_order(bool all_pairs, int iwflb, int maxitu, double btol, Square* m,
       second_order_fock(fab, dab, half, mu, w, n);
       if (conv != 0) break;
     }
-    if (diff >= btol && maxitu > 1)
+    if (diff >= btol && maxitu > 1) {
       out(" WARNING: BETA(" + std::string(1, letter[a]) + letter[b] + ") STOPPED AT THE ITERATION LIMIT," +
           fmt::I(std::max(1, maxitu), 5) + " ITERATIONS, LAST CHANGE" + fmt::D(diff, 12, 5, 1));
+      stopped = true;
+    }
     if (print_pairs) {
       out("");
       out(" CONVERGED IN" + fmt::I(pass, 4) + " ITERATIONS IN" + fmt::F(second(1) - t0, 10, 2) + " SECONDS");
@@ -131,6 +134,10 @@ void second_order(bool all_pairs, int iwflb, int maxitu, double btol, Square* m,
     dawrit(mu.data(), nn, base + 2 * step + k);
     dawrit(half.data(), nn, base + 3 * step + k);
     if (molkst_c::karerr) return;
+  }
+  if (stopped) {
+    property_not_converged("hyperpolarizability BETA", "MAXITU", std::max(1, maxitu));
+    return;
   }
   // In the symmetric case an element with a < b stands for both orders.
   for (int m1 = 1; m1 <= 3; ++m1) polar_c::beta_vector(m1) = s[m1] / 5.0;

@@ -27,6 +27,14 @@ void polarizability_failed() {
   karend(m);
 }
 
+void property_not_converged(const std::string& what, const char* option, int limit) {
+  const std::string m = "The " + what + " did not converge within " + std::string(option) + "=" +
+                        std::to_string(limit) + " iterations: the job ends without a result";
+  print::out("");
+  print::out(" " + m);
+  karend(m);
+}
+
 void square_product(const char* ta, const char* tb, int m, int n, int k, double alpha, const double* a, int lda,
                     const double* b, int ldb, double beta, double* c, int ldc) {
   if (m < 1 || n < 1) return;

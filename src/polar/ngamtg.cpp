@@ -3,7 +3,9 @@
 // index (ngidri), dc field-induced second harmonic (ngefis) and third
 // harmonic generation (ngamtg).
 #include <string>
+#include <vector>
 
+#include "main/main.h"
 #include "modules/format.h"
 #include "modules/molkst_c.h"
 #include "polar/polar.h"
@@ -93,6 +95,8 @@ void second_hyperpolarizability(const Process& proc, Square* m) {
   out("");
   out("");
   double sum = 0.0;
+  std::vector<double> values;  // the components, then the averages, as printed
+  std::vector<std::string> lines;
   for (int e = 0; e < proc.count; ++e) {
     const char* c = proc.components[e];
     const int dir[4] = {axis_of(c[0]), axis_of(c[1]), axis_of(c[2]), axis_of(c[3])};
@@ -130,12 +134,20 @@ void second_hyperpolarizability(const Process& proc, Square* m) {
       gamma += 2.0 * s;
     }
     polar_c::gamma(dir[0], dir[1], dir[2], dir[3]) = gamma;
-    std::string l = std::string(" GAMMA(") + c[0] + "," + c[1] + "," + c[2] + "," + c[3] + ") = ";
-    out(l + (proc.fixed_point ? fmt::F(gamma, 19, 5) : fmt::D(gamma, 14, 7, 1)));
+    lines.push_back(std::string(" GAMMA(") + c[0] + "," + c[1] + "," + c[2] + "," + c[3] + ") = ");
+    values.push_back(gamma);
     sum += (proc.count == 9 ? 1.0 : e < 3 ? 3.0 : e < 9 ? 2.0 : 1.0) * gamma;
   }
   const double average = sum / (proc.count == 9 ? 5.0 : 15.0), esu = average / 1.9854259490966797;
   polar_c::gamma_average = average;
+  values.push_back(average);
+  values.push_back(esu);
+  // (the exponent form holds any finite value)
+  if (proc.fixed_point ? !finite_result("hyperpolarizability GAMMA", values.data(), static_cast<long>(values.size()), 19, 5)
+                       : !finite_result("hyperpolarizability GAMMA", values.data(), static_cast<long>(values.size())))
+    return;
+  for (std::size_t e = 0; e < lines.size(); ++e)
+    out(lines[e] + (proc.fixed_point ? fmt::F(values[e], 19, 5) : fmt::D(values[e], 14, 7, 1)));
   out("");
   out("");
   auto number = [&](double v) { return proc.fixed_point ? fmt::F(v, 19, 5) : fmt::D(v, 14, 7, 1); };

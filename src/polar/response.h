@@ -3,6 +3,8 @@
 // dimension n); see polar_c.h for the conventions.
 #pragma once
 
+#include <string>
+
 #include "modules/array.h"
 
 namespace karvo {
@@ -111,5 +113,9 @@ bool near_resonance(double d1, double d2);
 // Message and end of job for a response that failed (divergence, resonance,
 // a value that is not finite).
 void polarizability_failed();
+// Message and end of job for a response that stopped at its iteration
+// limit (the option that sets the limit named): it is not printed as a
+// result, nor is anything built on it.
+void property_not_converged(const std::string& what, const char* option, int limit);
 
 }  // namespace karvo

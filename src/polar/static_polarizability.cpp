@@ -41,7 +41,6 @@ void progress(int step, const std::string& label) { out("    Step" + fmt::I(step
 // The tensor of one expansion with its principal axes and values; returns
 // the average of the principal values.
 double print_tensor(const char* heading, Fixed1<double, 6>& t) {
-  for (int k = 1; k <= 3; ++k) t(ipack(k, k)) = pol_vol(t(ipack(k, k)));
   out("");
   out(heading);
   vecprt(View1<const double>(t.data(), 6), -3);
@@ -159,6 +158,23 @@ void ffhpol() {
   }
   efield.fill(0.0);
 
+  // What is printed below must fit its fields: a figure that does not (a
+  // field too strong for the expansion, say) is no result.
+  double me = 0.0, md = 0.0;
+  for (int k = 1; k <= 3; ++k) {
+    me += mu_e(k) * mu_e(k);
+    md += mu_d(k) * mu_d(k);
+  }
+  me = std::sqrt(me);
+  md = std::sqrt(md);
+  for (auto* t : {&alpha_e, &alpha_d})
+    for (int k = 1; k <= 3; ++k) (*t)(ipack(k, k)) = pol_vol((*t)(ipack(k, k)));
+  const double dipoles[10] = {mu_e(1), mu_e(2), mu_e(3), mu_d(1), mu_d(2), mu_d(3), me, md, me * d1, md * d1};
+  if (!finite_result("dipole of the finite-field expansions", dipoles, 10, 15, 6) ||
+      !finite_result("polarizability from the heat of formation", alpha_e.data(), 6, 11, 6) ||
+      !finite_result("polarizability from the dipole moment", alpha_d.data(), 6, 11, 6))
+    return;
+
   const std::string stars30(30, '*');
   out("");
   out("");
@@ -167,14 +183,8 @@ void ffhpol() {
   out("");
   out(std::string(21, ' ') + "H.o.F.         Dipole");
   out("");
-  double me = 0.0, md = 0.0;
-  for (int k = 1; k <= 3; ++k) {
+  for (int k = 1; k <= 3; ++k)
     out(std::string(5, ' ') + letter[k] + std::string(7, ' ') + fmt::F(mu_e(k), 15, 6) + fmt::F(mu_d(k), 15, 6));
-    me += mu_e(k) * mu_e(k);
-    md += mu_d(k) * mu_d(k);
-  }
-  me = std::sqrt(me);
-  md = std::sqrt(md);
   out("");
   out("");
   out(" MAGNITUDE:  " + fmt::F(me, 15, 6) + fmt::F(md, 15, 6) + "  (A.U.)");
@@ -218,6 +228,15 @@ void static_polarizability() {
   cartesian_real_atoms();
 
   field_energy();
+  // The expansions are taken about zero field: a field of FIELD= (read by
+  // the calculation's first evaluation) would enter the field-free energy
+  // alone and make the heat's tensor wrong.
+  if (!karerr && (efield(1) != 0.0 || efield(2) != 0.0 || efield(3) != 0.0)) {
+    out("");
+    out("    THE FIELD OF FIELD= IS NOT USED: THE POLARIZABILITIES ARE THOSE OF THE SYSTEM WITHOUT A FIELD");
+    efield.fill(0.0);
+    field_energy();
+  }
   if (karerr) {
     efield.fill(0.0);
     return;

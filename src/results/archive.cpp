@@ -49,7 +49,7 @@ bool open_archive() {
   if (has(" PDBOUT")) {
     std::string name = trim(chanel_c::archive_fn);
     if (name.size() >= 3) name.replace(name.size() - 3, 3, "pdb");
-    if (files::open_unit(results_units::pdb, name, "replace") == 0) {
+    if (opened_for_writing(files::open_unit(results_units::pdb, name, "replace"), name)) {
       pdbout(results_units::pdb);
       files::close_unit(results_units::pdb);
     }
@@ -66,11 +66,7 @@ bool open_archive_unit(const std::string& name, std::string_view status, std::st
   // Said once in the run; a link was said as it was refused.
   if (st != 6 && !unavailable_said) {
     unavailable_said = true;
-    std::string why;
-    if (st == 2)
-      why = " (permission denied)";
-    else if (files::path_exists(name) && !files::file_exists(name))
-      why = " (a folder has that name)";
+    const std::string why = files::why_unwritable(name, st);
     files::write_line(0, fmt::ld("Could not open archive file, run continuing."));
     files::write_line(0, "    The archive \"" + files::printable(name) + "\" cannot be written" + why +
                              "; the results are in the output file.");

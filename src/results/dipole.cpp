@@ -146,7 +146,7 @@ double dipole(View1<const double> p, Array2<double>& coord, View1<double> dipvec
   finish(dip);
   if (dipole_flags.force)
     for (int k = 1; k <= 3; ++k) dipvec(k) = dip(k, 3);
-  if (mode == 1 && !finite_result("dipole", &dip(1, 1), 12)) return dip(4, 3);
+  if (mode == 1 && !finite_result("dipole", &dip(1, 1), 12, 10, 3)) return dip(4, 3);
   if (mode == 1) print(dip);
   molkst_c::ux = dip(1, 3);
   molkst_c::uy = dip(2, 3);
@@ -186,7 +186,7 @@ double dipole_for_vorlan(View1<double> dipvec, int mode) {
   finish(dip);
   if (vorlan_flags.force)
     for (int k = 1; k <= 3; ++k) dipvec(k) = dip(k, 3);
-  if (mode != 0 && !finite_result("dipole", &dip(1, 1), 12)) return dip(4, 3);
+  if (mode != 0 && !finite_result("dipole", &dip(1, 1), 12, 10, 3)) return dip(4, 3);
   if (mode != 0) print(dip);
   return dip(4, 3);
 }

@@ -39,7 +39,7 @@ void brillouin_zone() {
   using chanel_c::ibrz;
   const std::string name = trim(chanel_c::brillouin_fn);
   if (!files::is_open(ibrz) || files::unit_name(ibrz) != name) {
-    if (files::open_unit(ibrz, name, "replace") != 0) return;
+    if (!opened_for_writing(files::open_unit(ibrz, name, "replace"), name)) return;
   }
   auto put = [&](const std::string& s) { files::write_line(ibrz, s); };
   put(fmt::ld(norbs) + fmt::ld(std::max(1, mers(1))) + fmt::ld(std::max(1, mers(2))) + fmt::ld(std::max(1, mers(3))) +

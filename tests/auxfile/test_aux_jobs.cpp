@@ -378,13 +378,15 @@ TEST(SybylFile, AmmoniumAgainstTheOutputFile) {
   }
 }
 
-// A directory in the way of a file: the job goes on without it.
+// A directory in the way of a file: the job goes on without it, and the
+// run ends with status 1.
 TEST(AuxJobs, FilesThatCannotBeCreated) {
   JobRun a, s;
-  run(a, water("PM6 1SCF AUX"), {"job.aux"});
-  run(s, water("PM6 1SCF SYBYL"), {"job.syb"});
+  run(a, water("PM6 1SCF AUX"), {"job.aux"}, 1);
+  run(s, water("PM6 1SCF SYBYL"), {"job.syb"}, 1);
   const std::string out = a.out_text();
-  EXPECT_NE(out.find(" The auxiliary file 'job.aux' cannot be created; it is not written."), std::string::npos);
+  EXPECT_NE(out.find(" The file \"job.aux\" cannot be written (a folder has that name); the job goes on without it."),
+            std::string::npos);
   EXPECT_NE(out.find(" == KARVO DONE =="), std::string::npos);
   EXPECT_NE(s.stdout_text().find("Error writing SYBYL KARVO output"), std::string::npos);
   EXPECT_NE(s.out_text().find(" == KARVO DONE =="), std::string::npos);

@@ -67,6 +67,12 @@ TEST_F(Geout, DataSetFormReadsBack) {
       "O 1.43 1 110.0 1 -179.99 1 2 1 4\n\n");
   // Cartesian, with a large negative coordinate and a translation vector
   round_trip("C 0.0 1 0.0 1 0.0 1\nH -150.123456 1 0.75 0 1.2 1\nTv 2.5 0 0.0 0 0.0 0\n\n");
+  // Values of 1,000 Angstrom and more, to the largest the readers take: the
+  // fields widen, each value keeps a blank before it (they were printed as
+  // asterisks, or joined the flag before them)
+  round_trip("He 10000 0 0\nH 0 1 0\n\n");
+  round_trip("He 0 1000.5 0\nH 0 -1000.25 1\nH 0 0 -999999.5\nH 999999.875 0 0\n\n");
+  round_trip("C\nC 1.54 1 0 0 0 0 1\nHe 12345.678 1 100 1 0 0 1 2\nH 999999.5 1 100 1 50 1 1 2 3\n\n");
   // mixed, with labels, a Cartesian line referred to by a later internal one, and two vectors
   round_trip(
       "C(ring) 0 0 0\nC 1.4 0 0\nN(amide) 0.7 1.2 0\nH 1.0 1 120 1 180 1 3 2 1\nTv 0 0 4.1\nTv 3.0 0.2 0\n\n");

@@ -269,7 +269,8 @@ TEST(GeoRefResult, IsWrittenOnlyToARegularFileAndNeverOverTheReference) {
                             "' job.kar < /dev/null > stdout.txt 2> stderr.txt";
     const int rc = run_bounded(cmd, 30);
     const std::string out = slurp(work / "job.out");
-    expect_clean_end(rc, slurp(work / "stderr.txt"));
+    // (a result that could not be written makes the run's status 1)
+    expect_clean_end(rc, slurp(work / "stderr.txt"), r.result ? 0 : 1);
     expect_last_data_set_runs(lines_of(out), out);
     SCOPED_TRACE(r.tag);
     EXPECT_EQ(slurp(work / "my dir" / r.name), reference);
@@ -277,7 +278,7 @@ TEST(GeoRefResult, IsWrittenOnlyToARegularFileAndNeverOverTheReference) {
       EXPECT_NE(out.find("    './my dir/" + std::string(r.result) + "'"), std::string::npos) << out;
       EXPECT_NE(slurp(work / "my dir" / r.result).find(" names a reference"), std::string::npos);
     } else {
-      EXPECT_NE(out.find("    (the file could not be written)"), std::string::npos) << out;
+      EXPECT_NE(out.find(" The file \"./my dir/ref.new\" cannot be written ("), std::string::npos) << out;
       EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(work / "my dir" / "ref.new")));
       if (std::string(r.tag) == "link") {
         EXPECT_EQ(slurp(work / "other"), "not the job's\n");

@@ -103,8 +103,13 @@ TEST_F(Moldat, CloseAtoms) {
        "   ATOMS     2 AND     1 ARE SEPARATED BY  0.0001 ANGSTROMS."},
       {"0SCF", {{1, 0, 0, 0}, {1, 0.1, 0, 0}}, true, false, "   TO CONTINUE CALCULATION SPECIFY \"GEO-OK\""},
       {"0SCF GEO-OK", {{1, 0, 0, 0}, {1, 0.00005, 0, 0}}, true, false, "   'CARTESIAN COORDINATES' ATOM LIST."},
-      // point charges among themselves are never close; with an atom they are
+      // point charges among themselves are close only where they coincide
+      // (even with GEO-OK); with an atom they are
       {"", {{1, 0, 0, 0}, {1, 0.74, 0, 0}, {103, 5, 0, 0}, {105, 5.05, 0, 0}}, false, false, nullptr},
+      {"GEO-OK", {{1, 0, 0, 0}, {1, 0.74, 0, 0}, {103, 5, 0, 0}, {105, 5, 0, 0}}, true, true,
+       "   ATOMS     4 AND     3 ARE SEPARATED BY  0.0000 ANGSTROMS."},
+      {"", {{1, 0, 0, 0}, {1, 0.74, 0, 0}, {104, 5, 0, 0}, {104, 5, 0, 0.00005}}, true, true,
+       "   ATOMS     4 AND     3 ARE SEPARATED BY  0.0001 ANGSTROMS."},
       {"", {{1, 0, 0, 0}, {1, 0.74, 0, 0}, {104, 0.74, 0.05, 0}}, true, true,
        "   ATOMS     3 AND     2 ARE SEPARATED BY  0.0500 ANGSTROMS."},
       // the first of two equally close pairs is the one reported

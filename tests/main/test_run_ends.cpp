@@ -322,6 +322,7 @@ Texts with(Texts a, const std::string& b) {
   return a;
 }
 const std::string dummies_said = " (The geometry holds only dummy atoms and translation vectors.)";
+const std::string point_charges_said = " (The geometry holds only point charges, dummy atoms and translation vectors.)";
 const std::string only_dummies = "PM6 1SCF\ndummies\n\nXX 0 0 0\nXX 1 0 0\n\n";
 // PDB records of lone pairs only, which give no atom.
 const std::string lone_pairs =
@@ -480,13 +481,13 @@ std::vector<Row> rows() {
        },
        {"job.kar"}, How::exec, 0, {}, {" == KARVO DONE =="}, none, true, "",
        [](const fs::path& d, const Ended&) { EXPECT_TRUE(fs::is_symlink(d / "job.temp")); }},
-      // A full disk: the write is tried again a bounded number of times,
-      // then the run ends with its message; the first job's files stay.
+      // A full disk: waiting cannot mend it, so the write is not tried
+      // again as if the file were in use elsewhere; the run ends at once
+      // with its message, and the first job's files stay.
       {"full_disk", [](const fs::path& d) { write(d / "job.kar", water + benzene + last); }, {"job.kar"},
-       How::small_files, 1,
-       {"  2 File \"job.out\" is unavailable for use", "  1 File \"job.out\" is unavailable for use",
-        "Job abandoned due to output file being unavailable", "Writing the file \"job.out\" failed"},
-       {" water", " == KARVO DONE =="}, {" still runs after the hostile one"}, false, "",
+       How::small_files, 1, {"Writing the file \"job.out\" failed (File too large): the run ends here."},
+       {" water", " == KARVO DONE =="},
+       {" still runs after the hostile one", "is unavailable for use", "in use elsewhere", "Job abandoned"}, false, "",
        [](const fs::path& d, const Ended&) {
          // The first job's archive entry, written before the disk filled, stays.
          EXPECT_NE(slurp(d / "job.arc").find(" water"), std::string::npos) << slurp(d / "job.arc");
@@ -495,9 +496,8 @@ std::vector<Row> rows() {
       // the signal: the write fails, and the full disk's path follows.
       {"file_size_limit", [](const fs::path& d) { write(d / "job.kar", water + benzene + last); }, {"job.kar"},
        How::file_limit, 1,
-       {"Job abandoned due to output file being unavailable", "Writing the file \"job.out\" failed (File too large)",
-        "raise the file-size limit (ulimit -f) and re-submit."},
-       {" water", " == KARVO DONE =="}, {" still runs after the hostile one"}, false, "",
+       {"Writing the file \"job.out\" failed (File too large)", "raise the file-size limit (ulimit -f) and re-submit."},
+       {" water", " == KARVO DONE =="}, {" still runs after the hostile one", "in use elsewhere"}, false, "",
        [](const fs::path& d, const Ended&) {
          EXPECT_NE(slurp(d / "job.arc").find(" water"), std::string::npos) << slurp(d / "job.arc");
        }},
@@ -718,14 +718,17 @@ std::vector<Row> rows() {
          EXPECT_EQ(o.count("SCF FIELD WAS ACHIEVED"), 1) << o.text;
          EXPECT_EQ(o.count("FINAL HEAT OF FORMATION"), 1) << o.text;
        }},
-      // A FIFO as the potential's restart file is refused, not waited on.
+      // A FIFO as the potential's restart file is refused, not waited on,
+      // neither read nor written.
       {"esp_restart_a_fifo",
        [](const fs::path& d) {
          write(d / "job.kar", "PM6 1SCF ESP ESPRST\nesp\n\nO 0 0 0\nH 0.96 0 0\nH -0.24 0.93 0\n\n" + last);
          ASSERT_EQ(::mkfifo((d / "job.esr").c_str(), 0600), 0);
        },
-       {"job.kar"}, How::exec, 0, {},
+       {"job.kar"}, How::exec, 1,
+       {" The file \"job.esr\" cannot be written (it is not a regular file); the job goes on without it."},
        {" ESPRST: the potential restart file job.esr cannot be opened; the potential is computed afresh",
+        " The file \"job.esr\" cannot be written (it is not a regular file); the job goes on without it.",
         " == KARVO DONE =="},
        none, true, "", nullptr},
       // Only the file name's own suffix makes the job name.
@@ -933,6 +936,35 @@ std::vector<Row> rows() {
        {"job.kar"}, How::exec, 1, {},
        {" == KARVO DONE ==", " SOLIDS WITHOUT ATOMS ARE NOT ALLOWED.", " == KARVO DONE =="}, none, true, "",
        two_fields},
+      // Point charges (sparkles) are no atoms: alone, with or without
+      // dummy atoms, they are refused as dummy atoms alone are; with atoms,
+      // they may not take the count of electrons below zero, nor coincide.
+      {"only_point_charges",
+       [](const fs::path& d) { write(d / "job.kar", first + "PM6 1SCF\ncharges\n\n++ 0 0 0\n-- 0 0 0\n\n" + last); },
+       {"job.kar"}, How::exec, 1, {},
+       {" == KARVO DONE ==", "NO ATOMS IN SYSTEM", point_charges_said, " == KARVO DONE =="}, none, true, "", two_fields},
+      {"one_point_charge_and_a_dummy_atom",
+       [](const fs::path& d) { write(d / "job.kar", first + "PM6 1SCF CHARGE=-1\ncharge\n\n- 0 0 0\nXX 1 0 0\n\n" + last); },
+       {"job.kar"}, How::exec, 1, {},
+       {" == KARVO DONE ==", "NO ATOMS IN SYSTEM", point_charges_said, " == KARVO DONE =="}, none, true, "", two_fields},
+      {"point_charges_take_the_electrons_below_zero",
+       [](const fs::path& d) {
+         write(d / "job.kar", first + "PM6 1SCF\nH2, two -2 charges\n\nH 0 0 0\nH 0.74 0 0\n-- 20 0 0\n-- -20 0 0\n\n" + last);
+       },
+       {"job.kar"}, How::exec, 1, {},
+       {" == KARVO DONE ==", "          IMPOSSIBLE CHARGE ON SYSTEM", "          CHARGE ON SYSTEM:                  0",
+        "          ELECTRONS OF ITS ATOMS:           -2", "          OF THESE, POINT CHARGES:          -4",
+        " == KARVO DONE =="},
+       {"FINAL HEAT OF FORMATION =        878"}, true, "", two_fields},
+      {"coincident_point_charges",
+       [](const fs::path& d) {
+         write(d / "job.kar",
+               first + "PM6 1SCF CHARGE=4 GEO-OK\nH2, two +2 charges at one point\n\nH 0 0 0\nH 0.74 0 0\n++ 3 0 0\n++ 3 0 0\n\n" +
+                   last);
+       },
+       {"job.kar"}, How::exec, 1, {},
+       {" == KARVO DONE ==", "   ATOMS     4 AND     3 ARE SEPARATED BY  0.0000 ANGSTROMS.", " == KARVO DONE =="}, none,
+       true, "", two_fields},
       // (read in full: the next data set runs, also after a first one)
       {"first_data_set_only_dummy_atoms", [](const fs::path& d) { write(d / "job.kar", only_dummies + last); },
        {"job.kar"}, How::exec, 1, {}, {"NO ATOMS IN SYSTEM", dummies_said, " == KARVO DONE =="}, none, true, "",

@@ -1,5 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cmath>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -150,4 +155,78 @@ TEST(Failures, MemoryErrorMessage) {
   EXPECT_EQ(out, "\n          Unable to allocate memory in subroutine fock2\n\n");
   EXPECT_TRUE(molkst_c::karerr);
   molkst_c::karerr = false;
+}
+
+// A printed result that does not fit its field ends the job as one that is
+// not finite does (it was printed as asterisks); one that fits, to the
+// field's last place, and of either sign, is a result.
+TEST(Failures, ResultThatDoesNotFitItsField) {
+  const struct {
+    double v;
+    bool fits;
+  } rows[] = {{9999.999999, true}, {-999.999999, true}, {10000.0, false}, {-1000.0, false}, {0.0, true}};
+  for (const auto& r : rows) {
+    molkst_c::karerr = false;
+    static double values[2];
+    values[0] = 1.5;
+    values[1] = r.v;
+    const std::string out = capture([] { finite_result("polarizability", values, 2, 11, 6); });
+    EXPECT_EQ(molkst_c::karerr, !r.fits) << r.v;
+    if (!r.fits) {
+      EXPECT_NE(out.find(" A value of the polarizability does not fit its printed field ("), std::string::npos) << out;
+      EXPECT_NE(out.find(" at 2 of 2): the job ends without a result"), std::string::npos) << out;
+    } else {
+      EXPECT_EQ(out, "") << r.v;
+    }
+  }
+  // (not finite: the message of the finite-result guard)
+  molkst_c::karerr = false;
+  const std::string out = capture([] {
+    const double nan[1] = {std::nan("")};
+    finite_result("polarizability", nan, 1, 11, 6);
+  });
+  EXPECT_TRUE(molkst_c::karerr);
+  EXPECT_NE(out.find("is not a finite number (NaN at 1 of 1)"), std::string::npos) << out;
+  molkst_c::karerr = false;
+}
+
+// The output file on a full disk (its descriptor made /dev/full, whose
+// writes fail with ENOSPC): waiting cannot mend that, so the clock's flush
+// ends the job at once, without the retry lines of a file in use elsewhere
+// (six of them, 30 s, came before).
+TEST(Clock, FullDiskIsNotWaitedOn) {
+  reset_clock_state();
+  const int full = ::open("/dev/full", O_WRONLY);
+  if (full < 0) GTEST_SKIP() << "no /dev/full";
+  const fs::path out = dir() / "job.out";
+  chanel_c::end_fn = (dir() / "job.end").string();
+  chanel_c::output_fn = out.string();
+  ASSERT_EQ(files::open_unit(chanel_c::iw, out.string(), "replace"), 0);
+  // The unit's descriptor is the lowest one that holds the file.
+  int fd = -1;
+  for (int k = 3; k < 1024 && fd < 0; ++k) {
+    char link[4096];
+    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(k)).c_str(), link, sizeof link - 1);
+    if (n > 0 && fs::path(std::string(link, static_cast<std::size_t>(n))) == fs::canonical(out)) fd = k;
+  }
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::dup2(full, fd), fd);
+  ::close(full);
+  files::write_retry_pause = 5;
+  molkst_c::karerr = false;
+  files::write_line(chanel_c::iw, std::string(100000, 'x'));
+  ::testing::internal::CaptureStderr();
+  const auto t0 = std::chrono::steady_clock::now();
+  second(1);
+  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(molkst_c::karerr);
+  EXPECT_EQ(err.find("in use elsewhere"), std::string::npos) << err;
+  EXPECT_EQ(err.find("is unavailable for use"), std::string::npos) << err;
+  EXPECT_LT(waited, 4.0);
+  EXPECT_EQ(files::write_error(chanel_c::iw), ENOSPC);
+  files::close_unit(chanel_c::iw, true);
+  files::close_all();
+  molkst_c::karerr = false;
+  reset_clock_state();
 }

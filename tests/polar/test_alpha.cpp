@@ -71,8 +71,9 @@ TEST_F(PolarJob, AlphaSymmetricGrowingAndOriginFree) {
 }
 
 TEST_F(PolarJob, IterationLimitWarnsAndConvergenceIsCounted) {
-  // MAXITA=2: three passes, a warning, and the DEBUG count; a converged
-  // solution prints no warning.
+  // MAXITA=2: three passes, a warning for each direction, and the DEBUG
+  // count; a polarizability that did not converge is no result: the job
+  // ends without its components.  A converged solution prints no warning.
   main_job("AM1 1SCF DEBUG", water());
   const int n = norbs;
   for (auto& m : work) m.allocate_fill(0.0, n, n);
@@ -80,10 +81,16 @@ TEST_F(PolarJob, IterationLimitWarnsAndConvergenceIsCounted) {
   polar_c::omega = 0.1;
   alphaf(1, 1.0e-12, 2, work[0], work[1], work[2], work[3], work[4], work[5], work[6], work[7], common_arrays_c::c,
          common_arrays_c::w);
-  EXPECT_FALSE(karerr);
+  EXPECT_TRUE(karerr);
   EXPECT_TRUE(printed(" WARNING: ALPHA(X) STOPPED AT THE ITERATION LIMIT,    2 ITERATIONS"));
   EXPECT_TRUE(printed(" CONVERGED IN   3 ITERATIONS IN"));
+  EXPECT_TRUE(line_printed(" The polarizability ALPHA did not converge within MAXITA=2 iterations: the job ends without a result"));
+  EXPECT_FALSE(printed("COMPONENTS OF ALPHA"));
+  EXPECT_FALSE(printed("ISOTROPIC AVERAGE"));
+  karerr = false;
   alpha_at(0.1, 1, 1.0e-6);
+  EXPECT_FALSE(karerr);
+  EXPECT_TRUE(printed("ISOTROPIC AVERAGE"));
   const std::vector<std::string> lines = output();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.find("WARNING") != std::string::npos; }),
