@@ -146,6 +146,7 @@ void note_run_files() {
 void stop_if_signalled() {
   const int sig = static_cast<int>(pending);
   if (sig == 0) return;
+  ::alarm(0);  // the handler's own end is not needed now
   char line[256];
   stop_line(sig, line, sizeof line);
   if (files::is_open(chanel_c::iw)) {
