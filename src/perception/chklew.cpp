@@ -1,6 +1,7 @@
 // Lewis structure of the real atoms: sigma bonds along the topology, lone
 // pairs and empty orbitals, the user's SETPI bonds, then the pi bonds.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,19 @@ void chklew(Array1<int>& mb, int numbon[3], int limit, bool debug) {
     }
     return 0;
   };
+  // Whether atom i has two partners at 165 degrees or more.
+  auto straight = [](int i) {
+    if (nbonds(i) != 2) return false;
+    const int a = ibonds(1, i), b = ibonds(2, i);
+    double ua = 0, ub = 0, uab = 0;
+    for (int c = 1; c <= 3; ++c) {
+      const double da = coord(c, a) - coord(c, i), db = coord(c, b) - coord(c, i);
+      ua += da * da;
+      ub += db * db;
+      uab += da * db;
+    }
+    return ua > 0 && ub > 0 && uab < -0.9659 * std::sqrt(ua * ub);
+  };
   {
     auto odd_after_pairs = [](int j) {
       const int n = ib(j) < iz(j) ? std::min(ib(j), iz(j) - ib(j)) : 0;
@@ -175,7 +189,10 @@ void chklew(Array1<int>& mb, int numbon[3], int limit, bool debug) {
         odd += k;
         end = end || (k > 0 && group_end(j));
       }
-      onium[i] = end && odd > ib(i);
+      // A centre between two partners in a straight line (nitronium,
+      // diazomethane) holds no lone pair either: its two free orbitals are
+      // both pi orbitals, one to each side.
+      onium[i] = end && (odd > ib(i) || (odd == ib(i) && straight(i)));
     }
   }
   for (int i = 1; i <= numat; ++i) {
