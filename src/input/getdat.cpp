@@ -122,16 +122,16 @@ bool hold_job_name() {
   return false;
 }
 
-// Expand tabs to 8-column stops, at most 400 columns.
-std::string expand_tabs(const std::string& in) {
+// Expand tabs to 8-column stops, at most `most` columns.
+std::string expand_tabs(const std::string& in, std::size_t most = 400) {
   std::string out;
   out.reserve(in.size());
   for (char ch : in) {
     if (ch == '\t') {
       std::size_t next = (out.size() / 8 + 1) * 8;
-      if (next > 400) next = 400;
+      if (next > most) next = most;
       out.resize(next, ' ');
-    } else if (out.size() < 400) {
+    } else if (out.size() < most) {
       out.push_back(ch);
     }
   }
@@ -488,8 +488,10 @@ void getdat(int ir, int iw) {
       for (; pending_blanks > 0; --pending_blanks)
         if (files::write_line(ir, std::string(241, ' ')) != 0) break;
       // the keyword reader refuses a keyword line that loses its end
-      if (pending_blanks == 0 && len_trim(whole) > 241 && len_trim(expand_tabs(whole)) > 241)
-        note_cut_line(files::position(ir), whole);
+      // (as it reads, tabs taken to their columns: tabs alone may take a
+      // line beyond its width)
+      if (const std::string read = expand_tabs(whole, std::string::npos); pending_blanks == 0 && len_trim(read) > 241)
+        note_cut_line(files::position(ir), read);
       if (pending_blanks > 0 || files::write_line(ir, out) != 0) {
         working_copy_unwritable(ir, iw);
         files::close_unit(data_unit);
