@@ -315,7 +315,9 @@ void getdat(int ir, int iw) {
   }
   init_filenames();
   if (file.empty() || !files::path_exists(file)) {
-    std::string t = " The input data file \"" + files::printable(trim(jobnam)) + "\" does not exist.";
+    // (named as typed: job.kar, not the job name job; .kar, not "")
+    const std::string typed = ext_end > 0 ? file : trim(jobnam);
+    std::string t = " The input data file \"" + files::printable(typed) + "\" does not exist.";
     for (int k = 0; k < 3; ++k) files::write_line(0, "");
     files::write_line(0, std::string(10, ' ') + t);
     to_screen(t);
