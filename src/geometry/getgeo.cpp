@@ -443,6 +443,10 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
           lopt(j, i) = nint(number(s, w, 2 * j + 1));
           const char c = at(s, w.at(2 * j + 1));
           if (c >= 'A' && c <= 'Z' && natoms > 1) stop = true;
+          // a flag that begins with digits is read as written (1X was 1)
+          const std::string t = word_text(s, w, 2 * j + 1);
+          if (bad.line == 0 && 2 * j + 1 <= w.count() && !(c >= 'A' && c <= 'Z') && !written_number(t))
+            bad.set(i, "an optimisation flag that is not a number", t, raw);
         }
       }
     }

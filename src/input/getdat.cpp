@@ -122,16 +122,16 @@ bool hold_job_name() {
   return false;
 }
 
-// Expand tabs to 8-column stops, at most 400 columns.
-std::string expand_tabs(const std::string& in) {
+// Expand tabs to 8-column stops, at most `most` columns.
+std::string expand_tabs(const std::string& in, std::size_t most = 400) {
   std::string out;
   out.reserve(in.size());
   for (char ch : in) {
     if (ch == '\t') {
       std::size_t next = (out.size() / 8 + 1) * 8;
-      if (next > 400) next = 400;
+      if (next > most) next = most;
       out.resize(next, ' ');
-    } else if (out.size() < 400) {
+    } else if (out.size() < most) {
       out.push_back(ch);
     }
   }
@@ -315,7 +315,9 @@ void getdat(int ir, int iw) {
   }
   init_filenames();
   if (file.empty() || !files::path_exists(file)) {
-    std::string t = " The input data file \"" + files::printable(trim(jobnam)) + "\" does not exist.";
+    // (named as typed: job.kar, not the job name job; .kar, not "")
+    const std::string typed = ext_end > 0 ? file : trim(jobnam);
+    std::string t = " The input data file \"" + files::printable(typed) + "\" does not exist.";
     for (int k = 0; k < 3; ++k) files::write_line(0, "");
     files::write_line(0, std::string(10, ' ') + t);
     to_screen(t);
@@ -488,8 +490,10 @@ void getdat(int ir, int iw) {
       for (; pending_blanks > 0; --pending_blanks)
         if (files::write_line(ir, std::string(241, ' ')) != 0) break;
       // the keyword reader refuses a keyword line that loses its end
-      if (pending_blanks == 0 && len_trim(whole) > 241 && len_trim(expand_tabs(whole)) > 241)
-        note_cut_line(files::position(ir), whole);
+      // (as it reads, tabs taken to their columns: tabs alone may take a
+      // line beyond its width)
+      if (const std::string read = expand_tabs(whole, std::string::npos); pending_blanks == 0 && len_trim(read) > 241)
+        note_cut_line(files::position(ir), read);
       if (pending_blanks > 0 || files::write_line(ir, out) != 0) {
         working_copy_unwritable(ir, iw);
         files::close_unit(data_unit);

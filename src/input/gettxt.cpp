@@ -4,6 +4,7 @@
 
 #include "input/input.h"
 #include "input/keyword_names.h"
+#include "input/keywords.h"
 #include "input/readmo_c.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
@@ -194,12 +195,12 @@ bool read_setup_line(Keywords& k, std::string& l) {
 // one.  The file is only read; a missing file adds nothing.
 void setup_on_continuation(Keywords& k, bool replace_refkey2) {
   std::string name;
-  int p = index(keywrd, "SETUP=");
+  int p = find_keyword(keywrd, "SETUP=");
   if (p > 0) {
     name = k.setup_name(p);
     k.blank_both(p, p + 5 + len_trim(name));
   } else {
-    p = index(keywrd, "SETUP");
+    p = find_keyword(keywrd, "SETUP");
     name = "SETUP";
     k.blank_both(p, p + 4);
   }
@@ -300,16 +301,16 @@ void gettxt() {
   const std::string default_setup = dir.size() >= 3 ? dir + "SETUP" : "SETUP";
 
   bool ok = true;
-  if (index(keywrd, "SETUP") > 0) {
+  if (find_keyword(keywrd, "SETUP") > 0) {
     // SETUP on the first line; " +" and "&" are then not continuation marks.
     std::string name;
-    int p = index(keywrd, "SETUP=");
+    int p = find_keyword(keywrd, "SETUP=");
     if (p > 0) {
       name = k.setup_name(p);
       k.blank_both(p, p + 5 + len_trim(name));
     } else {
       name = default_setup;
-      p = index(keywrd, "SETUP");
+      p = find_keyword(keywrd, "SETUP");
       k.blank_both(p, p + 5);
     }
     if (!files::file_exists(file_to_read(name))) return setup_failure(name, true);
@@ -340,7 +341,7 @@ void gettxt() {
     k.check_line("Keyword line 2");
     const int from = len_trim(keywrd) + 1;  // the blank before the appended part
     k.append(l);
-    if (index(keywrd, "SETUP") > 0) {
+    if (find_keyword(keywrd, "SETUP") > 0) {
       setup_on_continuation(k, true);
     } else if (index(sub(keywrd, from), " +") > 0) {
       if (!next_line(l)) return end_of_input(previous_had_aux);
@@ -373,7 +374,7 @@ void gettxt() {
     k.check_line("Keyword line 2");
     k.append(l);
     upcase_all(keywrd);
-    if (index(keywrd, "SETUP") > 0) {
+    if (find_keyword(keywrd, "SETUP") > 0) {
       setup_on_continuation(k, false);
       ok = read_titles(false);
     } else if (index(sub(keywrd, first_end), "&") > 0) {

@@ -851,6 +851,23 @@ bool check_joined(const Word& w, const KeywordName* k) {
   return true;
 }
 
+// A word that begins with "(" or ",": a value in brackets parted from its
+// keyword by a blank (THERMO (100,200)), or a keyword behind a comma; it was
+// left over as unrecognised with no word on what was meant.
+bool check_alone(const std::vector<Word>& words, std::size_t at) {
+  const Word& w = words[at];
+  if (w.text[0] != '(' && w.text[0] != ',') return true;
+  const std::string text = files::printable(w.text);
+  if (w.text[0] == ',')
+    return refuse("Keyword word " + text + " begins with a comma; keywords are separated by blanks, not by commas");
+  const std::string before = at > 0 ? words[at - 1].text : "";
+  const KeywordName* k = before.find_first_of("=(") == std::string::npos ? find_name(before) : nullptr;
+  if (!k || keyword_form(*k).find(std::string(k->name) + "(") == std::string::npos)
+    return refuse("Keyword word " + text + " is no keyword: a value in brackets is written right after its keyword's name");
+  return refuse("Keyword " + files::printable(before) + " " + text +
+                ": a value in brackets is written right after the keyword's name, as " + files::printable(before) + text);
+}
+
 // The keywords that may be given more than once: each names one more file.
 constexpr std::string_view repeatable[] = {"EXTERNAL", "PARAMS"};
 
@@ -963,6 +980,7 @@ bool keyword_values_check() {
     const std::string_view name = name_part(w.text);
     const KeywordName* k = find_name(name);
     if (!check_brackets(w, k)) return false;
+    if (!check_alone(words, a)) return false;
     if (own_words(name)) continue;
     if (!check_joined(w, k)) return false;
     if (k && !check_value(w, *k)) return false;

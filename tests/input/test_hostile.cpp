@@ -82,6 +82,8 @@ const Hostile cases[] = {
     {"pdb_not_a_number.kar", {" Atom    2 has a coordinate that is not a number: 'NAN'"}, {}, 2, true},
     {"pdb_blank_coordinate.kar", {" Atom    2 has a coordinate that is not a number: ''"}, {}, 2, true},
     {"connectivity_not_a_number.kar", {" Atom    3 has a connectivity that is not an atom number: '1A'"}, {}, 2, true},
+    {"flag_not_a_number.kar", {" Atom    3 has an optimisation flag that is not a number: '1E'"}, {}, 2, true},
+    {"flag_cartesian_not_a_number.kar", {" Atom    3 has an optimisation flag that is not a number: '0X'"}, {}, 2, true},
     {"connectivity_forward.kar",
      {" ATOM NUMBER  3 IS ILL-DEFINED", " Connectivity of atom  3: NA= 4, NB= 1, NC= 0",
       " NA is defined using internal coordinates", "  GEOMETRY READ IN"},
@@ -118,7 +120,8 @@ int exit_status_of(const std::string& file) {
                         "first_data_set_not_a_number.kar", "zmatrix_not_a_number.kar", "zmatrix_no_value.kar",
                         "zmatrix_value_word.kar", "zmatrix_atom_value.kar", "zmatrix_first_data_set.kar",
                         "pdb_not_a_number.kar", "pdb_blank_coordinate.kar", "path_point_not_a_number.kar",
-                        "velocity_not_a_number.kar", "connectivity_not_a_number.kar"})
+                        "velocity_not_a_number.kar", "connectivity_not_a_number.kar", "flag_not_a_number.kar",
+                        "flag_cartesian_not_a_number.kar"})
     if (file == f) return 1;
   return 0;
 }

@@ -763,7 +763,11 @@ std::vector<Row> rows() {
       // An input that cannot be read says what is wrong on the standard
       // error stream and makes no file.
       {"missing_data_set", nullptr, {"job.kar"}, How::exec, 2,
-       {"The input data file \"job\" does not exist."}, {}, none, false, "", nullptr, true},
+       {"The input data file \"job.kar\" does not exist."}, {}, none, false, "", nullptr, true},
+      {"missing_data_set_extension_alone", nullptr, {".kar"}, How::exec, 2,
+       {"The input data file \".kar\" does not exist."}, {}, none, false, "", nullptr, true},
+      {"missing_data_set_in_upper_case", [](const fs::path& d) { write(d / "job.kar", first + last); }, {"job.KAR"},
+       How::exec, 2, {"The input data file \"job.KAR\" does not exist."}, {}, none, false, "", nullptr, true},
       {"missing_data_set_bare_name", nullptr, {"job"}, How::exec, 2,
        {"The input data file \"job\" does not exist."}, {}, none, false, "", nullptr, true},
       {"unreadable_data_set", [](const fs::path& d) { fs::create_directory(d / "job.kar"); }, {"job.kar"}, How::exec,
