@@ -282,11 +282,11 @@ void compfg(Array1<double>& xparam, bool int_, double& escf, bool fulscf, Array1
 
   if (lgrad) {
     if (flag.times) timer("Before DERIV");
-    if (nelecs > 0) {
-      deriv(geo, grad);
-      traced("deriv");
-      if (karerr || !finite_result("gradient", grad.data(), nvar)) return;
-    }
+    // Also without electrons: the gradient of the cores' repulsion (it was
+    // left at zero, and an optimisation stopped where it began).
+    deriv(geo, grad);
+    traced("deriv");
+    if (karerr || !finite_result("gradient", grad.data(), nvar)) return;
     if (flag.times) timer("AFTER DERIV");
   }
   // VORLAN keeps no AIDER correction (aicorr is not made for it).

@@ -192,7 +192,15 @@ void archive_entry() {
   timout(a, second(1) - time0);
   empty(2);
   put(ten("FINAL GEOMETRY OBTAINED") + std::string(36, ' ') + "CHARGE");
+  // A point of a path reads back as the optimisation at that point: its
+  // coordinate is archived fixed (the flag -1 asks for a list of points
+  // after the geometry, which an entry has not, and the entry was refused).
+  const int path_atoms[3] = {maps_c::latom, maps_c::latom1, maps_c::latom2};
+  maps_c::latom = maps_c::latom1 = maps_c::latom2 = 0;
   geout(a);
+  maps_c::latom = path_atoms[0];
+  maps_c::latom1 = path_atoms[1];
+  maps_c::latom2 = path_atoms[2];
   if (has(" AIGOUT")) {
     empty(2);
     put("  GEOMETRY IN GAUSSIAN Z-MATRIX STYLE");

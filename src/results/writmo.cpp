@@ -202,6 +202,9 @@ void final_point_table() {
     if (vorlan_c::nres != 0) modgra();
     return;
   }
+  // A gradient that its field cannot hold is no result (asterisks were
+  // printed: two atoms 0.2 A apart).
+  if (!finite_result("gradient", grad.data(), nvar, 13, 6)) return;
   out("   PARAMETER     ATOM    TYPE            VALUE       GRADIENT");
   for (int i = 1; i <= nvar; ++i) {
     const int j = loc(1, i), k = loc(2, i);
@@ -617,6 +620,7 @@ void writmo() {
   for (int i = 1; i <= nvar; ++i) xparam(i) = geo(loc(2, i), loc(1, i));
   gmetry(geo, coord);
   if (writmo_c::lgrad || gnorm > 2.0) final_point_table();
+  if (karerr) return;
   empty(4);
   geout(1);
   if (has("PRTINT") && !vorlan) interatomic_distances();

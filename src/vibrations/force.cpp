@@ -226,6 +226,10 @@ void force() {
       const double t3 = second(1);
       time_scf = t2 - t1;
       time_grad = t3 - t2;
+      // The norm bounds every derivative: one that its field holds leaves
+      // none printed as asterisks (two atoms 0.2 A apart with LET).
+      molkst_c::gnorm = std::sqrt(dot(grad, grad, nvar));
+      if (!finite_result("gradient norm", &molkst_c::gnorm, 1, 10, 5)) return;
       if (prt && !mini) {
         out("");
         out(sp(10) + "INTERNAL COORDINATE DERIVATIVES");

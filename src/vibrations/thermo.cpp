@@ -144,7 +144,15 @@ void thermo(double a, double b, double c, bool linear, double sym, View1<double>
     // (The partition functions may pass the range of the numbers, for many
     // soft modes at a high temperature, while the sums stay right.)
     const double sums[] = {hv, cv, sv, hr, cr, sr, hi, ci, si, ht, ct, st, hof, h, cp, s};
-    if (!finite_result("thermodynamic quantities at " + trim_both(fmt::F(t, 7, 2)) + " K", sums, 16)) return;
+    const std::string what = "thermodynamic quantities at " + trim_both(fmt::F(t, 16, 2)) + " K";
+    if (!finite_result(what, sums, 16)) return;
+    // Each value of the row in its printed field (a temperature of
+    // 10,000 K or more was printed as asterisks).
+    const double enthalpies[] = {hv, hr, hi, ht}, others[] = {cv, sv, cr, sr, ci, si, ct, st, cp, s};
+    if (!finite_result(what, &t, 1, 7, 2) || !finite_result(what, enthalpies, 4, 17, 4) ||
+        !finite_result(what, others, 10, 11, 4) || !finite_result(what, &hof, 1, 17, 3) ||
+        !finite_result(what, &h, 1, 13, 4))
+      return;
     auto row = [](double q, double hh, double cc, double ss) {
       return fmt::D(q, 15, 4) + sp(10) + fmt::F(hh, 17, 4) + fmt::F(cc, 11, 4) + fmt::F(ss, 11, 4);
     };

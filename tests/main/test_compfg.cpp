@@ -201,7 +201,7 @@ TEST_F(Compfg, OrderOfTheSteps) {
          fract = 1.0;
        },
        {"gmetry", "hcore", "iter", "deriv", "mecip"}},
-      {"no electrons: no SCF, no gradient", [] { nelecs = 0; }, {"gmetry", "hcore"}},
+      {"no electrons: no SCF; the gradient of the cores' repulsion", [] { nelecs = 0; }, {"gmetry", "hcore", "deriv"}},
       {"VORLAN",
        [] {
          vorlan = true;

@@ -960,6 +960,17 @@ std::vector<Row> rows() {
         "          ELECTRONS OF ITS ATOMS:           -2", "          OF THESE, POINT CHARGES:          -4",
         " == KARVO DONE =="},
        {"FINAL HEAT OF FORMATION =        878"}, true, "", two_fields},
+      // A count of zero electrons is a system of cores alone, whose
+      // gradient is that of their repulsion (it was left at zero: the
+      // optimisation stopped at once, "GRADIENTS WERE INITIALLY ACCEPTABLY
+      // SMALL", with the protons 0.74 A apart).
+      {"point_charges_take_the_electrons_to_zero",
+       [](const fs::path& d) {
+         write(d / "job.kar", first + "PM6 EF CHARGE=1\nH2 and a -1 charge: no electrons\n\nH 0 0 0\nH 0.74 0 0\n- 20 0 0\n\n" + last);
+       },
+       {"job.kar"}, How::exec, 0, {},
+       {" == KARVO DONE ==", "    GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).", " == KARVO DONE =="},
+       {"GRADIENTS WERE INITIALLY ACCEPTABLY SMALL"}, true, "", nullptr},
       {"coincident_point_charges",
        [](const fs::path& d) {
          write(d / "job.kar",

@@ -13,6 +13,8 @@
 #include "force_run.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
+#include "modules/conref_c.h"
+#include "modules/funcon_c.h"
 #include "modules/files.h"
 #include "modules/text.h"
 #include "modules/molkst_c.h"
@@ -217,33 +219,51 @@ TEST(Thermo, BadValuesAreMended) {
   EXPECT_FALSE(all.has("GENUINE VIBRATIONS"));
 }
 
-// A frequency that is not a finite number gives quantities that are not:
-// the job ends with what they are (exit status 1) before their row.
-TEST(Thermo, QuantitiesThatAreNotFiniteEndTheJob) {
-  const std::string out = (std::filesystem::temp_directory_path() /
-                           ("karvo_thermo_nan_" + std::to_string(::getpid()) + ".out")).string();
-  ASSERT_EQ(files::open_unit(chanel_c::iw, out, "replace"), 0);
-  molkst_c::keywrd = fixed(" PM6 FORCE THERMO", 241);
-  molkst_c::mol_weight = 18.015;
-  molkst_c::karerr = false;
-  reset_run_status();
-  Array1<double> freq(3);
-  freq(1) = 1600.0;
-  freq(2) = std::nan("");
-  freq(3) = 3800.0;
-  thermo(9.5, 14.5, 27.0, false, 2.0, View1<double>(freq.data(), 3), 3, -54.0);
-  EXPECT_TRUE(molkst_c::karerr);
-  EXPECT_EQ(run_status(), 1);
-  files::close_unit(chanel_c::iw);
-  const std::string all = test_support::slurp(out);
-  EXPECT_NE(all.find(" A value of the thermodynamic quantities at 298.00 K is not a finite number (NaN at 1 of 16): "
-                     "the job ends without a result"),
-            std::string::npos)
-      << all;
-  EXPECT_EQ(all.find("  VIB."), std::string::npos) << all;
-  std::filesystem::remove(out);
-  molkst_c::karerr = false;
-  reset_run_status();
+// A frequency that is not a finite number gives quantities that are not,
+// and a temperature of 10,000 K or more does not fit its printed field
+// (asterisks were printed, exit status 0): the job ends with what they are
+// (exit status 1) before their row.
+TEST(Thermo, QuantitiesThatAreNotFiniteOrDoNotFitEndTheJob) {
+  struct Row {
+    const char* keys;
+    double freq2;
+    const char* said;
+    bool row_298 = true;  // the rows that fit are printed before
+  };
+  for (const Row& c :
+       {Row{" PM6 FORCE THERMO", std::nan(""),
+            " A value of the thermodynamic quantities at 298.00 K is not a finite number (NaN at 1 of 16): "
+            "the job ends without a result",
+            false},
+        Row{" PM6 FORCE THERMO(100000,200000,50000)", 2600.0,
+            " A value of the thermodynamic quantities at 100000.00 K does not fit its printed field (100000. at 1 of "
+            "1): the job ends without a result"}}) {
+    SCOPED_TRACE(c.keys);
+    const std::string out = (std::filesystem::temp_directory_path() /
+                             ("karvo_thermo_" + std::to_string(c.row_298) + "_" + std::to_string(::getpid()) + ".out"))
+                                .string();
+    ASSERT_EQ(files::open_unit(chanel_c::iw, out, "replace"), 0);
+    molkst_c::keywrd = fixed(c.keys, 241);
+    molkst_c::mol_weight = 18.015;
+    for (int k = 1; k <= 10; ++k) funcon_c::fpc(k) = conref_c::fpcref(1, k);
+    molkst_c::karerr = false;
+    reset_run_status();
+    Array1<double> freq(3);
+    freq(1) = 1600.0;
+    freq(2) = c.freq2;
+    freq(3) = 3800.0;
+    thermo(9.5, 14.5, 27.0, false, 2.0, View1<double>(freq.data(), 3), 3, -54.0);
+    EXPECT_TRUE(molkst_c::karerr);
+    EXPECT_EQ(run_status(), 1);
+    files::close_unit(chanel_c::iw);
+    const std::string all = test_support::slurp(out);
+    EXPECT_NE(all.find(c.said), std::string::npos) << all;
+    EXPECT_EQ(all.find("*******  VIB."), std::string::npos) << all;
+    EXPECT_EQ(all.find(" 298.00  VIB.") != std::string::npos, c.row_298) << all;
+    std::filesystem::remove(out);
+    molkst_c::karerr = false;
+    reset_run_status();
+  }
 }
 
 }  // namespace
