@@ -82,7 +82,10 @@ void finish(Table& dip) {
   for (int j = 1; j <= 3; ++j) dip(4, j) = std::sqrt(dip(1, j) * dip(1, j) + dip(2, j) * dip(2, j) + dip(3, j) * dip(3, j));
 }
 
-void print(const Table& dip) {
+// The table, when every value fits its field; false (the job ends with the
+// finite-result guard's message) when one does not.
+bool print(const Table& dip) {
+  if (!finite_result("dipole", &dip(1, 1), 12, 10, 3)) return false;
   auto row = [&](const std::string& label, int j) {
     std::string l = label;
     for (int k = 1; k <= 4; ++k) l += fmt::F(dip(k, j), 10, 3);
@@ -92,6 +95,7 @@ void print(const Table& dip) {
   row(" POINT-CHG.", 1);
   row(" HYBRID    ", 2);
   row(" SUM       ", 3);
+  return true;
 }
 
 // Coordinates about a centre for the duration of a call; the caller's values
@@ -146,8 +150,7 @@ double dipole(View1<const double> p, Array2<double>& coord, View1<double> dipvec
   finish(dip);
   if (dipole_flags.force)
     for (int k = 1; k <= 3; ++k) dipvec(k) = dip(k, 3);
-  if (mode == 1 && !finite_result("dipole", &dip(1, 1), 12, 10, 3)) return dip(4, 3);
-  if (mode == 1) print(dip);
+  if (mode == 1 && !print(dip)) return dip(4, 3);
   molkst_c::ux = dip(1, 3);
   molkst_c::uy = dip(2, 3);
   molkst_c::uz = dip(3, 3);
@@ -186,7 +189,6 @@ double dipole_for_vorlan(View1<double> dipvec, int mode) {
   finish(dip);
   if (vorlan_flags.force)
     for (int k = 1; k <= 3; ++k) dipvec(k) = dip(k, 3);
-  if (mode != 0 && !finite_result("dipole", &dip(1, 1), 12, 10, 3)) return dip(4, 3);
   if (mode != 0) print(dip);
   return dip(4, 3);
 }
