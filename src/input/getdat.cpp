@@ -457,13 +457,9 @@ void getdat(int ir, int iw) {
           if (ch == '\\') ch = '/';
         name = trim_both(name);
         if (index(name, "/") == 0) {
-          std::string t = "INPUT FILE PATH MUST BE DEFINED IN \"DATA=<file plus path>\" ";
-          // Said on the standard error stream too: nothing else tells the user.
-          files::write_line(0, " " + t);
-          files::close_unit(ir, true);  // a failed intake leaves no working copy behind
-          karend(t);
-          note_input_unreadable();
+          const std::string t = "INPUT FILE PATH MUST BE DEFINED IN \"DATA=<file plus path>\" ";
           files::close_unit(data_unit);
+          intake_fails(ir, t, {" " + t});
           return;
         }
         to_screen("Preparing to read the following KARVO file: ");
