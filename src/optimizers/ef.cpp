@@ -17,6 +17,7 @@
 #include "optimizers/best_point.h"
 #include "optimizers/ef_c.h"
 #include "optimizers/ef_routines.h"
+#include "optimizers/measured_change.h"
 #include "optimizers/optimizers.h"
 #include "optimizers/progress.h"
 #include "optimizers/rigid_motions.h"
@@ -56,7 +57,6 @@ void to_geometry(const Array1<double>& x) {
   for (int i = 1; i <= nvar; ++i) geo(loc(2, i), loc(1, i)) = x(i);
   if (ndep != 0) symtry();
 }
-
 
 }  // namespace
 
@@ -365,7 +365,11 @@ void ef(Array1<double>& xparam, double& escf) {
       for (int i = 1; i <= n; ++i) grad(i) = 0.0;
       compfg(xparam, true, escf, true, grad, true);
       if (karerr) return;
+      const bool solvent = !ts && cosmo_resolution() > 0.0;
       const double deact = escf - heat_before;
+      // In a minimisation in a solvent the step is judged by the change its
+      // end gradients measure, blind to the steps of the cavity's make-up.
+      const double judged = solvent ? measured_change(a.oldf, grad, a.d, n) : deact;
       if (floor > 0.0) floor = std::max(floor, cosmo_resolution());
       const double tol = std::max(0.01, floor);
       if (depre == 0.0) {
@@ -373,12 +377,12 @@ void ef(Array1<double>& xparam, double& escf) {
         karend("in EF");
         return;
       }
-      const double ratio = deact / depre;
+      const double ratio = judged / depre;
       if (ef_c::iprnt >= 1) {
         put("       HoF         ACTUAL,  PREDICTED ENERGY CHANGE, RATIO");
         put(fmt::F(escf, 14, 7) + fmt::F(deact, 14, 7) + fmt::F(depre, 20, 7) + fmt::F(ratio, 13, 7));
       }
-      bool reject = (ratio < ef_c::rmin || ratio > ef_c::rmax) && (std::fabs(depre) > tol || std::fabs(deact) > tol);
+      bool reject = (ratio < ef_c::rmin || ratio > ef_c::rmax) && (std::fabs(depre) > tol || std::fabs(judged) > tol);
       if (reject) {
         if (ef_c::iprnt >= 1)
           put(" UNACCEPTABLE RATIO, REJECTING STEP, REDUCING DMAX TO" +
@@ -419,8 +423,8 @@ void ef(Array1<double>& xparam, double& escf) {
       s.oolde = heat_before;
       if (s.lupd) {
         const double r = ratio;
-        const bool noise = floor > 0.01 && std::fabs(depre) <= tol && std::fabs(deact) <= tol;
-        if (!noise && (gnorm > 5.0 || std::fabs(depre) > 0.01 || std::fabs(deact) > 0.01)) {
+        const bool noise = floor > 0.01 && std::fabs(depre) <= tol && std::fabs(judged) <= tol;
+        if (!noise && (gnorm > 5.0 || std::fabs(depre) > 0.01 || std::fabs(judged) > 0.01)) {
           if (ts) {
             if (r <= 0.1 || r >= 3.0) s.dmax = 0.5 * std::min(s.dmax, ef_c::ddx);
             if (r >= 0.75 && r <= 4.0 / 3.0 && ef_c::ddx > s.dmax - 1.0e-6) s.dmax *= std::sqrt(2.0);

@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "cosmo/cosmo.h"
 #include "geometry/geometry.h"
 #include "input/input.h"
 #include "input/keywords.h"
@@ -20,6 +21,7 @@
 #include "optimizers/best_point.h"
 #include "optimizers/ef_c.h"
 #include "optimizers/lbfgs_routines.h"
+#include "optimizers/measured_change.h"
 #include "optimizers/optimizers.h"
 #include "optimizers/progress.h"
 #include "optimizers/restart_file.h"
@@ -258,6 +260,11 @@ void lbfgs(Array1<double>& xparam, double& escf) {
     restored = true;
   };
   if (tleft < 0.0) time_exit = true;
+  // In a solvent the search is given the heat its gradients measure from the
+  // start of each line search, blind to the steps of the cavity's make-up.
+  Array1<double> x0(n), g0(n), step(n);
+  double fed = escf, f0 = 0.0;
+  bool started = false;
   int iprint = -1;
   double factr = 0.0, pgtol = 0.0;
   while (!time_exit && !cycle_exit) {
@@ -267,9 +274,15 @@ void lbfgs(Array1<double>& xparam, double& escf) {
     }
     previous = xparam;
     if (times) timer(" Before SETULB");
-    setulb_(&n, &m, xparam.data(), lower.data(), upper.data(), nbd.data(), &escf, grad.data(), &factr, &pgtol,
+    setulb_(&n, &m, xparam.data(), lower.data(), upper.data(), nbd.data(), &fed, grad.data(), &factr, &pgtol,
             wa.data(), iwa.data(), st.task.data(), &iprint, st.csave.data(), st.lsave.data(), st.isave.data(),
             st.dsave.data(), 60, 60);
+    if (started && st.task.compare(0, 5, "NEW_X") == 0) {
+      // The next line search starts at the point this one accepted.
+      x0 = xparam;
+      g0 = grad;
+      f0 = fed;
+    }
     if (times) timer(" AFTER SETULB");
     st.dsave[1] += 10000.0;
     if (st.task.compare(0, 2, "FG") == 0) {
@@ -277,6 +290,17 @@ void lbfgs(Array1<double>& xparam, double& escf) {
       compfg(xparam, true, escf, true, grad, true);
       if (karerr) return;
       if (times) timer(" AFTER COMPFG");
+      fed = escf;
+      if (cosmo_resolution() > 0.0) {
+        if (!started) {
+          x0 = xparam;
+          g0 = grad;
+          f0 = escf;
+          started = true;
+        }
+        for (int i = 1; i <= n; ++i) step(i) = xparam(i) - x0(i);
+        fed = f0 + measured_change(g0, grad, step, n);
+      }
       if (reference - escf < 1.0e-7) {
         ++stationary;
         if (stationary > 900 || (stationary > 9 && gnorm < 1.0)) {
@@ -343,8 +367,9 @@ void lbfgs(Array1<double>& xparam, double& escf) {
     iflepo = -1;
     note_job_not_converged();
   }
-  // Final stage.
-  if (escf > best.heat && !has_keyword(" LET") && !restored) restore_best();
+  // Final stage.  A point that met the gradient test is kept: a lower heat
+  // met earlier had a gradient above the cutoff.
+  if (escf > best.heat && !has_keyword(" LET") && !restored && iflepo != 3) restore_best();
   if (restored && iflepo == -1) {
     for (int i = 1; i <= n; ++i) common_arrays_c::geo(common_arrays_c::loc(2, i), common_arrays_c::loc(1, i)) = xparam(i);
     if (ndep != 0) symtry();

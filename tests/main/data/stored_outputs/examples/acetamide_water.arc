@@ -15,16 +15,16 @@ PM6 EPS=78.4 COSWRT
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -67.18056 KCAL/MOL =    -281.08348 KJ/MOL
-          TOTAL ENERGY            =       -785.23050 EV
-          ELECTRONIC ENERGY       =       -795.50030 EV
-          CORE-CORE REPULSION     =         10.26980 EV
-          DIELECTRIC ENERGY       =         -0.74940 EV
-          GRADIENT NORM           =          0.98022
-          DIPOLE                  =          6.06111 DEBYE    POINT GROUP:       Cs
+          HEAT OF FORMATION       =        -67.19681 KCAL/MOL =    -281.15145 KJ/MOL
+          TOTAL ENERGY            =       -785.23120 EV
+          ELECTRONIC ENERGY       =       -795.64900 EV
+          CORE-CORE REPULSION     =         10.41779 EV
+          DIELECTRIC ENERGY       =         -0.75046 EV
+          GRADIENT NORM           =          0.73855
+          DIPOLE                  =          6.06188 DEBYE    POINT GROUP:       Cs
           NO. OF FILLED LEVELS    =         12
-          IONIZATION POTENTIAL    =         10.785981 EV
-          HOMO LUMO ENERGIES (EV) =        -10.786  0.775
+          IONIZATION POTENTIAL    =         10.786850 EV
+          HOMO LUMO ENERGIES (EV) =        -10.787  0.776
           MOLECULAR WEIGHT        =         59.067
           COSMO AREA              =         95.85 SQUARE ANGSTROMS
           COSMO VOLUME            =         78.11 CUBIC ANGSTROMS
@@ -32,10 +32,10 @@ PM6 EPS=78.4 COSWRT
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     9    H     6     4.08377
-            O     4    H     8     3.04842
-            H     9    H     7     1.71850
-          SCF CALCULATIONS        =         21
+            H     9    H     6     4.08383
+            O     4    H     8     3.04851
+            H     9    H     7     1.71790
+          SCF CALCULATIONS        =         23
 COMPUTATIONTIME=SECONDS
 
 
@@ -43,15 +43,15 @@ COMPUTATIONTIME=SECONDS
 PM6 EPS=78.4 COSWRT
  Acetamide optimised in water (dielectric constant 78.4)
   the solvation energy is in the heat; acetamide_water.cos holds the surface
-  C     0.98525620 +1  -0.07970907 +1   0.02401035 +1                        -0.6289
-  C     2.47528830 +1  -0.06185535 +1   0.03296190 +1                         0.6765
-  N     3.14032174 +1  -1.12908216 +1  -0.52113932 +1                        -0.5503
-  O     3.13889245 +1   0.87937961 +1   0.50501188 +1                        -0.7358
-  H     0.54028283 +1  -0.98210021 +1  -0.42399071 +1                         0.2066
-  H     0.57598459 +1   0.78084605 +1  -0.53370516 +1                         0.2162
-  H     0.57751309 +1  -0.00809369 +1   1.04796143 +1                         0.2175
-  H     2.67029261 +1  -1.94568569 +1  -0.89988918 +1                         0.3035
-  H     4.15381010 +1  -1.18767416 +1  -0.49773138 +1                         0.2946
+  C     0.98573585 +1  -0.07957156 +1   0.02397426 +1                        -0.6293
+  C     2.47579126 +1  -0.06255220 +1   0.03332070 +1                         0.6765
+  N     3.14055628 +1  -1.12933839 +1  -0.52157581 +1                        -0.5503
+  O     3.13778954 +1   0.87969168 +1   0.50533499 +1                        -0.7359
+  H     0.53995124 +1  -0.98113845 +1  -0.42502961 +1                         0.2065
+  H     0.57622060 +1   0.78089112 +1  -0.53330837 +1                         0.2165
+  H     0.57792293 +1  -0.00695995 +1   1.04781654 +1                         0.2174
+  H     2.66943657 +1  -1.94685565 +1  -0.89774585 +1                         0.3037
+  H     4.15447971 +1  -1.18700208 +1  -0.49986192 +1                         0.2948
 
 
 

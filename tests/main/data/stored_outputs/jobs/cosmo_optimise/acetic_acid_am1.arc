@@ -15,27 +15,27 @@ AM1 EPS=78.4 GNORM=1
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =       -109.92376 KCAL/MOL =    -459.92102 KJ/MOL
-          TOTAL ENERGY            =       -953.20696 EV
-          ELECTRONIC ENERGY       =       -928.05082 EV
-          CORE-CORE REPULSION     =        -25.15614 EV
-          DIELECTRIC ENERGY       =         -0.34980 EV
-          GRADIENT NORM           =          0.59990
-          DIPOLE                  =          2.52343 DEBYE    POINT GROUP:       Cs
+          HEAT OF FORMATION       =       -109.92009 KCAL/MOL =    -459.90565 KJ/MOL
+          TOTAL ENERGY            =       -953.20680 EV
+          ELECTRONIC ENERGY       =       -928.00855 EV
+          CORE-CORE REPULSION     =        -25.19825 EV
+          DIELECTRIC ENERGY       =         -0.34978 EV
+          GRADIENT NORM           =          0.75665
+          DIPOLE                  =          2.52352 DEBYE    POINT GROUP:       Cs
           NO. OF FILLED LEVELS    =         12
-          IONIZATION POTENTIAL    =         11.850317 EV
-          HOMO LUMO ENERGIES (EV) =        -11.850  0.876
+          IONIZATION POTENTIAL    =         11.850256 EV
+          HOMO LUMO ENERGIES (EV) =        -11.850  0.875
           MOLECULAR WEIGHT        =         60.052
-          COSMO AREA              =         91.89 SQUARE ANGSTROMS
-          COSMO VOLUME            =         74.01 CUBIC ANGSTROMS
+          COSMO AREA              =         91.91 SQUARE ANGSTROMS
+          COSMO VOLUME            =         74.02 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     6    H     5     4.06150
-            O     3    H     8     2.84581
-            H     7    H     8     1.72300
-          SCF CALCULATIONS        =         22
+            H     6    H     5     4.06195
+            O     3    H     8     2.84776
+            H     7    O     3     1.72151
+          SCF CALCULATIONS        =         23
 COMPUTATIONTIME=SECONDS
 
 
@@ -43,14 +43,14 @@ COMPUTATIONTIME=SECONDS
 AM1 EPS=78.4 GNORM=1
  acetic acid in water
 
-  C    -0.01353520 +1   0.00938540 +1  -0.03840238 +1                        -0.2336
-  C     1.46966250 +1   0.05704242 +1   0.01443360 +1                         0.3493
-  O     2.21305922 +1   1.04914315 +1   0.07884439 +1                        -0.4536
-  O     2.07952847 +1  -1.15571694 +1  -0.01433757 +1                        -0.3357
-  H     3.04900118 +1  -1.05523302 +1   0.02340219 +1                         0.2767
-  H    -0.42541806 +1   1.04779767 +1  -0.01471692 +1                         0.1267
-  H    -0.40580408 +1  -0.56653433 +1   0.83661861 +1                         0.1349
-  H    -0.33894132 +1  -0.50006464 +1  -0.97965401 +1                         0.1354
+  C    -0.01347614 +1   0.00948382 +1  -0.03851883 +1                        -0.2336
+  C     1.46975133 +1   0.05687471 +1   0.01443157 +1                         0.3493
+  O     2.21276530 +1   1.04919169 +1   0.08027068 +1                        -0.4537
+  O     2.07977115 +1  -1.15570267 +1  -0.01611465 +1                        -0.3357
+  H     3.04919764 +1  -1.05570537 +1   0.02458297 +1                         0.2767
+  H    -0.42547563 +1   1.04769345 +1  -0.01822291 +1                         0.1267
+  H    -0.40592103 +1  -0.56266366 +1   0.83875440 +1                         0.1349
+  H    -0.33926960 +1  -0.50336976 +1  -0.97765797 +1                         0.1353
 
 
 

@@ -15,27 +15,27 @@ AM1 EPS=78.4
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -11.03990 KCAL/MOL =     -46.19095 KJ/MOL
-          TOTAL ENERGY            =       -404.29185 EV
-          ELECTRONIC ENERGY       =       -386.32592 EV
-          CORE-CORE REPULSION     =        -17.96592 EV
-          DIELECTRIC ENERGY       =         -0.17068 EV
-          GRADIENT NORM           =          0.42495
-          DIPOLE                  =          1.72294 DEBYE    POINT GROUP:       Cs
+          HEAT OF FORMATION       =        -11.03974 KCAL/MOL =     -46.19026 KJ/MOL
+          TOTAL ENERGY            =       -404.29184 EV
+          ELECTRONIC ENERGY       =       -386.34773 EV
+          CORE-CORE REPULSION     =        -17.94410 EV
+          DIELECTRIC ENERGY       =         -0.17060 EV
+          GRADIENT NORM           =          0.65045
+          DIPOLE                  =          1.72251 DEBYE    POINT GROUP:       Cs
           NO. OF FILLED LEVELS    =          7
-          IONIZATION POTENTIAL    =         10.003580 EV
-          HOMO LUMO ENERGIES (EV) =        -10.004  3.919
+          IONIZATION POTENTIAL    =         10.004202 EV
+          HOMO LUMO ENERGIES (EV) =        -10.004  3.921
           MOLECULAR WEIGHT        =         31.057
-          COSMO AREA              =         70.77 SQUARE ANGSTROMS
-          COSMO VOLUME            =         51.85 CUBIC ANGSTROMS
+          COSMO AREA              =         70.73 SQUARE ANGSTROMS
+          COSMO VOLUME            =         51.81 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     6    H     5     2.94054
-            H     7    H     4     2.79045
-            N     2    H     3     1.73827
-          SCF CALCULATIONS        =         19
+            H     6    H     5     2.94035
+            H     7    H     4     2.79022
+            N     2    H     3     1.73841
+          SCF CALCULATIONS        =         18
 COMPUTATIONTIME=SECONDS
 
 
@@ -43,13 +43,13 @@ COMPUTATIONTIME=SECONDS
 AM1 EPS=78.4
  methylamine in water
 
-  C     0.01877787 +1   0.01632915 +1  -0.00022425 +1                        -0.1434
-  N     1.45525741 +1   0.00250353 +1   0.00130055 +1                        -0.3853
-  H    -0.42934388 +1   1.04803731 +1   0.00241683 +1                         0.0503
-  H    -0.35366150 +1  -0.52495283 +1   0.90964933 +1                         0.0822
-  H    -0.35482980 +1  -0.51870045 +1  -0.91281022 +1                         0.0822
-  H     1.80911316 +1   0.48001473 +1   0.80960576 +1                         0.1575
-  H     1.80885814 +1   0.46989881 +1  -0.81293587 +1                         0.1566
+  C     0.01884965 +1   0.01679499 +1  -0.00023455 +1                        -0.1434
+  N     1.45516892 +1   0.00240221 +1   0.00123916 +1                        -0.3852
+  H    -0.43056020 +1   1.04765346 +1   0.00234358 +1                         0.0505
+  H    -0.35311598 +1  -0.52495808 +1   0.90959501 +1                         0.0820
+  H    -0.35458977 +1  -0.51889946 +1  -0.91264754 +1                         0.0821
+  H     1.80922333 +1   0.47959416 +1   0.80972854 +1                         0.1574
+  H     1.80926085 +1   0.46967707 +1  -0.81282936 +1                         0.1566
 
 
 

@@ -15,27 +15,27 @@ AM1 EPS=78.4 GNORM=1
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =        -64.36713 KCAL/MOL =    -269.31209 KJ/MOL
-          TOTAL ENERGY            =       -348.78504 EV
-          ELECTRONIC ENERGY       =       -239.35263 EV
-          CORE-CORE REPULSION     =       -109.43241 EV
-          DIELECTRIC ENERGY       =         -0.24538 EV
-          GRADIENT NORM           =          0.85151
-          DIPOLE                  =          2.06011 DEBYE    POINT GROUP:       C2v
+          HEAT OF FORMATION       =        -64.36739 KCAL/MOL =    -269.31318 KJ/MOL
+          TOTAL ENERGY            =       -348.78505 EV
+          ELECTRONIC ENERGY       =       -239.38081 EV
+          CORE-CORE REPULSION     =       -109.40424 EV
+          DIELECTRIC ENERGY       =         -0.24525 EV
+          GRADIENT NORM           =          0.03492
+          DIPOLE                  =          2.05932 DEBYE    POINT GROUP:       C2v
           NO. OF FILLED LEVELS    =          4
-          IONIZATION POTENTIAL    =         12.505708 EV
-          HOMO LUMO ENERGIES (EV) =        -12.506  4.765
+          IONIZATION POTENTIAL    =         12.506265 EV
+          HOMO LUMO ENERGIES (EV) =        -12.506  4.767
           MOLECULAR WEIGHT        =         18.015
-          COSMO AREA              =         42.63 SQUARE ANGSTROMS
-          COSMO VOLUME            =         25.33 CUBIC ANGSTROMS
+          COSMO AREA              =         42.59 SQUARE ANGSTROMS
+          COSMO VOLUME            =         25.31 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     3    H     2     1.51112
-            H     2    O     1     0.59819
-            H     2    H     3     0.00000
-          SCF CALCULATIONS        =         10
+            H     3    H     2     1.51091
+            O     1    H     2     0.59772
+            O     1    H     3     0.00000
+          SCF CALCULATIONS        =          8
 COMPUTATIONTIME=SECONDS
 
 
@@ -43,9 +43,9 @@ COMPUTATIONTIME=SECONDS
 AM1 EPS=78.4 GNORM=1
  water in water
 
-  O    -0.02286089 +1  -0.01429831 +1   0.04442560 +1                        -0.4538
-  H     0.93452066 +1   0.04583776 +1  -0.04604292 +1                         0.2270
-  H    -0.30866776 +1   0.90430776 +1  -0.01463851 +1                         0.2269
+  O    -0.02281180 +1  -0.01414333 +1   0.04440701 +1                        -0.4538
+  H     0.93438468 +1   0.04565865 +1  -0.04601440 +1                         0.2270
+  H    -0.30872740 +1   0.90386941 +1  -0.01459293 +1                         0.2268
 
 
 

@@ -15,25 +15,25 @@ PM6 VORLAN EPS=78.4
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =       -104.89392 KCAL/MOL =    -438.87615 KJ/MOL
-          TOTAL ENERGY            =      -1076.57585 EV
-          ELECTRONIC ENERGY       =      -3398.72680 EV
-          CORE-CORE REPULSION     =       2322.28479 EV
-          DIELECTRIC ENERGY       =         -0.57284 EV
-          GRADIENT NORM           =          0.88389
-          DIPOLE                  =          1.78599 DEBYE
+          HEAT OF FORMATION       =       -104.89744 KCAL/MOL =    -438.89089 KJ/MOL
+          TOTAL ENERGY            =      -1076.57600 EV
+          ELECTRONIC ENERGY       =      -3398.63569 EV
+          CORE-CORE REPULSION     =       2322.18849 EV
+          DIELECTRIC ENERGY       =         -0.57299 EV
+          GRADIENT NORM           =          0.86430
+          DIPOLE                  =          1.78897 DEBYE
           NO. OF FILLED LEVELS    =         15
           MOLECULAR WEIGHT        =         75.067
-          COSMO AREA              =        107.08 SQUARE ANGSTROMS
-          COSMO VOLUME            =         90.77 CUBIC ANGSTROMS
+          COSMO AREA              =        107.05 SQUARE ANGSTROMS
+          COSMO VOLUME            =         90.75 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
-            H     9    H     6     4.68564
-            O     4    H     8     3.11029
-            H    10    H     7     2.46040
-          SCF CALCULATIONS        =         24
+            H     9    H     6     4.68432
+            O     4    H     8     3.10900
+            H    10    H     7     2.45575
+          SCF CALCULATIONS        =         23
 COMPUTATIONTIME=SECONDS
 
 
@@ -41,16 +41,16 @@ COMPUTATIONTIME=SECONDS
 PM6 VORLAN EPS=78.4
  glycine optimised in water, localized orbitals
 
-  N    -1.99166872 +1   0.24564934 +1  -0.00270745 +1                        -0.5149
-  C    -0.55841146 +1   0.59877498 +1   0.00238858 +1                        -0.2699
-  C     0.38161642 +1  -0.58562172 +1   0.00041404 +1                         0.6410
-  O     0.11512232 +1  -1.77322190 +1   0.00388707 +1                        -0.6077
-  O     1.67691639 +1  -0.16913973 +1  -0.00492884 +1                        -0.5390
-  H     2.35342045 +1  -0.92227572 +1   0.00013715 +1                         0.3839
-  H    -0.33039575 +1   1.24217621 +1   0.89426087 +1                         0.2130
-  H    -0.32671805 +1   1.24790702 +1  -0.88416594 +1                         0.2133
-  H    -2.22193976 +1  -0.32609155 +1   0.81612507 +1                         0.2413
-  H    -2.21644885 +1  -0.32678721 +1  -0.82178830 +1                         0.2389
+  N    -1.99155023 +1   0.24516237 +1  -0.00076210 +1                        -0.5151
+  C    -0.55826708 +1   0.59899474 +1   0.00076247 +1                        -0.2700
+  C     0.38164342 +1  -0.58558170 +1  -0.00064756 +1                         0.6411
+  O     0.11527475 +1  -1.77334375 +1  -0.00007633 +1                        -0.6079
+  O     1.67695057 +1  -0.16948603 +1  -0.00143935 +1                        -0.5389
+  H     2.35325050 +1  -0.92277411 +1   0.00373340 +1                         0.3839
+  H    -0.32958472 +1   1.24622352 +1   0.89007612 +1                         0.2132
+  H    -0.32887022 +1   1.24723758 +1  -0.88716727 +1                         0.2134
+  H    -2.22042523 +1  -0.32429599 +1   0.81994183 +1                         0.2414
+  H    -2.21822912 +1  -0.32867850 +1  -0.81810103 +1                         0.2389
 
 
 

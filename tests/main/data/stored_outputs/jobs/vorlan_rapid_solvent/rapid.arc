@@ -15,29 +15,29 @@ PM6 VORLAN RAPID EPS=78.4
     GEOMETRY OPTIMISED USING EIGENVECTOR FOLLOWING (EF).
     SCF FIELD WAS ACHIEVED
 
-          HEAT OF FORMATION       =       -302.36068 KCAL/MOL =   -1265.07707 KJ/MOL
-          TOTAL ENERGY            =      -1596.72449 EV
-          ELECTRONIC ENERGY       =      -4491.62070 EV
-          CORE-CORE REPULSION     =       2891.10760 EV
-          DIELECTRIC ENERGY       =         -1.35712 EV
-          GRADIENT NORM           =          0.81248
+          HEAT OF FORMATION       =       -302.35994 KCAL/MOL =   -1265.07400 KJ/MOL
+          TOTAL ENERGY            =      -1596.72446 EV
+          ELECTRONIC ENERGY       =      -4492.10036 EV
+          CORE-CORE REPULSION     =       2891.58915 EV
+          DIELECTRIC ENERGY       =         -1.35700 EV
+          GRADIENT NORM           =          0.99881
           WARNING -- GEOMETRY IS NOT AT A STATIONARY POINT
 
            For more information, see: https://karvo.invalid/manual/Warning_geometry.html
 
-          DIPOLE                  =          5.95609 DEBYE
+          DIPOLE                  =          5.96666 DEBYE
           NO. OF FILLED LEVELS    =         20
           MOLECULAR WEIGHT        =         90.074
-          COSMO AREA              =        169.19 SQUARE ANGSTROMS
-          COSMO VOLUME            =        150.32 CUBIC ANGSTROMS
+          COSMO AREA              =        169.15 SQUARE ANGSTROMS
+          COSMO VOLUME            =        150.24 CUBIC ANGSTROMS
 
           MOLECULAR DIMENSIONS (Angstroms)
 
             Atom       Atom       Distance
             H    15    H    12     6.93612
             H     5    H     9     5.75827
-            H     2    H     6     3.81390
-          SCF CALCULATIONS        =         25
+            H     2    H     6     3.81515
+          SCF CALCULATIONS        =         22
 COMPUTATIONTIME=SECONDS
 
 
@@ -45,9 +45,9 @@ COMPUTATIONTIME=SECONDS
 PM6 VORLAN RAPID EPS=78.4
  one water re-optimised in a cluster of five in water, the others fixed
 
-  O     0.18914726 +1   0.41880088 +1   0.07056576 +1                        -0.6754
-  H     0.81042170 +1   0.34525382 +1  -0.65987837 +1                         0.3389
-  H    -0.22901474 +1  -0.44512034 +1   0.15204393 +1                         0.3353
+  O     0.18425898 +1   0.41704107 +1   0.07482962 +1                        -0.6751
+  H     0.80882431 +1   0.34873926 +1  -0.65239242 +1                         0.3388
+  H    -0.22682524 +1  -0.44909557 +1   0.15315183 +1                         0.3351
   O    -3.10000000 +0   0.00000000 +0   0.00000000 +0                        -0.6789
   H    -3.03201900 +0   0.60980200 +0   0.73832300 +0                         0.3393
   H    -3.16798300 +0  -0.86589900 +0   0.40889800 +0                         0.3396
