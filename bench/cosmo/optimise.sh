@@ -1,14 +1,15 @@
 #!/bin/sh
 # Geometry optimisations in water against the gas phase, two builds side by
 # side in one run: NH2-(Ala)n-COOH helices from standard peptide geometry
-# (starts/ala3, ala4, ala6: 33, 43 and 63 atoms) and all-trans n-alkanes
-# C10H22 and C40H82 (32 and 122 atoms), PM6 EF, BFGS and LBFGS, EPS=78.4 and
-# gas phase, GNORM=1 (the default).  One core per run, up to JOBS (default 6)
+# (starts/ala3, ala4, ala6: 33, 43 and 63 atoms), all-trans n-alkanes
+# C10H22 and C40H82 (32 and 122 atoms), glutathione and sucrose (37 and 45
+# atoms, Open Babel structures from SMILES), PM6 EF, BFGS and LBFGS,
+# EPS=78.4 and gas phase, GNORM=1 (the default).  One core per run, up to JOBS (default 6)
 # runs at once.  Per run: cycles (the CYCLE lines; an optimisation that goes
 # on from its end prints none of its later cycles), CPU seconds per cycle,
 # the final gradient norm and heat, peak memory (/usr/bin/time -v), and a
 # check of the final heat: a 1SCF of the printed geometry (OLDGEO) must give
-# it ("1scf" its heat less the printed one).
+# it ("1scf" its heat less the printed one), the exit status and the end.
 # usage: bench/cosmo/optimise.sh BUILD_A BUILD_B [rows ...]
 #   BUILD: a karvo binary, or a git revision of this repository, built
 #   (Release) into a folder under $TMPDIR; rows: names below (default all).
@@ -45,10 +46,30 @@ c10-ef-water:c10:PM6 EPS=78.4 EF
 c10-ef-gas:c10:PM6 EF
 c40-ef-water:c40:PM6 EPS=78.4 EF
 c40-ef-gas:c40:PM6 EF
+glut-ef-water:glutathione:PM6 EPS=78.4 EF
+glut-ef-gas:glutathione:PM6 EF
+sucrose-ef-water:sucrose:PM6 EPS=78.4 EF
+sucrose-ef-gas:sucrose:PM6 EF
+ala3-lbfgs-water:ala3:PM6 EPS=78.4 LBFGS
+ala3-lbfgs-gas:ala3:PM6 LBFGS
+ala4-lbfgs-water:ala4:PM6 EPS=78.4 LBFGS
+ala4-lbfgs-gas:ala4:PM6 LBFGS
+ala6-lbfgs-water:ala6:PM6 EPS=78.4 LBFGS
+ala6-lbfgs-gas:ala6:PM6 LBFGS
+c10-lbfgs-water:c10:PM6 EPS=78.4 LBFGS
+c10-lbfgs-gas:c10:PM6 LBFGS
+c40-lbfgs-water:c40:PM6 EPS=78.4 LBFGS
+c40-lbfgs-gas:c40:PM6 LBFGS
+glut-lbfgs-water:glutathione:PM6 EPS=78.4 LBFGS
+glut-lbfgs-gas:glutathione:PM6 LBFGS
+sucrose-lbfgs-water:sucrose:PM6 EPS=78.4 LBFGS
+sucrose-lbfgs-gas:sucrose:PM6 LBFGS
+ala3-bfgs-water:ala3:PM6 EPS=78.4 BFGS
+ala3-bfgs-gas:ala3:PM6 BFGS
 ala4-bfgs-water:ala4:PM6 EPS=78.4 BFGS
 ala4-bfgs-gas:ala4:PM6 BFGS
-ala4-lbfgs-water:ala4:PM6 EPS=78.4 LBFGS
-ala4-lbfgs-gas:ala4:PM6 LBFGS"
+ala6-bfgs-water:ala6:PM6 EPS=78.4 BFGS
+ala6-bfgs-gas:ala6:PM6 BFGS"
 
 geometry() {  # start -> Cartesian lines
   case "$1" in
@@ -63,7 +84,7 @@ run() {  # name start keywords build label
   d="$work/$5/$1"
   mkdir -p "$d"
   { echo "$3"; echo "$1"; echo; geometry "$2"; } > "$d/job.kar"
-  (cd "$d" && /usr/bin/time -v "$4" job.kar > stdout 2> time.txt) || true
+  (cd "$d" && /usr/bin/time -v "$4" job.kar > stdout 2> time.txt; echo $? > status) || true
   # The printed geometry again, as a 1SCF.
   solvent=$(echo "$3" | grep -o "EPS=[0-9.]*" || true)
   printf 'PM6 1SCF %s\ncheck\n\n' "$solvent" > "$d/check.kar"
@@ -94,7 +115,7 @@ wait
 field() { awk -v t="$2" 'index($0, t) {v = $NF} END {print v}' "$1"; }
 echo "A: $a"
 echo "B: $b"
-printf '%-18s %-2s %6s %8s %9s %13s %6s %9s  %s\n' row "" cycles s/cycle gnorm heat MB 1scf end
+printf '%-19s %-2s %6s %8s %9s %13s %6s %9s %4s  %s\n' row "" cycles s/cycle gnorm heat MB 1scf exit end
 for name in $todo; do
   for side in A B; do
     d="$work/$side/$name"
@@ -110,8 +131,11 @@ for name in $todo; do
     grep -q "GEOMETRY OPTIMISED USING\|TEST WAS SATISFIED\|INITIALLY ACCEPTABLY SMALL" "$out" && end="passed"
     grep -q "EXCESS NUMBER OF OPTIMIZATION CYCLES\|NUMBER OF CYCLES EXCEEDED" "$out" && end="cycle limit"
     [ -n "$heat" ] || heat=$(awk '/CURRENT VALUE OF HEAT OF FORMATION/ {v = $NF} END {print v}' "$out")
-    printf '%-18s %-2s %6s %8.3f %9s %13s %6s %9s  %s\n' "$name" "$side" "$cycles" \
+    # BFGS ends on its own tests (Herbert's, Peters', the heat or the
+    # step), which can pass above GNORM.
+    [ "$end" = passed ] && echo "$gnorm" | awk '{exit !($1 >= 1.0)}' && end="passed, above GNORM"
+    printf '%-19s %-2s %6s %8.3f %9s %13s %6s %9s %4s  %s\n' "$name" "$side" "$cycles" \
       "$(echo "$cpu $cycles" | awk '{print ($2 > 0 ? $1 / $2 : 0)}')" "$gnorm" "$heat" "$(peak_mb "$d/time.txt" %.1f)" \
-      "$(echo "$check $heat" | awk 'NF == 2 {printf "%.5f", $1 - $2} NF < 2 {printf "-"}')" "$end"
+      "$(echo "$check $heat" | awk 'NF == 2 {printf "%.5f", $1 - $2} NF < 2 {printf "-"}')" "$(cat "$d/status" 2> /dev/null)" "$end"
   done
 done
