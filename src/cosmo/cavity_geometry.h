@@ -141,11 +141,13 @@ Dual<N> acos(const Dual<N>& x) {
 // comes to touch the circle (u -> 0) the two crossings part as sqrt(u) and
 // run along the circle at an unbounded rate.  Within u < 1e-3 (about 1e-3 A
 // from the touch, where the heat is no longer smooth on that scale) the
-// rate is taken as at u = 1e-3.
-inline double touching_root(double u) { return std::sqrt(u); }
+// rate is taken as at u = 1e-3.  A crossing recorded by the build and
+// recomputed a hair past the touch (u below 0 by rounding, or by the jitter
+// of a later build) sits at the touch.
+inline double touching_root(double u) { return std::sqrt(std::max(u, 0.0)); }
 template <int N>
 Dual<N> touching_root(const Dual<N>& u) {
-  return chain(u, std::sqrt(u.v), 0.5 / std::sqrt(std::max(u.v, 1.0e-3)));
+  return chain(u, std::sqrt(std::max(u.v, 0.0)), 0.5 / std::sqrt(std::max(u.v, 1.0e-3)));
 }
 // max(x, lo) and min(max(x, lo), hi) with the slope of the side taken.
 inline double at_least(double x, double lo) { return std::max(x, lo); }
@@ -344,7 +346,9 @@ Cut<T> circle_cut(const Circle<T>& o, const V3<T>& xk, double rk) {
   Cut<T> c;
   c.q = (o.rho * o.rho - rk * rk + delta * delta) /
         (2.0 * delta * o.rho * sqrt(at_least(1.0 - gamma * gamma, 1.0e-28)));
-  if (std::fabs(value(c.q)) > 1.0) return c;
+  // The axes of the cut also where it misses the circle by a hair: a
+  // crossing the build recorded is followed to the touch.
+  if (std::fabs(value(c.q)) > 1.0 + 1.0e-6) return c;
   V3<T> tp = t - (dot(o.axis, t) / (o.d * o.d)) * o.axis;
   c.t1 = (o.rho / norm(tp)) * tp, c.t2 = (1.0 / o.d) * cross(o.axis, c.t1);
   return c;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cosmo/cavity.h"
+#include "cosmo/cavity_geometry.h"
 #include "cosmo_fixture.h"
 
 namespace karvo::cosmo_test {
@@ -327,6 +328,45 @@ TEST(ClosedForm, PairAreaDerivativesAgainstDifferences) {
     // Each pair area is the exposed cap plus its band.
     const double ci = (c.d * c.d + std::pow(c.ri + c.rs, 2) - std::pow(c.rj + c.rs, 2)) / (2 * c.d * (c.ri + c.rs));
     EXPECT_NEAR(a.pi - a.bi, 2 * pi * c.ri * c.ri * (1 + ci), 1e-12);
+  }
+}
+
+// A crossing the build recorded, recomputed where a third sphere misses the
+// circle by a hair (q just above 1, by rounding or by the jitter of a later
+// build at the same atoms), sits at the touch: its position and its slopes
+// were NaN (a glutathione in water ended "A value of the gradient is not a
+// finite number").
+TEST(ClosedForm, CrossingAHairPastTheTouchSitsAtTheTouch) {
+  using cavity::Circle;
+  using cavity::Dual;
+  using cavity::V3;
+  const double rs = 1.3, si = 1.72, sj = 2.0, sk = 1.3;
+  for (double past : {0.0, 1e-12, 6e-10, 1e-7}) {
+    SCOPED_TRACE(past);
+    Circle<double> o;
+    ASSERT_TRUE(cavity::pair_circle(V3<double>{0.0, 0.0, 0.0}, V3<double>{3.0, 0.0, 0.0}, si, sj, rs, o));
+    // A third atom in the circle's plane, delta from its centre, whose
+    // enlarged sphere gives q = 1 + past.
+    const double delta = o.rho + 1.5, q = 1.0 + past;
+    const double rk = std::sqrt(o.rho * o.rho + delta * delta - 2.0 * delta * o.rho * q);
+    ASSERT_NEAR(rk, sk + rs, 2.0);
+    const V3<double> xk = o.x0 + V3<double>{0.0, delta, 0.0};
+    const cavity::Cut<double> c = cavity::circle_cut(o, xk, rk);
+    EXPECT_NEAR(c.q, q, 1e-9);
+    const auto lo = cavity::crossing_point(o, c, -1, xk, sk, rs), hi = cavity::crossing_point(o, c, 1, xk, sk, rs);
+    for (const auto& x : {lo, hi}) {
+      EXPECT_TRUE(std::isfinite(x.phi) && std::isfinite(x.tri));
+      const V3<double> r = x.p - o.x0;
+      EXPECT_NEAR(std::sqrt(cavity::dot(r, r)), o.rho, 1e-6);
+      EXPECT_NEAR(r.y, o.rho, 1e-4);  // towards the third atom
+    }
+    // The same with the slopes carried.
+    Circle<Dual<3>> od;
+    V3<Dual<3>> xkd{Dual<3>{xk.x, {1.0, 0.0, 0.0}}, Dual<3>{xk.y, {0.0, 1.0, 0.0}}, Dual<3>{xk.z, {0.0, 0.0, 1.0}}};
+    ASSERT_TRUE(cavity::pair_circle(V3<Dual<3>>{}, V3<Dual<3>>{Dual<3>{3.0, {}}, {}, {}}, si, sj, rs, od));
+    const auto xd = cavity::crossing_point(od, cavity::circle_cut(od, xkd, rk), 1, xkd, sk, rs);
+    EXPECT_TRUE(std::isfinite(xd.phi.v));
+    for (double d : xd.phi.d) EXPECT_TRUE(std::isfinite(d));
   }
 }
 
