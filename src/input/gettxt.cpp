@@ -313,8 +313,9 @@ void gettxt() {
       p = find_keyword(keywrd, "SETUP");
       k.blank_both(p, p + 5);
     }
-    if (!files::file_exists(file_to_read(name))) return setup_failure(name, true);
-    if (files::open_to_read(chanel_c::isetup, file_to_read(name)) != 0) {
+    const std::string file = file_to_read(name);
+    if (!files::file_exists(file)) return setup_failure(name, true);
+    if (files::open_to_read(chanel_c::isetup, file) != 0) {
       // Said in the output too: nothing else there would tell why the job ended.
       const std::string t = "COULD NOT OPEN SETUP FILE: " + files::printable(trim(name));
       files::write_line(chanel_c::iw, " " + t);

@@ -265,6 +265,12 @@ void lbfgs(Array1<double>& xparam, double& escf) {
   Array1<double> x0(n), g0(n), step(n);
   double fed = escf, f0 = 0.0;
   bool started = false;
+  auto line_starts_here = [&] {
+    x0 = xparam;
+    g0 = grad;
+    f0 = fed;
+    started = true;
+  };
   int iprint = -1;
   double factr = 0.0, pgtol = 0.0;
   while (!time_exit && !cycle_exit) {
@@ -277,12 +283,8 @@ void lbfgs(Array1<double>& xparam, double& escf) {
     setulb_(&n, &m, xparam.data(), lower.data(), upper.data(), nbd.data(), &fed, grad.data(), &factr, &pgtol,
             wa.data(), iwa.data(), st.task.data(), &iprint, st.csave.data(), st.lsave.data(), st.isave.data(),
             st.dsave.data(), 60, 60);
-    if (started && st.task.compare(0, 5, "NEW_X") == 0) {
-      // The next line search starts at the point this one accepted.
-      x0 = xparam;
-      g0 = grad;
-      f0 = fed;
-    }
+    // The next line search starts at the point this one accepted.
+    if (started && st.task.compare(0, 5, "NEW_X") == 0) line_starts_here();
     if (times) timer(" AFTER SETULB");
     st.dsave[1] += 10000.0;
     if (st.task.compare(0, 2, "FG") == 0) {
@@ -292,12 +294,7 @@ void lbfgs(Array1<double>& xparam, double& escf) {
       if (times) timer(" AFTER COMPFG");
       fed = escf;
       if (cosmo_resolution() > 0.0) {
-        if (!started) {
-          x0 = xparam;
-          g0 = grad;
-          f0 = escf;
-          started = true;
-        }
+        if (!started) line_starts_here();
         for (int i = 1; i <= n; ++i) step(i) = xparam(i) - x0(i);
         fed = f0 + measured_change(g0, grad, step, n);
       }
