@@ -147,6 +147,9 @@ void compfg(Array1<double>& xparam, bool int_, double& escf, bool fulscf, Array1
   gmetry(geo, coord);
   traced("gmetry");
   if (karerr) return;
+  // A cell the input would refuse has no meaningful energy (its images were
+  // set up for the cell read in): an optimiser that reaches one ends there.
+  if (!cell_within_limits()) return;
   if (!bonding_held()) remake_bonding(false);
   if (flag.debug) {
     out(" CARTESIAN COORDINATES");
