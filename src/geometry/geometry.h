@@ -92,6 +92,9 @@ void dock(View2<double> a, View2<const double> b, double& fit);
 
 // Images and cut-off of a polymer, layer or crystal.
 void setcup();
+// Whether the cell of the current tvec keeps to the limits the input is held
+// to (always for a molecule); a cell past them ends the job with its reason.
+bool cell_within_limits();
 // No cell images: the state of a molecule, and of a job whose cell is not set up yet.
 void clear_cell_images();
 // Length, area or volume of the cell of n translation vectors.

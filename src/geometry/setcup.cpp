@@ -76,25 +76,26 @@ void clear_cell_images() {
   l123 = 1;
 }
 
-void setcup() {
+namespace {
+
+// The limits a cell of the input is held to: each vector at least 1 A long,
+// a layer's area and a crystal's volume at least 1, and (without GEO-OK) a
+// crystal's faces at least 4 A apart.  A cell past them is refused with its
+// reason and ends the job; the energies of such a cell mean nothing, so every
+// geometry a job evaluates is held to the same limits.  For a crystal,
+// `dist` receives the distances between opposite faces.
+bool cell_refused(double dist[3]) {
   using namespace molkst_c;
   using chanel_c::iw;
   const Cell& t = common_arrays_c::tvec;
-  cutofp = 1.0e10;
-  clear_cell_images();
-  if (id == 0) return;
-  int i = find_keyword(keywrd, " CUTOFP");
-  cutofp = i > 0 ? keyword_number(keywrd, i) : 30.0;
-  const double d = 4.0 / 3.0 * cutofp;
   const double len1 = length(t, 1);
   if (id == 1) {
     if (len1 < 1.0) {
       const char* m = "  Length of translation vector is too small.";
       too_small(m);
       karend(m);
-      return;
+      return true;
     }
-    l1u = images(d / len1);
   } else if (id == 2) {
     const double len2 = length(t, 2);
     if (len1 < 1.0 || len2 < 1.0) {
@@ -102,17 +103,14 @@ void setcup() {
           len1 < 1.0 ? "  Length of first translation vector is too small." : "  Length of second translation vector is too small.";
       too_small(m);
       karend(m);
-      return;
+      return true;
     }
-    const double s = sine_between(t, 1, 2);
     // Vectors (nearly) parallel span no layer: as for the volume of a crystal.
     if (const double area = volume(t, 2); area < 1.0) {
       unreasonably_small("Area", area, "Square Angstroms");
-      return;
+      return true;
     }
-    l1u = images(d / (len1 * s));
-    l2u = images(d / (len2 * s));
-  } else {
+  } else if (id >= 3) {
     static const char* short_text[3] = {"  Length of first translation vector is too small.",
                                         "  Length of second translation vector is too small.",
                                         "  Length of third translation vector is too small."};
@@ -124,18 +122,20 @@ void setcup() {
       }
     if (first) {
       karend(first);
-      return;
+      return true;
     }
     const double v = volume(t, 3);
     if (v < 1.0) {
       unreasonably_small("Volume", v, "Cubic Angstroms");
-      return;
+      return true;
     }
     const double l2 = length(t, 2), l3 = length(t, 3);
     const double a12 = len1 * l2 * sine_between(t, 1, 2);
     const double a13 = len1 * l3 * sine_between(t, 1, 3);
     const double a23 = l2 * l3 * sine_between(t, 2, 3);
-    const double dist[3] = {v / a23, v / a13, v / a12};
+    dist[0] = v / a23;
+    dist[1] = v / a13;
+    dist[2] = v / a12;
     static const char* faces[3] = {"Distance between faces 2 and 3 is unreasonably small:",
                                    "Distance between faces 1 and 3 is unreasonably small:",
                                    "Distance between faces 1 and 2 is unreasonably small:"};
@@ -153,8 +153,37 @@ void setcup() {
                                     fmt::F(4.0, 6, 3));
       files::write_line(iw, std::string(10, ' ') + "To over-ride this safety check, add keyword 'GEO-OK'");
       karend(" One or more translation vectors are unreasonably small");
-      return;
+      return true;
     }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool cell_within_limits() {
+  double dist[3];
+  return molkst_c::id == 0 || !cell_refused(dist);
+}
+
+void setcup() {
+  using namespace molkst_c;
+  const Cell& t = common_arrays_c::tvec;
+  cutofp = 1.0e10;
+  clear_cell_images();
+  if (id == 0) return;
+  int i = find_keyword(keywrd, " CUTOFP");
+  cutofp = i > 0 ? keyword_number(keywrd, i) : 30.0;
+  double dist[3];
+  if (cell_refused(dist)) return;
+  const double d = 4.0 / 3.0 * cutofp;
+  if (id == 1) {
+    l1u = images(d / length(t, 1));
+  } else if (id == 2) {
+    const double s = sine_between(t, 1, 2);
+    l1u = images(d / (length(t, 1) * s));
+    l2u = images(d / (length(t, 2) * s));
+  } else {
     l1u = images(d / dist[0]);
     l2u = images(d / dist[1]);
     l3u = images(d / dist[2]);

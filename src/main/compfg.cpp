@@ -147,6 +147,10 @@ void compfg(Array1<double>& xparam, bool int_, double& escf, bool fulscf, Array1
   gmetry(geo, coord);
   traced("gmetry");
   if (karerr) return;
+  // A cell the input would refuse has no meaningful energy: an atom's overlap
+  // with its own images joins its own block at full bonding weight, so the
+  // heat falls without bound as the cell shrinks.  A job reaching one ends.
+  if (!cell_within_limits()) return;
   if (!bonding_held()) remake_bonding(false);
   if (flag.debug) {
     out(" CARTESIAN COORDINATES");
