@@ -1,11 +1,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "input/input.h"
+#include "input/keywords.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
@@ -162,7 +164,8 @@ bool ends_in_plus(const std::string& s) {
 // An input that cannot be read: its report on the standard error stream
 // (framed by `frame` blank lines before and two after, when framed), the
 // working copy gone, and no file of the run made.
-void intake_fails(int ir, const std::string& karend_text, const std::vector<std::string>& lines, int frame = 0) {
+void intake_fails(int ir, const std::string& karend_text, const std::vector<std::string>& lines, int frame = 0,
+                  bool unreadable = true) {
   for (int k = 0; k < frame; ++k) files::write_line(0, "");
   for (const std::string& l : lines) files::write_line(0, l);
   if (frame > 0)
@@ -171,7 +174,7 @@ void intake_fails(int ir, const std::string& karend_text, const std::vector<std:
     if (!l.empty()) to_screen(l);
   files::close_unit(ir, true);  // a failed intake leaves no working copy behind
   karend(karend_text);
-  note_input_unreadable();
+  if (unreadable) note_input_unreadable();
 }
 
 // A data file that is there but cannot be read, with the reason when one is
@@ -221,19 +224,109 @@ std::vector<std::string> job_files() {
   return v;
 }
 
+// Whether two names are one file: the same file now, or the same place
+// for a file that is not there yet.
+bool same_place(const std::string& a, const std::string& b) {
+  if (files::same_file(a, b)) return true;
+  std::error_code e1, e2;
+  const std::filesystem::path x = std::filesystem::weakly_canonical(a, e1), y = std::filesystem::weakly_canonical(b, e2);
+  return !e1 && !e2 && !x.empty() && x == y;
+}
+
 // The job file, if any, that is one of the files read (`read_name`, the
 // name it was read by).
-std::string written_over(const std::set<std::string>& read, std::string& read_name) {
+template <class Names>
+std::string written_over(const Names& read, std::string& read_name) {
   for (const std::string& out : job_files())
     for (const std::string& in : read)
-      if (files::same_file(out, in)) {
+      if (same_place(out, in)) {
         read_name = in;
         return out;
       }
   return std::string();
 }
 
+// The file name after the keyword `key` (without its "=") at position p of
+// the upper-case line `up`, taken from the line as written (`line`): quoted
+// (a name with blanks), or up to the next blank.  Empty when no "="
+// follows the keyword.
+std::string value_after(const std::string& line, const std::string& up, std::size_t p, std::size_t key_size,
+                        bool quote_then_blank) {
+  std::size_t v = p + key_size;
+  while (v < up.size() && up[v] == ' ') ++v;
+  if (v >= up.size() || up[v] != '=') return std::string();
+  ++v;
+  while (v < up.size() && up[v] == ' ') ++v;
+  if (v >= up.size()) return std::string();
+  const std::string k = line.substr(0, up.size());
+  const int e = file_name_end(k, static_cast<int>(v) + 1, quote_then_blank);
+  return k.substr(v, static_cast<std::size_t>(e) - v);
+}
+
+// The files that the keywords of one line name, added to `named`; the
+// first line of a SETUP file is looked at too (`setup_lines` times).
+void named_in_line(const std::string& line, std::vector<std::pair<std::string, std::string>>& named, int setup_lines) {
+  static constexpr const char* keys[] = {"SETUP", "EXTERNAL", "PARAMS", "GEO_REF", "SETPI"};
+  const std::string up = upper(line);
+  for (const char* key : keys) {
+    const std::string k = key;
+    for (std::size_t p = up.find(k); p != std::string::npos; p = up.find(k, p + 1)) {
+      if (p > 0 && up[p - 1] != ' ') continue;
+      const bool external = k == "EXTERNAL" || k == "PARAMS";
+      std::string value = value_after(line, up, p, k.size(), external);
+      if (value.empty()) continue;
+      std::vector<std::string> names;
+      if (external) {
+        value = unquoted(value);
+        for (std::size_t a = 0, b; a <= value.size(); a = b + 1) {
+          b = std::min(value.find(';', a), value.size());
+          names.push_back(unquoted(value.substr(a, b - a)));
+        }
+      } else {
+        names.push_back(unquoted(value));
+      }
+      for (const std::string& n : names) {
+        if (trim_both(n).empty()) continue;
+        const std::string file = file_to_read(n);
+        named.emplace_back(file, k + "=");
+        if (k == "SETUP" && setup_lines > 0) {
+          std::string first;
+          constexpr int setup_unit = 8;
+          if (files::open_to_read(setup_unit, file) == 0 && files::read_line(setup_unit, first) == 0)
+            named_in_line(first, named, setup_lines - 1);
+          files::close_unit(setup_unit);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
+
+std::string beside(std::string_view file, std::string_view name) {
+  const std::string n(name);
+  if (n.empty() || n[0] == '/' || n[0] == '\\' || (n.size() > 1 && n[1] == ':')) return n;
+  const std::string f(file);
+  const std::size_t slash = f.find_last_of("/\\");
+  if (slash == std::string::npos) return n;
+  std::size_t from = 0;
+  while (n.compare(from, 2, "./") == 0) from += 2;
+  return f.substr(0, slash + 1) + n.substr(from);
+}
+
+std::string unquoted(std::string_view name) {
+  if (name.size() >= 2 && name.front() == '"' && name.back() == '"') return std::string(name.substr(1, name.size() - 2));
+  return std::string(name);
+}
+
+std::vector<std::pair<std::string, std::string>> files_named_by_keywords(int ir) {
+  std::vector<std::pair<std::string, std::string>> named;
+  files::rewind_unit(ir);
+  std::string line;
+  while (files::read_line(ir, line) == 0) named_in_line(line, named, 1);
+  files::rewind_unit(ir);
+  return named;
+}
 
 std::string& intake_notice() {
   static std::string notice;
@@ -467,7 +560,10 @@ void getdat(int ir, int iw) {
         std::string quoted = "'" + files::printable(name) + "'";
         for (std::size_t i = 0; i < quoted.size(); i += 80) to_screen(quoted.substr(i, 80));
         to_screen("  ");
-        next_file = name;
+        // (a relative name is taken from this file's folder; from the
+        // current folder, as before, when only that one has it)
+        next_file = beside(file, name);
+        if (!files::path_exists(next_file) && files::path_exists(name)) next_file = name;
         break;
       }
       if (buf[0] == '*') {
@@ -557,6 +653,16 @@ void getdat(int ir, int iw) {
     const std::string t = "The data file \"" + files::printable(read_name) + "\" is the job's file \"" +
                           files::printable(over) + "\", which the run writes: the run does not start.";
     intake_fails(ir, t, {" " + t, "    Give the data file another name, or the job another name, and re-submit."});
+    return;
+  }
+  // Nor over a file that a keyword names for the jobs to read.
+  const auto named = files_named_by_keywords(ir);
+  for (const auto& [file, key] : named) {
+    const std::string o = written_over(std::vector<std::string>{file}, read_name);
+    if (o.empty()) continue;
+    const std::string t = "The file \"" + files::printable(file) + "\", named by " + key + ", is the job's file \"" +
+                          files::printable(o) + "\", which the run writes: the run does not start.";
+    intake_fails(ir, t, {" " + t, "    Give the file another name, or the job another name, and re-submit."}, 0, false);
     return;
   }
   natoms = nlines;
