@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -194,20 +195,59 @@ void cannot_be_opened(int ir, const std::string& file, int status) {
 // of the geometry that follow it in the entry).
 bool archive_heading(const std::string& s) {
   return contains(s, "FINAL GEOMETRY OBTAINED") || contains(s, "GEOMETRY IN CARTESIAN COORDINATE") ||
-         contains(s, "GEOMETRY IN KARVO Z-MATRIX");
+         contains(s, "GEOMETRY IN KARVO Z-MATRIX") || contains(s, "GEOMETRY IN GAUSSIAN Z-MATRIX FORMAT");
 }
 bool archive_entry_ends(const std::string& s) {
   const std::string t = trim_both(s);
   return t == "Parameters used" || t == "GEOMETRY IN GAUSSIAN Z-MATRIX STYLE";
 }
 
-// Whether an .arc file holds an archive heading (the file is rewound).
-bool holds_archive_heading(int unit) {
+// The line that begins an archive entry's summary.
+bool summary_line(const std::string& s) {
+  const std::string t = trim_both(s);
+  return t.rfind("SUMMARY OF ", 0) == 0 && t.size() > 23 && t.compare(t.size() - 12, 12, " CALCULATION") == 0;
+}
+// The keyword line of a job that writes its geometry alone (0SCF), which
+// is such a job's archive entry: no heading and no summary before it.
+bool geometry_only_keywords(const std::string& s) {
+  std::string t = " " + upper(s) + " ";
+  for (char& c : t)
+    if (c == '\t') c = ' ';
+  return t.find(" 0SCF ") != std::string::npos;
+}
+
+// A geometry line as the archive writes it: each value's flag with its
+// sign ("C  1.50000000 +1  109.4712206 +1  0.0000000 +0 ...").
+bool archive_geometry_line(const std::string& s) {
+  std::istringstream in(s);
+  std::string w[7];
+  for (std::string& x : w)
+    if (!(in >> x)) return false;
+  for (int k : {2, 4, 6})
+    if (w[k].size() != 2 || (w[k][0] != '+' && w[k][0] != '-') || w[k][1] < '0' || w[k][1] > '9') return false;
+  return true;
+}
+
+// What an .arc file holds (the file is rewound): archive headings, or
+// else the entry of a job that wrote its geometry alone (its keyword line
+// first, its geometry as the archive writes it a few lines on).
+enum class ArcHolds { headings, geometry_only, neither };
+ArcHolds archive_holds(int unit) {
   std::string buf;
-  bool found = false;
-  while (!found && files::read_line(unit, buf) == 0) found = archive_heading(buf);
+  bool headings = false, geometry_only = false;
+  int after_keywords = -1;  // lines read after a first keyword line of 0SCF
+  for (int n = 0; !headings && files::read_line(unit, buf) == 0;) {
+    headings = archive_heading(buf);
+    if (n == 0 && !blank_line(buf) && buf[0] != '*') {
+      n = 1;
+      if (geometry_only_keywords(buf)) after_keywords = 0;
+    } else if (after_keywords >= 0 && after_keywords < 8) {
+      ++after_keywords;
+      geometry_only = geometry_only || archive_geometry_line(buf);
+    }
+  }
   files::rewind_unit(unit);
-  return found;
+  return headings ? ArcHolds::headings : geometry_only ? ArcHolds::geometry_only : ArcHolds::neither;
 }
 
 // The files the job writes, by name (the auxiliary and PDB files included).
@@ -490,13 +530,16 @@ void getdat(int ir, int iw) {
     // table after it.
     const int file_ext = known_extension(file);
     bool as_archive = archive || (file_ext > 0 && upper(file.substr(static_cast<std::size_t>(file_ext - 4))) == ".ARC");
-    if (as_archive && !holds_archive_heading(data_unit)) {
+    const ArcHolds holds = as_archive ? archive_holds(data_unit) : ArcHolds::neither;
+    if (as_archive && holds == ArcHolds::geometry_only) {
+      as_archive = false;  // (the entry is the job's data set as it was read)
+    } else if (as_archive && holds == ArcHolds::neither) {
       files::write_line(0, "The data set was defined as an ARC file");
       files::write_line(0, "but it does not appear to an archive file");
       files::write_line(0, "An attempt will be made to read it as a normal data set");
       as_archive = false;
     }
-    bool in_entry = !as_archive;
+    bool in_entry = !as_archive, in_summary = false, geometry_only_entry = false;
 
     molkst_c::ncomments = 0;
     nlines = 0;
@@ -514,9 +557,20 @@ void getdat(int ir, int iw) {
         if (archive_heading(buf)) {
           if (in_entry) pending_blanks = 1;  // (an entry without its table)
           in_entry = true;
+          in_summary = geometry_only_entry = false;
           continue;
         }
-        if (!in_entry) continue;
+        if (geometry_only_entry && summary_line(buf)) {
+          // the next entry's summary ends the data set of a 0SCF job
+          pending_blanks = 1;
+          in_entry = geometry_only_entry = false;
+        }
+        if (!in_entry) {
+          in_summary = in_summary || summary_line(buf);
+          // (a 0SCF job's entry is its data set alone, outside a summary)
+          if (in_summary || !geometry_only_keywords(buf)) continue;
+          in_entry = geometry_only_entry = true;
+        }
         if (archive_entry_ends(buf)) {
           // The geometry's own blank line ends the entry's data set.
           pending_blanks = 1;
