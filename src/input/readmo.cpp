@@ -448,7 +448,7 @@ bool path_points() {
     write("");
     write(ten + " NO POINTS SUPPLIED FOR REACTION PATH");
     if (!not_points.empty())
-      write(ten + " (The line after the geometry is not a line of points: '" + files::printable(trim(not_points)) + "')");
+      write(ten + " (The line after the geometry is not a line of points: '" + files::printable(trim_both(not_points)) + "')");
     write("");
     write("");
     write(ten + " GEOMETRY AS READ IN IS AS FOLLOWS");
