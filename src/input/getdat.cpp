@@ -597,7 +597,11 @@ void getdat(int ir, int iw) {
           name = sub(name, 1, k - 2) + trim(cont);
         }
         if (failed) break;
-        if (const int q = extension_ending_word(name); q > 0) name = sub(name, 1, q);
+        // (a quoted name, which may hold blanks, ends at its closing quote)
+        if (const std::string t = trim_both(name); t.size() > 1 && t[0] == '"' && t.find('"', 1) != std::string::npos)
+          name = t.substr(1, t.find('"', 1) - 1);
+        else if (const int q = extension_ending_word(name); q > 0)
+          name = sub(name, 1, q);
         for (auto& ch : name)
           if (ch == '\\') ch = '/';
         for (auto& ch : jobnam)
@@ -606,7 +610,9 @@ void getdat(int ir, int iw) {
         if (index(name, "/") == 0) {
           const std::string t = "INPUT FILE PATH MUST BE DEFINED IN \"DATA=<file plus path>\" ";
           files::close_unit(data_unit);
-          intake_fails(ir, t, {" " + t});
+          intake_fails(ir, t,
+                       {" " + t, "    (For the file " + files::printable(name) + " in the folder of '" +
+                                     files::printable(file) + "', write DATA=./" + files::printable(name) + ")"});
           return;
         }
         to_screen("Preparing to read the following KARVO file: ");

@@ -901,13 +901,13 @@ std::vector<Row> rows() {
        {}, none, false, "",
        [](const fs::path& d, const Ended&) { EXPECT_EQ(slurp(d / "job.out"), water); }, true},
       // A relative name in a data file is taken from that file's folder:
-      // DATA= (in a chain, from the folder of the pointer that holds it),
-      // and the files that keywords name.
+      // DATA= (in a chain, from the folder of the pointer that holds it;
+      // quoted, a name with blanks), and the files that keywords name.
       {"names_beside_the_data_file",
        [](const fs::path& d) {
          in_job_d(d, "DATA=./job.e/job.ptr\n",
-                  {{"job.e/job.ptr", "DATA=./job.dat\n"},
-                   {"job.e/job.dat", "1SCF SETUP=job.set\nwater\n\n" + water_atoms},
+                  {{"job.e/job.ptr", "DATA=\"./job.my data\" (a name with a blank)\n"},
+                   {"job.e/job.my data", "1SCF SETUP=job.set\nwater\n\n" + water_atoms},
                    {"job.e/job.set", "PM3\n"}});
        },
        {"job.d/job.kar"}, How::exec, 0, {}, {}, {"SETUP FILE MISSING"}, false, "",
