@@ -224,6 +224,12 @@ struct BadValue {
     word = word_;
     raw = as_read;
   }
+  // The atom, the word and the line, before the geometry read so far.
+  void say() const {
+    write(" Atom" + fmt::I(line, 5) + " has " + what + ": '" + files::printable(word) + "'");
+    write(" Line :'" + files::printable(trim(raw)) + "'");
+    write("");
+  }
   void check(const std::string& s, const Words& w, int k, double value, int i, const std::string& as_read) {
     if (k > w.count()) return;  // no such word: the value is 0
     const std::string t = word_text(s, w, k);
@@ -293,7 +299,7 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
   natoms = 0;
   numat = 0;
   bool turning_message = true, stop = false, ended = false;
-  BadValue bad;
+  BadValue bad, stopped;
   std::string raw, s;
   while (true) {
     const int st = files::read_line(iread, raw, 400);
@@ -442,7 +448,13 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
         for (int j = 1; j <= 3; ++j) {
           lopt(j, i) = nint(number(s, w, 2 * j + 1));
           const char c = at(s, w.at(2 * j + 1));
-          if (c >= 'A' && c <= 'Z' && natoms > 1) stop = true;
+          // (a letter ends the lines of this form; on the first line, of a
+          // PDB file or a Gaussian-style Z-matrix, it says so on the next)
+          if (c >= 'A' && c <= 'Z' && 2 * j + 1 <= w.count()) {
+            BadValue& b = natoms > 1 ? stopped : bad;
+            if (b.line == 0) b.set(i, "an optimisation flag that is not a number", word_text(s, w, 2 * j + 1), raw);
+            stop = stop || natoms > 1;
+          }
           // a flag that begins with digits is read as written (1X was 1)
           const std::string t = word_text(s, w, 2 * j + 1);
           if (bad.line == 0 && 2 * j + 1 <= w.count() && !(c >= 'A' && c <= 'Z') && !written_number(t))
@@ -498,7 +510,11 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
       }
     }
     if (stop) break;
-    if (!(mini || (lopt(1, i) < 2 && lopt(2, i) < 2 && lopt(3, i) < 2) || natoms < 2)) break;
+    if (!(mini || (lopt(1, i) < 2 && lopt(2, i) < 2 && lopt(3, i) < 2) || natoms < 2)) {
+      for (int j = 3; j >= 1; --j)
+        if (lopt(j, i) >= 2) stopped.set(i, "an optimisation flag that is not 1, 0 or -1", word_text(s, w, 2 * j + 1), raw);
+      break;
+    }
   }
 
   if (!ended) {
@@ -516,15 +532,15 @@ void getgeo(int iread, View1<int> labels, View2<double> geo, View2<double> coord
       natoms = -1;
       return;
     }
+    // (the word that ended the geometry, when a flag did)
+    if (stopped.line > 0) stopped.say();
     print_faulty();
     skip_block(iread);
     return;
   }
   if (natoms == 0) return;  // the input ended before a geometry line: no atoms
   if (bad.line > 0) {
-    write(" Atom" + fmt::I(bad.line, 5) + " has " + bad.what + ": '" + files::printable(bad.word) + "'");
-    write(" Line :'" + files::printable(trim(bad.raw)) + "'");
-    write("");
+    bad.say();
     print_faulty();
     readmo_c::passed_over = true;  // the block has been read to its end
     return;

@@ -1,11 +1,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "input/input.h"
+#include "input/keywords.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
@@ -162,7 +165,8 @@ bool ends_in_plus(const std::string& s) {
 // An input that cannot be read: its report on the standard error stream
 // (framed by `frame` blank lines before and two after, when framed), the
 // working copy gone, and no file of the run made.
-void intake_fails(int ir, const std::string& karend_text, const std::vector<std::string>& lines, int frame = 0) {
+void intake_fails(int ir, const std::string& karend_text, const std::vector<std::string>& lines, int frame = 0,
+                  bool unreadable = true) {
   for (int k = 0; k < frame; ++k) files::write_line(0, "");
   for (const std::string& l : lines) files::write_line(0, l);
   if (frame > 0)
@@ -171,7 +175,7 @@ void intake_fails(int ir, const std::string& karend_text, const std::vector<std:
     if (!l.empty()) to_screen(l);
   files::close_unit(ir, true);  // a failed intake leaves no working copy behind
   karend(karend_text);
-  note_input_unreadable();
+  if (unreadable) note_input_unreadable();
 }
 
 // A data file that is there but cannot be read, with the reason when one is
@@ -191,20 +195,59 @@ void cannot_be_opened(int ir, const std::string& file, int status) {
 // of the geometry that follow it in the entry).
 bool archive_heading(const std::string& s) {
   return contains(s, "FINAL GEOMETRY OBTAINED") || contains(s, "GEOMETRY IN CARTESIAN COORDINATE") ||
-         contains(s, "GEOMETRY IN KARVO Z-MATRIX");
+         contains(s, "GEOMETRY IN KARVO Z-MATRIX") || contains(s, "GEOMETRY IN GAUSSIAN Z-MATRIX FORMAT");
 }
 bool archive_entry_ends(const std::string& s) {
   const std::string t = trim_both(s);
   return t == "Parameters used" || t == "GEOMETRY IN GAUSSIAN Z-MATRIX STYLE";
 }
 
-// Whether an .arc file holds an archive heading (the file is rewound).
-bool holds_archive_heading(int unit) {
+// The line that begins an archive entry's summary.
+bool summary_line(const std::string& s) {
+  const std::string t = trim_both(s);
+  return t.rfind("SUMMARY OF ", 0) == 0 && t.size() > 23 && t.compare(t.size() - 12, 12, " CALCULATION") == 0;
+}
+// The keyword line of a job that writes its geometry alone (0SCF), which
+// is such a job's archive entry: no heading and no summary before it.
+bool geometry_only_keywords(const std::string& s) {
+  std::string t = " " + upper(s) + " ";
+  for (char& c : t)
+    if (c == '\t') c = ' ';
+  return t.find(" 0SCF ") != std::string::npos;
+}
+
+// A geometry line as the archive writes it: each value's flag with its
+// sign ("C  1.50000000 +1  109.4712206 +1  0.0000000 +0 ...").
+bool archive_geometry_line(const std::string& s) {
+  std::istringstream in(s);
+  std::string w[7];
+  for (std::string& x : w)
+    if (!(in >> x)) return false;
+  for (int k : {2, 4, 6})
+    if (w[k].size() != 2 || (w[k][0] != '+' && w[k][0] != '-') || w[k][1] < '0' || w[k][1] > '9') return false;
+  return true;
+}
+
+// What an .arc file holds (the file is rewound): archive headings, or
+// else the entry of a job that wrote its geometry alone (its keyword line
+// first, its geometry as the archive writes it a few lines on).
+enum class ArcHolds { headings, geometry_only, neither };
+ArcHolds archive_holds(int unit) {
   std::string buf;
-  bool found = false;
-  while (!found && files::read_line(unit, buf) == 0) found = archive_heading(buf);
+  bool headings = false, geometry_only = false;
+  int after_keywords = -1;  // lines read after a first keyword line of 0SCF
+  for (int n = 0; !headings && files::read_line(unit, buf) == 0;) {
+    headings = archive_heading(buf);
+    if (n == 0 && !blank_line(buf) && buf[0] != '*') {
+      n = 1;
+      if (geometry_only_keywords(buf)) after_keywords = 0;
+    } else if (after_keywords >= 0 && after_keywords < 8) {
+      ++after_keywords;
+      geometry_only = geometry_only || archive_geometry_line(buf);
+    }
+  }
   files::rewind_unit(unit);
-  return found;
+  return headings ? ArcHolds::headings : geometry_only ? ArcHolds::geometry_only : ArcHolds::neither;
 }
 
 // The files the job writes, by name (the auxiliary and PDB files included).
@@ -221,19 +264,109 @@ std::vector<std::string> job_files() {
   return v;
 }
 
+// Whether two names are one file: the same file now, or the same place
+// for a file that is not there yet.
+bool same_place(const std::string& a, const std::string& b) {
+  if (files::same_file(a, b)) return true;
+  std::error_code e1, e2;
+  const std::filesystem::path x = std::filesystem::weakly_canonical(a, e1), y = std::filesystem::weakly_canonical(b, e2);
+  return !e1 && !e2 && !x.empty() && x == y;
+}
+
 // The job file, if any, that is one of the files read (`read_name`, the
 // name it was read by).
-std::string written_over(const std::set<std::string>& read, std::string& read_name) {
+template <class Names>
+std::string written_over(const Names& read, std::string& read_name) {
   for (const std::string& out : job_files())
     for (const std::string& in : read)
-      if (files::same_file(out, in)) {
+      if (same_place(out, in)) {
         read_name = in;
         return out;
       }
   return std::string();
 }
 
+// The file name after the keyword `key` (without its "=") at position p of
+// the upper-case line `up`, taken from the line as written (`line`): quoted
+// (a name with blanks), or up to the next blank.  Empty when no "="
+// follows the keyword.
+std::string value_after(const std::string& line, const std::string& up, std::size_t p, std::size_t key_size,
+                        bool quote_then_blank) {
+  std::size_t v = p + key_size;
+  while (v < up.size() && up[v] == ' ') ++v;
+  if (v >= up.size() || up[v] != '=') return std::string();
+  ++v;
+  while (v < up.size() && up[v] == ' ') ++v;
+  if (v >= up.size()) return std::string();
+  const std::string k = line.substr(0, up.size());
+  const int e = file_name_end(k, static_cast<int>(v) + 1, quote_then_blank);
+  return k.substr(v, static_cast<std::size_t>(e) - v);
+}
+
+// The files that the keywords of one line name, added to `named`; the
+// first line of a SETUP file is looked at too (`setup_lines` times).
+void named_in_line(const std::string& line, std::vector<std::pair<std::string, std::string>>& named, int setup_lines) {
+  static constexpr const char* keys[] = {"SETUP", "EXTERNAL", "PARAMS", "GEO_REF", "SETPI"};
+  const std::string up = upper(line);
+  for (const char* key : keys) {
+    const std::string k = key;
+    for (std::size_t p = up.find(k); p != std::string::npos; p = up.find(k, p + 1)) {
+      if (p > 0 && up[p - 1] != ' ') continue;
+      const bool external = k == "EXTERNAL" || k == "PARAMS";
+      std::string value = value_after(line, up, p, k.size(), external);
+      if (value.empty()) continue;
+      std::vector<std::string> names;
+      if (external) {
+        value = unquoted(value);
+        for (std::size_t a = 0, b; a <= value.size(); a = b + 1) {
+          b = std::min(value.find(';', a), value.size());
+          names.push_back(unquoted(value.substr(a, b - a)));
+        }
+      } else {
+        names.push_back(unquoted(value));
+      }
+      for (const std::string& n : names) {
+        if (trim_both(n).empty()) continue;
+        const std::string file = file_to_read(n);
+        named.emplace_back(file, k + "=");
+        if (k == "SETUP" && setup_lines > 0) {
+          std::string first;
+          constexpr int setup_unit = 8;
+          if (files::open_to_read(setup_unit, file) == 0 && files::read_line(setup_unit, first) == 0)
+            named_in_line(first, named, setup_lines - 1);
+          files::close_unit(setup_unit);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
+
+std::string beside(std::string_view file, std::string_view name) {
+  const std::string n(name);
+  if (n.empty() || n[0] == '/' || n[0] == '\\' || (n.size() > 1 && n[1] == ':')) return n;
+  const std::string f(file);
+  const std::size_t slash = f.find_last_of("/\\");
+  if (slash == std::string::npos) return n;
+  std::size_t from = 0;
+  while (n.compare(from, 2, "./") == 0) from += 2;
+  return f.substr(0, slash + 1) + n.substr(from);
+}
+
+std::string unquoted(std::string_view name) {
+  if (name.size() >= 2 && name.front() == '"' && name.back() == '"') return std::string(name.substr(1, name.size() - 2));
+  return std::string(name);
+}
+
+std::vector<std::pair<std::string, std::string>> files_named_by_keywords(int ir) {
+  std::vector<std::pair<std::string, std::string>> named;
+  files::rewind_unit(ir);
+  std::string line;
+  while (files::read_line(ir, line) == 0) named_in_line(line, named, 1);
+  files::rewind_unit(ir);
+  return named;
+}
 
 std::string& intake_notice() {
   static std::string notice;
@@ -397,13 +530,16 @@ void getdat(int ir, int iw) {
     // table after it.
     const int file_ext = known_extension(file);
     bool as_archive = archive || (file_ext > 0 && upper(file.substr(static_cast<std::size_t>(file_ext - 4))) == ".ARC");
-    if (as_archive && !holds_archive_heading(data_unit)) {
+    const ArcHolds holds = as_archive ? archive_holds(data_unit) : ArcHolds::neither;
+    if (as_archive && holds == ArcHolds::geometry_only) {
+      as_archive = false;  // (the entry is the job's data set as it was read)
+    } else if (as_archive && holds == ArcHolds::neither) {
       files::write_line(0, "The data set was defined as an ARC file");
       files::write_line(0, "but it does not appear to an archive file");
       files::write_line(0, "An attempt will be made to read it as a normal data set");
       as_archive = false;
     }
-    bool in_entry = !as_archive;
+    bool in_entry = !as_archive, in_summary = false, geometry_only_entry = false;
 
     molkst_c::ncomments = 0;
     nlines = 0;
@@ -421,9 +557,20 @@ void getdat(int ir, int iw) {
         if (archive_heading(buf)) {
           if (in_entry) pending_blanks = 1;  // (an entry without its table)
           in_entry = true;
+          in_summary = geometry_only_entry = false;
           continue;
         }
-        if (!in_entry) continue;
+        if (geometry_only_entry && summary_line(buf)) {
+          // the next entry's summary ends the data set of a 0SCF job
+          pending_blanks = 1;
+          in_entry = geometry_only_entry = false;
+        }
+        if (!in_entry) {
+          in_summary = in_summary || summary_line(buf);
+          // (a 0SCF job's entry is its data set alone, outside a summary)
+          if (in_summary || !geometry_only_keywords(buf)) continue;
+          in_entry = geometry_only_entry = true;
+        }
         if (archive_entry_ends(buf)) {
           // The geometry's own blank line ends the entry's data set.
           pending_blanks = 1;
@@ -450,7 +597,11 @@ void getdat(int ir, int iw) {
           name = sub(name, 1, k - 2) + trim(cont);
         }
         if (failed) break;
-        if (const int q = extension_ending_word(name); q > 0) name = sub(name, 1, q);
+        // (a quoted name, which may hold blanks, ends at its closing quote)
+        if (const std::string t = trim_both(name); t.size() > 1 && t[0] == '"' && t.find('"', 1) != std::string::npos)
+          name = t.substr(1, t.find('"', 1) - 1);
+        else if (const int q = extension_ending_word(name); q > 0)
+          name = sub(name, 1, q);
         for (auto& ch : name)
           if (ch == '\\') ch = '/';
         for (auto& ch : jobnam)
@@ -459,7 +610,9 @@ void getdat(int ir, int iw) {
         if (index(name, "/") == 0) {
           const std::string t = "INPUT FILE PATH MUST BE DEFINED IN \"DATA=<file plus path>\" ";
           files::close_unit(data_unit);
-          intake_fails(ir, t, {" " + t});
+          intake_fails(ir, t,
+                       {" " + t, "    (For the file " + files::printable(name) + " in the folder of '" +
+                                     files::printable(file) + "', write DATA=./" + files::printable(name) + ")"});
           return;
         }
         to_screen("Preparing to read the following KARVO file: ");
@@ -467,7 +620,10 @@ void getdat(int ir, int iw) {
         std::string quoted = "'" + files::printable(name) + "'";
         for (std::size_t i = 0; i < quoted.size(); i += 80) to_screen(quoted.substr(i, 80));
         to_screen("  ");
-        next_file = name;
+        // (a relative name is taken from this file's folder; from the
+        // current folder, as before, when only that one has it)
+        next_file = beside(file, name);
+        if (!files::path_exists(next_file) && files::path_exists(name)) next_file = name;
         break;
       }
       if (buf[0] == '*') {
@@ -557,6 +713,16 @@ void getdat(int ir, int iw) {
     const std::string t = "The data file \"" + files::printable(read_name) + "\" is the job's file \"" +
                           files::printable(over) + "\", which the run writes: the run does not start.";
     intake_fails(ir, t, {" " + t, "    Give the data file another name, or the job another name, and re-submit."});
+    return;
+  }
+  // Nor over a file that a keyword names for the jobs to read.
+  const auto named = files_named_by_keywords(ir);
+  for (const auto& [file, key] : named) {
+    const std::string o = written_over(std::vector<std::string>{file}, read_name);
+    if (o.empty()) continue;
+    const std::string t = "The file \"" + files::printable(file) + "\", named by " + key + ", is the job's file \"" +
+                          files::printable(o) + "\", which the run writes: the run does not start.";
+    intake_fails(ir, t, {" " + t, "    Give the file another name, or the job another name, and re-submit."}, 0, false);
     return;
   }
   natoms = nlines;

@@ -142,12 +142,12 @@ struct Keywords {
     set_sub(keywrd, at, 241, trim(l));
     set_sub(cased, at, 241, trim(l));
   }
-  // The file name after "SETUP=" at position p, up to the next blank, case kept.
-  std::string setup_name(int p) const {
+  // The file name after "SETUP=" at position p, case kept: quoted (a name
+  // with blanks) or up to the next blank; `end` is its last position.
+  std::string setup_name(int p, int& end) const {
     const int start = p + 6;
-    int end = index_from(keywrd, " ", start);
-    if (end == 0) end = 242;
-    return sub(cased, start, end - 1);
+    end = start > len_trim(keywrd) ? start - 1 : file_name_end(keywrd, start, false);
+    return unquoted(sub(cased, start, end));
   }
 };
 
@@ -197,8 +197,9 @@ void setup_on_continuation(Keywords& k, bool replace_refkey2) {
   std::string name;
   int p = find_keyword(keywrd, "SETUP=");
   if (p > 0) {
-    name = k.setup_name(p);
-    k.blank_both(p, p + 5 + len_trim(name));
+    int end = 0;
+    name = k.setup_name(p, end);
+    k.blank_both(p, end);
   } else {
     p = find_keyword(keywrd, "SETUP");
     name = "SETUP";
@@ -259,9 +260,10 @@ std::string as_typed(std::string_view piece) {
 }
 
 std::string file_to_read(std::string_view typed) {
-  if (files::path_exists(typed)) return std::string(typed);
-  const std::string up = upper(typed);
-  return files::path_exists(up) ? up : std::string(typed);
+  const std::string data_file = trim(chanel_c::job_fn), up = upper(typed);
+  for (const std::string& name : {beside(data_file, typed), beside(data_file, up), std::string(typed), up})
+    if (files::path_exists(name)) return name;
+  return beside(data_file, typed);
 }
 
 void note_cut_line(long offset, const std::string& line) { cut_lines[offset] = line; }
@@ -291,14 +293,8 @@ void gettxt() {
   upcase_all(keywrd);
   k.close_up_equals();  // before SETUP= is looked for
 
-  // Default SETUP file: in the directory of the working file.
-  std::string dir;
-  {
-    std::string in = trim(chanel_c::input_fn);
-    int slash = std::max(index_back(in, "/"), index_back(in, "\\"));
-    dir = slash > 0 ? in.substr(0, static_cast<std::size_t>(slash)) : std::string();
-  }
-  const std::string default_setup = dir.size() >= 3 ? dir + "SETUP" : "SETUP";
+  // Default SETUP file: in the data file's folder.
+  const std::string default_setup = file_to_read("SETUP");
 
   bool ok = true;
   if (find_keyword(keywrd, "SETUP") > 0) {
@@ -306,8 +302,9 @@ void gettxt() {
     std::string name;
     int p = find_keyword(keywrd, "SETUP=");
     if (p > 0) {
-      name = k.setup_name(p);
-      k.blank_both(p, p + 5 + len_trim(name));
+      int end = 0;
+      name = k.setup_name(p, end);
+      k.blank_both(p, end);
     } else {
       name = default_setup;
       p = find_keyword(keywrd, "SETUP");

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "modules/array.h"
 
@@ -30,11 +32,24 @@ void gettxt();
 // case kept (the SETUP file's line included); the piece itself when that
 // text does not hold it.
 std::string as_typed(std::string_view piece);
-// The file to read for a name as typed: that name when something has it,
-// else its upper-case form when something has that (data sets written for
-// a lookup of the upper-case name), else the name as typed, which the
-// messages show.
+// The file to read for a name as typed in the data file: a relative name
+// is taken from the data file's folder first, as typed, then in upper case
+// (data sets written for a lookup of the upper-case name); then, as data
+// sets written before relied on, from the current folder in the same two
+// forms; when none is there, the name in the data file's folder, which
+// reports of a missing file name.
 std::string file_to_read(std::string_view typed);
+// A name written in `file`, as the file system is to take it: a relative
+// name is relative to the folder of `file` (the name itself when it is
+// absolute or `file` has no folder).
+std::string beside(std::string_view file, std::string_view name);
+// A file name given as a keyword value without the quotation marks that
+// hold a name with blanks ("my file.txt" is my file.txt).
+std::string unquoted(std::string_view name);
+// Files that keywords of the working copy's data sets name (SETUP=,
+// EXTERNAL=, PARAMS=, GEO_REF=, SETPI=, and those that a SETUP file's line
+// names), as they are to be read, each with the keyword that names it.
+std::vector<std::pair<std::string, std::string>> files_named_by_keywords(int ir);
 // Forget the keyword line of the last data set (for drivers that run
 // several inputs in one process).
 void reset_keyword_memory();

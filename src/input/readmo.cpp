@@ -97,9 +97,28 @@ void pass_aider_block() {
   if (files::read_line(ir, l) == 0 && len_trim(l) > 0) files::backspace_unit(ir);
 }
 
+// Whether a line begins with a number, as a line of path points does.
+bool begins_with_a_number(const std::string& l) {
+  int place = 0;
+  const std::string w = word_not_a_number(upper(l), &place);
+  return w.empty() || place > 1;
+}
+
+// Whether the next line of the working copy may be a line of path points
+// (it stays to be read): when the points are missing, the next data set
+// follows.
+bool points_follow() {
+  const long at = files::position(ir);
+  std::string l;
+  const bool points = files::read_line(ir, l, 400) == 0 && (len_trim(l) == 0 || begins_with_a_number(l));
+  files::reposition(ir, at);
+  return points;
+}
+
 void pass_owed_blocks() {
   for (bool* b : {&owed.geometry, &owed.symmetry, &owed.path, &owed.pi})
     if (*b) {
+      if (b == &owed.path && !points_follow()) continue;
       skip_block(ir);
       *b = false;
     }
@@ -370,9 +389,17 @@ bool path_points() {
   int& n = readmo_c::ireact;
   // react holds the value in the geometry, the points and the end marker.
   const int most = static_cast<int>(react.size()) - 1;
-  std::string l;
+  std::string l, not_points;
   double value[40];
-  while (files::read_line(ir, l, 400) == 0) {
+  for (long at = files::position(ir); files::read_line(ir, l, 400) == 0; at = files::position(ir)) {
+    // A line that does not begin with a number is no line of points (the
+    // next data set's keyword line, when the points are missing): it is
+    // left to be read.
+    if (len_trim(l) > 0 && !begins_with_a_number(l)) {
+      not_points = l;
+      files::reposition(ir, at);
+      break;
+    }
     int count = 0;
     nuchar(l, len_trim(l), value, count);
     if (count == 0) break;
@@ -420,6 +447,8 @@ bool path_points() {
     write("");
     write("");
     write(ten + " NO POINTS SUPPLIED FOR REACTION PATH");
+    if (!not_points.empty())
+      write(ten + " (The line after the geometry is not a line of points: '" + files::printable(trim_both(not_points)) + "')");
     write("");
     write("");
     write(ten + " GEOMETRY AS READ IN IS AS FOLLOWS");
@@ -454,7 +483,7 @@ bool pi_bonds() {
   {
     const int eq = index(word, "=");
     if (eq > 0) {
-      const std::string name = sub(as_typed(trim(word)), eq + 1);
+      const std::string name = unquoted(sub(as_typed(trim(word)), eq + 1));
       if (files::open_to_read(pi_file, file_to_read(name)) != 0) {
         const std::string shown = files::printable(name);
         const std::string t = " Pi-bond file '" + shown + "' does not exist. (required by SETPI=" + shown + ")";

@@ -211,6 +211,10 @@ void wrtchk(std::string& allkey) {
   glossary(allkey, " NODIIS", " *  NODIIS   - THIS IS AN OBSOLETE KEYWORD, IT WILL BE IGNORED");
   glossary(allkey, " ROT", " *  ROT      - THIS IS AN OBSOLETE KEYWORD, IT WILL BE IGNORED");
   if (!karerr && !keyword_words(allkey)) return;
+  // what is left of a file name after its keyword went (the words of a
+  // quoted name with blanks) is no keyword
+  for (int i = 1; i <= static_cast<int>(allkey.size()); ++i)
+    if (in_file_name(i)) allkey[static_cast<std::size_t>(i - 1)] = ' ';
   leftover_check(allkey);
 }
 

@@ -178,8 +178,9 @@ void datin(int iw) {
   entry_of.clear();
   if (!make_room()) return;
 
-  // File names: the text after EXTERNAL= (or PARAMS=) up to the next blank,
-  // as typed, split at ";" into at most eleven names.
+  // File names: the text after EXTERNAL= (or PARAMS=), as typed, quoted (a
+  // name with blanks) or up to the next blank, split at ";" into at most
+  // eleven names, each of which may be quoted.
   int at_key = index(key, "EXTERNAL="), start = 0;
   if (at_key > 0) {
     start = at_key + 9;
@@ -189,17 +190,17 @@ void datin(int iw) {
   }
   std::string list;
   if (start > 0) {
-    int end = index_from(key, " ", start);
-    list = sub(as_typed(end > 0 ? sub(key, at_key, end - 1) : sub(key, at_key)), start - at_key + 1);
+    const int end = start > static_cast<int>(key.size()) ? start - 1 : file_name_end(key, start, true);
+    list = unquoted(sub(as_typed(sub(key, at_key, end)), start - at_key + 1));
   }
   std::vector<std::string> names;
   for (int split = 0; split < 10; ++split) {
     int p = index(list, ";");
     if (p == 0) break;
-    names.push_back(trim(fixed(sub(list, 1, p - 1), 60)));
+    names.push_back(unquoted(trim(fixed(sub(list, 1, p - 1), 60))));
     list = sub(list, p + 1);
   }
-  names.push_back(trim(fixed(list, 60)));
+  names.push_back(unquoted(trim(fixed(list, 60))));
 
   const int iext = chanel_c::iext;
   for (std::size_t n = 0; n < names.size(); ++n) {

@@ -56,6 +56,7 @@ class RunState : public ::testing::Test {
     readmo_c::int_ = true;
     readmo_c::cartesian = false;
     chanel_c::input_fn = fixed((dir / "job.temp").string(), 241);
+    chanel_c::job_fn = fixed((dir / "job.kar").string(), 241);  // the data file, beside its working copy
     chanel_c::restart_fn = fixed((dir / "job.res").string(), 241);
     files::open_unit(chanel_c::iw, (dir / "job.out").string(), "replace");
   }

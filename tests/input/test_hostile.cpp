@@ -84,6 +84,30 @@ const Hostile cases[] = {
     {"connectivity_not_a_number.kar", {" Atom    3 has a connectivity that is not an atom number: '1A'"}, {}, 2, true},
     {"flag_not_a_number.kar", {" Atom    3 has an optimisation flag that is not a number: '1E'"}, {}, 2, true},
     {"flag_cartesian_not_a_number.kar", {" Atom    3 has an optimisation flag that is not a number: '0X'"}, {}, 2, true},
+    // A flag that ends the geometry is named with its atom and line.
+    {"flag_letter.kar",
+     {" Atom    3 has an optimisation flag that is not a number: 'X'", " Line :'H 0.96 1 104.5 x 0.0 0 1 2'",
+      " GEOMETRY IS FAULTY.  GEOMETRY READ IN IS"},
+     {}, 2, true},
+    {"flag_two.kar", {" Atom    3 has an optimisation flag that is not 1, 0 or -1: '2'", " GEOMETRY IS FAULTY.  GEOMETRY READ IN IS"},
+     {}, 2, true},
+    {"flag_fraction.kar",
+     {" Atom    3 has an optimisation flag that is not 1, 0 or -1: '1.5'", " GEOMETRY IS FAULTY.  GEOMETRY READ IN IS"}, {}, 2,
+     true},
+    {"flag_cartesian_letter.kar",
+     {" Atom    3 has an optimisation flag that is not a number: 'X'", " Line :'H -0.24 1 0.93 x 0 1'"}, {}, 2, true},
+    // (on the first line a letter was taken for the next number)
+    {"flag_first_line_letter.kar",
+     {" Atom    1 has an optimisation flag that is not a number: 'X'", " GEOMETRY IS FAULTY.  GEOMETRY READ IN IS"}, {}, 2,
+     true},
+    // A path coordinate without its points: the next data set is not taken
+    // for them.
+    {"path_points_missing.kar",
+     {" NO POINTS SUPPLIED FOR REACTION PATH", " (The line after the geometry is not a line of points: '0SCF')"}, {}, 2,
+     true},
+    {"path_points_missing_0scf.kar", {" a path coordinate without its points, geometry only"}, {}, 3, true},
+    {"path_points_missing_after_a_refusal.kar",
+     {" *  Keyword T=-1: the value must be above 0; write it as T=n.nn[S,M,H,D,W]"}, {}, 2, true},
     {"connectivity_forward.kar",
      {" ATOM NUMBER  3 IS ILL-DEFINED", " Connectivity of atom  3: NA= 4, NB= 1, NC= 0",
       " NA is defined using internal coordinates", "  GEOMETRY READ IN"},
@@ -121,7 +145,9 @@ int exit_status_of(const std::string& file) {
                         "zmatrix_value_word.kar", "zmatrix_atom_value.kar", "zmatrix_first_data_set.kar",
                         "pdb_not_a_number.kar", "pdb_blank_coordinate.kar", "path_point_not_a_number.kar",
                         "velocity_not_a_number.kar", "connectivity_not_a_number.kar", "flag_not_a_number.kar",
-                        "flag_cartesian_not_a_number.kar"})
+                        "flag_cartesian_not_a_number.kar", "flag_letter.kar", "flag_two.kar", "flag_fraction.kar",
+                        "flag_cartesian_letter.kar", "flag_first_line_letter.kar", "path_points_missing.kar",
+                        "path_points_missing_after_a_refusal.kar"})
     if (file == f) return 1;
   return 0;
 }

@@ -369,6 +369,38 @@ std::function<void(const fs::path&, const Ended&)> archive_kept(int jobs) {
   };
 }
 
+// A data set in the folder job.d, run from the folder above it: the files
+// its lines name are beside it, and its output is there.
+const std::string formaldehyde = "C 0 0 0\nO 1.22 0 0\nH -0.55 0.94 0\nH -0.55 -0.94 0\n\n";
+const std::string water_atoms = water.substr(water.find("O 0"));
+void in_job_d(const fs::path& d, const std::string& data_set, const std::vector<std::pair<std::string, std::string>>& files) {
+  fs::create_directories(d / "job.d");
+  write(d / "job.d" / "job.kar", data_set);
+  for (const auto& f : files) {
+    fs::create_directories((d / "job.d" / f.first).parent_path());
+    write(d / "job.d" / f.first, f.second);
+  }
+}
+std::function<void(const fs::path&, const Ended&)> job_d_out(Texts want) {
+  return [want](const fs::path& d, const Ended&) {
+    const std::string out = slurp(d / "job.d" / "job.out");
+    expect_in_order(lines_of(out), want, out);
+  };
+}
+// A file that a keyword names and the run writes: refused before anything
+// is written, the file as it was.
+std::string named_by(const std::string& file, const std::string& key, const std::string& job_file) {
+  return "The file \"" + file + "\", named by " + key + ", is the job's file \"" + job_file +
+         "\", which the run writes: the run does not start.";
+}
+std::function<void(const fs::path&, const Ended&)> kept(const std::string& file, const std::string& text) {
+  return [file, text](const fs::path& d, const Ended&) {
+    EXPECT_EQ(slurp(d / file), text);
+  };
+}
+const std::string no_archive_said = "but it does not appear to an archive file";
+const std::string geometry_only = "0SCF\nwater, its geometry alone\n\n" + water_atoms;
+
 const std::string out_link_msg = "is a link (or one of several names of a file): KARVO writes no file through a link.";
 
 std::vector<Row> rows() {
@@ -868,6 +900,87 @@ std::vector<Row> rows() {
        {"job.kar"}, How::exec, 2, {"\" is the job's file \"job.out\", which the run writes: the run does not start."},
        {}, none, false, "",
        [](const fs::path& d, const Ended&) { EXPECT_EQ(slurp(d / "job.out"), water); }, true},
+      // A relative name in a data file is taken from that file's folder:
+      // DATA= (in a chain, from the folder of the pointer that holds it;
+      // quoted, a name with blanks), and the files that keywords name.
+      {"names_beside_the_data_file",
+       [](const fs::path& d) {
+         in_job_d(d, "DATA=./job.e/job.ptr\n",
+                  {{"job.e/job.ptr", "DATA=\"./job.my data\" (a name with a blank)\n"},
+                   {"job.e/job.my data", "1SCF SETUP=job.set\nwater\n\n" + water_atoms},
+                   {"job.e/job.set", "PM3\n"}});
+       },
+       {"job.d/job.kar"}, How::exec, 0, {}, {}, {"SETUP FILE MISSING"}, false, "",
+       job_d_out({" *  PM3      - The PM3 Hamiltonian to be used", " == KARVO DONE =="})},
+      {"external_beside_the_data_file",
+       [](const fs::path& d) {
+         in_job_d(d, "PM6 1SCF EXTERNAL=job.par\nformaldehyde\n\n" + formaldehyde, {{"job.par", "USS H -11.5\n"}});
+       },
+       {"job.d/job.kar"}, How::exec, 0, {}, {}, none, false, "",
+       job_d_out({" Parameters read in from file: \"job.par\"", " == KARVO DONE =="})},
+      {"setpi_beside_the_data_file",
+       [](const fs::path& d) {
+         in_job_d(d, "PM6 VORLAN 1SCF SETPI=job.pi\nformaldehyde\n\n" + formaldehyde, {{"job.pi", "1 2\n"}});
+       },
+       {"job.d/job.kar"}, How::exec, 0, {}, {}, none, false, "",
+       job_d_out({"Keyword SETPI used, pi bonds specified are:", " == KARVO DONE =="})},
+      {"geo_ref_beside_the_data_file",
+       [](const fs::path& d) {
+         in_job_d(d, "PM6 1SCF GEO_REF=\"./job.ref\"\nwater\n\n" + water_atoms, {{"job.ref", water}});
+       },
+       {"job.d/job.kar"}, How::exec, 0, {}, {}, none, false, "",
+       job_d_out({"Difference to Geo-Ref:", " == KARVO DONE =="})},
+      // A quoted name with blanks is read whole (a file named by its first
+      // word stands in the way).
+      {"quoted_names_with_blanks",
+       [](const fs::path& d) {
+         write(d / "job.my setup", "PM3 VORLAN SETPI=\"job.my bonds\" EXTERNAL=\"job.my params\"\n");
+         write(d / "job.my bonds", "1 2\n");
+         write(d / "job.my params", "USS H -11.5\n");
+         write(d / "job.my", "PM6\n");
+         write(d / "job.kar", "1SCF SETUP=\"job.my setup\"\nformaldehyde\n\n" + formaldehyde);
+       },
+       {"job.kar"}, How::exec, 0, {},
+       {" *  PM3      - The PM3 Hamiltonian to be used", "Keyword SETPI used, pi bonds specified are:",
+        " Parameters read in from file: \"job.my params\"", " == KARVO DONE =="},
+       {"UNRECOGNIZED KEY-WORDS", "SETUP FILE MISSING"}, false, "", nullptr},
+      // A file that a keyword names for a job to read and that the run
+      // writes is refused before anything is written.
+      {"setup_names_the_jobs_archive",
+       [](const fs::path& d) {
+         write(d / "job.arc", "PM6\n");
+         write(d / "job.kar", "1SCF SETUP=job.arc\nwater\n\n" + water_atoms);
+       },
+       {"job.kar"}, How::exec, 1, {named_by("job.arc", "SETUP=", "job.arc")}, {}, none, false, "",
+       kept("job.arc", "PM6\n"), true},
+      {"geo_ref_in_a_later_data_set_names_the_jobs_output",
+       [](const fs::path& d) {
+         write(d / "job.out", water);
+         write(d / "job.kar", first + "PM6 1SCF GEO_REF=\"./job.out\"\nwater\n\n" + water_atoms);
+       },
+       {"job.kar"}, How::exec, 1, {named_by("./job.out", "GEO_REF=", "job.out")}, {}, none, false, "",
+       kept("job.out", water), true},
+      {"setup_file_names_the_jobs_aux",
+       [](const fs::path& d) {
+         write(d / "job.set", "EXTERNAL=job.par;job.aux\n");
+         write(d / "job.par", "USS H -11.5\n");
+         write(d / "job.kar", "PM6 1SCF SETUP=job.set\nwater\n\n" + water_atoms);
+       },
+       {"job.kar"}, How::exec, 1, {named_by("job.aux", "EXTERNAL=", "job.aux")}, {}, none, false, "", nullptr, true},
+      {"setpi_names_the_jobs_log",
+       [](const fs::path& d) { write(d / "job.kar", "PM6 VORLAN 1SCF SETPI=\"job.log\"\nformaldehyde\n\n" + formaldehyde); },
+       {"job.kar"}, How::exec, 1, {named_by("job.log", "SETPI=", "job.log")}, {}, none, false, "", nullptr, true},
+      // The archive of a job that wrote its geometry alone reads back as
+      // its job, alone or among others, without a notice that it is none.
+      {"archive_of_a_geometry_only_job",
+       [](const fs::path& d) { write_archive(d, geometry_only); },
+       {"job.arc"}, How::exec, 0, {}, {archive_moved, " water, its geometry alone", " == KARVO DONE =="},
+       {no_archive_said}, false, "", nullptr},
+      {"archive_with_a_geometry_only_job_among_others",
+       [](const fs::path& d) { write_archive(d, first + geometry_only + last); },
+       {"job.arc"}, How::exec, 0, {},
+       {archive_moved, " == KARVO DONE ==", " water, its geometry alone", " == KARVO DONE ==", " == KARVO DONE =="},
+       {no_archive_said, "NO ATOMS IN SYSTEM"}, true, "", nullptr},
       {"a_job_ends_with_an_error",
        [](const fs::path& d) { write(d / "job.kar", first + "PM6 1SCF DOUBLET\nbad\n\nH 0 0 0\nH 0.75 0 0\n\n" + last); }, {"job.kar"},
        How::exec, 1, {}, {" == KARVO DONE ==", "DOUBLET SPECIFIED WITH EVEN NUMBER OF ELECTRONS", " == KARVO DONE =="},
