@@ -778,6 +778,20 @@ void iter(double& ee, bool fulscf, bool rand) {
   molkst_c::emin = molkst_c::emin == 0.0 ? hf : std::min(molkst_c::emin, hf);
 }
 
+void scf_orbitals() {
+  using namespace common_arrays_c;
+  const int n = molkst_c::norbs;
+  const long m = molkst_c::mpack;
+  if (n < 1 || !f.allocated() || static_cast<long>(f.size()) < m || !c.allocated() || !eigs.allocated()) return;
+  Array1<double> fock(std::max(m, 1L));
+  std::copy(f.data(), f.data() + m, fock.data());
+  rsp(fock, n, n, eigs, c);
+  if (molkst_c::uhf && fb.allocated() && static_cast<long>(fb.size()) >= m && cb.allocated() && eigb.allocated()) {
+    std::copy(fb.data(), fb.data() + m, fock.data());
+    rsp(fock, n, n, eigb, cb);
+  }
+}
+
 void scf_start_afresh() {
   icalcn = -1;
   pl = 1.0;

@@ -51,6 +51,11 @@ class ConvergedScf {
   bool full_before_;
 };
 
+// The orbitals of the Fock matrix the last SCF ended with, into eigs and c
+// (eigb and cb in UHF), as its final diagonalisation gives them for a
+// single point: without the level shift on the virtual levels and the
+// pseudo-diagonalisation of its later cycles.
+void scf_orbitals();
 // Release the Camp-King arrays of iter_c.
 void delete_iter_arrays();
 // The next SCF of this calculation starts as its first one did: from the
