@@ -118,14 +118,18 @@ double heat_at(double t, int nvar, bool orbitals) {
   // a hundredfold, and the orbital energies by 1e-3 eV.
   molkst_c::gnorm = 0.0;
   double heat = 0.0;
-  compfg(x, true, heat, true, g, false);
-  molkst_c::gnorm = gnorm_kept;
-  if (orbitals && !molkst_c::karerr) {
-    scf_orbitals();
-    maps_c::rc_c = c, maps_c::rc_eigs = eigs;
-    if (molkst_c::uhf) maps_c::rc_cb = cb, maps_c::rc_eigb = eigb;
-    maps_c::rc_orbitals = true;
+  {
+    // The dynamics' next SCF starts as it would without this one.
+    const ScfStateKept scf_state;
+    compfg(x, true, heat, true, g, false);
+    if (orbitals && !molkst_c::karerr) {
+      scf_orbitals();
+      maps_c::rc_c = c, maps_c::rc_eigs = eigs;
+      if (molkst_c::uhf) maps_c::rc_cb = cb, maps_c::rc_eigb = eigb;
+      maps_c::rc_orbitals = true;
+    }
   }
+  molkst_c::gnorm = gnorm_kept;
   put_back(na, na_kept), put_back(geo, geo_kept), put_back(coord, coord_kept), put_back(c, c_kept);
   put_back(cb, cb_kept), put_back(p, p_kept), put_back(pa, pa_kept), put_back(pb, pb_kept);
   put_back(eigs, eigs_kept), put_back(eigb, eigb_kept);

@@ -5,7 +5,8 @@
 // PM6's correction of a nitrogen with three neighbours switches on); the
 // record's charges are those of its geometry too, and so are its orbital
 // energies (those of the SCF's last step, three steps ahead and with its
-// level shift on the virtual levels, came 3 eV above those of a 1SCF).  The system is the PM6
+// level shift on the virtual levels, came 3 eV above those of a 1SCF); the
+// SCFs of the records' points leave the trajectory as it is without them.  The system is the PM6
 // 1,3-proton shift of 2-hydroxypyridine to 2-pyridone: from the transition
 // state (this program's, 15.485 kcal/mol), and from two points of its IRC,
 // one on the side where the N-H bond forms.
@@ -184,6 +185,16 @@ TEST_P(PathRecords, EachRecordHasTheHeatChargesAndOrbitalEnergiesOfItsGeometry) 
     ASSERT_GT(r.lowest + r.eigenvalues.size() - 1, 19u);
     for (std::size_t i = 0; i < r.eigenvalues.size(); ++i)
       EXPECT_NEAR(r.eigenvalues[i], h[k].eigenvalues[r.lowest - 1 + i], 0.001) << "level " << r.lowest + i;
+  }
+  // The SCFs of the records leave the dynamics as it is without them (the
+  // first layout of the file writes no records).
+  std::string keys = c.keys;
+  keys.replace(keys.find("AUX("), 4, "AUX(V0,");
+  const std::vector<Point> plain = run_in(dir, "plain", data_set(keys, *c.start)).points(drc);
+  ASSERT_EQ(plain.size(), rows.size());
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    EXPECT_NEAR(rows[k].pot, plain[k].pot, 1.5e-5) << "row " << k + 1;
+    EXPECT_NEAR(rows[k].kin, plain[k].kin, 1.5e-5) << "row " << k + 1;
   }
   std::filesystem::remove_all(dir);
 }
