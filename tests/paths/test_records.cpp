@@ -113,7 +113,9 @@ std::vector<Heat> single_points(const std::filesystem::path& dir, const std::vec
     const std::string& l = o.lines[i];
     if (l.find("FINAL HEAT OF FORMATION =") != std::string::npos) {
       v.emplace_back().heat = std::strtod(l.c_str() + l.find('=') + 1, nullptr);
-    } else if (l.find_first_not_of(' ') != std::string::npos && l.substr(l.find_first_not_of(' ')).rfind("EIGENVALUES", 0) == 0 && !v.empty()) {
+    } else if (l.find("EIGENVALUES") != std::string::npos && l.find_first_not_of(' ') == l.find("EIGENVALUES") &&
+               !v.empty()) {
+      // Every level, up to the blank line after them.
       for (std::size_t k = i + 1; k < o.lines.size() && o.lines[k].find_first_not_of(' ') != std::string::npos; ++k) {
         std::istringstream in(o.lines[k]);
         double x;
@@ -181,8 +183,9 @@ TEST_P(PathRecords, EachRecordHasTheHeatChargesAndOrbitalEnergiesOfItsGeometry) 
     // criterion of the run (the HOMO is level 18, the LUMO 19).
     const Record& r = rec[k];
     ASSERT_GE(r.lowest, 1);
+    ASSERT_LE(r.lowest, 18);
     ASSERT_LE(r.lowest + r.eigenvalues.size() - 1, h[k].eigenvalues.size());
-    ASSERT_GT(r.lowest + r.eigenvalues.size() - 1, 19u);
+    ASSERT_GE(r.lowest + r.eigenvalues.size() - 1, 19u);
     for (std::size_t i = 0; i < r.eigenvalues.size(); ++i)
       EXPECT_NEAR(r.eigenvalues[i], h[k].eigenvalues[r.lowest - 1 + i], 0.001) << "level " << r.lowest + i;
   }
