@@ -2,6 +2,7 @@
 // message of a calculation with AUX arrives here.  The first one of a
 // calculation writes the header (and sets the options, widths and formats
 // the later sections use); each message then selects at most one section.
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <string>
@@ -212,10 +213,25 @@ void irc_drc() {
   key(u, " ATOM_X_UPDATED:ANGSTROMS[", 3LL * numat, ac::paras);
   xyz_lines(u, ac::fmt10p4, numat, of_point ? xyz : coord);
   if (norbs > 0 && c.allocated()) {
+    // The orbitals of the reported point's own SCF in place of those of
+    // the last SCF while they are written.
+    const bool own = maps_c::rc_orbitals && maps_c::rc_c.size() == c.size() &&
+                     maps_c::rc_eigs.size() == eigs.size() &&
+                     (!uhf || (maps_c::rc_cb.size() == cb.size() && maps_c::rc_eigb.size() == eigb.size()));
+    auto exchange = [](Array2<double>& a, Array2<double>& b, Array1<double>& e, Array1<double>& g) {
+      std::swap_ranges(a.data(), a.data() + a.size(), b.data());
+      std::swap_ranges(e.data(), e.data() + e.size(), g.data());
+    };
+    auto point_orbitals = [&] {
+      exchange(c, maps_c::rc_c, eigs, maps_c::rc_eigs);
+      if (uhf) exchange(cb, maps_c::rc_cb, eigb, maps_c::rc_eigb);
+    };
+    if (own) point_orbitals();
     print_conventional_m_o_s(u, ac::compressed, ac::moa_lower, ac::moa_upper, ac::mob_lower, ac::mob_upper,
                              ac::fmt9p4, ac::orbs2);
     print_m_o_data(hook, ac::moa_lower, ac::moa_upper, ac::lnmoas, ac::mob_lower, ac::mob_upper, ac::lnmobs,
                    ac::orbs, ac::fmt9p3);
+    if (own) point_orbitals();
   }
   if (of_point && q.allocated() && static_cast<int>(q.size()) >= numat) {
     for (int i = 1; i <= numat; ++i) q(i) = maps_c::rc_charges(i);

@@ -113,6 +113,26 @@ void karend_taken_back() {
   if (failed_jobs > 0) --failed_jobs;
 }
 
+namespace {
+// The layout of the auxiliary file, chosen at the run's first message for
+// it: 0 with V0 in AUX(...), else 1.
+int layout_of_aux_file() {
+  if (first_structured) {
+    const std::string& key = molkst_c::keywrd;
+    first_structured = false;
+    aux_layout = 1;
+    int i = find_keyword(key, " AUX(");
+    if (i > 0) {
+      int j = index_from(key, ")", i);
+      if (j > 0 && index(sub(key, i, j + 1), "V0") > 0) aux_layout = 0;
+    }
+  }
+  return aux_layout;
+}
+}  // namespace
+
+bool aux_records_of_paths() { return find_keyword(molkst_c::keywrd, " AUX") > 0 && layout_of_aux_file() == 1; }
+
 void to_screen(std::string_view message) {
   int n = len_trim(message);
   std::string head = fixed(message.substr(0, static_cast<std::size_t>(std::min(n, 8))), 8);
@@ -122,19 +142,9 @@ void to_screen(std::string_view message) {
     files::flush_unit(chanel_c::iw0);
     return;
   }
-  const std::string& key = molkst_c::keywrd;
-  if (find_keyword(key, " AUX") == 0) return;
-  if (first_structured) {
-    first_structured = false;
-    aux_layout = 1;
-    int i = find_keyword(key, " AUX(");
-    if (i > 0) {
-      int j = index_from(key, ")", i);
-      if (j > 0 && index(sub(key, i, j + 1), "V0") > 0) aux_layout = 0;
-    }
-  }
+  if (find_keyword(molkst_c::keywrd, " AUX") == 0) return;
   std::string m(message.substr(0, static_cast<std::size_t>(n)));
-  if (aux_layout == 0)
+  if (layout_of_aux_file() == 0)
     version0(m);
   else
     current_version(m);

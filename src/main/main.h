@@ -95,6 +95,9 @@ void reset_run_status();
 // Router of progress messages: "To_file:..." to the auxiliary-file writer,
 // everything else to the screen channel iw0.
 void to_screen(std::string_view message);
+// Whether the auxiliary file takes a record of every reported DRC or IRC
+// point (AUX in the layout that writes them).
+bool aux_records_of_paths();
 // Forget the auxiliary-file layout chosen by the router (for drivers that
 // run several inputs in one process).
 void reset_message_state();

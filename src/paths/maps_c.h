@@ -20,4 +20,10 @@ inline double ekin = 0.0, rc_escf = 0.0;
 // dynamics computed last.
 inline Array2<double> rc_xyz;
 inline Array1<double> rc_charges;
+// Its orbitals and their energies (c, eigs; cb, eigb in UHF) from an SCF of
+// its geometry, when rc_orbitals is set (only while its records are
+// written).
+inline bool rc_orbitals = false;
+inline Array2<double> rc_c, rc_cb;
+inline Array1<double> rc_eigs, rc_eigb;
 }  // namespace karvo::maps_c

@@ -20,8 +20,10 @@
 #include "modules/parameters_c.h"
 #include "optimizers/restart_file.h"
 #include "paths/drc_c.h"
+#include "paths/maps_c.h"
 #include "paths/paths.h"
 #include "results/results.h"
+#include "scf/scf.h"
 
 namespace karvo {
 
@@ -98,20 +100,36 @@ void put_back(Array<T, R>& a, const Array<T, R>& kept) {
 }
 
 // The heat of formation of the geometry at offset t on the parabolas of
-// the coordinates, with that geometry's own bonding.  The geometry, the
-// bonding, the density and the orbitals of the point computed last are put
-// back, so that the dynamics goes on from them.
-double heat_at(double t, int nvar) {
+// the coordinates, with that geometry's own bonding; with `orbitals`, its
+// orbitals without level shift go to the reported point's in maps_c.  The
+// geometry, the bonding, the density and the orbitals of the point computed
+// last are put back, so that the dynamics goes on from them.
+double heat_at(double t, int nvar, bool orbitals) {
   using namespace common_arrays_c;
   Array1<double> x(nvar), g(nvar);
   for (int i = 1; i <= nvar; ++i) x(i) = drc_c::xyz3(1, i) + t * (drc_c::xyz3(2, i) + t * drc_c::xyz3(3, i));
   const Array2<double> geo_kept = geo, coord_kept = coord, c_kept = c, cb_kept = cb;
   const Array1<double> p_kept = p, pa_kept = pa, pb_kept = pb, eigs_kept = eigs, eigb_kept = eigb;
   const Array1<int> na_kept = na;  // the print's connectivity: the variables are Cartesian
-  const double escf_kept = molkst_c::escf;
+  const double escf_kept = molkst_c::escf, gnorm_kept = molkst_c::gnorm;
   na.fill(0);
+  // The SCF converges as a single point's does: the dynamics' gradient
+  // (of 100 kcal/mol/Angstrom and more in a DRC) would loosen its criterion
+  // a hundredfold, and the orbital energies by 1e-3 eV.
+  molkst_c::gnorm = 0.0;
   double heat = 0.0;
-  compfg(x, true, heat, true, g, false);
+  {
+    // The dynamics' next SCF starts as it would without this one.
+    const ScfStateKept scf_state;
+    compfg(x, true, heat, true, g, false);
+    if (orbitals && !molkst_c::karerr) {
+      scf_orbitals();
+      maps_c::rc_c = c, maps_c::rc_eigs = eigs;
+      if (molkst_c::uhf) maps_c::rc_cb = cb, maps_c::rc_eigb = eigb;
+      maps_c::rc_orbitals = true;
+    }
+  }
+  molkst_c::gnorm = gnorm_kept;
   put_back(na, na_kept), put_back(geo, geo_kept), put_back(coord, coord_kept), put_back(c, c_kept);
   put_back(cb, cb_kept), put_back(p, p_kept), put_back(pa, pa_kept), put_back(pb, pb_kept);
   put_back(eigs, eigs_kept), put_back(eigb, eigb_kept);
@@ -375,15 +393,19 @@ void prtdrc(double deltt, View1<const double> xparam, View1<double> ref, double 
   // Where the bonding changed within the three points, the parabola of the
   // heat is not the heat of any geometry: a reported point gets the heat
   // of its own geometry.
+  // The orbitals of the last SCF are those of a point ahead of the reported
+  // one, with the level shift of the SCF on its virtual levels: a point that
+  // has a record in the auxiliary file gets an SCF of its own geometry.
   const bool one_bonding = s.made[0] == s.made[1] && s.made[1] == s.made[2];
+  const bool point_orbitals = !molkst_c::vorlan && molkst_c::norbs > 0 && aux_records_of_paths();
   Array1<double> charges_at(numat);
   auto report = [&](double t, const std::string& text1, const std::string& text2, int atom) {
     if (molkst_c::karerr) return;
     double escf_t[3] = {s.escf3[0], s.escf3[1], s.escf3[2]};
-    if (!one_bonding) {
-      const double heat = heat_at(t, nvar);
+    if (!one_bonding || point_orbitals) {
+      const double heat = heat_at(t, nvar, point_orbitals);
       if (molkst_c::karerr) return;
-      escf_t[0] += heat - on_parabola(escf_t, t);
+      if (!one_bonding) escf_t[0] += heat - on_parabola(escf_t, t);
     }
     for (int i = 1; i <= numat; ++i) {
       double a, b, c;
@@ -392,6 +414,7 @@ void prtdrc(double deltt, View1<const double> xparam, View1<double> ref, double 
     }
     drcout(xyz3, geo3, vel3, nvar, s.totime + t, escf_t, s.ekin3, s.etot3, s.xtot3, s.iloop, charges_at, t, text1,
            text2, atom, molkst_c::itemp_1);
+    maps_c::rc_orbitals = false;
   };
   // Turning points of the watched coordinates between the oldest and the
   // middle point.

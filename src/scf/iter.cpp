@@ -778,6 +778,52 @@ void iter(double& ee, bool fulscf, bool rand) {
   molkst_c::emin = molkst_c::emin == 0.0 ? hf : std::min(molkst_c::emin, hf);
 }
 
+struct ScfStateKept::Values {
+  int irrr, jalp, ialp, jbet, ibet, nscf, iscf, scf_cycles;
+  double shift, shiftb, bshift, shfmax, ten, tenold, shfto, shftbo, pl, plb, scorr, emin;
+  bool newdg, oknewd, okpuly, allcon;
+  Array1<double> pold, pold2, pold3, pbold, pbold2, pbold3;
+};
+
+ScfStateKept::ScfStateKept()
+    : kept_(new Values{irrr, jalp, ialp, jbet, ibet, molkst_c::nscf, molkst_c::iscf, molkst_c::scf_cycles,
+                       shift, shiftb, bshift, shfmax, ten, tenold, shfto, shftbo, pl, plb, scorr, molkst_c::emin,
+                       newdg, oknewd, okpuly, allcon, iter_c::pold, iter_c::pold2, iter_c::pold3, iter_c::pbold,
+                       iter_c::pbold2, iter_c::pbold3}) {}
+
+ScfStateKept::~ScfStateKept() {
+  const Values& v = *kept_;
+  irrr = v.irrr, jalp = v.jalp, ialp = v.ialp, jbet = v.jbet, ibet = v.ibet;
+  molkst_c::nscf = v.nscf, molkst_c::iscf = v.iscf, molkst_c::scf_cycles = v.scf_cycles;
+  shift = v.shift, shiftb = v.shiftb, bshift = v.bshift, shfmax = v.shfmax, ten = v.ten, tenold = v.tenold;
+  shfto = v.shfto, shftbo = v.shftbo, pl = v.pl, plb = v.plb, scorr = v.scorr, molkst_c::emin = v.emin;
+  newdg = v.newdg, oknewd = v.oknewd, okpuly = v.okpuly, allcon = v.allcon;
+  // Into the arrays' own storage where it still fits (views may hold it).
+  auto back = [](Array1<double>& a, const Array1<double>& k) {
+    if (a.allocated() && k.allocated() && a.size() == k.size())
+      std::copy(k.data(), k.data() + k.size(), a.data());
+    else
+      a = k;
+  };
+  back(iter_c::pold, v.pold), back(iter_c::pold2, v.pold2), back(iter_c::pold3, v.pold3);
+  back(iter_c::pbold, v.pbold), back(iter_c::pbold2, v.pbold2), back(iter_c::pbold3, v.pbold3);
+  delete kept_;
+}
+
+void scf_orbitals() {
+  using namespace common_arrays_c;
+  const int n = molkst_c::norbs;
+  const long m = molkst_c::mpack;
+  if (n < 1 || !f.allocated() || static_cast<long>(f.size()) < m || !c.allocated() || !eigs.allocated()) return;
+  Array1<double> fock(std::max(m, 1L));
+  std::copy(f.data(), f.data() + m, fock.data());
+  rsp(fock, n, n, eigs, c);
+  if (molkst_c::uhf && fb.allocated() && static_cast<long>(fb.size()) >= m && cb.allocated() && eigb.allocated()) {
+    std::copy(fb.data(), fb.data() + m, fock.data());
+    rsp(fock, n, n, eigb, cb);
+  }
+}
+
 void scf_start_afresh() {
   icalcn = -1;
   pl = 1.0;

@@ -51,6 +51,27 @@ class ConvergedScf {
   bool full_before_;
 };
 
+// The orbitals of the Fock matrix the last SCF ended with, into eigs and c
+// (eigb and cb in UHF), as its final diagonalisation gives them for a
+// single point: without the level shift on the virtual levels and the
+// pseudo-diagonalisation of its later cycles.
+void scf_orbitals();
+// While one lives, SCFs run for a side result leave the calculation's next
+// SCF as they found it: the converger settings and level shifts the SCF
+// carries from call to call, its density and Fock histories, and the lowest
+// heat, count and state of the SCFs (the densities and orbitals themselves
+// are the caller's to keep).
+class ScfStateKept {
+ public:
+  ScfStateKept();
+  ~ScfStateKept();
+  ScfStateKept(const ScfStateKept&) = delete;
+  ScfStateKept& operator=(const ScfStateKept&) = delete;
+
+ private:
+  struct Values;
+  Values* kept_;
+};
 // Release the Camp-King arrays of iter_c.
 void delete_iter_arrays();
 // The next SCF of this calculation starts as its first one did: from the

@@ -3,7 +3,10 @@
 // 1SCF gives for the record's geometry, and so is the potential of each
 // table row for its trajectory frame, also across a bond change (where
 // PM6's correction of a nitrogen with three neighbours switches on); the
-// record's charges are those of its geometry too.  The system is the PM6
+// record's charges are those of its geometry too, and so are its orbital
+// energies (those of the SCF's last step, three steps ahead and with its
+// level shift on the virtual levels, came 3 eV above those of a 1SCF); the
+// SCFs of the records' points leave the trajectory as it is without them.  The system is the PM6
 // 1,3-proton shift of 2-hydroxypyridine to 2-pyridone: from the transition
 // state (this program's, 15.485 kcal/mol), and from two points of its IRC,
 // one on the side where the N-H bond forms.
@@ -50,8 +53,14 @@ double fortran_number(std::string s) {
 struct Record {
   double pot = NAN;
   std::vector<Atom> atoms;
-  std::vector<double> charges;
+  std::vector<double> charges, eigenvalues;  // the orbitals' window, from level `lowest`
+  int lowest = 0;
 };
+
+// The count in the brackets of an array's key line.
+std::size_t count_of(const std::string& key_line) {
+  return std::strtoul(key_line.c_str() + key_line.find('[') + 1, nullptr, 10);
+}
 
 // The IRC-DRC records of the auxiliary file.
 std::vector<Record> aux_records(const Output& o, const std::vector<Atom>& shape) {
@@ -74,6 +83,15 @@ std::vector<Record> aux_records(const Output& o, const std::vector<Atom>& shape)
         double q;
         while (in >> q) v.back().charges.push_back(q);
       }
+    } else if (l[i].rfind(" SET_OF_MOS=", 0) == 0 && !v.empty()) {
+      v.back().lowest = std::atoi(l[i].c_str() + l[i].find('=') + 1);
+    } else if (l[i].rfind(" EIGENVALUES[", 0) == 0 && !v.empty()) {
+      std::vector<double>& e = v.back().eigenvalues;
+      for (std::size_t k = i + 1; k < l.size() && e.size() < count_of(l[i]); ++k) {
+        std::istringstream in(l[k]);
+        double x;
+        while (in >> x) e.push_back(x);
+      }
     }
   }
   return v;
@@ -81,7 +99,7 @@ std::vector<Record> aux_records(const Output& o, const std::vector<Atom>& shape)
 
 struct Heat {
   double heat = NAN;
-  std::vector<double> charges;
+  std::vector<double> charges, eigenvalues;
 };
 
 // A 1SCF of each geometry, all in one run of the program.
@@ -95,6 +113,14 @@ std::vector<Heat> single_points(const std::filesystem::path& dir, const std::vec
     const std::string& l = o.lines[i];
     if (l.find("FINAL HEAT OF FORMATION =") != std::string::npos) {
       v.emplace_back().heat = std::strtod(l.c_str() + l.find('=') + 1, nullptr);
+    } else if (l.find("EIGENVALUES") != std::string::npos && l.find_first_not_of(' ') == l.find("EIGENVALUES") &&
+               !v.empty()) {
+      // Every level, up to the blank line after them.
+      for (std::size_t k = i + 1; k < o.lines.size() && o.lines[k].find_first_not_of(' ') != std::string::npos; ++k) {
+        std::istringstream in(o.lines[k]);
+        double x;
+        while (in >> x) v.back().eigenvalues.push_back(x);
+      }
     } else if (l.find("NET ATOMIC CHARGES") != std::string::npos && !v.empty()) {
       for (std::size_t k = i + 3; k < o.lines.size() && k < i + 3 + geometries[0].size(); ++k) {
         std::istringstream in(o.lines[k]);
@@ -118,7 +144,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class PathRecords : public testing::TestWithParam<Case> {};
 
-TEST_P(PathRecords, EachRecordHasTheHeatAndChargesOfItsGeometry) {
+TEST_P(PathRecords, EachRecordHasTheHeatChargesAndOrbitalEnergiesOfItsGeometry) {
   const Case& c = GetParam();
   const auto dir = scratch_dir(c.name);
   const Output o = run_in(dir, c.name, data_set(c.keys, *c.start));
@@ -153,6 +179,25 @@ TEST_P(PathRecords, EachRecordHasTheHeatAndChargesOfItsGeometry) {
     ASSERT_EQ(rec[k].charges.size(), h[k].charges.size());
     for (std::size_t a = 0; a < rec[k].charges.size(); ++a)
       EXPECT_NEAR(rec[k].charges[a], h[k].charges[a], 0.002) << "atom " << a + 1;
+    // Every orbital energy, within the 1SCF's five decimals and the SCF
+    // criterion of the run (the HOMO is level 18, the LUMO 19).
+    const Record& r = rec[k];
+    ASSERT_GE(r.lowest, 1);
+    ASSERT_LE(r.lowest, 18);
+    ASSERT_LE(r.lowest + r.eigenvalues.size() - 1, h[k].eigenvalues.size());
+    ASSERT_GE(r.lowest + r.eigenvalues.size() - 1, 19u);
+    for (std::size_t i = 0; i < r.eigenvalues.size(); ++i)
+      EXPECT_NEAR(r.eigenvalues[i], h[k].eigenvalues[r.lowest - 1 + i], 0.001) << "level " << r.lowest + i;
+  }
+  // The SCFs of the records leave the dynamics as it is without them (the
+  // first layout of the file writes no records).
+  std::string keys = c.keys;
+  keys.replace(keys.find("AUX("), 4, "AUX(V0,");
+  const std::vector<Point> plain = run_in(dir, "plain", data_set(keys, *c.start)).points(drc);
+  ASSERT_EQ(plain.size(), rows.size());
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    EXPECT_NEAR(rows[k].pot, plain[k].pot, 1.5e-5) << "row " << k + 1;
+    EXPECT_NEAR(rows[k].kin, plain[k].kin, 1.5e-5) << "row " << k + 1;
   }
   std::filesystem::remove_all(dir);
 }
