@@ -357,7 +357,9 @@ void dcart(Array2<double>& coord, Array2<double>& dxyz) {
     cfg.use_ref_geo = has_keyword(" GEO_REF");
     cfg.large = has_keyword("LARGE");
     cfg.debug = has_keyword("DCART");
-    cfg.force = has_keyword("PREC") || has_keyword("FORCE");
+    // " PREC" with its blank: a bare "PREC" is also found in AUX(PRECISION=n),
+    // an option of the aux file's print, which then changed the gradient.
+    cfg.force = has_keyword(" PREC") || has_keyword("FORCE");
   }
   const bool saved_useps = cosmo_c::useps;
   cosmo_c::useps = false;
