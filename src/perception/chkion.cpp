@@ -92,22 +92,27 @@ void carbon_warning(int c) {
 // nitro group's anion (dinitramide, a nitrosamide), where an empty orbital
 // would make a cation of an anion.  The pi bonds are the second and later
 // elements of a pair.
-bool conjugated_to_carbonyl(int c) {
-  using namespace common_arrays_c;
+// The pi partners of every atom: the second and later elements of a pair.
+std::vector<std::vector<int>> pi_partners() {
   using namespace vorlan_c;
   const int n = molkst_c::numat;
   std::vector<std::vector<int>> pi(static_cast<std::size_t>(n) + 1);
-  {
-    std::map<std::pair<int, int>, int> seen;
-    for (int e = 1; e <= lewis_tot; ++e) {
-      const int a = lewis_elem(1, e), b = lewis_elem(2, e);
-      if (a < 1 || b < 1 || a > n || b > n) continue;
-      if (++seen[{std::min(a, b), std::max(a, b)}] == 2) {
-        pi[a].push_back(b);
-        pi[b].push_back(a);
-      }
+  std::map<std::pair<int, int>, int> seen;
+  for (int e = 1; e <= lewis_tot; ++e) {
+    const int a = lewis_elem(1, e), b = lewis_elem(2, e);
+    if (a < 1 || b < 1 || a > n || b > n) continue;
+    if (++seen[{std::min(a, b), std::max(a, b)}] == 2) {
+      pi[a].push_back(b);
+      pi[b].push_back(a);
     }
   }
+  return pi;
+}
+
+bool conjugated_to_carbonyl(int c) {
+  using namespace common_arrays_c;
+  const int n = molkst_c::numat;
+  const std::vector<std::vector<int>> pi = pi_partners();
   std::vector<char> reached(static_cast<std::size_t>(n) + 1, 0);
   std::vector<int> ends{c};  // atoms entered by a pi bond (or the start)
   reached[c] = 1;
@@ -122,6 +127,33 @@ bool conjugated_to_carbonyl(int c) {
         if (core == 6 || (core == 5 && nat(c) == 7)) return true;
         reached[b] = 1;
         ends.push_back(b);
+      }
+    }
+  }
+  return false;
+}
+
+// Whether atom c closes a five-membered ring c-a=b-d=e-c whose other four
+// atoms hold two pi bonds within it: with c's odd electron paired the ring
+// holds six pi electrons, the aromatic anion (cyclopentadienide, pyrrolide,
+// the azolates), where an empty orbital would leave four.
+bool closes_aromatic_five_ring(int c) {
+  using namespace common_arrays_c;
+  const std::vector<std::vector<int>> pi = pi_partners();
+  auto bonded = [](int x, int y) {
+    for (int m = 1; m <= nbonds(x); ++m)
+      if (ibonds(m, x) == y) return true;
+    return false;
+  };
+  for (int p = 1; p <= nbonds(c); ++p) {
+    const int a = ibonds(p, c);
+    for (int b : pi[a]) {
+      if (b == c) continue;
+      for (int r = 1; r <= nbonds(c); ++r) {
+        const int e = ibonds(r, c);
+        if (e == a || e == b) continue;
+        for (int d : pi[e])
+          if (d != c && d != a && d != b && bonded(b, d)) return true;
       }
     }
   }
@@ -212,6 +244,7 @@ void chkion(Array1<int>& q, int& numbon2) {
         if (!step()) return;
         auto core = [](int a) { return nint(parameters_c::tore(nat(a))); };
         int decide = 0;  // -1 anionic lone pair, +1 cationic empty orbital
+        if (iz(i) == 1 && ib(i) == 1 && closes_aromatic_five_ring(i)) decide = -1;
         for (int m = 1; m <= nbonds(i) && decide == 0; ++m) {
           const int j = ibonds(m, i);
           if (ions(j) != 0) decide = ions(j) > 0 ? -1 : 1;
@@ -236,8 +269,9 @@ void chkion(Array1<int>& q, int& numbon2) {
         continue;
       }
       // A nitrogen left one odd electron next to a pi bond to an oxygen or
-      // a nitrogen is the amide-type anion (see conjugated_to_carbonyl).
-      if (nat(i) == 7 && iz(i) == 1 && ib(i) == 1 && conjugated_to_carbonyl(i)) {
+      // a nitrogen, or closing an aromatic five-membered ring, is the
+      // amide-type anion (see conjugated_to_carbonyl).
+      if (nat(i) == 7 && iz(i) == 1 && ib(i) == 1 && (conjugated_to_carbonyl(i) || closes_aromatic_five_ring(i))) {
         if (!step()) return;
         add_lewis_element(i, 0, -1, numbon2);
         q(i) -= 1;

@@ -203,7 +203,8 @@ std::vector<A> beside(std::vector<A> a, const std::vector<A>& b, double dx) {
 // with d orbitals, or with end atoms that keep odd electrons, keeps the
 // lone pairs its shape and those end atoms leave (none in perchlorate or a
 // planar SO3, one at the apex of bromate or sulfite, one in SO2 and SF4)
-// and gives the rest of its electrons to the end atoms.
+// and gives the rest of its electrons to the end atoms; the atom left over
+// in an azolate ring is the anion.
 TEST(LewisStructure, NitroTypeGroupsInEveryAtomOrder) {
   using Charged = std::vector<std::pair<int, int>>;
   const std::vector<A> so3 = {{16, 0.0001, 0.0001, 0.0}, {8, 1.4169, -0.0001, 0.0}, {8, -0.7085, 1.2270, 0.0},
@@ -312,6 +313,20 @@ TEST(LewisStructure, NitroTypeGroupsInEveryAtomOrder) {
        0, true, {}},
       // a seesaw keeps a lone pair, a tetrahedron none
       {"SF4 beside trimethylsulfoxonium", beside(sf4, sulfoxonium, 8.0), 1, true, {{8, -1}, {16, 2}}},
+      // the atom left over in a five-membered ring of two pi bonds is the
+      // anion of an aromatic sextet, a carbon as well as a nitrogen
+      {"pyrrolide",
+       {{7, 0.0, 1.2092, 0.0}, {6, -1.1016, 0.3697, 0.0}, {6, -0.7081, -0.9887, 0.0}, {6, 0.7081, -0.9887, 0.0}, {6, 1.1016, 0.3697, 0.0}, {1, -2.0964, 0.7576, 0.0}, {1, -1.3439, -1.8385, 0.0}, {1, 1.3439, -1.8386, 0.0}, {1, 2.0965, 0.7579, 0.0}},
+       -1, false, {}},
+      {"pyrazolate",
+       {{7, -0.0216, 1.1637, 0.0}, {7, -1.1002, 0.3801, 0.0}, {6, -0.6926, -0.9477, 0.0}, {6, 0.7224, -0.9939, 0.0}, {6, 1.1155, 0.3656, 0.0}, {1, -1.3830, -1.7584, 0.0}, {1, 1.3448, -1.8512, 0.0}, {1, 2.0995, 0.7720, 0.0}},
+       -1, false, {}},
+      {"imidazolate",
+       {{7, 1.2062, -0.0162, 0.0}, {6, 0.3297, 1.0557, 0.0}, {7, -1.0048, 0.6866, 0.0}, {6, -0.9708, -0.6989, 0.0}, {6, 0.3786, -1.1280, 0.0}, {1, 0.6541, 2.0758, 0.0}, {1, -1.8575, -1.2895, 0.0}, {1, 0.7613, -2.1219, 0.0}},
+       -1, false, {}},
+      {"tetrazolate",
+       {{7, -0.0248, 1.1805, 0.0}, {7, -1.0762, 0.3555, 0.0}, {7, -0.6615, -0.9201, 0.0}, {7, 0.6736, -0.9700, 0.0}, {6, 1.0959, 0.3563, 0.0}, {1, 2.1092, 0.6854, 0.0}},
+       -1, false, {}},
   };
   for (const auto& c : cases) {
     std::vector<std::vector<A>> orders;
