@@ -21,6 +21,7 @@
 #include "modules/molkst_c.h"
 #include "modules/parameters_c.h"
 #include "modules/text.h"
+#include "perception/lewis_work.h"
 #include "perception/perception.h"
 #include "vorlan/vorlan_c.h"
 
@@ -83,28 +84,35 @@ void carbon_warning(int c) {
   put("");
 }
 
-// Whether carbon c, through a chain of single and pi bonds taken in turn
-// (c-a=b-d=e...), reaches an oxygen or other six-electron atom at the far
-// end of a pi bond: the carbanion is then the enolate form of that atom's
-// anion (the para carbon of phenolate written as a quinone), where an
-// empty orbital would make a cation of an anion.  The pi bonds are the
-// second and later elements of a pair.
-bool conjugated_to_carbonyl(int c) {
-  using namespace common_arrays_c;
+// Whether atom c, through a chain of single and pi bonds taken in turn
+// (c-a=b-d=e...), reaches an oxygen or other six-electron atom (for a
+// nitrogen, also a nitrogen) at the far end of a pi bond: the carbanion is
+// then the enolate form of that atom's anion (the para carbon of phenolate
+// written as a quinone), and the nitrogen that of an amide, a cyanate or a
+// nitro group's anion (dinitramide, a nitrosamide), where an empty orbital
+// would make a cation of an anion.  The pi bonds are the second and later
+// elements of a pair.
+// The pi partners of every atom: the second and later elements of a pair.
+std::vector<std::vector<int>> pi_partners() {
   using namespace vorlan_c;
   const int n = molkst_c::numat;
   std::vector<std::vector<int>> pi(static_cast<std::size_t>(n) + 1);
-  {
-    std::map<std::pair<int, int>, int> seen;
-    for (int e = 1; e <= lewis_tot; ++e) {
-      const int a = lewis_elem(1, e), b = lewis_elem(2, e);
-      if (a < 1 || b < 1 || a > n || b > n) continue;
-      if (++seen[{std::min(a, b), std::max(a, b)}] == 2) {
-        pi[a].push_back(b);
-        pi[b].push_back(a);
-      }
+  std::map<std::pair<int, int>, int> seen;
+  for (int e = 1; e <= lewis_tot; ++e) {
+    const int a = lewis_elem(1, e), b = lewis_elem(2, e);
+    if (a < 1 || b < 1 || a > n || b > n) continue;
+    if (++seen[{std::min(a, b), std::max(a, b)}] == 2) {
+      pi[a].push_back(b);
+      pi[b].push_back(a);
     }
   }
+  return pi;
+}
+
+bool conjugated_to_carbonyl(int c) {
+  using namespace common_arrays_c;
+  const int n = molkst_c::numat;
+  const std::vector<std::vector<int>> pi = pi_partners();
   std::vector<char> reached(static_cast<std::size_t>(n) + 1, 0);
   std::vector<int> ends{c};  // atoms entered by a pi bond (or the start)
   reached[c] = 1;
@@ -115,9 +123,37 @@ bool conjugated_to_carbonyl(int c) {
       const int a = ibonds(m, x);
       for (int b : pi[a]) {
         if (b == x || reached[b]) continue;
-        if (nint(parameters_c::tore(nat(b))) == 6) return true;
+        const int core = nint(parameters_c::tore(nat(b)));
+        if (core == 6 || (core == 5 && nat(c) == 7)) return true;
         reached[b] = 1;
         ends.push_back(b);
+      }
+    }
+  }
+  return false;
+}
+
+// Whether atom c closes a five-membered ring c-a=b-d=e-c whose other four
+// atoms hold two pi bonds within it: with c's odd electron paired the ring
+// holds six pi electrons, the aromatic anion (cyclopentadienide, pyrrolide,
+// the azolates), where an empty orbital would leave four.
+bool closes_aromatic_five_ring(int c) {
+  using namespace common_arrays_c;
+  const std::vector<std::vector<int>> pi = pi_partners();
+  auto bonded = [](int x, int y) {
+    for (int m = 1; m <= nbonds(x); ++m)
+      if (ibonds(m, x) == y) return true;
+    return false;
+  };
+  for (int p = 1; p <= nbonds(c); ++p) {
+    const int a = ibonds(p, c);
+    for (int b : pi[a]) {
+      if (b == c) continue;
+      for (int r = 1; r <= nbonds(c); ++r) {
+        const int e = ibonds(r, c);
+        if (e == a || e == b) continue;
+        for (int d : pi[e])
+          if (d != c && d != a && d != b && bonded(b, d)) return true;
       }
     }
   }
@@ -153,6 +189,30 @@ void chkion(Array1<int>& q, int& numbon2) {
       iz(i) = 0;
     }
   }
+  // Centres with d orbitals in their bonds (perchlorate, bromate, SO3), and
+  // centres whose end atoms keep odd electrons (SO2 with its d shell
+  // empty), keep the lone pairs their geometry and those end atoms leave;
+  // the rest of their electrons are taken off (the end atoms become the
+  // anions), so the target of the charge estimate is set here, before any
+  // end atom is treated.  (The reference states, chosen again after each
+  // step, left lone pairs on the centre: ClO4- came out -3, BrO3- -3.)
+  std::vector<int> target_of(static_cast<std::size_t>(numat) + 1, 0);
+  std::vector<char> fixed_target(static_cast<std::size_t>(numat) + 1, 0);
+  for (int i = 1; i <= numat; ++i) {
+    if (ib(i) <= 0 || nat(i) == 6 || nat(i) == 7 || nint(parameters_c::tore(nat(i))) < 5) continue;
+    int odd = 0;
+    for (int m = 1; m <= nbonds(i); ++m) {
+      const int j = ibonds(m, i);
+      if (nat(j) != 1 && nint(parameters_c::tore(nat(j))) >= 5 && nbonds(j) == 1 && ib(j) >= 1 && iz(j) >= 1 &&
+          iz(j) <= ib(j))
+        odd += iz(j);
+    }
+    if (odd == 0 && !uses_d_orbitals(i)) continue;
+    const int pairs = centre_lone_pairs(i, iz(i), odd);
+    if (pairs < 0) continue;
+    fixed_target[i] = 1;
+    target_of[i] = q(i) + iz(i) - 2 * pairs;
+  }
   for (int pass = 1; pass <= 2; ++pass)
     for (int i = 1; i <= numat; ++i) {
       if (ib(i) <= 0) continue;
@@ -184,6 +244,7 @@ void chkion(Array1<int>& q, int& numbon2) {
         if (!step()) return;
         auto core = [](int a) { return nint(parameters_c::tore(nat(a))); };
         int decide = 0;  // -1 anionic lone pair, +1 cationic empty orbital
+        if (iz(i) == 1 && ib(i) == 1 && closes_aromatic_five_ring(i)) decide = -1;
         for (int m = 1; m <= nbonds(i) && decide == 0; ++m) {
           const int j = ibonds(m, i);
           if (ions(j) != 0) decide = ions(j) > 0 ? -1 : 1;
@@ -207,6 +268,15 @@ void chkion(Array1<int>& q, int& numbon2) {
         if (decide == 1) add_lewis_element(0, i, 1, unused);
         continue;
       }
+      // A nitrogen left one odd electron next to a pi bond to an oxygen or
+      // a nitrogen, or closing an aromatic five-membered ring, is the
+      // amide-type anion (see conjugated_to_carbonyl).
+      if (nat(i) == 7 && iz(i) == 1 && ib(i) == 1 && (conjugated_to_carbonyl(i) || closes_aromatic_five_ring(i))) {
+        if (!step()) return;
+        add_lewis_element(i, 0, -1, numbon2);
+        q(i) -= 1;
+        continue;
+      }
       const OxRef r = oxidation_reference(nat(i));
       bool first = true;
       while (ib(i) > 0) {
@@ -215,7 +285,9 @@ void chkion(Array1<int>& q, int& numbon2) {
           bool next_atom = false;
           for (;;) {
             int target;
-            if (std::abs(q(i)) > std::abs(r.spd1))
+            if (fixed_target[i])
+              target = target_of[i];
+            else if (std::abs(q(i)) > std::abs(r.spd1))
               target = r.spd2;
             else if (std::abs(q(i)) > std::abs(r.sp))
               target = r.spd1;

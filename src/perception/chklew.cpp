@@ -56,6 +56,64 @@ void add_lewis_element(int a, int b, int k, int& count) {
   }
 }
 
+namespace {
+
+// A main-group atom with a d shell in its basis (nine orbitals) and three
+// to seven valence electrons.
+bool holds_d_shell(int i) {
+  using namespace common_arrays_c;
+  const int z = nat(i), v = nint(parameters_c::tore(z));
+  const bool p_block = (z >= 13 && z <= 17) || (z >= 31 && z <= 35) || (z >= 49 && z <= 53) || (z >= 81 && z <= 85);
+  return p_block && nlast(i) - nfirst(i) + 1 == 9 && v >= 3 && v <= 7;
+}
+
+// The cosine of the angle a-i-b.
+double cos_angle(int a, int i, int b) {
+  using common_arrays_c::coord;
+  double ua = 0, ub = 0, uab = 0;
+  for (int c = 1; c <= 3; ++c) {
+    const double da = coord(c, a) - coord(c, i), db = coord(c, b) - coord(c, i);
+    ua += da * da;
+    ub += db * db;
+    uab += da * db;
+  }
+  return ua > 0 && ub > 0 ? uab / std::sqrt(ua * ub) : 1.0;
+}
+
+}  // namespace
+
+bool uses_d_orbitals(int i) {
+  const int v = nint(parameters_c::tore(common_arrays_c::nat(i)));
+  return holds_d_shell(i) && common_arrays_c::nbonds(i) > std::min(v, 8 - v);
+}
+
+int centre_lone_pairs(int i, int electrons, int odd) {
+  using common_arrays_c::ibonds;
+  using common_arrays_c::nbonds;
+  const int n = nbonds(i);
+  // Four partners at the corners of a tetrahedron (no angle of 145 degrees
+  // or more): no lone pair.
+  if (n == 4) {
+    bool tetrahedral = true;
+    for (int p = 1; p <= 4; ++p)
+      for (int r = p + 1; r <= 4; ++r) tetrahedral = tetrahedral && cos_angle(ibonds(p, i), i, ibonds(r, i)) > -0.819;
+    if (tetrahedral) return 0;
+  }
+  int pi = std::min(electrons, odd);
+  if ((electrons - pi) % 2 != 0) --pi;
+  if (pi < 0) return -1;
+  int pairs = (electrons - pi) / 2;
+  // Three partners whose angles add up to less than 350 degrees: a pyramid,
+  // whose apex holds a lone pair.
+  if (n == 3 && pairs == 0 && electrons >= 2) {
+    const double sum = std::acos(std::clamp(cos_angle(ibonds(1, i), i, ibonds(2, i)), -1.0, 1.0)) +
+                       std::acos(std::clamp(cos_angle(ibonds(1, i), i, ibonds(3, i)), -1.0, 1.0)) +
+                       std::acos(std::clamp(cos_angle(ibonds(2, i), i, ibonds(3, i)), -1.0, 1.0));
+    if (sum < 350.0 * M_PI / 180.0) pairs = 1;
+  }
+  return pairs;
+}
+
 void lewis_table(const std::string& heading, const std::vector<const Array1<int>*>& rows, int limit) {
   files::write_line(chanel_c::iw, fmt::ld(heading));
   const int n = std::min(molkst_c::numat, limit);
@@ -131,10 +189,7 @@ void chklew(Array1<int>& mb, int numbon[3], int limit, bool debug) {
   // hold no electrons and take no part in pi bonds: they are empty.  Only
   // an atom with more bonds (sulfate, a phosphine oxide) uses them.
   for (int i = 1; i <= numat; ++i) {
-    const int z = nat(i), valence_electrons = nint(parameters_c::tore(z));
-    const bool p_block = (z >= 13 && z <= 17) || (z >= 31 && z <= 35) || (z >= 49 && z <= 53) || (z >= 81 && z <= 85);
-    if (!p_block || nlast(i) - nfirst(i) + 1 != 9 || ib(i) < 5 || valence_electrons < 3 || valence_electrons > 7) continue;
-    if (nbonds(i) > std::min(valence_electrons, 8 - valence_electrons)) continue;
+    if (!holds_d_shell(i) || ib(i) < 5 || uses_d_orbitals(i)) continue;
     int unused = 0;
     for (int m = 0; m < 5; ++m) add_lewis_element(0, i, 0, unused);
   }
@@ -160,18 +215,14 @@ void chklew(Array1<int>& mb, int numbon[3], int limit, bool debug) {
     return 0;
   };
   // Whether atom i has two partners at 165 degrees or more.
-  auto straight = [](int i) {
-    if (nbonds(i) != 2) return false;
-    const int a = ibonds(1, i), b = ibonds(2, i);
-    double ua = 0, ub = 0, uab = 0;
-    for (int c = 1; c <= 3; ++c) {
-      const double da = coord(c, a) - coord(c, i), db = coord(c, b) - coord(c, i);
-      ua += da * da;
-      ub += db * db;
-      uab += da * db;
-    }
-    return ua > 0 && ub > 0 && uab < -0.9659 * std::sqrt(ua * ub);
-  };
+  auto straight = [](int i) { return nbonds(i) == 2 && cos_angle(ibonds(1, i), i, ibonds(2, i)) < -0.9659; };
+  // Lone pairs kept by a centre other than nitrogen whose end atoms keep
+  // odd electrons (the sulfur of SO2 or of a planar SO3, the middle atom of
+  // ozone), -1 where the ordinary count holds: it keeps those its geometry
+  // and the odd electrons beside it leave, and the rest of its electrons go
+  // to the end atoms (with the lone pairs of its valence the end atoms were
+  // left unpaired, and the charge came out wrong by two).
+  std::vector<int> keep(static_cast<std::size_t>(numat) + 1, -1);
   {
     auto odd_after_pairs = [](int j) {
       const int n = ib(j) < iz(j) ? std::min(ib(j), iz(j) - ib(j)) : 0;
@@ -194,11 +245,19 @@ void chklew(Array1<int>& mb, int numbon[3], int limit, bool debug) {
       // both pi orbitals, one to each side.
       onium[i] = end && (odd > ib(i) || (odd == ib(i) && straight(i)));
     }
+    for (int i = 1; i <= numat; ++i) {
+      if (nat(i) == 1 || nat(i) == 7 || nint(parameters_c::tore(nat(i))) < 5 || ib(i) < 1 || iz(i) <= ib(i)) continue;
+      int odd = 0;
+      for (int m = 1; m <= nbonds(i); ++m)
+        if (group_end(ibonds(m, i))) odd += odd_after_pairs(ibonds(m, i));
+      if (odd > 0) keep[i] = centre_lone_pairs(i, iz(i), odd);
+    }
   }
   for (int i = 1; i <= numat; ++i) {
     if (onium[i]) continue;
     if (ib(i) > 0 && ib(i) < iz(i)) {
-      const int n = std::min(ib(i), iz(i) - ib(i));
+      int n = std::min(ib(i), iz(i) - ib(i));
+      if (keep[i] >= 0) n = std::min(n, keep[i]);
       for (int m = 0; m < n; ++m) add_lewis_element(i, 0, 0, numbon[1]);
     }
     if (ib(i) > 0 && iz(i) < ib(i)) {
