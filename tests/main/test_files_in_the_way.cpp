@@ -62,18 +62,29 @@ const std::vector<InTheWay>& rows() {
   return all;
 }
 
+// The input and then the last data set, run with a folder in place of the
+// file; the run's output file and standard error stream.
+struct Ran {
+  fs::path dir;
+  std::string out, err;
+};
+Ran run_in_the_way(const char* name, const std::string& input, const char* file) {
+  const fs::path dir = scratch_folder("karvo_in_the_way_", name, "run");
+  std::ofstream(dir / "job.kar") << input << last;
+  fs::create_directory(dir / file);
+  const int rc = run_bounded("cd '" + dir.string() + "' && '" + KARVO_BINARY +
+                                 "' job.kar < /dev/null > stdout.txt 2> stderr.txt",
+                             300);
+  Ran ran{dir, slurp(dir / "job.out"), slurp(dir / "stderr.txt")};
+  expect_clean_end(rc, ran.err, 1);
+  return ran;
+}
+
 class FileInTheWay : public ::testing::TestWithParam<InTheWay> {};
 
 TEST_P(FileInTheWay, IsSaidAndTheRunEndsWithStatusOne) {
   const InTheWay& r = GetParam();
-  const fs::path dir = scratch_folder("karvo_in_the_way_", r.name, "run");
-  std::ofstream(dir / "job.kar") << r.input << last;
-  fs::create_directory(dir / r.file);
-  const int rc = run_bounded("cd '" + dir.string() + "' && '" + KARVO_BINARY +
-                                 "' job.kar < /dev/null > stdout.txt 2> stderr.txt",
-                             300);
-  const std::string out = slurp(dir / "job.out"), err = slurp(dir / "stderr.txt");
-  expect_clean_end(rc, err, 1);
+  const auto [dir, out, err] = run_in_the_way(r.name, r.input, r.file);
   const std::string said =
       " The file \"" + std::string(r.file) + "\" cannot be written (a folder has that name); the job goes on without it.";
   // Said, the job ended as it does without the file, the next one ran.
@@ -130,14 +141,7 @@ class FileInTheWayEndsTheJob : public ::testing::TestWithParam<EndsTheJob> {};
 
 TEST_P(FileInTheWayEndsTheJob, IsSaidOnTheStandardErrorStreamToo) {
   const EndsTheJob& r = GetParam();
-  const fs::path dir = scratch_folder("karvo_in_the_way_", r.name, "run");
-  std::ofstream(dir / "job.kar") << r.input << last;
-  fs::create_directory(dir / r.file);
-  const int rc = run_bounded("cd '" + dir.string() + "' && '" + KARVO_BINARY +
-                                 "' job.kar < /dev/null > stdout.txt 2> stderr.txt",
-                             300);
-  const std::string out = slurp(dir / "job.out"), err = slurp(dir / "stderr.txt");
-  expect_clean_end(rc, err, 1);
+  const auto [dir, out, err] = run_in_the_way(r.name, r.input, r.file);
   expect_in_order(lines_of(out), r.said, out);
   const std::string why = " The file \"" + std::string(r.file) + "\" cannot be written (a folder has that name).";
   expect_in_order(lines_of(err), {r.on_stderr, why}, err);
