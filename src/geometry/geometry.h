@@ -58,7 +58,10 @@ void write_pressure(int channel);
 int formula_units();
 // PDB input and output.
 void getpdb();
-void pdbout(int iprt);
+// pdbout: false (the job ended, nothing written) when a coordinate does not
+// fit its columns of the record (-999.999 to 9999.999 Angstrom): a wider
+// field would move the columns that PDB readers take the values from.
+bool pdbout(int iprt);
 // ---- Coordinates ----
 
 // Cartesian coordinates of the real atoms from the geometry lines.

@@ -96,14 +96,8 @@ void geout(int iprt) {
   // 1,000 Angstrom or more would join the flag before it, or overflow its
   // field, and the archive would not read back): the field widens to the
   // largest value.
-  {
-    int widest = 0;
-    for (int i = 1; i <= natoms; ++i)
-      for (int j = 1; j <= (cartesian ? 3 : 1); ++j)
-        widest = std::max(widest, static_cast<int>(trim_both(fmt::F(geo(j, i), 40, d_len)).size()));
-    w_len = std::max(w_len, widest + 1);
-    if (cartesian) w_ang = w_len;
-  }
+  for (int i = 1; i <= natoms; ++i) w_len = fmt::fitting_width(geo.ptr(1, i), cartesian ? 3 : 1, w_len, d_len);
+  if (cartesian) w_ang = w_len;
 
   // Preamble.
   if (!table && iprt > 1) {

@@ -270,9 +270,10 @@ void getpdb() {
   na1 = 0;
 }
 
-void pdbout(int iprt) {
+bool pdbout(int iprt) {
   using namespace molkst_c;
   using namespace common_arrays_c;
+  if (!finite_result("coordinates of the PDB file", coord.data(), 3L * numat, 8, 3)) return false;
   const int unit = iprt == 1 ? chanel_c::iw : std::abs(iprt);
   const auto put = [&](const std::string& t) { files::write_line(unit, t); };
   if (ncomments < 1) {
@@ -340,6 +341,7 @@ void pdbout(int iprt) {
       ++chain;
     }
   }
+  return true;
 }
 
 }  // namespace karvo

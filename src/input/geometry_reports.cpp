@@ -3,6 +3,7 @@
 // geometry table, isotopes, the Cartesian coordinates, and the pKa check;
 // and at its end the archive channel of a geometry-only job and the table
 // of Cartesian coordinates.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -113,15 +114,19 @@ void closing_checks() {
   put("");
   put(pad10 + "CARTESIAN COORDINATES ");
   put("");
-  const std::string gap(9, ' ');
+  long reals = 0;
+  for (int i = 1; i <= natoms; ++i)
+    if (real_atom(labels(i))) ++reals;
+  const int w = fmt::fitting_width(coord.data(), std::min(3 * reals, static_cast<long>(coord.size())), 10, 4);
+  const std::string gap(static_cast<std::size_t>(w - 1), ' ');
   put("    NO." + std::string(7, ' ') + "ATOM" + gap + "X" + gap + "Y" + gap + "Z");
   put("");
   for (int i = 1, k = 0; i <= natoms; ++i) {
     if (!real_atom(labels(i))) continue;
     ++k;
     if (l_atom.allocated() && i <= l_atom.extent(1) && !l_atom(i)) continue;
-    put(I(k, 6) + std::string(8, ' ') + symbol(labels(i)) + "    " + F(coord(1, k), 10, 4) + F(coord(2, k), 10, 4) +
-        F(coord(3, k), 10, 4));
+    put(I(k, 6) + std::string(8, ' ') + symbol(labels(i)) + "    " + F(coord(1, k), w, 4) + F(coord(2, k), w, 4) +
+        F(coord(3, k), w, 4));
   }
 }
 

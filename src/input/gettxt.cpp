@@ -68,13 +68,20 @@ struct Keywords {
   // characters other than blanks (empty while it loses none).
   int lines = 1;
   std::string too_long;
-  // The keyword line just read (last_line), when it is longer than the line.
-  void check_line(std::string_view what) {
+  // The line just read (last_line), when it is longer than the `room`
+  // characters kept of it; the advice ends the message.
+  void check_line(std::string_view what,
+                  std::string_view advice = "write fewer blanks, or go on on the next line after \" +\"",
+                  int room = width) {
     const int n = len_trim(last_line);
-    if (too_long.empty() && n > width)
-      too_long = std::string(what) + " is " + std::to_string(n) + " characters long; only " + std::to_string(width) +
-                 " are read, and " + word_at(last_line, width + 1) +
-                 " would be cut; write fewer blanks, or go on on the next line after \" +\"";
+    if (too_long.empty() && n > room)
+      too_long = std::string(what) + " is " + std::to_string(n) + " characters long; only " + std::to_string(room) +
+                 " are read, and " + word_at(last_line, room + 1) + " would be cut; " + std::string(advice);
+  }
+  // A comment or title line: it is printed after a blank, which takes one
+  // place of the line when it does not begin with one.
+  void check_title(std::string_view what) {
+    check_line(what, "shorten it", !last_line.empty() && last_line[0] == ' ' ? width : width - 1);
   }
   // The keyword text with `text` from position `at` on, when it is longer
   // than the line.
@@ -230,13 +237,18 @@ void end_of_input(bool previous_had_aux) {
   karend_as_asked("JOB ENDED NORMALLY");
 }
 
-bool read_titles(bool comment) {
+// The comment and title lines (the title alone after a keyword line
+// continued by "&"); one longer than the line is refused as a keyword line
+// is, not cut.
+bool read_titles(Keywords& k, bool comment) {
   std::string l;
   if (comment) {
     if (!next_line(l)) return false;
+    k.check_title("The comment line");
     koment = l;
   }
   if (!next_line(l)) return false;
+  k.check_title("The title line");
   title = l;
   return true;
 }
@@ -328,7 +340,7 @@ void gettxt() {
     refkey(1) = fixed(trim(keywrd), 241);
     refkey(2) = null_text;
     if (len_trim(s) == 0) return setup_failure(name, false);
-    ok = read_titles(true);
+    ok = read_titles(k, true);
   } else if (index(sub(keywrd, 1, len_trim(keywrd)), " +") > 0) {
     // Continued with " +".
     int p = index(keywrd, " +");
@@ -360,7 +372,7 @@ void gettxt() {
       k.append(l);
       upcase_all(keywrd);
     }
-    ok = read_titles(true);
+    ok = read_titles(k, true);
   } else if (index(keywrd, "&") > 0) {
     // Continued with "&": the second line is keywords, not a comment.
     const int p = index(keywrd, "&");
@@ -374,7 +386,7 @@ void gettxt() {
     upcase_all(keywrd);
     if (find_keyword(keywrd, "SETUP") > 0) {
       setup_on_continuation(k, false);
-      ok = read_titles(false);
+      ok = read_titles(k, false);
     } else if (index(sub(keywrd, first_end), "&") > 0) {
       if (!next_line(l)) return end_of_input(previous_had_aux);
       refkey(3) = l;
@@ -384,10 +396,10 @@ void gettxt() {
       k.place(len_trim(keywrd), l);
       upcase_all(keywrd);
     } else {
-      ok = read_titles(false);
+      ok = read_titles(k, false);
     }
   } else {
-    ok = read_titles(true);
+    ok = read_titles(k, true);
   }
   if (!ok) return end_of_input(previous_had_aux);
   // the keyword check refuses the data set, after its geometry is read

@@ -61,6 +61,10 @@ double keyword_value(std::string_view literal, std::string_view text = {});
 std::string glossary_I(long long v, int w);
 std::string glossary_F(double x, int w, int d);
 std::string glossary_G(double x, int w, int d);
+// A glossary number that follows a word ("A DAMPING FACTOR OF", "ROOT"):
+// one that fills its field is written after a blank, so that it does not
+// join the word.
+std::string after_word(const std::string& number);
 
 // One line of the output file.
 inline void put(std::string_view text) { files::write_line(chanel_c::iw, text); }

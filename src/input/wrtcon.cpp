@@ -356,7 +356,7 @@ void states_of_ci(std::string& allkey) {
     const int i = find_keyword(keywrd, " OPEN");
     const int electrons = nint(keyword_number(keywrd, i + 5));
     const int levels = nint(second_number(i));
-    put(" *  OPEN(N,N)- THERE ARE" + I(electrons, 2) + " ELECTRONS IN" + I(levels, 2) + " LEVELS");
+    put(" *  OPEN(N,N)- THERE ARE" + after_word(I(electrons, 2)) + " ELECTRONS IN" + after_word(I(levels, 2)) + " LEVELS");
   }
   if (myword(allkey, " MS=")) {
     // a half (MS=1.5) is shown as the half the C.I. uses
@@ -366,7 +366,7 @@ void states_of_ci(std::string& allkey) {
   if (myword(allkey, " ROOT")) {
     std::string label;
     const int root = keyword_root(keywrd, find_keyword(keywrd, " ROOT"), label);
-    put(" *  ROOT     - IN A C.I. CALCULATION, ROOT" + I(root, 2) + " TO BE OPTIMIZED.");
+    put(" *  ROOT     - IN A C.I. CALCULATION, ROOT" + after_word(I(root, 2)) + " TO BE OPTIMIZED.");
   }
 }
 
@@ -512,8 +512,8 @@ void dynamics(std::string& allkey) {
   if (myword(allkey, " KINE"))
     put(" *  KINETIC= - " + F(keyword_value(" KINE"), 9, 3) + " KCAL KINETIC ENERGY ADDED TO DRC");
   if (myword(allkey, " IRC="))
-    put(" *  IRC=N    - INTRINSIC REACTION COORDINATE" + I(nint(keyword_number(keywrd, find_keyword(keywrd, " IRC="), "*")), 3) +
-        " DEFINED");
+    put(" *  IRC=N    - INTRINSIC REACTION COORDINATE" +
+        after_word(I(nint(keyword_number(keywrd, find_keyword(keywrd, " IRC="), "*")), 3)) + " DEFINED");
   else
     glossary(allkey, " IRC", " *  IRC      - INTRINSIC REACTION COORDINATE CALCULATION");
   if (myword(allkey, " DRC="))

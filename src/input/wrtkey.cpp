@@ -96,6 +96,10 @@ std::string glossary_F(double x, int w, int d) {
   return overflows(wide) || std::fabs(x) >= 1.0e30 ? exponent_form(x, d) : " " + wide;
 }
 
+std::string after_word(const std::string& number) {
+  return number.empty() || number[0] == ' ' ? number : " " + number;
+}
+
 std::string glossary_G(double x, int w, int d) {
   // beyond 1E99 G keeps three exponent digits and drops the "E"
   const double a = std::fabs(x);

@@ -147,9 +147,9 @@ std::string metal_field() {
 
 void valued(std::string& allkey) {
   if (myword(allkey, " CYCLES"))
-    put(" *  CYCLES=  - DO A MAXIMUM OF" + I(nint(keyword_value(" CYCLES")), 6) + " STEPS");
+    put(" *  CYCLES=  - DO A MAXIMUM OF" + after_word(I(nint(keyword_value(" CYCLES")), 6)) + " STEPS");
   if (myword(allkey, " BIGCYCLES"))
-    put(" *  BIGCYCLES= DO A MAXIMUM OF" + I(nint(keyword_value(" BIGCYCLES")), 6) + " BIG STEPS");
+    put(" *  BIGCYCLES= DO A MAXIMUM OF" + after_word(I(nint(keyword_value(" BIGCYCLES")), 6)) + " BIG STEPS");
   for (const char* alt : {" ALT_A", " ALT_R"}) {
     const int i = find_keyword(keywrd, alt);
     if (!myword(allkey, alt)) continue;
@@ -188,27 +188,27 @@ void valued(std::string& allkey) {
     }
   }
   if (myword(allkey, " MODE"))
-    put(" *  MODE=    - FOLLOW HESSIAN MODE" + I(nint(keyword_value(" MODE", "MODE=")), 3) + " TOWARD TS");
+    put(" *  MODE=    - FOLLOW HESSIAN MODE" + after_word(I(nint(keyword_value(" MODE", "MODE=")), 3)) + " TOWARD TS");
   if (myword(allkey, " RECALC"))
-    put(" *  RECALC=  - DO" + I(nint(keyword_value(" RECALC", "RECALC")), 4) + " CYCLES BETWEEN HESSIAN RECALC");
+    put(" *  RECALC=  - DO" + after_word(I(nint(keyword_value(" RECALC", "RECALC")), 4)) + " CYCLES BETWEEN HESSIAN RECALC");
   if (myword(allkey, " RMAX"))
-    put(" *  RMAX=    - MAX. CALC./PRED. ENERGY STEP IN TS" + F(keyword_value(" RMAX", " RMAX="), 7, 3));
+    put(" *  RMAX=    - MAX. CALC./PRED. ENERGY STEP IN TS" + after_word(F(keyword_value(" RMAX", " RMAX="), 7, 3)));
   if (myword(allkey, " RMIN"))
-    put(" *  RMIN=    - MIN. CALC./PRED. ENERGY STEP IN TS" + F(keyword_value(" RMIN", " RMIN="), 7, 3));
+    put(" *  RMIN=    - MIN. CALC./PRED. ENERGY STEP IN TS" + after_word(F(keyword_value(" RMIN", " RMIN="), 7, 3)));
   if (myword(allkey, " DDMAX"))
-    put(" *  DDMAX=   - MAXIMUM TRUST RADIUS" + F(keyword_value(" DDMAX", " DDMAX="), 7, 3) + " ANG/RAD");
+    put(" *  DDMAX=   - MAXIMUM TRUST RADIUS" + after_word(F(keyword_value(" DDMAX", " DDMAX="), 7, 3)) + " ANG/RAD");
   if (myword(allkey, " DDMIN"))
-    put(" *  DDMIN=   - MINIMUM TRUST RADIUS" + F(keyword_value(" DDMIN", " DDMIN="), 7, 3) + " ANG/RAD");
+    put(" *  DDMIN=   - MINIMUM TRUST RADIUS" + after_word(F(keyword_value(" DDMIN", " DDMIN="), 7, 3)) + " ANG/RAD");
   if (myword(allkey, " DMAX"))
-    put(" *  DMAX=    - STARTING TRUST RADIUS" + F(keyword_value(" DMAX", "DMAX="), 7, 3) + " ANG/RAD");
+    put(" *  DMAX=    - STARTING TRUST RADIUS" + after_word(F(keyword_value(" DMAX", "DMAX="), 7, 3)) + " ANG/RAD");
   if (myword(allkey, " OMIN"))
-    put(" *  OMIN=    - MINIMUM EIGENVECTOR OVERLAP IN TS" + F(keyword_value(" OMIN", "OMIN="), 7, 3));
+    put(" *  OMIN=    - MINIMUM EIGENVECTOR OVERLAP IN TS" + after_word(F(keyword_value(" OMIN", "OMIN="), 7, 3)));
   if (myword(allkey, " GNORM"))
     put(" *  GNORM=   - EXIT WHEN GRADIENT NORM DROPS BELOW " + G(keyword_value(" GNORM"), 8, 3));
   if (myword(allkey, " DELTA"))
     put(" *  DELTA=   - EXIT WHEN ENERGY DIFFERENCE DROPS BELOW " + G(keyword_value(" DELTA"), 8, 3));
   if (myword(allkey, " BAR"))
-    put(" *  BAR=     - REDUCE BAR LENGTH BY A MAX. OF" + F(keyword_value(" BAR"), 7, 2));
+    put(" *  BAR=     - REDUCE BAR LENGTH BY A MAX. OF" + after_word(F(keyword_value(" BAR"), 7, 2)));
   if (myword(allkey, " SLOG="))
     put(" *  SLOG=n   - DEFAULT STEP SIZE IN BFGS:" + F(keyword_value(" SLOG="), 5, 2));
   else
@@ -220,11 +220,11 @@ void valued(std::string& allkey) {
   if (myword(allkey, " SCFCRT"))
     put(" *  SCFCRT   - DEFAULT SCF CRITERION REPLACED BY" + G(keyword_value(" SCFCRT"), 12, 3));
   if (myword(allkey, " SHIFT"))
-    put(" *  SHIFT    - A DAMPING FACTOR OF" + F(keyword_value(" SHIFT"), 8, 2) + " DEFINED");
+    put(" *  SHIFT    - A DAMPING FACTOR OF" + after_word(F(keyword_value(" SHIFT"), 8, 2)) + " DEFINED");
   if (myword(allkey, " FILL"))
     put(" *  FILL=    - IN RHF CLOSED SHELL, FORCE M.O." + I(nint(keyword_value(" FILL")), 3) + " TO BE FILLED");
   if (myword(allkey, " ITRY"))
-    put(" *  ITRY=    - DO A MAXIMUM OF" + I(nint(keyword_value(" ITRY")), 6) + " ITERATIONS FOR SCF");
+    put(" *  ITRY=    - DO A MAXIMUM OF" + after_word(I(nint(keyword_value(" ITRY")), 6)) + " ITERATIONS FOR SCF");
   if (myword(allkey, " DAMP="))
     put(" *  DAMP=    - DAMP SCF OSCILLATIONS USING DAMP=" + F(keyword_value(" DAMP="), 6, 2));
   if (myword(allkey, " CUTOFF="))
@@ -262,7 +262,7 @@ void more_valued(std::string& allkey) {
   if (!myword(allkey, " RE-LOC")) return;
   const int b = index_from(keywrd, " ", i + 1);
   if (int e = index(sub(keywrd, i, b > 0 ? b : 241), "="); e > 0)
-    put(" *  RE-LOC=n - RE-LOCALIZE LMOs EVERY" + I(nint(keyword_number(keywrd, i + e)), 6) + " SCF CALCULATIONS");
+    put(" *  RE-LOC=n - RE-LOCALIZE LMOs EVERY" + after_word(I(nint(keyword_number(keywrd, i + e)), 6)) + " SCF CALCULATIONS");
   else
     put(" *  RE-LOC   - RE-LOCALIZE LMOs AT END OF CALCULATION");
 }

@@ -18,8 +18,19 @@ int aux_layout = 1;
 int failed_jobs = 0;
 bool input_unreadable = false;
 bool file_unwritten = false;
-std::set<std::string> unwritten_said;  // the names said in calculation unwritten_in
+std::set<std::string> unwritten_said;  // the names said in the job unwritten_in (its step_num)
 int unwritten_in = -1;
+
+// Whether the job has not said yet that the file cannot be written (an IRC
+// opens its trajectory again for its second leg, a restart file is dumped
+// again and again): said once a job.
+bool first_word_in_job(const std::string& name) {
+  if (molkst_c::step_num != unwritten_in) {
+    unwritten_said.clear();
+    unwritten_in = molkst_c::step_num;
+  }
+  return unwritten_said.insert(name).second;
+}
 }  // namespace
 
 int run_status() { return input_unreadable ? 2 : failed_jobs > 0 || file_unwritten ? 1 : 0; }
@@ -34,17 +45,29 @@ void reset_run_status() {
   unwritten_in = -1;
 }
 
+std::string cannot_be_written(std::string_view name, int status) {
+  const std::string n = trim(name);
+  return "The file \"" + files::printable(n) + "\" cannot be written" + files::why_unwritable(n, status);
+}
+
+void unwritable_on_stderr(std::string_view said, std::string_view name, int status) {
+  files::write_line(0, std::string(said));
+  files::write_line(0, " " + cannot_be_written(name, status) + ".");
+}
+
+void say_unwritable(std::string_view said, std::string_view name, int status) {
+  files::write_line(chanel_c::iw, " " + std::string(said));
+  if (!first_word_in_job(trim(name))) return;
+  files::write_line(chanel_c::iw, " " + cannot_be_written(name, status) + ".");
+  unwritable_on_stderr(" " + std::string(said), name, status);
+}
+
 bool opened_for_writing(int status, std::string_view name) {
   if (status == 0) return true;
   note_file_unwritten();
   const std::string n = trim(name);
-  if (molkst_c::numcal != unwritten_in) {
-    unwritten_said.clear();
-    unwritten_in = molkst_c::numcal;
-  }
-  if (!unwritten_said.insert(n).second) return false;
-  const std::string t = "The file \"" + files::printable(n) + "\" cannot be written" + files::why_unwritable(n, status) +
-                        "; the job goes on without it.";
+  if (!first_word_in_job(n)) return false;
+  const std::string t = cannot_be_written(n, status) + "; the job goes on without it.";
   files::write_line(chanel_c::iw, " " + t);
   // (a link was said on the standard error stream as it was refused)
   if (status != 6) files::write_line(0, " " + t);

@@ -90,6 +90,17 @@ void note_file_unwritten();
 // name, the run's exit status becomes 1 (note_file_unwritten), and the job
 // goes on without the file.
 bool opened_for_writing(int status, std::string_view name);
+// "The file "<name>" cannot be written" and why (from open_unit's status
+// and what has the name now).
+std::string cannot_be_written(std::string_view name, int status);
+// The standard error stream's word on a file that could not be written:
+// the line `said` (as the output file has it) and the file with why.
+void unwritable_on_stderr(std::string_view said, std::string_view name, int status);
+// A file of the job that could not be written, where the job ends or goes
+// on without it as its caller decides: `said` in the output file, and
+// (once a job for each name, as opened_for_writing) the file with why
+// there, and both on the standard error stream.
+void say_unwritable(std::string_view said, std::string_view name, int status);
 // Forget the run's outcome (drivers that run several inputs in one process).
 void reset_run_status();
 // Router of progress messages: "To_file:..." to the auxiliary-file writer,

@@ -80,10 +80,11 @@ double second(int mode) {
   bool skip_mode = false;
   if (first_call) {
     first_call = false;
-    if (files::open_unit(iend, end_fn, "unknown") != 0) {
+    if (const int status = files::open_unit(iend, end_fn, "unknown"); status != 0) {
       std::string t = "File '" + trim(end_fn) + "' is unavailable for use";
       files::write_line(chanel_c::iw, " " + t);
       files::write_line(chanel_c::iw, " Correct the error and re-submit");
+      unwritable_on_stderr(" " + t, end_fn, status);
       to_screen(" " + t);
       to_screen(" Correct the error and re-submit");
       karend(t);

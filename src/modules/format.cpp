@@ -1,5 +1,6 @@
 #include "modules/format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -124,6 +125,16 @@ std::string I(long long v, int w, int m) {
 }
 
 std::string F(double x, int w, int d) { return fixed_text(x, w, d, false); }
+
+int fitting_width(const double* x, long n, int w, int d) {
+  // 400 columns hold any finite double with up to 80 decimals
+  std::size_t widest = 0;
+  for (long k = 0; k < n; ++k) {
+    const std::string s = fixed_text(x[k], 400, d, false);
+    widest = std::max(widest, s.size() - std::min(s.find_first_not_of(' '), s.size()));
+  }
+  return std::max(w, static_cast<int>(widest) + 1);
+}
 std::string Fsp(double x, int w, int d) { return fixed_text(x, w, d, true); }
 std::string E(double x, int w, int d, int k, int e) { return exp_text(x, w, d, k, e, 'E', false); }
 std::string D(double x, int w, int d, int k) { return exp_text(x, w, d, k, 0, 'D', false); }

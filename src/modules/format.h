@@ -31,6 +31,12 @@ std::string A(std::string_view s);
 std::string X(int n);
 std::string L(bool b, int w);
 
+// The width of an Fw.d field that holds each of the n values with a blank
+// before it: w, or wider when a value needs it.  A table of coordinates
+// keeps its layout for normal values and widens for a large one, where
+// Fw.d would print asterisks or join the value to the one before it.
+int fitting_width(const double* x, long n, int w, int d);
+
 // List-directed items: each begins with the blank that separates it.
 std::string ld(long long v);
 std::string ld(int v);

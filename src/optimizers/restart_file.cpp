@@ -23,15 +23,16 @@ bool dump(const std::vector<files::Record>& records) {
   if (files::is_open(ires)) files::close_unit(ires);
   const std::string name = trim(chanel_c::restart_fn);
   const std::string temporary = name + ".new";
-  bool ok = files::open_unit(ires, temporary, "replace", "unformatted", "asis", "write") == 0;
+  const int status = files::open_unit(ires, temporary, "replace", "unformatted", "asis", "write");
+  bool ok = status == 0;
   for (const files::Record& r : records)
     if (ok) ok = files::write_record(ires, r) == 0;
   if (ok) ok = files::flush_unit(ires);
   files::close_unit(ires, !ok);
-  if (ok) ok = std::rename(temporary.c_str(), name.c_str()) == 0;
-  if (!ok) {
+  const bool renamed = ok && std::rename(temporary.c_str(), name.c_str()) == 0;
+  if (!renamed) {
     if (files::file_exists(temporary)) files::delete_file(temporary);
-    files::write_line(chanel_c::iw, std::string(" ") + cannot_write);
+    say_unwritable(cannot_write, status == 0 ? name : temporary, status);
     note_file_unwritten();  // (a periodic dump: the job goes on)
     return false;
   }

@@ -163,11 +163,13 @@ void drcout(const Array2<double>& xyz3, const Array2<double>& geo3, const Array2
   to_screen("To_file: IRC-DRC");
   const auto& nat = common_arrays_c::nat;
   if (set.large && itemp_1 % set.iprint == 0) {
-    out("                CARTESIAN GEOMETRY           VELOCITY (IN CM/SEC)");
-    out("  ATOM        X          Y          Z                X          Y          Z");
+    const int w = fmt::fitting_width(xyz.data(), 3L * n, 11, 5);
+    const std::string gap = fmt::X(w - 1);
+    out("                CARTESIAN GEOMETRY" + fmt::X(3 * (w - 11)) + "           VELOCITY (IN CM/SEC)");
+    out("  ATOM" + fmt::X(w - 3) + "X" + gap + "Y" + gap + "Z                X          Y          Z");
     for (int i = 1; i <= n; ++i) {
       std::string a = I(i, 4) + fmt::X(3) + elemts_c::elemnt(nat(i));
-      for (int k = 1; k <= 3; ++k) a += F(xyz(3 * (i - 1) + k), 11, 5);
+      for (int k = 1; k <= 3; ++k) a += F(xyz(3 * (i - 1) + k), w, 5);
       a += fmt::X(2);
       for (int k = 1; k <= 3; ++k) a += F(vel(3 * (i - 1) + k), 11, 1);
       out(a);

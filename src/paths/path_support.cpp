@@ -92,10 +92,13 @@ void trajectory_frame() {
   const int u = chanel_c::ixyz;
   files::write_line(u, fmt::I(molkst_c::nl_atoms, 6) + " ");
   files::write_line(u, " PATH ");
+  int w = 15;
+  for (int i = 1; i <= molkst_c::numat; ++i)
+    if (l_atom(i)) w = fmt::fitting_width(coord.ptr(1, i), 3, w, 5);
   for (int i = 1; i <= molkst_c::numat; ++i) {
     if (!l_atom(i)) continue;
     std::string s = "   " + fmt::A(elemts_c::elemnt(nat(i)), 2);
-    for (int j = 1; j <= 3; ++j) s += fmt::F(coord(j, i), 15, 5);
+    for (int j = 1; j <= 3; ++j) s += fmt::F(coord(j, i), w, 5);
     files::write_line(u, s);
   }
   files::flush_unit(u);

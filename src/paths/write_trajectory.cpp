@@ -40,10 +40,13 @@ void write_trajectory(const Array1<double>& xyz, int mode, const Array1<double>&
   if (mode == 1) {
     files::write_line(ixyz, fmt::I(nl_atoms, 6) + " ");
     files::write_line(ixyz, " DRC ");
+    int w = 15;
+    for (int i = 1; i <= numat; ++i)
+      if (listed(i)) w = fmt::fitting_width(&xyz(3 * (i - 1) + 1), 3, w, 5);
     for (int i = 1; i <= numat; ++i) {
       if (!listed(i)) continue;
       std::string l = fmt::X(3) + elemts_c::elemnt(nat(i));
-      for (int k = 1; k <= 3; ++k) l += fmt::F(xyz(3 * (i - 1) + k), 15, 5);
+      for (int k = 1; k <= 3; ++k) l += fmt::F(xyz(3 * (i - 1) + k), w, 5);
       files::write_line(ixyz, l);
     }
     if (molkst_c::itemp_1 % 10 == 0) {

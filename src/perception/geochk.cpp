@@ -384,8 +384,7 @@ void geochk() {
       files::rewind_unit(chanel_c::iarc);
       for (int i = 1; i <= numat; ++i)
         for (int c = 1; c <= 3; ++c) geo(c, i) = coord(c, i);
-      pdbout(1);
-      pdbout(chanel_c::iarc);
+      if (!pdbout(1) || !pdbout(chanel_c::iarc)) return;
     }
     karend_as_asked("Keyword SITE used");
     put("");
@@ -478,9 +477,8 @@ void geochk() {
       open_archive();
       files::write_line(chanel_c::iarc, heading);
       geout(chanel_c::iarc);
-    } else {
-      pdbout(1);
-      pdbout(chanel_c::iarc);
+    } else if (!pdbout(1) || !pdbout(chanel_c::iarc)) {
+      return;
     }
     karend_as_asked(" GEOMETRY RESEQUENCED");
     return;

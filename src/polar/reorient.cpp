@@ -37,12 +37,14 @@ void reorient_to_principal_axes() {
   out("");
   out(std::string(10, ' ') + "CARTESIAN COORDINATES ");
   out("");
-  out("    NO.       ATOM         X         Y         Z");
+  const int w = fmt::fitting_width(coord.data(), 3L * numat, 10, 4);
+  const std::string gap(static_cast<std::size_t>(w - 1), ' ');
+  out("    NO.       ATOM" + gap + "X" + gap + "Y" + gap + "Z");
   out("");
   for (int i = 1; i <= numat; ++i) {
     if (nat(i) == 99 || nat(i) == 107) continue;
-    out(fmt::I(i, 6) + std::string(8, ' ') + print::symbol(nat(i)) + std::string(4, ' ') + fmt::F(coord(1, i), 10, 4) +
-        fmt::F(coord(2, i), 10, 4) + fmt::F(coord(3, i), 10, 4));
+    out(fmt::I(i, 6) + std::string(8, ' ') + print::symbol(nat(i)) + std::string(4, ' ') + fmt::F(coord(1, i), w, 4) +
+        fmt::F(coord(2, i), w, 4) + fmt::F(coord(3, i), w, 4));
   }
   if (molkst_c::id > 0) {
     for (int k = 1; k <= molkst_c::id; ++k) turn(&tvec(1, k));

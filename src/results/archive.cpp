@@ -49,10 +49,8 @@ bool open_archive() {
   if (has(" PDBOUT")) {
     std::string name = trim(chanel_c::archive_fn);
     if (name.size() >= 3) name.replace(name.size() - 3, 3, "pdb");
-    if (opened_for_writing(files::open_unit(results_units::pdb, name, "replace"), name)) {
-      pdbout(results_units::pdb);
-      files::close_unit(results_units::pdb);
-    }
+    if (opened_for_writing(files::open_unit(results_units::pdb, name, "replace"), name))
+      files::close_unit(results_units::pdb, !pdbout(results_units::pdb));  // no file of a job that ended
   }
   opened_in = numcal;
   return true;

@@ -173,9 +173,11 @@ void dimens(Array2<double>& coord, int iprt) {
   const double dim3 = hi - lo;
 
   auto sym = [](int i) { return print::symbol(common_arrays_c::nat(i)); };
+  const double lengths[3] = {dim1, dim2, dim3};
+  const int w = fmt::fitting_width(lengths, 3, 12, 5);
   auto row = [&](int a, int b, double len) {
     files::write_line(iprt, std::string(11, ' ') + sym(a) + fmt::I(a, 6) + "   " + sym(b) + fmt::I(b, 6) +
-                                fmt::F(len, 12, 5));
+                                fmt::F(len, w, 5));
   };
   files::write_line(iprt, "");
   files::write_line(iprt, "          MOLECULAR DIMENSIONS (Angstroms)");

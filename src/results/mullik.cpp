@@ -144,9 +144,11 @@ bool open_graphics_file() {
   files::close_unit(igpt);
   std::string name = trim(chanel_c::gpt_fn);
   if (state.graphf) name = name.substr(0, name.size() >= 3 ? name.size() - 3 : 0) + "mgf";
-  if (files::open_unit(igpt, name, "unknown", state.graphf ? "formatted" : "unformatted") != 0) {
+  if (const int status = files::open_unit(igpt, name, "unknown", state.graphf ? "formatted" : "unformatted");
+      status != 0) {
     const std::string t = " File '" + name + "' is unavailable for use";
     files::write_line(chanel_c::iw, fmt::ld(t));
+    unwritable_on_stderr(t, name, status);
     karend(t);
     return false;
   }

@@ -350,12 +350,14 @@ void cartesian_coordinates() {
   empty(2);
   out(ten("CARTESIAN COORDINATES "));
   out("");
-  out("    NO.       ATOM               X         Y         Z");
+  const int w = fmt::fitting_width(coord.data(), 3L * numat, 10, 4);
+  const std::string gap(static_cast<std::size_t>(w - 1), ' ');
+  out("    NO.       ATOM      " + gap + "X" + gap + "Y" + gap + "Z");
   out("");
   for (int i = 1; i <= numat; ++i) {
     if (!l_atom(i)) continue;
-    out(fmt::I(i, 6) + std::string(8, ' ') + symbol(nat(i)) + std::string(14, ' ') + fmt::F(coord(1, i), 10, 4) +
-        fmt::F(coord(2, i), 10, 4) + fmt::F(coord(3, i), 10, 4));
+    out(fmt::I(i, 6) + std::string(8, ' ') + symbol(nat(i)) + std::string(14, ' ') + fmt::F(coord(1, i), w, 4) +
+        fmt::F(coord(2, i), w, 4) + fmt::F(coord(3, i), w, 4));
   }
 }
 

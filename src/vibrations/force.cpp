@@ -350,11 +350,12 @@ void force() {
       out("");
       out(sp(10) + "ORIENTATION OF MOLECULE IN FORCE CALCULATION");
       out("");
-      out(sp(4) + "NO." + sp(7) + "ATOM" + sp(9) + "X" + sp(9) + "Y" + sp(9) + "Z");
+      const int w = fmt::fitting_width(coord.data(), 3L * numat, 10, 4);
+      out(sp(4) + "NO." + sp(7) + "ATOM" + sp(w - 1) + "X" + sp(w - 1) + "Y" + sp(w - 1) + "Z");
       out("");
       for (int i = 1; i <= numat; ++i)
-        out(fmt::I(i, 6) + sp(9) + sym(nat(i)) + sp(3) + fmt::F(coord(1, i), 10, 4) + fmt::F(coord(2, i), 10, 4) +
-            fmt::F(coord(3, i), 10, 4));
+        out(fmt::I(i, 6) + sp(9) + sym(nat(i)) + sp(3) + fmt::F(coord(1, i), w, 4) + fmt::F(coord(2, i), w, 4) +
+            fmt::F(coord(3, i), w, 4));
     }
     // Step 9.
     symtrz(modes, cnorml, 2, false);

@@ -98,9 +98,10 @@ void forsav(double& time, Array2<double>& dipder, int& row, Array1<double>& fmat
   // Write beside the old file and rename it over: a stop during the dump
   // leaves the last complete one.
   const std::string scratch = name + ".tmp";
-  if (files::open_unit(ires, scratch, "replace", "unformatted") != 0) {
-    out(" Fatal error in trying to open RESTART file");
-    karend("Fatal error in trying to open RESTART file");
+  const char* const fatal = "Fatal error in trying to open RESTART file";
+  if (const int status = files::open_unit(ires, scratch, "replace", "unformatted"); status != 0) {
+    say_unwritable(fatal, scratch, status);
+    karend(fatal);
     return;
   }
   files::Record r1, r2, r3, r4, r5, r6;
@@ -116,8 +117,8 @@ void forsav(double& time, Array2<double>& dipder, int& row, Array1<double>& fmat
   files::close_unit(ires);
   if (st != 0 || !flushed || std::rename(scratch.c_str(), name.c_str()) != 0) {
     files::delete_file(scratch);
-    out(" Fatal error in trying to open RESTART file");
-    karend("Fatal error in trying to open RESTART file");
+    say_unwritable(fatal, name, 4);
+    karend(fatal);
     return;
   }
   den_in_out(1);

@@ -40,8 +40,13 @@ const Hostile cases[] = {
      {" The data file 'job.kar' holds one line: a data set is a keyword line, two title lines and a geometry."}, 0, false},
     {"binary_bytes.kar", {"  UNRECOGNIZED ELEMENT NAME: (", " DATA CURRENTLY READ IN ARE", "NO ATOMS IN SYSTEM"}, {}, 2, true},
     {"crlf.kar", {" CRLF line endings throughout", "  H     0.75000000 +1"}, {}, 3, true},
-    // Lines are cut at 241 characters; the title gets its leading blank and loses its last character.
-    {"long_line.kar", {" " + T240, "  H     0.75000000 +1"}, {}, 3, true},
+    // A title line that would lose characters is refused as a long keyword line is (it was cut at 240).
+    {"long_line.kar",
+     {" *  The title line is 10000 characters long; only 240 are read, and " + T240.substr(0, 40) +
+      "... would be cut; shorten it"},
+     {},
+     2,
+     true},
     {"three_words.kar", {" a geometry line of three words", "  H     0.75000000 +1"}, {}, 3, true},
     {"forty_words.kar", {" a geometry line of forty words", "  H     0.75000000 +1"}, {}, 3, true},
     {"huge_number.kar",
@@ -147,7 +152,7 @@ int exit_status_of(const std::string& file) {
                         "velocity_not_a_number.kar", "connectivity_not_a_number.kar", "flag_not_a_number.kar",
                         "flag_cartesian_not_a_number.kar", "flag_letter.kar", "flag_two.kar", "flag_fraction.kar",
                         "flag_cartesian_letter.kar", "flag_first_line_letter.kar", "path_points_missing.kar",
-                        "path_points_missing_after_a_refusal.kar"})
+                        "path_points_missing_after_a_refusal.kar", "long_line.kar"})
     if (file == f) return 1;
   return 0;
 }

@@ -28,7 +28,7 @@ struct InTheWay {
   const char* name;
   std::string input;  // the data set that writes the file
   const char* file;   // the job's file that a folder stands in place of
-  int said = 1;       // times said: once a calculation (each leg of an IRC is one)
+  int said = 1;       // times said: once a job (an IRC opens its trajectory again for its second leg)
 };
 
 const std::vector<InTheWay>& rows() {
@@ -46,7 +46,7 @@ const std::vector<InTheWay>& rows() {
        "AM1 FORCE IRC=1* XYZ\nHCN/HNC transition state, both directions\n\n"
        "C    -0.00769314 1  -0.00247614 1  -0.00000000 1\nN     1.20865366 1  -0.02158976 1   0.00000000 1\n"
        "H     0.50701840 1   1.18903220 1   0.00000000 1\n\n",
-       "job.xyz", 2},
+       "job.xyz"},
       {"grid_map",
        "AM1 STEP1=0.05 STEP2=0.05 POINT1=2 POINT2=2\nwater, a grid of two by two\n\nO\nH  0.95 -1\n"
        "H  0.95 -1  104.5 0  1 2\n\n",
@@ -62,18 +62,29 @@ const std::vector<InTheWay>& rows() {
   return all;
 }
 
+// The input and then the last data set, run with a folder in place of the
+// file; the run's output file and standard error stream.
+struct Ran {
+  fs::path dir;
+  std::string out, err;
+};
+Ran run_in_the_way(const char* name, const std::string& input, const char* file) {
+  const fs::path dir = scratch_folder("karvo_in_the_way_", name, "run");
+  std::ofstream(dir / "job.kar") << input << last;
+  fs::create_directory(dir / file);
+  const int rc = run_bounded("cd '" + dir.string() + "' && '" + KARVO_BINARY +
+                                 "' job.kar < /dev/null > stdout.txt 2> stderr.txt",
+                             300);
+  Ran ran{dir, slurp(dir / "job.out"), slurp(dir / "stderr.txt")};
+  expect_clean_end(rc, ran.err, 1);
+  return ran;
+}
+
 class FileInTheWay : public ::testing::TestWithParam<InTheWay> {};
 
 TEST_P(FileInTheWay, IsSaidAndTheRunEndsWithStatusOne) {
   const InTheWay& r = GetParam();
-  const fs::path dir = scratch_folder("karvo_in_the_way_", r.name, "run");
-  std::ofstream(dir / "job.kar") << r.input << last;
-  fs::create_directory(dir / r.file);
-  const int rc = run_bounded("cd '" + dir.string() + "' && '" + KARVO_BINARY +
-                                 "' job.kar < /dev/null > stdout.txt 2> stderr.txt",
-                             300);
-  const std::string out = slurp(dir / "job.out"), err = slurp(dir / "stderr.txt");
-  expect_clean_end(rc, err, 1);
+  const auto [dir, out, err] = run_in_the_way(r.name, r.input, r.file);
   const std::string said =
       " The file \"" + std::string(r.file) + "\" cannot be written (a folder has that name); the job goes on without it.";
   // Said, the job ended as it does without the file, the next one ran.
@@ -87,6 +98,61 @@ TEST_P(FileInTheWay, IsSaidAndTheRunEndsWithStatusOne) {
 
 INSTANTIATE_TEST_SUITE_P(Files, FileInTheWay, ::testing::ValuesIn(rows()),
                          [](const ::testing::TestParamInfo<InTheWay>& i) { return std::string(i.param.name); });
+
+// Files whose failure ends the job (the graphics files, the stop file, the
+// restart file of a FORCE that runs out of time or of an optimisation that
+// stops at its cycle limit): the output file says so, and the standard
+// error stream says it too, with the file and why (the output file alone
+// said it).  The stop file, opened as the run starts, ends the run.
+struct EndsTheJob {
+  const char* name;
+  std::string input;
+  const char* file;
+  std::vector<std::string> said;  // in the output file, in order
+  std::string on_stderr;          // the line of them said on the standard error stream
+  bool run_goes_on = true;        // the next data set runs
+};
+
+const std::vector<EndsTheJob>& ending_rows() {
+  static const std::vector<EndsTheJob> all = {
+      {"graphics", water("PM6 1SCF GRAPH"), "job.gpt", {"  File 'job.gpt' is unavailable for use"},
+       " File 'job.gpt' is unavailable for use"},
+      {"graphics_formatted", water("PM6 1SCF GRAPHF"), "job.mgf", {"  File 'job.mgf' is unavailable for use"},
+       " File 'job.mgf' is unavailable for use"},
+      {"stop_file", water("PM6 1SCF"), "job.end",
+       {" File 'job.end' is unavailable for use", " Correct the error and re-submit"},
+       " File 'job.end' is unavailable for use", false},
+      // (the line that tells how to restart comes before the dump, as in
+      // every FORCE that runs out of time)
+      {"force_restart",
+       water("PM6 FORCE LET T=0.01"),
+       "job.res",
+       {" RESTART USING KEY-WORD \"RESTART\"", " Fatal error in trying to open RESTART file",
+        " The file \"job.res\" cannot be written (a folder has that name)."},
+       " Fatal error in trying to open RESTART file"},
+      {"optimisation_restart", water("PM6 CYCLES=1"), "job.res",
+       {" Cannot write restart file", " The file \"job.res\" cannot be written (a folder has that name)."},
+       " Cannot write restart file"},
+  };
+  return all;
+}
+
+class FileInTheWayEndsTheJob : public ::testing::TestWithParam<EndsTheJob> {};
+
+TEST_P(FileInTheWayEndsTheJob, IsSaidOnTheStandardErrorStreamToo) {
+  const EndsTheJob& r = GetParam();
+  const auto [dir, out, err] = run_in_the_way(r.name, r.input, r.file);
+  expect_in_order(lines_of(out), r.said, out);
+  const std::string why = " The file \"" + std::string(r.file) + "\" cannot be written (a folder has that name).";
+  expect_in_order(lines_of(err), {r.on_stderr, why}, err);
+  EXPECT_EQ(OutputText({lines_of(err), err}).count(why), 1) << err;
+  if (r.run_goes_on) expect_last_data_set_runs(lines_of(out), out);
+  EXPECT_TRUE(fs::is_empty(dir / r.file));
+  if (!HasFailure()) fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileInTheWayEndsTheJob, ::testing::ValuesIn(ending_rows()),
+                         [](const ::testing::TestParamInfo<EndsTheJob>& i) { return std::string(i.param.name); });
 
 // The map file of PMEP holds the map of PRTMEP only: without it no file is
 // made (an empty one was left); with it the map is there.
