@@ -167,7 +167,9 @@ TEST(PotentialMap, FileOnlyWithTheMap) {
     const std::string out = slurp(dir / "job.out");
     EXPECT_NE(out.find("MOLECULAR ELECTROSTATIC POTENTIAL"), std::string::npos) << out;
     EXPECT_EQ(fs::exists(dir / "job.mep"), map);
-    if (map) EXPECT_NE(slurp(dir / "job.mep").find("INSTRUCTION"), std::string::npos);
+    if (map) {
+      EXPECT_NE(slurp(dir / "job.mep").find("INSTRUCTION"), std::string::npos);
+    }
     if (!HasFailure()) fs::remove_all(dir);
   }
 }
