@@ -89,6 +89,9 @@ bool read_keywords() {
   const std::string& k = keywrd;
   first1 = true;
   limci = 0;
+  // no strings made yet (microstates read from the data set make none: an
+  // earlier calculation's spin component is not this one's)
+  nupp = ndown = 0;
   icalcn = numcal;
   mdim = mc::maxci;
   geook = has("GEO-OK");

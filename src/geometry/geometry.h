@@ -53,6 +53,8 @@ void xxx(char letter, int i, int j, int k, int l, std::string& name);
 // nothing when the channel is negative.
 void write_unit_cell_hof(int channel);
 void write_cell(int channel);
+// Forget the step of the last cell line on the screen (a new data set).
+void reset_write_cell_state();
 void write_pressure(int channel);
 // Formula units in the cell: from Z= and MERS=, else from the element counts.
 int formula_units();

@@ -73,6 +73,8 @@ int formula_units() {
   return m / j;
 }
 
+void reset_write_cell_state() { last_screen_step = 0; }
+
 void write_cell(int channel) {
   using namespace molkst_c;
   if (channel < 0 || gui) return;

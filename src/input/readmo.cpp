@@ -719,8 +719,10 @@ Read read_data_set() {
     lead_blank(keywrd, 241);
     lead_blank(koment, len_trim(koment) + 1);
     lead_blank(title, len_trim(title) + 1);
-    maps_c::latom = 0;
-    maps_c::lparam = 0;
+    // (also the two coordinates of a grid: an earlier data set's grid would
+    // mark them as path coordinates in this one's geometry prints)
+    maps_c::latom = maps_c::lparam = 0;
+    maps_c::latom1 = maps_c::lpara1 = maps_c::latom2 = maps_c::lpara2 = 0;
     readmo_c::cartesian = has_keyword(" XYZ") || has_keyword(" IRC") || has_keyword(" DRC");
     oldgeo = has_keyword(" OLDGEO");
     bool again = false;

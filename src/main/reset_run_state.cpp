@@ -134,6 +134,7 @@ void reset_run_state() {
   reset_message_state();
   reset_keyword_memory();
   reset_system_print();
+  reset_write_cell_state();
   reset_archive_state();
   reset_gradient_state();
   reset_analyses_state();

@@ -28,6 +28,7 @@
 #include "modules/molkst_c.h"
 #include "modules/parameters_c.h"
 #include "modules/text.h"
+#include "optimizers/ef_c.h"
 #include "optimizers/optimizers.h"
 #include "parameters/parameters.h"
 #include "paths/maps_c.h"
@@ -339,8 +340,14 @@ void run_karvo() {
     press.fill(0.0);
     e_hb = 0.0;
     cosmo_c::solv_energy = 0.0;
+    // (the cavity of an earlier data set, solvated or a gas-phase trial, is
+    // not this one's: a job that makes none would print its area)
+    cosmo_c::area = cosmo_c::cosvol = cosmo_c::fepsi = cosmo_c::ediel = 0.0;
+    // (the step count of an earlier optimisation numbers the cell lines)
+    ef_c::nstep = 0;
+    reset_write_cell_state();
     ++numcal;
-    nscf = 0;
+    nscf = scf_cycles = 0;  // (a job without an SCF prints its cycles)
     ++step_num;
     e_disp = 0.0;
     limscf = false;  // (an optimisation of an earlier data set set it)

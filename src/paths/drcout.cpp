@@ -69,6 +69,7 @@ void drcout(const Array2<double>& xyz3, const Array2<double>& geo3, const Array2
   if (molkst_c::numcal != set.icalcn) {
     set = Settings();
     set.icalcn = molkst_c::numcal;
+    last_point = -1.0e8;  // (an earlier path's last time is not this one's first point)
     set.graph = has_keyword(" GRAPH");
     set.run_local = has_keyword(" LOCAL");
     set.drc = find_keyword(keywrd, "DRC") > 0;

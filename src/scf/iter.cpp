@@ -166,6 +166,7 @@ bool first_call(bool& near_min) {
   force = has_keyword(" FORCE");
   plchek = 0.005;
   pl = 1.0;
+  plb = 0.0;  // (a closed-shell SCF prints it: not an earlier UHF calculation's)
   bshift = -80.0;
   shift = 1.0;
   scorr = 0.0;

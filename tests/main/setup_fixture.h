@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ci/meci_c.h"
+#include "corrections/corrections_c.h"
 #include "main/main.h"
 #include "modules/chanel_c.h"
 #include "modules/common_arrays_c.h"
@@ -44,6 +45,11 @@ class SetupTest : public ::testing::Test {
     uhf = rhf = vorlan = false;
     method_mndo = method_am1 = method_pm3 = method_rm1 = method_mndod = method_pm7 = false;
     method_pm6 = true;
+    // PM6's own core terms and corrections stay off unless a case asks for
+    // them (as the program starts; a case that turns them on must not leave
+    // them to the next one)
+    method_pm6_plus = method_pm6_dh2 = method_pm6_dh_plus = false;
+    corrections_c::triple_bond_heat = 0.0;  // as the driver sets it with atheat
     id = 0;
     nvar = ndep = 0;
     ++numcal;

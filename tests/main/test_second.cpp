@@ -42,6 +42,9 @@ std::string capture(void (*fn)()) {
 
 TEST(Clock, StopFile) {
   reset_clock_state();
+  // no geometry read (one an earlier case left would be printed with the
+  // stop, from arrays it has released)
+  molkst_c::natoms = 0;
   fs::path end = dir() / "job.end";
   std::ofstream(end) << "stop left over from an earlier run\n";
   chanel_c::end_fn = end.string();

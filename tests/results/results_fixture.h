@@ -14,6 +14,7 @@
 
 #include "auxfile/to_screen_c.h"
 #include "cosmo/cosmo_c.h"
+#include "geometry/geometry.h"
 #include "geometry/symmetry.h"
 #include "geometry/symmetry_c.h"
 #include "main/main.h"
@@ -82,6 +83,7 @@ class ResultsTest : public ::testing::Test {
     chanel_c::iw0 = -1;
     reset_clock_state();
     reset_archive_state();
+    reset_system_print();  // (the kind of system is printed at a calculation's second conversion)
     second(0);
     keywords("PM6 1SCF");
     for (int i = 1; i <= 6; ++i) refkey(i) = fixed(" NULL", 241);
