@@ -20,6 +20,7 @@
 #include "optimizers/measured_change.h"
 #include "optimizers/optimizers.h"
 #include "optimizers/progress.h"
+#include "optimizers/restart_file.h"
 #include "optimizers/rigid_motions.h"
 #include "paths/maps_c.h"
 
@@ -453,10 +454,10 @@ void ef(Array1<double>& xparam, double& escf) {
       const double since = s.time2 - time0;
       const int k = tdump > 0.0 ? static_cast<int>(since / tdump) : s.ntime + 1;
       if (s.ntime < k) {
-        s.ldump = true;
         s.ntime = std::max(s.ntime + 1, k);
         save(2);
         if (karerr) return;
+        s.ldump = restart_file::last_dump_written();
       } else {
         s.ldump = false;
       }

@@ -17,6 +17,7 @@
 #include "optimizers/bfgs_routines.h"
 #include "optimizers/optimizers.h"
 #include "optimizers/progress.h"
+#include "optimizers/restart_file.h"
 #include "optimizers/search_end.h"
 
 namespace karvo {
@@ -484,7 +485,7 @@ void flepo(Array1<double>& xparam, int nvar, double& funct) {
       dump(2);
       if (karerr) return;
       set.tlast = tleft;
-      dumped = true;
+      dumped = restart_file::last_dump_written();
     }
     if (minprt) {
       double value = 0.0;

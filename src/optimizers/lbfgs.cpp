@@ -325,9 +325,8 @@ void lbfgs(Array1<double>& xparam, double& escf) {
         tlast -= tcycle;
         tleft -= tcycle;
         totime = second(1) - time0;
-        lbfsav(totime, 1, wa, iwa, st, count, escf);
+        dumped = lbfsav(totime, 1, wa, iwa, st, count, escf);
         if (karerr) return;
-        dumped = true;
         tlast = tleft;
       }
       tleft = std::max(0.0, tleft - tcycle);

@@ -19,6 +19,7 @@
 #include "optimizers/nllsq_routines.h"
 #include "optimizers/optimizers.h"
 #include "optimizers/progress.h"
+#include "optimizers/restart_file.h"
 #include "optimizers/rigid_motions.h"
 #include "optimizers/search_end.h"
 
@@ -304,7 +305,7 @@ void nllsq() {
       parsav(2, n, m, q, r, grad, x, iiium);
       tlast = tleft;
       if (karerr) return;
-      dumped = true;
+      dumped = restart_file::last_dump_written();
     }
     if (watch.stalled(std::sqrt(ssq))) {
       no_progress("NLLSQ", watch.patience());

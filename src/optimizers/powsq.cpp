@@ -16,6 +16,7 @@
 #include "numerics/numerics.h"
 #include "optimizers/optimizers.h"
 #include "optimizers/progress.h"
+#include "optimizers/restart_file.h"
 #include "optimizers/rigid_motions.h"
 #include "optimizers/search_end.h"
 #include "optimizers/sigma_routines.h"
@@ -218,9 +219,9 @@ void powsq() {
       if (v.times) put(" TIME FOR STEP:" + fmt::F(dt, 8, 3) + " LEFT" + fmt::F(tleft, 8, 3));
       if (v.tlast - tleft > tdump) {
         v.tlast = tleft;
-        v.resfil = true;
         dump(2, i);
         if (karerr) return;
+        v.resfil = restart_file::last_dump_written();
       }
       if (tleft < 2.0 * dt || i - first_row > v.maxcyc) return stop_and_dump(tleft < 2.0 * dt, i);
       v.iloop = i + 1;
@@ -243,9 +244,9 @@ void powsq() {
   for (;;) {
     if (v.tlast - tleft > tdump) {
       v.tlast = tleft;
-      v.resfil = true;
       dump(2, v.iloop);
       if (karerr) return;
+      v.resfil = restart_file::last_dump_written();
     }
     if (tleft < 2.0 * dt || v.icyc - first_cycle > v.maxcyc) return stop_and_dump(tleft < 2.0 * dt, v.iloop);
     for (int i = 1, k = 0; i <= n; ++i) {

@@ -16,9 +16,9 @@ inline void flush_progress() {
   }
 }
 
-// The progress line of a geometry cycle (after a dump, the restart notice in
-// place of the cycle number and time), on the output, the log and the screen,
-// then pushed out. With `id` 3 the cell comes first.
+// The progress line of a geometry cycle (after a dump that was written, the
+// restart notice in place of the cycle number and time), on the output, the
+// log and the screen, then pushed out. With `id` 3 the cell comes first.
 void print_geometry_cycle(bool dumped, int cycle, double tcycle, double heat);
 
 // An optimiser that stopped before its gradient test passed says so: the

@@ -19,7 +19,14 @@ namespace karvo::restart_file {
 
 using chanel_c::ires;
 
+namespace {
+bool written = false;
+}  // namespace
+
+bool last_dump_written() { return written; }
+
 bool dump(const std::vector<files::Record>& records) {
+  written = false;
   if (files::is_open(ires)) files::close_unit(ires);
   const std::string name = trim(chanel_c::restart_fn);
   const std::string temporary = name + ".new";
@@ -37,6 +44,7 @@ bool dump(const std::vector<files::Record>& records) {
     return false;
   }
   den_in_out(1);
+  written = true;
   return true;
 }
 

@@ -17,6 +17,9 @@ namespace karvo::restart_file {
 // ends with status 1) when a record could not be written; the previous file
 // is then left as it was.
 bool dump(const std::vector<files::Record>& records);
+// Whether the last dump was written: the progress line after a periodic
+// dump says "RESTART FILE WRITTEN" only then.
+bool last_dump_written();
 // Text of the failure of a dump, for the job end of a final dump.
 inline constexpr const char* cannot_write = "Cannot write restart file";
 

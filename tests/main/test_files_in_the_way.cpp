@@ -137,6 +137,32 @@ const std::vector<EndsTheJob>& ending_rows() {
   return all;
 }
 
+// Each optimiser dumping after every cycle (a stretched water, so that each
+// takes a few cycles).
+struct Dumping {
+  const char* name;
+  const char* keys;
+};
+const std::vector<Dumping> dumping = {{"ef", "PM6 DUMP=0.000001"},
+                                      {"bfgs", "PM6 BFGS DUMP=0.000001"},
+                                      {"lbfgs", "PM6 LBFGS DUMP=0.000001"},
+                                      {"nllsq", "PM6 NLLSQ DUMP=0.000001"},
+                                      {"sigma", "PM6 SIGMA DUMP=0.000001"}};
+std::string stretched_water(const std::string& keys) {
+  return keys + "\nwater, stretched\n\nO\nH 1.2 1\nH 1.1 1 120 1 1 2\n\n";
+}
+
+// The rows above and, for each optimiser, a periodic dump in the way: the
+// job goes on, and no progress line says a file was written.
+std::vector<EndsTheJob> ending_and_dump_rows() {
+  std::vector<EndsTheJob> all = ending_rows();
+  for (const Dumping& d : dumping)
+    all.push_back({d.name, stretched_water(d.keys), "job.res",
+                   {" Cannot write restart file", " The file \"job.res\" cannot be written (a folder has that name)."},
+                   " Cannot write restart file"});
+  return all;
+}
+
 class FileInTheWayEndsTheJob : public ::testing::TestWithParam<EndsTheJob> {};
 
 TEST_P(FileInTheWayEndsTheJob, IsSaidOnTheStandardErrorStreamToo) {
@@ -148,11 +174,29 @@ TEST_P(FileInTheWayEndsTheJob, IsSaidOnTheStandardErrorStreamToo) {
   EXPECT_EQ(OutputText({lines_of(err), err}).count(why), 1) << err;
   if (r.run_goes_on) expect_last_data_set_runs(lines_of(out), out);
   EXPECT_TRUE(fs::is_empty(dir / r.file));
+  // No progress line claims the restart file (it said so after each dump).
+  EXPECT_EQ(out.find("RESTART FILE WRITTEN,"), std::string::npos) << out;
   if (!HasFailure()) fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FileInTheWayEndsTheJob, ::testing::ValuesIn(ending_rows()),
+INSTANTIATE_TEST_SUITE_P(Files, FileInTheWayEndsTheJob, ::testing::ValuesIn(ending_and_dump_rows()),
                          [](const ::testing::TestParamInfo<EndsTheJob>& i) { return std::string(i.param.name); });
+
+// With nothing in the way the same jobs write the file and say so.
+TEST(PeriodicDump, WrittenAndSaid) {
+  for (const Dumping& d : dumping) {
+    const fs::path dir = scratch_folder("karvo_dump_", d.name, "run");
+    std::ofstream(dir / "job.kar") << stretched_water(d.keys);
+    const int rc = run_bounded("cd '" + dir.string() + "' && '" + KARVO_BINARY +
+                                   "' job.kar < /dev/null > stdout.txt 2> stderr.txt",
+                               120);
+    expect_clean_end(rc, slurp(dir / "stderr.txt"));
+    const std::string out = slurp(dir / "job.out");
+    EXPECT_NE(out.find("RESTART FILE WRITTEN,"), std::string::npos) << d.name << "\n" << out;
+    EXPECT_TRUE(fs::is_regular_file(dir / "job.res")) << d.name;
+    if (!HasFailure()) fs::remove_all(dir);
+  }
+}
 
 // The map file of PMEP holds the map of PRTMEP only: without it no file is
 // made (an empty one was left); with it the map is there.
