@@ -331,10 +331,9 @@ void named_in_line(const std::string& line, std::vector<std::pair<std::string, s
         named.emplace_back(file, k + "=");
         if (k == "SETUP" && setup_lines > 0) {
           std::string first;
-          constexpr int setup_unit = 8;
-          if (files::open_to_read(setup_unit, file) == 0 && files::read_line(setup_unit, first) == 0)
+          if (files::open_to_read(chanel_c::isetup, file) == 0 && files::read_line(chanel_c::isetup, first) == 0)
             named_in_line(first, named, setup_lines - 1);
-          files::close_unit(setup_unit);
+          files::close_unit(chanel_c::isetup);
         }
       }
     }

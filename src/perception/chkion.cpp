@@ -84,14 +84,6 @@ void carbon_warning(int c) {
   put("");
 }
 
-// Whether atom c, through a chain of single and pi bonds taken in turn
-// (c-a=b-d=e...), reaches an oxygen or other six-electron atom (for a
-// nitrogen, also a nitrogen) at the far end of a pi bond: the carbanion is
-// then the enolate form of that atom's anion (the para carbon of phenolate
-// written as a quinone), and the nitrogen that of an amide, a cyanate or a
-// nitro group's anion (dinitramide, a nitrosamide), where an empty orbital
-// would make a cation of an anion.  The pi bonds are the second and later
-// elements of a pair.
 // The pi partners of every atom: the second and later elements of a pair.
 std::vector<std::vector<int>> pi_partners() {
   using namespace vorlan_c;
@@ -109,6 +101,13 @@ std::vector<std::vector<int>> pi_partners() {
   return pi;
 }
 
+// Whether atom c, through a chain of single and pi bonds taken in turn
+// (c-a=b-d=e...), reaches an oxygen or other six-electron atom (for a
+// nitrogen, also a nitrogen) at the far end of a pi bond: the carbanion is
+// then the enolate form of that atom's anion (the para carbon of phenolate
+// written as a quinone), and the nitrogen that of an amide, a cyanate or a
+// nitro group's anion (dinitramide, a nitrosamide), where an empty orbital
+// would make a cation of an anion.
 bool conjugated_to_carbonyl(int c) {
   using namespace common_arrays_c;
   const int n = molkst_c::numat;

@@ -3,6 +3,7 @@
 // self-consistency, for RHF and UHF, closed and open shells.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -787,10 +788,10 @@ struct ScfStateKept::Values {
 };
 
 ScfStateKept::ScfStateKept()
-    : kept_(new Values{irrr, jalp, ialp, jbet, ibet, molkst_c::nscf, molkst_c::iscf, molkst_c::scf_cycles,
+    : kept_(std::make_unique<Values>(Values{irrr, jalp, ialp, jbet, ibet, molkst_c::nscf, molkst_c::iscf, molkst_c::scf_cycles,
                        shift, shiftb, bshift, shfmax, ten, tenold, shfto, shftbo, pl, plb, scorr, molkst_c::emin,
                        newdg, oknewd, okpuly, allcon, iter_c::pold, iter_c::pold2, iter_c::pold3, iter_c::pbold,
-                       iter_c::pbold2, iter_c::pbold3}) {}
+                       iter_c::pbold2, iter_c::pbold3})) {}
 
 ScfStateKept::~ScfStateKept() {
   const Values& v = *kept_;
@@ -808,7 +809,6 @@ ScfStateKept::~ScfStateKept() {
   };
   back(iter_c::pold, v.pold), back(iter_c::pold2, v.pold2), back(iter_c::pold3, v.pold3);
   back(iter_c::pbold, v.pbold), back(iter_c::pbold2, v.pbold2), back(iter_c::pbold3, v.pbold3);
-  delete kept_;
 }
 
 void scf_orbitals() {

@@ -3,6 +3,7 @@
 // file and the SCF iteration.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "modules/array.h"
@@ -70,7 +71,7 @@ class ScfStateKept {
 
  private:
   struct Values;
-  Values* kept_;
+  std::unique_ptr<Values> kept_;
 };
 // Release the Camp-King arrays of iter_c.
 void delete_iter_arrays();

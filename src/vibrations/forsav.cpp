@@ -117,7 +117,7 @@ void forsav(double& time, Array2<double>& dipder, int& row, Array1<double>& fmat
   files::close_unit(ires);
   if (st != 0 || !flushed || std::rename(scratch.c_str(), name.c_str()) != 0) {
     files::delete_file(scratch);
-    say_unwritable(fatal, name, 4);
+    say_unwritable(fatal, name, 0);  // (opened: what has the name says why)
     karend(fatal);
     return;
   }
